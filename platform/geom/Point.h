@@ -1,0 +1,15 @@
+#pragma once
+#include <cmath>
+
+namespace platform {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    double length() const { return std::sqrt(x * x + y * y); }
+    static double distance(const Point& a, const Point& b) { return Point{a.x - b.x, a.y - b.y}.length(); }
+    bool operator==(const Point&) const = default;
+};
+
+}  // namespace platform
