@@ -1,0 +1,53 @@
+#include "platform/app/MessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+namespace platform {
+
+namespace {
+std::shared_ptr<MessageSink>& current() {
+    static std::shared_ptr<MessageSink> sink = std::make_shared<SystemMessageSink>(std::cerr);
+    return sink;
+}
+
+void writeLine(std::ostream& out, const std::string& title, const std::string& text) {
+    out << title << ": " << text << std::endl;
+}
+}  // namespace
+
+bool displayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver) {
+        std::string_view d = driver;
+        if (d == "offscreen" || d == "dummy" || d == "evdev") return false;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+SystemMessageSink::SystemMessageSink(std::ostream& fallback) : fallback_(fallback) {}
+
+void SystemMessageSink::show(const std::string& title, const std::string& text) {
+    if (displayAvailable() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
+        return;
+    writeLine(fallback_, title, text);
+}
+
+void StreamMessageSink::show(const std::string& title, const std::string& text) { writeLine(out_, title, text); }
+
+MessageSink& messageSink() { return *current(); }
+
+void setMessageSink(std::shared_ptr<MessageSink> sink) {
+    current() = sink ? std::move(sink) : std::make_shared<SystemMessageSink>(std::cerr);
+}
+
+void showFatalError(const std::string& text) { messageSink().show(kFatalTitle, text); }
+
+void showAlert(const std::string& title, const std::string& text) { messageSink().show(title, text); }
+
+}  // namespace platform

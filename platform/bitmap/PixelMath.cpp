@@ -1,0 +1,72 @@
+#include "platform/bitmap/PixelMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::pixel {
+
+namespace {
+
+uint32_t clampChannel(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 255) return 255;
+    return uint32_t(v);
+}
+
+uint32_t roundUnit(double v) {
+    if (!(v > 0)) return 0;
+    if (v >= 1) return 255;
+    return uint32_t(std::lround(v * 255));
+}
+
+// Separable blend function on unit colour values (destination, source).
+double blendChannel(BlendMode mode, double d, double s) {
+    switch (mode) {
+        case BlendMode::ADD: return std::min(1.0, s + d);
+        case BlendMode::MULTIPLY: return s * d;
+        case BlendMode::SCREEN: return s + d - s * d;
+        case BlendMode::SUBTRACT: return std::max(0.0, d - s);
+        default: return s;
+    }
+}
+
+}  // namespace
+
+int toPixel(double v) {
+    if (std::isnan(v)) return 0;
+    double r = std::floor(v + 0.5);
+    return int(std::clamp(r, -1e9, 1e9));
+}
+
+uint32_t transformColor(uint32_t argb, const ColorTransform& ct) {
+    return pack(clampChannel(alpha(argb) * ct.alphaMultiplier + ct.alphaOffset),
+                clampChannel(red(argb) * ct.redMultiplier + ct.redOffset),
+                clampChannel(green(argb) * ct.greenMultiplier + ct.greenOffset),
+                clampChannel(blue(argb) * ct.blueMultiplier + ct.blueOffset));
+}
+
+uint32_t sourceOver(uint32_t src, uint32_t dst) { return blend(src, dst, BlendMode::NORMAL); }
+
+uint32_t blend(uint32_t src, uint32_t dst, BlendMode mode) {
+    double sa = alpha(src) / 255.0, da = alpha(dst) / 255.0;
+    if (mode == BlendMode::ERASE) return pack(roundUnit(da * (1 - sa)), red(dst), green(dst), blue(dst));
+    if (mode == BlendMode::ALPHA) return pack(roundUnit(da * sa), red(dst), green(dst), blue(dst));
+    bool separable = mode == BlendMode::ADD || mode == BlendMode::MULTIPLY || mode == BlendMode::SCREEN ||
+                     mode == BlendMode::SUBTRACT;
+    if (!separable) {
+        if (alpha(src) == 255) return src;
+        if (alpha(src) == 0) return dst;
+    }
+    double ra = sa + da * (1 - sa);
+    if (ra <= 0) return 0;
+    uint32_t out[3];
+    const int shifts[3] = {16, 8, 0};
+    for (int i = 0; i < 3; ++i) {
+        double s = ((src >> shifts[i]) & 0xFF) / 255.0, d = ((dst >> shifts[i]) & 0xFF) / 255.0;
+        double mixed = separable ? (1 - da) * s + da * blendChannel(mode, d, s) : s;
+        out[i] = roundUnit((sa * mixed + (1 - sa) * da * d) / ra);
+    }
+    return pack(roundUnit(ra), out[0], out[1], out[2]);
+}
+
+}  // namespace platform::pixel

@@ -1,0 +1,165 @@
+#include "platform/bitmap/Png.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+
+namespace {
+
+// Shared by the libpng callbacks: the error text and the memory stream.
+struct PngIo {
+    std::string error;
+    const uint8_t* in = nullptr;
+    size_t inSize = 0;
+    size_t inPos = 0;
+    std::vector<uint8_t> out;
+};
+
+PngIo& ioOf(png_structp png) { return *static_cast<PngIo*>(png_get_error_ptr(png)); }
+
+[[noreturn]] void onError(png_structp png, png_const_charp message) {
+    ioOf(png).error = message ? message : "unknown error";
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+void readBytes(png_structp png, png_bytep dest, size_t length) {
+    PngIo& io = *static_cast<PngIo*>(png_get_io_ptr(png));
+    if (io.inSize - io.inPos < length) png_error(png, "unexpected end of data");
+    std::memcpy(dest, io.in + io.inPos, length);
+    io.inPos += length;
+}
+
+void writeBytes(png_structp png, png_bytep data, size_t length) {
+    PngIo& io = *static_cast<PngIo*>(png_get_io_ptr(png));
+    io.out.insert(io.out.end(), data, data + length);
+}
+
+void flushNothing(png_structp) {}
+
+// Decodes into `rgba` (4 bytes per pixel); false with io.error set on failure.
+// Only plain data lives in this frame, so the error jump skips no destructor.
+bool readRgba(PngIo& io, std::vector<uint8_t>& rgba, png_uint_32& width, png_uint_32& height) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &io, onError, onWarning);
+    if (!png) {
+        io.error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_bytep> rows;
+    volatile bool ok = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &io, readBytes);
+        png_set_user_limits(png, 1u << 20, 1u << 20);
+        png_read_info(png, info);
+        width = png_get_image_width(png, info);
+        height = png_get_image_height(png, info);
+        if (uint64_t(width) * height > uint64_t(BitmapData::kMaxPixels)) png_error(png, "image is too large");
+        int colorType = png_get_color_type(png, info);
+        int depth = png_get_bit_depth(png, info);
+        if (depth == 16) png_set_scale_16(png);
+        if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+        if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+        if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+        if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unsupported pixel layout");
+        rgba.resize(size_t(width) * height * 4);
+        rows.resize(height);
+        for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + size_t(y) * width * 4;
+        png_read_image(png, rows.data());
+        png_read_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return ok;
+}
+
+bool writeRgba(PngIo& io, const std::vector<uint8_t>& pixels, png_uint_32 width, png_uint_32 height, int channels) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &io, onError, onWarning);
+    if (!png) {
+        io.error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    volatile bool ok = false;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_write_fn(png, &io, writeBytes, flushNothing);
+        png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
+                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_write_row(png, pixels.data() + size_t(y) * width * size_t(channels));
+        png_write_end(png, nullptr);
+        ok = true;
+    }
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<BitmapData> decodePng(const uint8_t* bytes, size_t size) {
+    if (!bytes || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) throw ImageError("not a PNG image");
+    PngIo io;
+    io.in = bytes;
+    io.inSize = size;
+    std::vector<uint8_t> rgba;
+    png_uint_32 width = 0, height = 0;
+    if (!readRgba(io, rgba, width, height)) throw ImageError("corrupt PNG image: " + io.error);
+    std::vector<uint32_t> pixels(size_t(width) * height);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        pixels[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+    return BitmapData::fromPixels(int(width), int(height), std::move(pixels), true);
+}
+
+std::shared_ptr<BitmapData> decodePng(const std::vector<uint8_t>& bytes) { return decodePng(bytes.data(), bytes.size()); }
+
+std::shared_ptr<BitmapData> loadPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ImageError("cannot open image \"" + path + "\"");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        return decodePng(bytes);
+    } catch (const ImageError& e) {
+        throw ImageError(std::string(e.what()) + " (\"" + path + "\")");
+    }
+}
+
+std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
+    if (bitmap.width() == 0 || bitmap.height() == 0) throw ImageError("cannot encode an empty bitmap as PNG");
+    int channels = bitmap.transparent() ? 4 : 3;
+    size_t count = size_t(bitmap.width()) * size_t(bitmap.height());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(count * size_t(channels));
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t p = bitmap.data()[i];
+        bytes.push_back(uint8_t(p >> 16));
+        bytes.push_back(uint8_t(p >> 8));
+        bytes.push_back(uint8_t(p));
+        if (channels == 4) bytes.push_back(uint8_t(p >> 24));
+    }
+    PngIo io;
+    if (!writeRgba(io, bytes, png_uint_32(bitmap.width()), png_uint_32(bitmap.height()), channels))
+        throw ImageError("cannot encode PNG: " + io.error);
+    return std::move(io.out);
+}
+
+void savePng(const BitmapData& bitmap, const std::string& path) {
+    std::vector<uint8_t> bytes = encodePng(bitmap);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) throw ImageError("cannot write image \"" + path + "\"");
+}
+
+}  // namespace platform

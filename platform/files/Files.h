@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole-file operations on the local file system. None of them throws: failures
+// come back as false or no value, with the reason in *error when one is given.
+namespace platform::files {
+
+using Path = std::filesystem::path;
+
+struct Entry {
+    std::string name;
+    bool isFolder = false;
+};
+
+// Entries of a folder sorted by name, without "." and "..". Empty when the
+// folder is missing or unreadable.
+std::vector<Entry> list(const Path& folder);
+
+bool exists(const Path& p);
+bool isFile(const Path& p);
+bool isFolder(const Path& p);
+
+std::optional<std::string> readText(const Path& file, std::string* error = nullptr);
+std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error = nullptr);
+
+// Replaces the file as a whole: the content goes to a temporary file in the same
+// folder, is flushed to disk, then renamed over the old file. On failure the old
+// file is untouched and no temporary file is left behind.
+bool writeText(const Path& file, std::string_view text, std::string* error = nullptr);
+bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+bool rename(const Path& from, const Path& to, std::string* error = nullptr);
+// Deletes a file or an empty folder.
+bool remove(const Path& p, std::string* error = nullptr);
+// Creates one folder level (the parent must exist). True when the folder is there afterwards.
+bool makeFolder(const Path& folder, std::string* error = nullptr);
+// Creates the folder and any missing parents. True when the folder is there afterwards.
+bool makeFolders(const Path& folder, std::string* error = nullptr);
+
+}  // namespace platform::files

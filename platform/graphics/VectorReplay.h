@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/geom/ColorTransform.h"
+#include "platform/geom/Matrix.h"
+#include "platform/graphics/Graphics.h"
+
+namespace platform {
+
+// Replays the vector part of commands [begin, end) of a Graphics (solid and
+// gradient fills, lines, paths and shapes) onto a bitmap in software, placed by
+// `matrix` and tinted by `colorTransform`. Shader, bitmap and triangle draws are
+// left to the GPU renderer; a bitmap fill draws nothing here.
+void replayVector(const Graphics& graphics, BitmapData& target, const Matrix& matrix = {},
+                  const ColorTransform& colorTransform = {}, size_t begin = 0, size_t end = SIZE_MAX);
+
+// Whether the command is part of the vector drawing replayVector handles.
+bool isVectorCommand(const GraphicsCommand& command);
+
+}  // namespace platform

@@ -1,0 +1,205 @@
+#include "platform/runtime/Json.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <unordered_set>
+
+#include "platform/runtime/NumberText.h"
+
+namespace platform {
+namespace {
+
+// Deeper nesting than this is refused: it only comes from broken or hostile input,
+// and the values built from it would be costly to walk.
+constexpr std::size_t maxDepth = 512;
+
+// Builds Dynamic values from the reader's events without recursion.
+class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
+public:
+    Dynamic root;
+    bool tooDeep = false;
+
+    bool Null() { return add(Dynamic()); }
+    bool Bool(bool b) { return add(Dynamic(b)); }
+    bool Int(int i) { return add(Dynamic(i)); }
+    bool Uint(unsigned u) { return wide(static_cast<double>(u), u <= static_cast<unsigned>(INT32_MAX)); }
+    bool Int64(int64_t i) { return wide(static_cast<double>(i), i >= INT32_MIN && i <= INT32_MAX); }
+    bool Uint64(uint64_t u) { return wide(static_cast<double>(u), u <= static_cast<uint64_t>(INT32_MAX)); }
+    bool Double(double d) { return add(Dynamic(d)); }
+    bool String(const char* s, rapidjson::SizeType len, bool) { return add(Dynamic(std::string(s, len))); }
+    bool Key(const char* s, rapidjson::SizeType len, bool) {
+        stack_.back().key.assign(s, len);
+        return true;
+    }
+    bool StartObject() { return open(Dynamic::record()); }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool StartArray() { return open(Dynamic::array()); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+
+private:
+    struct Frame {
+        Dynamic container;
+        std::string key;
+    };
+    std::vector<Frame> stack_;
+
+    bool wide(double asFloat, bool fitsInt) {
+        return add(fitsInt ? Dynamic(static_cast<int>(asFloat)) : Dynamic(asFloat));
+    }
+    bool add(Dynamic v) {
+        if (stack_.empty())
+            root = std::move(v);
+        else if (stack_.back().container.isArray())
+            stack_.back().container.push(std::move(v));
+        else
+            stack_.back().container.set(stack_.back().key, std::move(v));
+        return true;
+    }
+    bool open(Dynamic container) {
+        if (stack_.size() >= maxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        add(container);
+        stack_.push_back({std::move(container), {}});
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+};
+
+std::string errorText(const char* what, std::size_t offset) {
+    return std::string("JSON parse error at offset ") + std::to_string(offset) + ": " + what;
+}
+
+void appendString(std::string& out, const std::string& s) {
+    out += '"';
+    for (char ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04X", c);
+                    out += buf;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+}
+
+class JsonWriter {
+public:
+    JsonWriter(std::string_view indent, bool pretty) : indent_(indent), pretty_(pretty) {}
+
+    void write(const Dynamic& v, std::size_t depth) {
+        switch (v.type()) {
+            case Dynamic::Type::Bool: out += v.asBool() ? "true" : "false"; break;
+            case Dynamic::Type::Int: out += numberText(static_cast<int32_t>(v.asInt())); break;
+            case Dynamic::Type::Float: {
+                double d = v.asFloat();
+                out += std::isfinite(d) ? numberText(d) : "null";
+                break;
+            }
+            case Dynamic::Type::String: appendString(out, v.str()); break;
+            case Dynamic::Type::Array: writeArray(v, depth); break;
+            case Dynamic::Type::Map:
+            case Dynamic::Type::Record: writeMembers(v, depth); break;
+            default: out += "null";
+        }
+    }
+
+    std::string out;
+
+private:
+    std::string_view indent_;
+    bool pretty_;
+    std::unordered_set<const void*> open_;
+
+    void newline(std::size_t depth) {
+        if (!pretty_) return;
+        out += '\n';
+        for (std::size_t i = 0; i < depth; ++i) out += indent_;
+    }
+    void enter(const void* container) {
+        if (!open_.insert(container).second) throw JsonError("JSON write error: a value contains itself");
+    }
+    void writeArray(const Dynamic& v, std::size_t depth) {
+        auto arr = v.arrayRef();
+        enter(arr.get());
+        out += '[';
+        for (std::size_t i = 0; i < arr->size(); ++i) {
+            if (i) out += ',';
+            newline(depth + 1);
+            write((*arr)[i], depth + 1);
+        }
+        if (!arr->empty()) newline(depth);
+        out += ']';
+        open_.erase(arr.get());
+    }
+    void writeMembers(const Dynamic& v, std::size_t depth) {
+        auto obj = v.membersRef();
+        enter(obj.get());
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : obj->entries()) {
+            if (!first) out += ',';
+            first = false;
+            newline(depth + 1);
+            appendString(out, key);
+            out += pretty_ ? ": " : ":";
+            write(value, depth + 1);
+        }
+        if (!first) newline(depth);
+        out += '}';
+        open_.erase(obj.get());
+    }
+};
+
+}  // namespace
+
+Dynamic parseJson(std::string_view text) {
+    std::size_t skipped = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") skipped = 3;  // UTF-8 byte order mark
+    std::string_view body = text.substr(skipped);
+    rapidjson::MemoryStream stream(body.data(), body.size());
+    rapidjson::Reader reader;
+    Builder builder;
+    rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+    if (builder.tooDeep) throw JsonError(errorText("nesting too deep.", skipped + result.Offset()));
+    if (result.IsError())
+        throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), skipped + result.Offset()));
+    // The reader stops at a zero byte as if the text ended there.
+    if (stream.Tell() < body.size()) throw JsonError(errorText("Unexpected character.", skipped + stream.Tell()));
+    return builder.root;
+}
+
+std::string writeJson(const Dynamic& value) {
+    JsonWriter writer({}, false);
+    writer.write(value, 0);
+    return std::move(writer.out);
+}
+
+std::string writeJsonPretty(const Dynamic& value, std::string_view indent) {
+    JsonWriter writer(indent, true);
+    writer.write(value, 0);
+    return std::move(writer.out);
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Float as text, the "%.15g" form: 2.0 -> "2", 0.1 -> "0.1", 1e-7 -> "1e-07".
+// Non-finite values print as "%.15g" prints them: "nan", "inf", "-inf".
+std::string numberText(double v);
+// Int as plain decimal.
+std::string numberText(int32_t v);
+
+}  // namespace platform

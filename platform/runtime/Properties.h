@@ -1,0 +1,89 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/runtime/Dynamic.h"
+#include "platform/runtime/Object.h"
+
+namespace platform {
+
+using PropertyGetter = std::function<Dynamic(Object&)>;
+using PropertySetter = std::function<void(Object&, const Dynamic&)>;
+
+struct Property {
+    PropertyGetter get;
+    PropertySetter set;  // empty for a read-only property
+};
+
+// Per-class property tables: name -> getter/setter. A class registers once, naming its
+// parent class; lookups walk up to the parent tables. Classes are keyed by their
+// simple name (Object::className(); a dotted name counts by its last part).
+//
+// Typical registration, run before the first by-name access (e.g. from a constructor):
+//   static const bool registered = [] {
+//       Properties::registerClass("VxSprite", "VxObject");
+//       Properties::add("VxSprite", "alpha", getter, setter);
+//       return true;
+//   }();
+class Properties {
+public:
+    // Returns false when the class was already registered (its table is kept).
+    static bool registerClass(std::string_view cls, std::string_view parent = {});
+    static bool isRegistered(std::string_view cls);
+    // Adds or replaces a property; registers the class (without parent) when needed.
+    static void add(std::string_view cls, std::string_view name, PropertyGetter get, PropertySetter set = {});
+
+    // Typed helper for a data member of C: numbers, bools and strings convert from and
+    // to Dynamic with the lenient readers.
+    template <class C, class M>
+    static void addField(std::string_view cls, std::string_view name, M C::*member);
+
+    // The property on the class or its nearest ancestor; null when none has it.
+    static const Property* find(std::string_view cls, std::string_view name);
+    // Drops every table (for tests).
+    static void clear();
+};
+
+// Dotted paths ("scale.x"): every part but the last is read as a value holding an
+// Object (looked up through its own class) or a map/record (looked up by member).
+// Unknown names: null from getProperty, false from setProperty / hasProperty.
+Dynamic getProperty(Object& obj, std::string_view path);
+bool setProperty(Object& obj, std::string_view path, const Dynamic& value);
+bool hasProperty(Object& obj, std::string_view path);
+
+template <class C, class M>
+void Properties::addField(std::string_view cls, std::string_view name, M C::*member) {
+    static_assert(std::is_base_of_v<Object, C>);
+    add(
+        cls, name,
+        [member](Object& o) -> Dynamic {
+            auto* self = dynamic_cast<C*>(&o);
+            if (!self) return {};
+            const M& field = self->*member;
+            if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, Dynamic>)
+                return Dynamic(field);
+            else if constexpr (std::is_integral_v<M>)
+                return Dynamic(static_cast<int>(field));
+            else
+                return Dynamic(static_cast<double>(field));
+        },
+        [member](Object& o, const Dynamic& v) {
+            auto* self = dynamic_cast<C*>(&o);
+            if (!self) return;
+            M& field = self->*member;
+            if constexpr (std::is_same_v<M, bool>)
+                field = v.asBool();
+            else if constexpr (std::is_integral_v<M>)
+                field = static_cast<M>(v.asInt());
+            else if constexpr (std::is_floating_point_v<M>)
+                field = static_cast<M>(v.asFloat());
+            else if constexpr (std::is_same_v<M, std::string>)
+                field = v.asString();
+            else
+                field = v;
+        });
+}
+
+}  // namespace platform

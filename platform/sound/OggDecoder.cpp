@@ -1,0 +1,103 @@
+#include "platform/sound/OggDecoder.h"
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace platform {
+namespace {
+
+struct MemoryReader {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos = 0;
+};
+
+size_t readMemory(void* out, size_t size, size_t count, void* source) {
+    auto* r = static_cast<MemoryReader*>(source);
+    if (size == 0) return 0;
+    size_t n = std::min(count, (r->size - r->pos) / size);
+    std::memcpy(out, r->data + r->pos, n * size);
+    r->pos += n * size;
+    return n;
+}
+
+int seekMemory(void* source, ogg_int64_t offset, int whence) {
+    auto* r = static_cast<MemoryReader*>(source);
+    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
+                                                                   : static_cast<ogg_int64_t>(r->size);
+    ogg_int64_t target = base + offset;
+    if (target < 0 || target > static_cast<ogg_int64_t>(r->size)) return -1;
+    r->pos = static_cast<std::size_t>(target);
+    return 0;
+}
+
+long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->pos); }
+
+// Value of a Vorbis comment "KEY=value", case-insensitive key; empty when absent.
+std::string commentValue(OggVorbis_File& file, const char* key) {
+    vorbis_comment* comments = ov_comment(&file, -1);
+    if (!comments) return {};
+    std::size_t keyLength = std::strlen(key);
+    for (int i = 0; i < comments->comments; ++i) {
+        const char* entry = comments->user_comments[i];
+        std::size_t length = static_cast<std::size_t>(comments->comment_lengths[i]);
+        if (length > keyLength && entry[keyLength] == '=' && strncasecmp(entry, key, keyLength) == 0)
+            return std::string(entry + keyLength + 1, length - keyLength - 1);
+    }
+    return {};
+}
+
+struct OpenFile {
+    OggVorbis_File file{};
+    bool open = false;
+    ~OpenFile() {
+        if (open) ov_clear(&file);
+    }
+};
+
+}  // namespace
+
+PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what) {
+    MemoryReader reader{data, size};
+    ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+    OpenFile ogg;
+    if (ov_open_callbacks(&reader, &ogg.file, nullptr, 0, callbacks) != 0)
+        throw SoundDecodeError("Not an Ogg Vorbis stream: " + what);
+    ogg.open = true;
+
+    vorbis_info* info = ov_info(&ogg.file, -1);
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0)
+        throw SoundDecodeError("Unsupported Ogg Vorbis layout (only mono or stereo): " + what);
+
+    PcmData pcm;
+    pcm.channels = info->channels;
+    pcm.rate = static_cast<int>(info->rate);
+    pcm.title = commentValue(ogg.file, "TITLE");
+    pcm.artist = commentValue(ogg.file, "ARTIST");
+    ogg_int64_t total = ov_pcm_total(&ogg.file, -1);
+    if (total > 0) pcm.samples.reserve(static_cast<std::size_t>(total) * pcm.channels);
+
+    char buffer[16384];
+    for (;;) {
+        int link = 0;
+        long got = ov_read(&ogg.file, buffer, sizeof buffer, 0, 2, 1, &link);
+        if (got == 0) break;
+        if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
+        if (got < 0) throw SoundDecodeError("Corrupt Ogg Vorbis data: " + what);
+        vorbis_info* linkInfo = ov_info(&ogg.file, link);
+        if (!linkInfo || linkInfo->channels != pcm.channels || linkInfo->rate != pcm.rate)
+            throw SoundDecodeError("Ogg Vorbis stream changes its layout midway: " + what);
+        std::size_t count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
+        std::size_t at = pcm.samples.size();
+        pcm.samples.resize(at + count);
+        std::memcpy(pcm.samples.data() + at, buffer, count * sizeof(std::int16_t));
+    }
+    // Whole frames only.
+    pcm.samples.resize(pcm.samples.size() - pcm.samples.size() % pcm.channels);
+    return pcm;
+}
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "platform/sound/PcmData.h"
+
+namespace platform {
+
+class SoundDecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes a whole Ogg Vorbis stream held in memory. `what` names the source in
+// error messages. Throws SoundDecodeError on data that is not a playable
+// mono or stereo Vorbis stream.
+PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/sound/PcmData.h"
+#include "platform/sound/SoundTransform.h"
+
+namespace platform {
+
+// A decoded clip made ready for one backend (an uploaded buffer, or just the PCM).
+class SoundClip {
+public:
+    explicit SoundClip(std::shared_ptr<const PcmData> pcm) : pcm_(std::move(pcm)) {}
+    virtual ~SoundClip() = default;
+    const PcmData& pcm() const { return *pcm_; }
+
+private:
+    std::shared_ptr<const PcmData> pcm_;
+};
+
+// One clip playing once from a start point to its end.
+class SoundVoice {
+public:
+    virtual ~SoundVoice() = default;
+    // Milliseconds from the start of the clip; its duration once it has played to the end.
+    virtual double positionMs() = 0;
+    // True once the clip has played to its end (never after stop()).
+    virtual bool ended() = 0;
+    virtual void setTransform(const SoundTransform& transform) = 0;
+    virtual void stop() = 0;
+};
+
+// Where voices are mixed: an audio device, or the virtual clock.
+class SoundBackend {
+public:
+    virtual ~SoundBackend() = default;
+    virtual const char* name() const = 0;
+    virtual std::shared_ptr<SoundClip> upload(std::shared_ptr<const PcmData> pcm) = 0;
+    // Starts a voice at startFrame (below the clip's frame count); null when none can be had.
+    virtual std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, std::int64_t startFrame,
+                                              const SoundTransform& transform) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/store/SharedObject.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <utility>
+
+#include "platform/files/Files.h"
+#include "platform/files/PathGuard.h"
+#include "platform/store/SolCodec.h"
+#include "platform/store/StorageRoot.h"
+
+namespace platform {
+namespace {
+
+using Registry = std::map<std::pair<std::string, std::string>, std::shared_ptr<SharedObject>>;
+
+Registry& registry() {
+    static Registry objects;
+    return objects;
+}
+
+void logLine(const std::string& text) { std::cerr << "SharedObject: " << text << '\n'; }
+
+std::filesystem::path storeFile(const std::string& name, const std::string& folder) {
+    if (!files::isBareName(name)) throw SharedObjectError();
+    std::filesystem::path dir = storageRoot();
+    if (!folder.empty()) {
+        auto inside = files::resolveInside(dir, folder);
+        if (!inside) throw SharedObjectError();
+        dir = *inside;
+    }
+    return dir / (name + ".sol");
+}
+
+// What the file holds; an empty record when there is none or it cannot be used.
+Dynamic loadData(const std::filesystem::path& file) {
+    if (!files::exists(file)) return Dynamic::record();
+    std::string error;
+    auto text = files::readText(file, &error);
+    if (!text) {
+        logLine(error + "; the store starts empty");
+        return Dynamic::record();
+    }
+    auto data = sol::decode(*text, &error);
+    if (data) return *data;
+    auto aside = file;
+    aside += ".corrupt";
+    std::string moveError;
+    bool moved = files::rename(file, aside, &moveError);
+    logLine("\"" + file.string() + "\" cannot be read (" + error + "); " +
+            (moved ? "kept as \"" + aside.string() + "\"" : moveError) + "; the store starts empty");
+    return Dynamic::record();
+}
+
+}  // namespace
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const std::string& folder) {
+    std::filesystem::path file = storeFile(name, folder);
+    auto& objects = registry();
+    static bool exitFlushArranged = false;
+    if (!exitFlushArranged) {
+        exitFlushArranged = std::atexit([] { flushAll(); }) == 0;
+    }
+    auto key = std::make_pair(name, file.parent_path().string());
+    if (auto it = objects.find(key); it != objects.end()) return it->second;
+    auto so = std::make_shared<SharedObject>(Token(), file, loadData(file));
+    objects.emplace(key, so);
+    return so;
+}
+
+void SharedObject::flushAll() {
+    for (auto& [key, so] : registry()) so->flush();
+}
+
+void SharedObject::forgetAll() { registry().clear(); }
+
+SharedObjectFlushStatus SharedObject::flush() {
+    if (data_.size() == 0) return SharedObjectFlushStatus::FLUSHED;
+    std::string error;
+    auto text = sol::encode(data_, &error);
+    if (!text) error = "Cannot write \"" + file_.string() + "\": " + error;
+    bool ok = text && files::makeFolders(file_.parent_path(), &error) && files::writeText(file_, *text, &error);
+    if (ok) return SharedObjectFlushStatus::FLUSHED;
+    logLine(error + "; the data stays in memory");
+    return SharedObjectFlushStatus::PENDING;
+}
+
+void SharedObject::clear() {
+    data_.membersRef()->clear();
+    if (files::exists(file_)) files::remove(file_);
+}
+
+}  // namespace platform

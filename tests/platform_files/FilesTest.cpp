@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "TempFolder.h"
+#include "platform/files/Files.h"
+#include "platform/files/WorkingFolder.h"
+
+namespace files = platform::files;
+
+namespace {
+
+// Caps the size of files this process may write, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit capped = old_;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(Files, ListIsSortedAndMarksFolders) {
+    TempFolder tmp;
+    ASSERT_TRUE(files::writeText(tmp.path() / "b.txt", "b"));
+    ASSERT_TRUE(files::makeFolder(tmp.path() / "c"));
+    ASSERT_TRUE(files::writeText(tmp.path() / "A.txt", "a"));
+    ASSERT_TRUE(files::writeText(tmp.path() / "a.txt", "a"));
+    auto entries = files::list(tmp.path());
+    ASSERT_EQ(entries.size(), 4u);
+    std::vector<std::string> names;
+    for (const auto& e : entries) names.push_back(e.name + (e.isFolder ? "/" : ""));
+    EXPECT_EQ(names, (std::vector<std::string>{"A.txt", "a.txt", "b.txt", "c/"}));
+    EXPECT_TRUE(files::list(tmp.path() / "missing").empty());
+}
+
+TEST(Files, WriteReplacesWholeFileAndLeavesNoTemporaryFile) {
+    TempFolder tmp;
+    auto file = tmp.path() / "save.txt";
+    ASSERT_TRUE(files::writeText(file, "a long first content"));
+    ASSERT_TRUE(files::writeText(file, "short"));
+    EXPECT_EQ(files::readText(file), "short");
+    std::vector<std::uint8_t> bytes{0, 255, 10, 13, 0};
+    ASSERT_TRUE(files::writeBytes(file, bytes));
+    EXPECT_EQ(files::readBytes(file), bytes);
+    EXPECT_EQ(files::list(tmp.path()).size(), 1u);
+}
+
+TEST(Files, FailedWriteKeepsOldFileAndCleansUp) {
+    TempFolder tmp;
+    auto file = tmp.path() / "save.txt";
+    ASSERT_TRUE(files::writeText(file, "old"));
+    std::string error;
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(files::writeText(file, std::string(4096, 'x'), &error));
+    }
+    EXPECT_NE(error.find("save.txt"), std::string::npos) << error;
+    EXPECT_EQ(files::readText(file), "old");
+    EXPECT_EQ(files::list(tmp.path()).size(), 1u);
+}
+
+TEST(Files, FailuresReportInsteadOfThrowing) {
+    TempFolder tmp;
+    auto missing = tmp.path() / "none" / "x.txt";
+    std::string error;
+    EXPECT_FALSE(files::readText(missing, &error).has_value());
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(files::writeText(missing, "x"));
+    EXPECT_FALSE(files::remove(missing));
+    EXPECT_FALSE(files::makeFolder(tmp.path() / "a" / "b"));
+    EXPECT_FALSE(files::readText(tmp.path()).has_value());  // a folder is not a file
+    EXPECT_FALSE(files::rename(missing, tmp.path() / "y.txt"));
+}
+
+TEST(Files, RenameDeleteAndFolders) {
+    TempFolder tmp;
+    ASSERT_TRUE(files::makeFolder(tmp.path() / "replays"));
+    EXPECT_TRUE(files::makeFolder(tmp.path() / "replays"));  // already there
+    EXPECT_TRUE(files::isFolder(tmp.path() / "replays"));
+    ASSERT_TRUE(files::writeText(tmp.path() / "replays" / "a.json", "{}"));
+    ASSERT_TRUE(files::rename(tmp.path() / "replays" / "a.json", tmp.path() / "replays" / "b.json"));
+    EXPECT_FALSE(files::exists(tmp.path() / "replays" / "a.json"));
+    EXPECT_TRUE(files::isFile(tmp.path() / "replays" / "b.json"));
+    EXPECT_TRUE(files::remove(tmp.path() / "replays" / "b.json"));
+    EXPECT_TRUE(files::remove(tmp.path() / "replays"));
+    EXPECT_FALSE(files::exists(tmp.path() / "replays"));
+    EXPECT_TRUE(files::makeFolders(tmp.path() / "x" / "y" / "z"));
+}
+
+TEST(WorkingFolder, ExecutableFolderHoldsThisTest) {
+    auto folder = files::executableFolder();
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_TRUE(files::isFile(*folder / "test_platform_files"));
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/runtime/Json.h"
+
+using namespace platform;
+
+TEST(Json, CompactTextRoundTrips) {
+    // Each text is already in the writer's own form, so it must come back unchanged.
+    const char* texts[] = {
+        R"({"z":1,"a":2,"m":{"y":true,"b":null}})",
+        R"([1,-2,0.5,1e-07,1e+20,2147483647,-2147483648,2147483648,"x"])",
+        R"({"s":"quote \" slash \\ tab \t nl \n ctl \u0001"})",
+        R"({"unicode":"é ★ 𝄞"})",
+        R"([[],{},[[]]])",
+        R"("just text")",
+        "true",
+        "12.25",
+    };
+    for (const char* text : texts) EXPECT_EQ(writeJson(parseJson(text)), text) << text;
+}
+
+TEST(Json, NumbersBecomeIntOrFloat) {
+    Dynamic v = parseJson("[1, 2147483648, -2147483649, 1.0, 1e2, 3000000000000]");
+    EXPECT_TRUE(v.at(0).isInt());
+    EXPECT_TRUE(v.at(1).isFloat());
+    EXPECT_TRUE(v.at(2).isFloat());
+    EXPECT_TRUE(v.at(3).isFloat());
+    EXPECT_TRUE(v.at(4).isFloat());
+    EXPECT_EQ(v.at(5).asFloat(), 3e12);
+    EXPECT_EQ(writeJson(v), "[1,2147483648,-2147483649,1,100,3000000000000]");
+}
+
+TEST(Json, WriterNumberText) {
+    struct Case {
+        Dynamic v;
+        const char* text;
+    } cases[] = {
+        {2.0, "2"},
+        {0.1 + 0.2, "0.3"},
+        {-0.5, "-0.5"},
+        {1.0 / 3, "0.333333333333333"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {std::nan(""), "null"},
+        {-7, "-7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(writeJson(c.v), c.text) << c.text;
+}
+
+TEST(Json, UnicodeEscapesDecodeToUtf8) {
+    Dynamic v = parseJson(R"({"k":"\u00e9\u2605\ud834\udd1e"})");
+    EXPECT_EQ(v.get("k").str(), "é★𝄞");
+}
+
+TEST(Json, ObjectsAreRecordsInDocumentOrder) {
+    Dynamic v = parseJson(R"({"b":1,"a":2,"b2":3})");
+    ASSERT_TRUE(v.isRecord());
+    EXPECT_EQ(v.membersRef()->keys(), (std::vector<std::string>{"b", "a", "b2"}));
+    // Maps built in code write as objects in insertion order too.
+    Dynamic m = Dynamic::map();
+    m.set("second", 2);
+    m.set("first", 1);
+    EXPECT_EQ(writeJson(m), R"({"second":2,"first":1})");
+}
+
+TEST(Json, MalformedTextThrowsWithOffset) {
+    const char* texts[] = {
+        "",
+        "   ",
+        "{",
+        R"({"a":1)",
+        R"({"a":1,})",
+        "[1,2",
+        "[1,]",
+        "junk",
+        "{} junk",
+        "{'a':1}",
+        R"({"a":NaN})",
+        R"({"a":Infinity})",
+        "01",
+        "1e999",
+        R"("unterminated)",
+        R"({"a" 1})",
+    };
+    for (const char* text : texts) {
+        try {
+            parseJson(text);
+            ADD_FAILURE() << "parsed: " << text;
+        } catch (const JsonError& e) {
+            EXPECT_NE(std::string(e.what()).find("offset"), std::string::npos) << e.what();
+        }
+    }
+    // A zero byte ends nothing: what follows it is still text to account for.
+    EXPECT_THROW(parseJson(std::string_view("{}\0{}", 5)), JsonError);
+}
+
+TEST(Json, DeepNestingIsRefusedNotOverflowed) {
+    std::string deep(100000, '[');
+    EXPECT_THROW(parseJson(deep + std::string(100000, ']')), JsonError);
+    std::string fine = std::string(100, '[') + std::string(100, ']');
+    EXPECT_EQ(writeJson(parseJson(fine)), fine);
+}
+
+TEST(Json, ByteOrderMarkIsSkipped) { EXPECT_EQ(parseJson("\xEF\xBB\xBF{\"a\":1}").get("a").asInt(), 1); }
+
+TEST(Json, PrettyWriterIndentsEachLevel) {
+    Dynamic v = parseJson(R"({"name":"x","list":[1,[]],"empty":{},"obj":{"k":false}})");
+    EXPECT_EQ(writeJsonPretty(v),
+              "{\n\t\"name\": \"x\",\n\t\"list\": [\n\t\t1,\n\t\t[]\n\t],\n\t\"empty\": {},\n"
+              "\t\"obj\": {\n\t\t\"k\": false\n\t}\n}");
+    EXPECT_EQ(writeJsonPretty(Dynamic::array({1}), "  "), "[\n  1\n]");
+}
+
+TEST(Json, SelfContainingValueIsAnErrorNotARunaway) {
+    Dynamic a = Dynamic::array();
+    a.push(a);
+    EXPECT_THROW(writeJson(a), JsonError);
+    a.arrayRef()->clear();
+    // The same array twice (not inside itself) is fine.
+    Dynamic inner = Dynamic::array({1});
+    EXPECT_EQ(writeJson(Dynamic::array({inner, inner})), "[[1],[1]]");
+}

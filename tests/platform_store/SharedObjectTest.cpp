@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+
+#include "StoreFixture.h"
+#include "platform/files/Files.h"
+#include "platform/store/SolCodec.h"
+
+using platform::Dynamic;
+using platform::SharedObject;
+using platform::SharedObjectError;
+using platform::SharedObjectFlushStatus;
+namespace files = platform::files;
+
+TEST_F(StoreTest, EveryValueKindSurvivesARoundTrip) {
+    auto so = SharedObject::getLocal("tamble", "bramblecat42");
+    Dynamic d = so->data();
+    d.set("int", 5);
+    d.set("wholeFloat", 5.0);
+    d.set("negZero", -0.0);
+    d.set("tiny", 1e-300);
+    d.set("third", 1.0 / 3.0);
+    d.set("big", 1e21);
+    d.set("intMin", INT32_MIN);
+    d.set("nan", std::nan(""));
+    d.set("inf", HUGE_VAL);
+    d.set("negInf", -HUGE_VAL);
+    d.set("bool", true);
+    d.set("null", nullptr);
+    d.set("text", "h\xC3\xA9 \xE2\x99\xAA \xF0\x9F\x8E\xB5 \"q\"\n");
+    d.set("nul", std::string("a\0b", 3));
+    d.set("$dollar", "kept");
+    d.set("$$two", 2);
+    Dynamic scores = Dynamic::map();
+    scores.set("Bopeebo-hard", 12000);
+    scores.set("$map", 1);
+    d.set("songScores", scores);
+    Dynamic rec = Dynamic::record();
+    rec.set("keys", Dynamic::array({Dynamic("A"), Dynamic(Dynamic::array({Dynamic(1), Dynamic(2.5)}))}));
+    rec.set("$f", "NaN");
+    d.set("nested", rec);
+    d.set("emptyArray", Dynamic::array());
+    d.set("emptyMap", Dynamic::map());
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+
+    Dynamic back = reopen("tamble", "bramblecat42")->data();
+    EXPECT_TRUE(files::isFile(root() / "bramblecat42" / "tamble.sol"));
+    ASSERT_EQ(back.size(), d.size());
+    EXPECT_EQ(back.membersRef()->keys(), d.membersRef()->keys());
+    struct Kind {
+        const char* key;
+        Dynamic::Type type;
+    };
+    const Kind kinds[] = {{"int", Dynamic::Type::Int},          {"wholeFloat", Dynamic::Type::Float},
+                          {"negZero", Dynamic::Type::Float},    {"intMin", Dynamic::Type::Int},
+                          {"nan", Dynamic::Type::Float},        {"null", Dynamic::Type::Null},
+                          {"songScores", Dynamic::Type::Map},   {"nested", Dynamic::Type::Record},
+                          {"emptyMap", Dynamic::Type::Map},     {"emptyArray", Dynamic::Type::Array}};
+    for (const auto& k : kinds) EXPECT_EQ(back.get(k.key).type(), k.type) << k.key;
+    for (const char* key : {"int", "wholeFloat", "tiny", "third", "big", "intMin", "inf", "negInf", "bool", "text",
+                            "nul", "$dollar", "$$two"})
+        EXPECT_EQ(back.get(key), d.get(key)) << key;
+    EXPECT_TRUE(std::signbit(back.get("negZero").asFloat()));
+    EXPECT_TRUE(std::isnan(back.get("nan").asFloat()));
+    EXPECT_EQ(back.get("songScores").get("Bopeebo-hard"), Dynamic(12000));
+    EXPECT_EQ(back.get("songScores").get("$map"), Dynamic(1));
+    EXPECT_EQ(back.get("nested").get("$f").str(), "NaN");
+    Dynamic inner = back.get("nested").get("keys").at(1);
+    EXPECT_TRUE(inner.at(0).isInt());
+    EXPECT_TRUE(inner.at(1).isFloat());
+}
+
+TEST_F(StoreTest, SharedReferencesComeBackAsEqualCopies) {
+    auto so = SharedObject::getLocal("vx");
+    Dynamic list = Dynamic::array({Dynamic(1)});
+    so->data().set("a", list);
+    so->data().set("b", list);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    Dynamic back = reopen("vx")->data();
+    EXPECT_EQ(back.get("a").size(), 1u);
+    EXPECT_EQ(back.get("b").at(0), Dynamic(1));
+}
+
+TEST_F(StoreTest, OneObjectPerNameAndFolder) {
+    auto a = SharedObject::getLocal("tamble", "bramblecat42");
+    EXPECT_EQ(SharedObject::getLocal("tamble", "bramblecat42"), a);
+    EXPECT_EQ(SharedObject::getLocal("tamble", "./bramblecat42/"), a);
+    EXPECT_NE(SharedObject::getLocal("tamble"), a);
+    EXPECT_NE(SharedObject::getLocal("vx", "bramblecat42"), a);
+    EXPECT_EQ(SharedObject::getLocal("vx")->file(), root() / "vx.sol");
+}
+
+TEST_F(StoreTest, RefusedNamesRaiseTheStoreError) {
+    struct Case {
+        std::string name, folder;
+    };
+    const Case cases[] = {{"", ""},           {"..", ""},         {".", ""},           {"a/b", ""},
+                          {"a\\b", ""},       {"c:x", ""},        {std::string("a\0", 2), ""},
+                          {"ok", "../up"},    {"ok", "/abs"},     {"ok", "a/../../b"}};
+    for (const auto& c : cases) {
+        try {
+            SharedObject::getLocal(c.name, c.folder);
+            ADD_FAILURE() << "accepted \"" << c.name << "\" in \"" << c.folder << "\"";
+        } catch (const SharedObjectError& e) {
+            EXPECT_STREQ(e.what(), "Error #2134: Cannot create SharedObject.");
+        }
+    }
+    EXPECT_TRUE(files::list(root()).empty());
+}
+
+TEST_F(StoreTest, EmptyDataWritesNothingAndKeepsTheFile) {
+    auto so = SharedObject::getLocal("vx");
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    EXPECT_FALSE(files::exists(so->file()));
+    so->data().set("volume", 0.5);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    so->data().remove("volume");
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    EXPECT_EQ(reopen("vx")->data().get("volume"), Dynamic(0.5));
+}
+
+TEST_F(StoreTest, ClearEmptiesTheSameRecordAndDeletesTheFile) {
+    auto so = SharedObject::getLocal("vx");
+    Dynamic held = so->data();
+    held.set("mute", true);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    so->clear();
+    EXPECT_EQ(held.size(), 0u);
+    EXPECT_FALSE(files::exists(so->file()));
+    so->clear();  // nothing left to delete
+    held.set("mute", false);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    EXPECT_EQ(reopen("vx")->data().get("mute"), Dynamic(false));
+}
+
+TEST_F(StoreTest, FailedWriteKeepsOldFileAndData) {
+    auto so = SharedObject::getLocal("tamble", "bramblecat42");
+    so->data().set("score", 1);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    so->data().set("autosave", std::string(8192, 'x'));
+    {
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit capped = old;
+        capped.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &capped);
+        EXPECT_EQ(so->flush(), SharedObjectFlushStatus::PENDING);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+    EXPECT_EQ(so->data().get("autosave").str().size(), 8192u);
+    EXPECT_EQ(files::list(root() / "bramblecat42").size(), 1u);
+    Dynamic back = reopen("tamble", "bramblecat42")->data();
+    EXPECT_EQ(back.get("score"), Dynamic(1));
+    EXPECT_FALSE(back.has("autosave"));
+}
+
+TEST_F(StoreTest, CycleIsRefusedWithoutTouchingTheFile) {
+    auto so = SharedObject::getLocal("vx");
+    so->data().set("ok", 1);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    Dynamic loop = Dynamic::array();
+    loop.push(loop);
+    so->data().set("loop", loop);
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::PENDING);
+    loop.arrayRef()->clear();  // let the array go
+    EXPECT_FALSE(reopen("vx")->data().has("loop"));
+}
+
+TEST_F(StoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
+    const std::string cases[] = {
+        "{\"vxsol\":1,\"data\":{\"a\":",
+        "",
+        "[1,2]",
+        "{\"vxsol\":2,\"data\":{}}",
+        "{\"vxsol\":1,\"data\":[1]}",
+        "{\"vxsol\":1,\"data\":{\"a\":{\"$f\":\"huge\"}}}",
+        "{\"vxsol\":1,\"data\":{\"a\":9999999999}}",
+        "{\"vxsol\":1,\"data\":{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+    };
+    for (const auto& text : cases) {
+        auto file = root() / "vx.sol";
+        std::filesystem::remove(root() / "vx.sol.corrupt");
+        ASSERT_TRUE(files::writeText(file, text));
+        auto so = reopen("vx");
+        EXPECT_EQ(so->data().size(), 0u) << text.substr(0, 60);
+        EXPECT_FALSE(files::exists(file)) << text.substr(0, 60);
+        EXPECT_EQ(files::readText(root() / "vx.sol.corrupt"), text);
+        so->data().set("fresh", 1);
+        EXPECT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(StoreTest, FlushAllWritesStoresNoOneHoldsAnyMore) {
+    SharedObject::getLocal("vx")->data().set("volume", 0.3);
+    SharedObject::getLocal("tamble", "bramblecat42")->data().set("fps", 120);
+    SharedObject::flushAll();
+    EXPECT_EQ(reopen("vx")->data().get("volume"), Dynamic(0.3));
+    EXPECT_EQ(reopen("tamble", "bramblecat42")->data().get("fps"), Dynamic(120));
+}
+
+TEST(SolCodec, FloatsAlwaysCarryAPointOrExponent) {
+    Dynamic d = Dynamic::record();
+    d.set("f", 5.0);
+    d.set("i", 5);
+    d.set("e", 1e21);
+    d.set("$k", Dynamic::map());
+    std::string error;
+    auto text = platform::sol::encode(d, &error);
+    ASSERT_TRUE(text) << error;
+    EXPECT_EQ(*text, R"({"vxsol":1,"data":{"f":5.0,"i":5,"e":1e+21,"$$k":{"$map":{}}}})");
+}
