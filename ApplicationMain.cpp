@@ -1,1 +1,71 @@
-int main() { return 0; }
+// Process entry: reads the command line, opens the application and runs it.
+// Anything thrown that nothing else handles ends in the "Error" box and status 255.
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Application.h"
+#include "platform/app/HarnessHooks.h"
+#include "platform/app/HeadlessRun.h"
+#include "platform/app/LaunchOptions.h"
+#include "platform/app/MessageBox.h"
+#include "platform/app/WindowArguments.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/store/StorageRoot.h"
+
+namespace {
+
+constexpr int kFatalExitStatus = 255;  // exit code -1
+
+// Runs once the application has started: the game puts its root `Main` on the stage
+// here. Until the game exists the stage stays empty.
+void startGame(platform::Stage&) {}
+
+int run(const platform::LaunchOptions& options) {
+    platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots};
+    if (!options.keysFile.empty()) {
+        plan.keys = platform::loadKeyScript(options.keysFile);
+        if (!plan.keys.ok()) {
+            std::cerr << "vexo: " << plan.keys.error << "\n";
+            return platform::kUsageExitStatus;
+        }
+    }
+    if (!options.saveDir.empty()) platform::setStorageRoot(options.saveDir);
+    platform::harnessHooks().seed = options.seed;
+
+    platform::WindowAttributes attrs;
+    platform::applyWindowArguments(attrs, options.windowArguments, std::cerr);
+    const auto mode = options.headless ? platform::Application::Mode::Headless : platform::Application::Mode::Windowed;
+    auto app = platform::Application::create(platform::gameMetadata(), attrs, mode);
+    if (app->hasWindow()) {
+        auto renderer = std::make_shared<platform::GlRenderer>();
+        renderer->setBackground(static_cast<uint32_t>(attrs.context.background));
+        app->setRenderer(renderer);
+    }
+    app->setStartHandler(startGame);
+    return options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::LaunchParse parsed = platform::parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.ok()) {
+        std::cerr << "vexo: " << parsed.error << "\n" << platform::launchUsage();
+        return platform::kUsageExitStatus;
+    }
+    if (parsed.options.help) {
+        std::cout << platform::launchUsage();
+        return 0;
+    }
+    try {
+        return run(parsed.options);
+    } catch (const std::exception& e) {
+        platform::showFatalError(e.what());
+    } catch (...) {
+        platform::showFatalError("Unknown error");
+    }
+    return kFatalExitStatus;
+}

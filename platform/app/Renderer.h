@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace platform {
 
@@ -9,6 +10,12 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(Stage& stage) = 0;
+    // Writes the frame last rendered as a PNG file. Called after render() and before
+    // the frame is presented. False when the renderer cannot (or the write failed).
+    virtual bool screenshot(const std::string& pngPath) {
+        (void)pngPath;
+        return false;
+    }
 };
 
 // Used when no renderer is installed: draws nothing.

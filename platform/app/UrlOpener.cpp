@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <iostream>
 
 namespace platform {
@@ -15,9 +17,28 @@ std::shared_ptr<UrlOpener>& current() {
 }
 }  // namespace
 
+namespace {
+// The program's path from PATH; empty when it is not found.
+std::string findProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (!dirs.empty()) {
+        const auto colon = std::min(dirs.find(':'), dirs.size());
+        std::string candidate = std::string(dirs.substr(0, colon)) + "/" + name;
+        dirs.remove_prefix(std::min(colon + 1, dirs.size()));
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+}  // namespace
+
 void SystemUrlOpener::open(const std::string& url) {
-    // Everything the child needs is prepared before fork: after it only exec and _exit run.
-    std::string program = "xdg-open";
+    // Everything the child needs is prepared before fork: after it only fork, execv and _exit run.
+    std::string program = findProgram("xdg-open");
+    if (program.empty()) {
+        std::cerr << "openURL: xdg-open not found\n";
+        return;
+    }
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = fork();
     if (child < 0) {
@@ -27,7 +48,7 @@ void SystemUrlOpener::open(const std::string& url) {
     if (child == 0) {
         // The grandchild runs the opener; the child exits at once, so nothing is left to reap.
         if (fork() == 0) {
-            execvp(argv[0], argv);
+            execv(argv[0], argv);
             _exit(127);
         }
         _exit(0);

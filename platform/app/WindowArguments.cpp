@@ -10,16 +10,14 @@ void applyWindowArguments(WindowAttributes& attrs, const std::vector<std::string
         std::string_view rest = arg;
         if (rest.substr(0, prefix.size()) != prefix) continue;
         rest.remove_prefix(prefix.size());
-        auto eq = rest.find('=');
-        std::string_view name = rest.substr(0, eq);
+        const auto eq = rest.find('=');
+        const std::string_view name = rest.substr(0, eq);
+        if (!hasAttribute(name)) continue;
         std::string problem;
-        AttributeResult result = eq == std::string_view::npos
-                                     ? AttributeResult::BadValue
-                                     : setAttributeFromText(attrs, name, rest.substr(eq + 1), &problem);
-        if (eq == std::string_view::npos && setAttributeFromText(attrs, name, "", nullptr) == AttributeResult::Unknown)
-            result = AttributeResult::Unknown;
-        if (result != AttributeResult::BadValue) continue;
-        if (problem.empty()) problem = "expected " + std::string(prefix) + std::string(name) + "=<value>";
+        if (eq == std::string_view::npos)
+            problem = "expected " + std::string(prefix) + std::string(name) + "=<value>";
+        else if (setAttributeFromText(attrs, name, rest.substr(eq + 1), &problem) != AttributeResult::BadValue)
+            continue;
         log << "Argument " << arg << ": " << problem << "; ignored\n";
     }
 }

@@ -1,9 +1,11 @@
 #include "platform/assets/AssetLibrary.h"
 
 #include <algorithm>
+#include <iostream>
 #include <system_error>
 
 #include "platform/assets/AssetId.h"
+#include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
 #include "platform/runtime/Json.h"
 
@@ -64,6 +66,40 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifest(const std::string& name
             problems->push_back(std::move(problem));
     }
     return lib;
+}
+
+std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& name, const std::filesystem::path& file,
+                                                             std::string* error) {
+    std::string why;
+    auto text = files::readText(file, &why);
+    if (!text) {
+        if (error) *error = "cannot load the library \"" + name + "\": " + why;
+        return nullptr;
+    }
+    std::vector<std::string> problems;
+    auto lib = fromManifest(name, *text, &why, &problems);
+    if (!lib) {
+        if (error) *error = "the manifest \"" + file.string() + "\" of the library \"" + name + "\" is not valid: " + why;
+        return nullptr;
+    }
+    for (const auto& problem : problems)
+        std::cerr << "Assets: \"" << file.string() << "\": skipped an entry: " << problem << '\n';
+    return lib;
+}
+
+std::string AssetLibrary::manifestJson() const {
+    Dynamic list = Dynamic::array();
+    for (const auto& e : entries_) {
+        Dynamic item = Dynamic::record();
+        item.set("id", e.id);
+        item.set("path", e.file);
+        item.set("type", assetTypeName(e.type));
+        list.push(item);
+    }
+    Dynamic doc = Dynamic::record();
+    doc.set("name", name_);
+    doc.set("assets", list);
+    return writeJsonPretty(doc);
 }
 
 std::shared_ptr<AssetLibrary> AssetLibrary::fromFolder(const std::string& name, const std::filesystem::path& base,

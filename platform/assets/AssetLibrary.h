@@ -21,24 +21,32 @@ struct AssetEntry {
 // ("assets/" for the library "default", "assets/<name>/" for the others).
 //
 // Manifest format, UTF-8 JSON:
-//   {"assets": [
+//   {"name": "week1", "assets": [
 //     {"id": "week1:assets/week1/images/sky.png", "path": "assets/week1/images/sky.png", "type": "IMAGE"},
 //     {"id": "assets/data/freeplaySonglist.txt"}
 //   ]}
 // "id" is an asset id of this library. "path" (optional; the file the id names by
 // default) is relative to the asset base folder and must stay under "assets/".
 // "type" (optional; by the file's extension by default) is BINARY, FONT, IMAGE,
-// MUSIC, SOUND or TEXT. Entries that break these rules are skipped with a message.
+// MUSIC, SOUND or TEXT. "name" is informative. Entries that break these rules are
+// skipped with a message.
 class AssetLibrary {
 public:
     // Null (with *error set) when the text is not a manifest; skipped entries are
     // described in *problems.
     static std::shared_ptr<AssetLibrary> fromManifest(const std::string& name, std::string_view json,
                                                       std::string* error, std::vector<std::string>* problems);
+    // As fromManifest, reading the file; the error names the library and the file, and
+    // skipped entries are reported on stderr. Touches no shared state (worker-safe).
+    static std::shared_ptr<AssetLibrary> fromManifestFile(const std::string& name, const std::filesystem::path& file,
+                                                          std::string* error);
     // Every file under the library's folder in the base folder. The default
     // library leaves out the top-level folders named in `otherLibraries`.
     static std::shared_ptr<AssetLibrary> fromFolder(const std::string& name, const std::filesystem::path& base,
                                                     const std::set<std::string>& otherLibraries);
+
+    // The manifest text of this library (every entry with its id, path and type).
+    std::string manifestJson() const;
 
     const std::string& name() const { return name_; }
     std::size_t assetCount() const { return entries_.size(); }

@@ -18,7 +18,7 @@ public:
     static constexpr std::string_view kFileAssetPrefix = "__ASSET__:file___ASSET__";  // file asset, by asset path
     static constexpr std::string_view kFilePrefix = "__ASSET__:file_";             // data-file class, by class path
     static constexpr std::string_view kSoundPrefix = "__ASSET__:sound_";           // sound class, by class path
-    static constexpr std::string_view kFontPrefix = "__ASSET__:font___ASSET__";    // font, by asset path
+    static constexpr std::string_view kFontPrefix = "LIME_font___ASSET__";         // font, by asset path
 
     // Adds or replaces one resource (the bytes are copied).
     static void add(const std::string& name, std::span<const std::uint8_t> bytes);

@@ -22,7 +22,6 @@ uint32_t roundUnit(double v) {
 // Separable blend function on unit colour values (destination, source).
 double blendChannel(BlendMode mode, double d, double s) {
     switch (mode) {
-        case BlendMode::ADD: return std::min(1.0, s + d);
         case BlendMode::MULTIPLY: return s * d;
         case BlendMode::SCREEN: return s + d - s * d;
         case BlendMode::SUBTRACT: return std::max(0.0, d - s);
@@ -45,22 +44,37 @@ uint32_t transformColor(uint32_t argb, const ColorTransform& ct) {
                 clampChannel(blue(argb) * ct.blueMultiplier + ct.blueOffset));
 }
 
+uint32_t unpremultiply(uint32_t p) {
+    uint32_t a = alpha(p);
+    if (a == 0) return 0;
+    auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    return pack(a, channel(red(p)), channel(green(p)), channel(blue(p)));
+}
+
 uint32_t sourceOver(uint32_t src, uint32_t dst) { return blend(src, dst, BlendMode::NORMAL); }
 
 uint32_t blend(uint32_t src, uint32_t dst, BlendMode mode) {
     double sa = alpha(src) / 255.0, da = alpha(dst) / 255.0;
     if (mode == BlendMode::ERASE) return pack(roundUnit(da * (1 - sa)), red(dst), green(dst), blue(dst));
     if (mode == BlendMode::ALPHA) return pack(roundUnit(da * sa), red(dst), green(dst), blue(dst));
-    bool separable = mode == BlendMode::ADD || mode == BlendMode::MULTIPLY || mode == BlendMode::SCREEN ||
-                     mode == BlendMode::SUBTRACT;
+    const int shifts[3] = {16, 8, 0};
+    uint32_t out[3];
+    if (mode == BlendMode::ADD) {
+        double ra = std::min(1.0, sa + da);
+        if (ra <= 0) return 0;
+        for (int i = 0; i < 3; ++i) {
+            double s = ((src >> shifts[i]) & 0xFF) / 255.0, d = ((dst >> shifts[i]) & 0xFF) / 255.0;
+            out[i] = roundUnit(std::min(1.0, sa * s + da * d) / ra);
+        }
+        return pack(roundUnit(ra), out[0], out[1], out[2]);
+    }
+    bool separable = mode == BlendMode::MULTIPLY || mode == BlendMode::SCREEN || mode == BlendMode::SUBTRACT;
     if (!separable) {
         if (alpha(src) == 255) return src;
         if (alpha(src) == 0) return dst;
     }
     double ra = sa + da * (1 - sa);
     if (ra <= 0) return 0;
-    uint32_t out[3];
-    const int shifts[3] = {16, 8, 0};
     for (int i = 0; i < 3; ++i) {
         double s = ((src >> shifts[i]) & 0xFF) / 255.0, d = ((dst >> shifts[i]) & 0xFF) / 255.0;
         double mixed = separable ? (1 - da) * s + da * blendChannel(mode, d, s) : s;

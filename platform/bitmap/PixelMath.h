@@ -19,10 +19,15 @@ int toPixel(double v);
 // Each channel becomes clamp(c * multiplier + offset), truncated.
 uint32_t transformColor(uint32_t argb, const ColorTransform& ct);
 
+// Straight ARGB of a premultiplied ARGB pixel, each channel rounded to nearest.
+uint32_t unpremultiply(uint32_t premultiplied);
+
 // Source-over of src onto dst.
 uint32_t sourceOver(uint32_t src, uint32_t dst);
 
 // src blended onto dst with the mode; modes without their own rule act as NORMAL.
+// ADD sums premultiplied colours (as the GPU's additive blend does); MULTIPLY,
+// SCREEN and SUBTRACT mix by the destination's coverage.
 uint32_t blend(uint32_t src, uint32_t dst, BlendMode mode);
 
 }  // namespace platform::pixel

@@ -39,18 +39,23 @@ DisplayObject* DisplayObjectContainer::addChildAt(std::shared_ptr<DisplayObject>
         throw std::invalid_argument("addChild: an object cannot go inside its own subtree");
 
     if (child->parent_ == this) {
-        setChildIndex(child.get(), index);
+        setChildIndex(child.get(), std::min(index, numChildren() - 1));
         return child.get();
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("child index out of range");
     if (child->parent_) {
         child->parent_->removeChild(child.get());
-        // A removedFromStage listener may have changed this container.
+        // A removal listener that placed the child again wins; one may also have
+        // changed this container.
+        if (child->parent_) return child.get();
         index = std::min(index, numChildren());
     }
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
-    if (stage()) enterStage(child, stage());
+    Event added(Event::ADDED, true);
+    child->dispatchEvent(added);
+    // An "added" listener may have moved the child on.
+    if (child->parent_ == this && stage()) enterStage(child, stage());
     return child.get();
 }
 
@@ -58,7 +63,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
     int index = getChildIndex(child);
     if (index < 0) throw std::invalid_argument("not a child of this container");
     std::shared_ptr<DisplayObject> held = children_[index];
-    if (held->stage_) announceLeave(held);
+    Event removed(Event::REMOVED, true);
+    held->dispatchEvent(removed);
+    if (held->stage_ && held->parent_ == this) announceLeave(held);
     // Listeners may have moved or removed it already.
     index = getChildIndex(child);
     if (index >= 0) {
@@ -104,6 +111,18 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     auto held = children_[from];
     children_.erase(children_.begin() + from);
     children_.insert(children_.begin() + index, std::move(held));
+}
+
+void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
+    int ia = getChildIndex(a), ib = getChildIndex(b);
+    if (ia < 0 || ib < 0) throw std::invalid_argument("not a child of this container");
+    std::swap(children_[ia], children_[ib]);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int indexA, int indexB) {
+    if (indexA < 0 || indexA >= numChildren() || indexB < 0 || indexB >= numChildren())
+        throw std::out_of_range("child index out of range");
+    std::swap(children_[indexA], children_[indexB]);
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

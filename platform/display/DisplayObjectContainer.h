@@ -7,9 +7,10 @@
 namespace platform {
 
 // A display object with ordered children (index 0 drawn first). Adding a child that
-// has a parent moves it. When the container is on a stage, "addedToStage" reaches the
-// child and then each of its descendants inside addChild; "removedFromStage" likewise
-// inside removeChild, before the child leaves.
+// has a parent moves it. Inside addChild the child gets "added" (bubbling) and then,
+// when the container is on a stage, "addedToStage" reaches the child and then each of
+// its descendants, parents before children. removeChild sends "removed" and then
+// "removedFromStage" the same way, before the child leaves.
 //
 // Errors (programming faults): std::invalid_argument for a null child, a child that
 // is not here, or adding an object into itself or its own subtree; std::out_of_range
@@ -34,6 +35,8 @@ public:
     // -1 when not a child.
     int getChildIndex(const DisplayObject* child) const;
     void setChildIndex(DisplayObject* child, int index);
+    void swapChildren(DisplayObject* a, DisplayObject* b);
+    void swapChildrenAt(int indexA, int indexB);
     // True for itself and for any descendant.
     bool contains(const DisplayObject* object) const;
 

@@ -11,10 +11,12 @@ enum class EventPhase { NONE = 0, CAPTURING_PHASE = 1, AT_TARGET = 2, BUBBLING_P
 class Event {
 public:
     static constexpr const char* ACTIVATE = "activate";
+    static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
     static constexpr const char* COMPLETE = "complete";
     static constexpr const char* DEACTIVATE = "deactivate";
     static constexpr const char* ENTER_FRAME = "enterFrame";
+    static constexpr const char* REMOVED = "removed";
     static constexpr const char* REMOVED_FROM_STAGE = "removedFromStage";
     static constexpr const char* RESIZE = "resize";
     static constexpr const char* UNLOAD = "unload";

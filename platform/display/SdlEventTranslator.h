@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/display/SdlKeyMap.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -17,12 +18,13 @@ namespace platform {
 // "keyDown"s with repeat set). A printable key's "keyDown" waits for the SDL text
 // event that follows it, so it carries the typed character; when no text comes (Ctrl
 // held, or the next event is something else, or flush()) it carries the key's own
-// character. Its "keyUp" carries the same character. Typed text that belongs to no
-// key-down goes out as "textInput".
+// character. Its "keyUp" carries the same code and character. Typed text that belongs
+// to no key-down goes out as "textInput".
 //
 // Mouse: stage pixels (window coordinates); wheel notches, positive upward.
-// Touch: SDL finger ids become small stable ids for the life of each touch; positions
-// are scaled from SDL's 0..1 to stage pixels. Window: focus gives "activate" /
+// Touch: each SDL finger gets the smallest id not held by another finger, kept until it
+// lifts; the first finger down while none is down is the primary one. Positions are
+// scaled from SDL's 0..1 to stage pixels. Window: focus gives "activate" /
 // "deactivate", a size change "resize", the pointer leaving "mouseLeave".
 class SdlEventTranslator {
 public:
@@ -43,14 +45,18 @@ private:
     void keyUp(const SDL_KeyboardEvent& key, Stage& stage);
     void textInput(const char* utf8, Stage& stage);
     void sendKeyDown(const PendingKey& key, int32_t charCode, Stage& stage);
-    void finger(const SDL_TouchFingerEvent& finger, Uint32 type, Stage& stage);
+    void mouseButton(const SDL_MouseButtonEvent& button, Stage& stage);
+    void finger(const SDL_TouchFingerEvent& finger, Stage& stage);
     void window(const SDL_WindowEvent& window, Stage& stage);
+    int32_t claimTouchId();
 
     std::optional<PendingKey> pending_;
-    // Character sent with each held key's key-down, for its key-up.
-    std::map<SDL_Scancode, int32_t> heldChars_;
+    // Code and character sent with each held key's key-down, for its key-up.
+    std::map<SDL_Scancode, SdlKey> heldKeys_;
+    // Modifiers of the latest key event, for pointer events.
+    KeyModifiers mods_;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int32_t> touchIds_;
-    int32_t nextTouchId_ = 0;
+    std::optional<int32_t> primaryTouch_;
 };
 
 }  // namespace platform

@@ -70,7 +70,10 @@ public:
     static void broadcast(const std::string& type);
     void broadcastEnterFrame() { broadcast(Event::ENTER_FRAME); }
 
-    // Input entry points.
+    // Input entry points. Key and text events go to the focus (else the stage). Pointer
+    // events go to the topmost interactive object under the point (else the stage) and
+    // bubble; moving onto another object sends "mouseOut" then "mouseOver", and a left
+    // press and release on the same object adds "click". "mouseLeave" goes to the stage.
     void sendKey(bool down, int32_t keyCode, int32_t charCode, KeyModifiers mods = {}, bool repeat = false);
     void sendText(const std::string& utf8);
     void sendMouseMove(double x, double y);
@@ -81,11 +84,29 @@ public:
     void sendTouch(const char* type, int32_t touchPointID, double x, double y, bool primary);
 
 private:
+    // A display object that reads as null once it is gone. Objects not held by a
+    // shared_ptr (a stage on the stack) are taken to live as long as the stage.
+    class DisplayRef {
+    public:
+        DisplayRef() = default;
+        explicit DisplayRef(DisplayObject* object);
+        DisplayObject* get() const { return owned_ && life_.expired() ? nullptr : raw_; }
+
+    private:
+        DisplayObject* raw_ = nullptr;
+        std::weak_ptr<Object> life_;
+        bool owned_ = false;
+    };
+
     // Object to receive a pointer event at (x, y): the topmost interactive one, else the stage.
     DisplayObject* pointerTarget(double x, double y);
-    // Dispatches mouseOut / mouseOver when the object under the pointer changed.
+    // Dispatches mouseOut / mouseOver when the object under the pointer changed (the
+    // stage itself is never hovered; null: nothing is).
     void updateHover(DisplayObject* target);
-    EventDispatcher* keyTarget();
+    DisplayObject* keyTarget();
+    void dispatchMouse(DisplayObject& target, const char* type, KeyModifiers mods, int32_t delta = 0);
+    // Dispatches on `target`, keeping it alive (when shared) while listeners run.
+    static void dispatchOn(DisplayObject& target, Event& event);
 
     int width_, height_;
     double frameRate_ = 30;
@@ -98,8 +119,9 @@ private:
     bool active_ = true;
     double pointerX_ = 0, pointerY_ = 0;
     bool leftDown_ = false;
-    std::weak_ptr<DisplayObject> hovered_;
-    std::weak_ptr<DisplayObject> pressed_[3];
+    DisplayRef hovered_;
+    // Target of the left button's press, for "click".
+    DisplayRef pressedLeft_;
 };
 
 }  // namespace platform

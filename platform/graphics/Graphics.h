@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bitmap/VectorCanvas.h"  // CapsStyle, JointStyle, InterpolationMethod
+#include "platform/bitmap/VectorCanvas.h"  // CapsStyle, JointStyle, GradientType, SpreadMethod, ...
 #include "platform/geom/BlendMode.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Rectangle.h"
@@ -18,9 +18,6 @@ namespace platform {
 
 class BitmapData;
 
-enum class GradientType { LINEAR, RADIAL };
-enum class SpreadMethod { PAD, REFLECT, REPEAT };
-enum class LineScaleMode { NORMAL, NONE, HORIZONTAL, VERTICAL };
 enum class TriangleCulling { NONE, POSITIVE, NEGATIVE };
 
 // Recorded drawing commands, replayed in order by the renderers.

@@ -20,13 +20,19 @@ constexpr GlslType kTypes[] = {
     {"bvec2", ShaderValueKind::BOOL, 2},  {"bvec3", ShaderValueKind::BOOL, 3},  {"bvec4", ShaderValueKind::BOOL, 4},
 };
 
-std::string stripComments(std::string_view src) {
+// Drops comments and preprocessor lines, which are no declarations.
+std::string stripCommentsAndDirectives(std::string_view src) {
     std::string out;
     out.reserve(src.size());
+    bool lineStart = true;
     for (size_t i = 0; i < src.size(); ++i) {
-        if (src.compare(i, 2, "//") == 0) {
+        bool directive = lineStart && src[i] == '#';
+        if (src[i] == '\n') lineStart = true;
+        else if (!std::isspace(static_cast<unsigned char>(src[i]))) lineStart = false;
+        if (directive || src.compare(i, 2, "//") == 0) {
             while (i < src.size() && src[i] != '\n') ++i;
             out += '\n';
+            lineStart = true;
         } else if (src.compare(i, 2, "/*") == 0) {
             size_t end = src.find("*/", i + 2);
             i = end == std::string_view::npos ? src.size() : end + 1;
@@ -59,7 +65,7 @@ std::vector<std::string> tokenize(const std::string& src) {
 bool isPrecision(const std::string& t) { return t == "lowp" || t == "mediump" || t == "highp"; }
 
 void collectDeclarations(std::string_view source, ShaderProgramSource& out) {
-    std::vector<std::string> tokens = tokenize(stripComments(source));
+    std::vector<std::string> tokens = tokenize(stripCommentsAndDirectives(source));
     for (size_t i = 0; i < tokens.size(); ++i) {
         bool attribute = tokens[i] == "attribute";
         if (!attribute && tokens[i] != "uniform") continue;

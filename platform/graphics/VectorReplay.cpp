@@ -11,11 +11,11 @@ bool isVectorCommand(const GraphicsCommand& command) {
            !std::holds_alternative<gfx::OverrideBlendMode>(command);
 }
 
-void replayVector(const Graphics& graphics, BitmapData& target, const Matrix& matrix,
-                  const ColorTransform& colorTransform, size_t begin, size_t end) {
+namespace {
+
+void replay(const Graphics& graphics, VectorCanvas& canvas, size_t begin, size_t end) {
     const std::vector<GraphicsCommand>& commands = graphics.commands();
     end = std::min(end, commands.size());
-    VectorCanvas canvas(target, matrix, colorTransform);
     for (size_t i = begin; i < end; ++i) {
         std::visit(
             [&](const auto& c) {
@@ -23,13 +23,14 @@ void replayVector(const Graphics& graphics, BitmapData& target, const Matrix& ma
                 if constexpr (std::is_same_v<T, gfx::BeginFill>) {
                     canvas.beginFill(c.color, c.alpha);
                 } else if constexpr (std::is_same_v<T, gfx::BeginGradientFill>) {
-                    canvas.beginGradientFill(c.colors, c.alphas, c.ratios, &c.matrix, c.interpolation);
+                    canvas.beginGradientFill(c.type, c.colors, c.alphas, c.ratios, &c.matrix, c.spread,
+                                             c.interpolation, c.focalPointRatio);
                 } else if constexpr (std::is_same_v<T, gfx::BeginBitmapFill> || std::is_same_v<T, gfx::BeginShaderFill>) {
                     canvas.endFill();  // shapes under these fills get lines only here
                 } else if constexpr (std::is_same_v<T, gfx::EndFill>) {
                     canvas.endFill();
                 } else if constexpr (std::is_same_v<T, gfx::LineStyle>) {
-                    canvas.lineStyle(c.thickness, c.color, c.alpha, c.caps, c.joints, c.miterLimit);
+                    canvas.lineStyle(c.thickness, c.color, c.alpha, c.scaleMode, c.caps, c.joints, c.miterLimit);
                 } else if constexpr (std::is_same_v<T, gfx::MoveTo>) {
                     canvas.moveTo(c.x, c.y);
                 } else if constexpr (std::is_same_v<T, gfx::LineTo>) {
@@ -49,6 +50,21 @@ void replayVector(const Graphics& graphics, BitmapData& target, const Matrix& ma
             commands[i]);
     }
     canvas.finish();
+}
+
+}  // namespace
+
+void replayVector(const Graphics& graphics, BitmapData& target, const Matrix& matrix,
+                  const ColorTransform& colorTransform, size_t begin, size_t end) {
+    VectorCanvas canvas(target, matrix, colorTransform);
+    replay(graphics, canvas, begin, end);
+}
+
+void drawGraphics(BitmapData& target, const Graphics& graphics, const Matrix* matrix,
+                  const ColorTransform* colorTransform, BlendMode blend, const Rectangle* clip) {
+    VectorCanvas canvas(target, matrix ? *matrix : Matrix{}, colorTransform ? *colorTransform : ColorTransform{},
+                        blend, clip);
+    replay(graphics, canvas, 0, SIZE_MAX);
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@ size_t readMemory(void* out, size_t size, size_t count, void* source) {
     auto* r = static_cast<MemoryReader*>(source);
     if (size == 0) return 0;
     size_t n = std::min(count, (r->size - r->pos) / size);
+    if (n == 0) return 0;
     std::memcpy(out, r->data + r->pos, n * size);
     r->pos += n * size;
     return n;

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 
 #include "platform/sound/PcmData.h"
@@ -34,10 +33,9 @@ public:
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
-    virtual const char* name() const = 0;
     virtual std::shared_ptr<SoundClip> upload(std::shared_ptr<const PcmData> pcm) = 0;
-    // Starts a voice at startFrame (below the clip's frame count); null when none can be had.
-    virtual std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, std::int64_t startFrame,
+    // Starts a voice at startMs (0 <= startMs < the clip's duration); null when none can be had.
+    virtual std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, double startMs,
                                               const SoundTransform& transform) = 0;
 };
 

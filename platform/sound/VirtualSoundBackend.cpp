@@ -33,8 +33,7 @@ std::shared_ptr<SoundClip> VirtualSoundBackend::upload(std::shared_ptr<const Pcm
 }
 
 std::unique_ptr<SoundVoice> VirtualSoundBackend::start(const std::shared_ptr<SoundClip>& clip,
-                                                       std::int64_t startFrame, const SoundTransform&) {
-    double startMs = static_cast<double>(startFrame) * 1000.0 / clip->pcm().rate;
+                                                       double startMs, const SoundTransform&) {
     return std::make_unique<VirtualVoice>(clip, startMs);
 }
 

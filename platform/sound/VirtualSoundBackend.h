@@ -7,9 +7,8 @@ namespace platform {
 // ManualClock makes every position exact and every run repeatable.
 class VirtualSoundBackend : public SoundBackend {
 public:
-    const char* name() const override { return "virtual"; }
     std::shared_ptr<SoundClip> upload(std::shared_ptr<const PcmData> pcm) override;
-    std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, std::int64_t startFrame,
+    std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, double startMs,
                                       const SoundTransform& transform) override;
 };
 

@@ -99,13 +99,16 @@ const Alias* findAlias(const std::string& family) {
 
 }  // namespace
 
-std::shared_ptr<Font> Font::registerFont(const fs::path& path) {
+namespace {
+
+// Registers once per key: the font made by `open`, or null (traced once) when it fails.
+template <typename Open>
+std::shared_ptr<Font> registerOnce(const std::string& key, Open&& open) {
     Registry& r = registry();
-    std::string key = pathKey(path);
     if (auto it = r.byPath.find(key); it != r.byPath.end()) return it->second;
     if (r.refusedPaths.count(key)) return nullptr;
     std::string error;
-    std::shared_ptr<FontFace> face = FontFace::open(key, error);
+    std::shared_ptr<FontFace> face = open(error);
     if (!face) {
         std::fprintf(stderr, "Font: %s\n", error.c_str());
         r.refusedPaths.insert(key);
@@ -117,6 +120,19 @@ std::shared_ptr<Font> Font::registerFont(const fs::path& path) {
     r.resolved.clear();
     ++r.generation;
     return font;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::registerFont(const fs::path& path) {
+    std::string key = pathKey(path);
+    return registerOnce(key, [&key](std::string& error) { return FontFace::open(key, error); });
+}
+
+std::shared_ptr<Font> Font::registerFontData(std::vector<uint8_t> bytes, const std::string& name) {
+    return registerOnce("memory:" + name, [&](std::string& error) {
+        return FontFace::openData(std::move(bytes), name, error);
+    });
 }
 
 ResolvedFace FontLibrary::resolve(const std::string& family, bool bold, bool italic) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Object.h"
 #include "platform/text/FontFace.h"
@@ -14,6 +15,8 @@ public:
     // Opens and registers a font file. Registering the same file again gives the
     // same object. Null, with a trace line, when the file is not a usable font.
     static std::shared_ptr<Font> registerFont(const std::filesystem::path& path);
+    // The same for a font file held in memory (an embedded resource), known by `name`.
+    static std::shared_ptr<Font> registerFontData(std::vector<uint8_t> bytes, const std::string& name);
 
     const std::string& fontName() const { return face_->family(); }
     bool bold() const { return face_->bold(); }

@@ -51,6 +51,27 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, std::string& e
         error = "not a readable font file: " + path;
         return nullptr;
     }
+    return adopt(face, path, {}, error);
+}
+
+std::unique_ptr<FontFace> FontFace::openData(std::vector<uint8_t> bytes, const std::string& name,
+                                             std::string& error) {
+    if (!library()) {
+        error = "FreeType could not start";
+        return nullptr;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0 || !face) {
+        error = "not a readable font file: " + name;
+        return nullptr;
+    }
+    // FreeType keeps pointing into the bytes; moving the vector keeps its buffer.
+    return adopt(face, name, std::move(bytes), error);
+}
+
+std::unique_ptr<FontFace> FontFace::adopt(void* opened, const std::string& path, std::vector<uint8_t> bytes,
+                                          std::string& error) {
+    FT_Face face = ft(opened);
     if (!FT_IS_SCALABLE(face) || !face->family_name) {
         FT_Done_Face(face);
         error = "not a scalable font: " + path;
@@ -58,6 +79,7 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, std::string& e
     }
     std::unique_ptr<FontFace> f(new FontFace());
     f->face_ = face;
+    f->bytes_ = std::move(bytes);
     f->family_ = face->family_name;
     f->path_ = path;
     f->bold_ = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;

@@ -35,6 +35,8 @@ class FontFace {
 public:
     // Null when the file cannot be read as a font; `error` then says why.
     static std::unique_ptr<FontFace> open(const std::string& path, std::string& error);
+    // The same from the bytes of a font file; `name` stands for the path.
+    static std::unique_ptr<FontFace> openData(std::vector<uint8_t> bytes, const std::string& name, std::string& error);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -57,11 +59,15 @@ private:
         GlyphImage image;
     };
     FontFace() = default;
+    // Takes over a face FreeType opened; null with `error` set when it is unusable.
+    static std::unique_ptr<FontFace> adopt(void* face, const std::string& path, std::vector<uint8_t> bytes,
+                                           std::string& error);
     bool selectSize(double size);
     Glyph& glyph(char32_t cp, double size, SyntheticStyle style);
     void render(Glyph& g, char32_t cp, SyntheticStyle style);
 
     void* face_ = nullptr;  // FT_Face
+    std::vector<uint8_t> bytes_;  // the file of a face opened from memory
     std::string family_;
     std::string path_;
     bool bold_ = false;

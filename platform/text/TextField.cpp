@@ -30,6 +30,16 @@ void TextField::setText(const std::string& text) {
     changed();
 }
 
+void TextField::appendText(const std::string& text) {
+    if (text.empty()) return;
+    int at = static_cast<int>(chars_.size());
+    text_ += text;
+    chars_ += utf8::decode(text);
+    if (at == 0) runs_.assign(1, FormatRun{0, default_});
+    else if (!(runs_.back().format == default_)) runs_.push_back(FormatRun{at, default_});
+    changed();
+}
+
 void TextField::setDefaultTextFormat(const TextFormat& format) {
     default_.merge(format);
     if (chars_.empty()) runs_.assign(1, FormatRun{0, default_});
@@ -154,7 +164,7 @@ void TextField::changed() {
 
 int TextField::maxScrollH() const {
     double overflow = textWidth() - (width() - 2 * kTextGutter);
-    return overflow > 0 ? static_cast<int>(std::ceil(overflow)) : 0;
+    return overflow > 0 ? static_cast<int>(std::ceil(std::min(overflow, 1e9))) : 0;
 }
 
 int TextField::scrollH() const { return std::min(scrollH_, maxScrollH()); }

@@ -26,6 +26,9 @@ public:
     const std::string& text() const { return text_; }
     // Replaces the text; all of it takes the default format.
     void setText(const std::string& text);
+    // Adds to the end; the text already there keeps its formats, the new text takes
+    // the default format.
+    void appendText(const std::string& text);
 
     // A copy with every field set.
     TextFormat defaultTextFormat() const { return default_; }

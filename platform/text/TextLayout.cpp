@@ -10,6 +10,13 @@ namespace {
 bool isBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
+// A spacing or margin of a format: unset or not a number gives 0, and the
+// magnitude is capped so positions stay far inside the range of int pixels.
+double pixels(const std::optional<double>& v) {
+    constexpr double kLimit = 1e6;
+    return v && std::isfinite(*v) ? std::clamp(*v, -kLimit, kLimit) : 0.0;
+}
+
 RunStyle styleOf(const TextFormat& f) {
     RunStyle s;
     s.size = clampFontSize(f.size.value_or(12));
@@ -17,7 +24,7 @@ RunStyle styleOf(const TextFormat& f) {
     s.color = f.color.value_or(0) & 0xFFFFFF;
     s.underline = f.underline.value_or(false);
     s.kerning = f.kerning.value_or(false);
-    s.letterSpacing = f.letterSpacing.value_or(0);
+    s.letterSpacing = pixels(f.letterSpacing);
     if (s.face.face) {
         s.metrics = s.face.face->metrics(s.size);
     } else {
@@ -68,10 +75,10 @@ private:
 
     void paragraph(int begin, int end) {
         const TextFormat& pf = in_.runs[runAt(begin)].format;
-        double inset = pf.leftMargin.value_or(0) + pf.blockIndent.value_or(0);
-        double inner = in_.width - 2 * kTextGutter - inset - pf.rightMargin.value_or(0);
-        double indent = pf.indent.value_or(0);
-        double leading = pf.leading.value_or(0);
+        double inset = pixels(pf.leftMargin) + pixels(pf.blockIndent);
+        double inner = in_.width - 2 * kTextGutter - inset - pixels(pf.rightMargin);
+        double indent = pixels(pf.indent);
+        double leading = pixels(pf.leading);
         bool first = true;
         int i = begin;
         do {

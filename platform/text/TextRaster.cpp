@@ -46,7 +46,11 @@ private:
     uint32_t* px_;
 };
 
-int px(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+// Nearest pixel; far-off or undefined positions land well outside any bitmap.
+int px(double v) {
+    constexpr double kFar = 1e9;
+    return std::isnan(v) ? static_cast<int>(-kFar) : static_cast<int>(std::floor(std::clamp(v + 0.5, -kFar, kFar)));
+}
 
 }  // namespace
 

@@ -204,6 +204,16 @@ TEST_F(StoreTest, FlushAllWritesStoresNoOneHoldsAnyMore) {
     EXPECT_EQ(reopen("tamble", "bramblecat42")->data().get("fps"), Dynamic(120));
 }
 
+TEST_F(StoreTest, ProcessExitFlushesEveryOpenedStore) {
+    EXPECT_EXIT(
+        {
+            SharedObject::getLocal("vx")->data().set("volume", 0.5);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(reopen("vx")->data().get("volume"), Dynamic(0.5));
+}
+
 TEST(SolCodec, FloatsAlwaysCarryAPointOrExponent) {
     Dynamic d = Dynamic::record();
     d.set("f", 5.0);

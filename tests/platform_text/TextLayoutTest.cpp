@@ -44,7 +44,7 @@ TEST_F(TextLayoutTest, WrapsAtBlanksAndCutsLongWords) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"Hello world foo bar", 60, {"Hello ", "world foo", "bar"}},
+        {"Hello world foo bar", 60, {"Hello ", "world foo ", "bar"}},
         {"aaaaaaaaaaaaaaaaaaaaaa", 40, {"aaaa", "aaaa", "aaaa", "aaaa", "aaaa", "aa"}},
         {"ab      cd", 30, {"ab      ", "cd"}},
         {"   longword", 30, {"   lo", "ngw", "ord"}},
@@ -159,6 +159,29 @@ TEST_F(TextLayoutTest, OddInputStaysSafe) {
     auto bmp = f->renderedBitmap();
     EXPECT_LE(bmp->width(), 8192);
     EXPECT_EQ(bmp->height(), 0);
+}
+
+// Spacing and margins come from outside input (layouts, scripts): undefined or
+// enormous values must neither poison the metrics nor reach pixel arithmetic.
+TEST_F(TextLayoutTest, WildSpacingStaysFinite) {
+    const double wild[] = {std::nan(""), INFINITY, -INFINITY, 1e300, -1e300};
+    for (double v : wild) {
+        SCOPED_TRACE(v);
+        auto f = sansField("ab cd\nef");
+        f->setWordWrap(true);
+        f->setWidth(80);
+        f->setHeight(40);
+        platform::TextFormat fmt;
+        fmt.letterSpacing = fmt.leading = fmt.indent = fmt.leftMargin = fmt.rightMargin = fmt.blockIndent = v;
+        fmt.align = platform::TextFormatAlign::CENTER;
+        f->setTextFormat(fmt);
+        EXPECT_TRUE(std::isfinite(f->textWidth()));
+        EXPECT_TRUE(std::isfinite(f->textHeight()));
+        f->setAutoSize(TextFieldAutoSize::CENTER);
+        EXPECT_TRUE(std::isfinite(f->x()));
+        EXPECT_GE(f->maxScrollH(), 0);
+        EXPECT_TRUE(f->renderedBitmap());
+    }
 }
 
 }  // namespace

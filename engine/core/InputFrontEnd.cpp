@@ -1,0 +1,50 @@
+#include "engine/core/InputFrontEnd.h"
+
+#include <algorithm>
+
+namespace vx {
+
+std::shared_ptr<IVxInputManager> InputFrontEnd::add(const std::shared_ptr<IVxInputManager>& manager) {
+    if (!manager) return nullptr;
+    for (auto& m : list)
+        if (m->className() == manager->className()) return m;
+    list.push_back(manager);
+    return manager;
+}
+
+std::shared_ptr<IVxInputManager> InputFrontEnd::replace(const std::shared_ptr<IVxInputManager>& oldManager,
+                                                        const std::shared_ptr<IVxInputManager>& newManager) {
+    auto it = std::find(list.begin(), list.end(), oldManager);
+    if (!oldManager || it == list.end()) return nullptr;
+    *it = newManager;
+    return newManager;
+}
+
+// Loops copy the list: a manager may add or replace managers from its own calls.
+void InputFrontEnd::reset() {
+    for (auto m : std::vector(list)) m->reset();
+}
+
+void InputFrontEnd::onStateSwitch() {
+    if (resetOnStateSwitch) reset();
+}
+
+void InputFrontEnd::update() {
+    for (auto m : std::vector(list)) m->update();
+}
+
+void InputFrontEnd::onFocus() {
+    for (auto m : std::vector(list)) m->onFocus();
+}
+
+void InputFrontEnd::onFocusLost() {
+    for (auto m : std::vector(list)) m->onFocusLost();
+}
+
+void InputFrontEnd::destroy() {
+    auto managers = std::move(list);
+    list.clear();
+    for (auto& m : managers) m->destroy();
+}
+
+}  // namespace vx

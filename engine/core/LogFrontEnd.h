@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Trace.h"
+
+namespace vx {
+
+// Log front end without a debugger: the log calls show nothing; redirectTraces
+// takes over the program's trace output (and drops it).
+class LogFrontEnd {
+public:
+    LogFrontEnd();
+
+    void add(const std::string&) {}
+    void warn(const std::string&) {}
+    void error(const std::string&) {}
+    void notice(const std::string&) {}
+    void advanced(const std::string&, const std::string& = "", bool = false) {}
+    void clear() {}
+
+    bool redirectTraces = false;
+    bool set_redirectTraces(bool redirect);
+    // A redirected trace: collected and shown nowhere.
+    void processTraceData(const std::string& data) { (void)data; }
+
+private:
+    TraceFunction _standardTraceFunction;
+};
+
+}  // namespace vx

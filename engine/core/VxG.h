@@ -1,0 +1,121 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/BaseScaleMode.h"
+#include "engine/core/BitmapFrontEnd.h"
+#include "engine/core/CameraFrontEnd.h"
+#include "engine/core/DebugFrontEnds.h"
+#include "engine/core/InputFrontEnd.h"
+#include "engine/core/LogFrontEnd.h"
+#include "engine/core/PluginFrontEnd.h"
+#include "engine/core/SignalFrontEnd.h"
+#include "engine/core/SoundFrontEnd.h"
+#include "engine/core/VCRFrontEnd.h"
+#include "engine/core/VxSave.h"
+#include "engine/core/VxVersion.h"
+#include "engine/math/VxRandom.h"
+#include "engine/math/VxRect.h"
+
+namespace platform {
+class DisplayObject;
+class Stage;
+}  // namespace platform
+
+namespace vx {
+
+class VxCamera;
+class VxGame;
+class VxGamepadManager;
+class VxKeyboard;
+class VxMouse;
+class VxState;
+class VxTouchManager;
+
+// A swipe of a pointer input during one step (filled in by the pointer inputs).
+struct VxSwipe {};
+
+// The engine's global state and services. Statics only; staticInit() creates the
+// services in their fixed order, init() wires them to the game object.
+class VxG {
+public:
+    VxG() = delete;
+
+    static bool autoPause;
+    static bool fixedTimestep;
+    static double timeScale;
+    static int worldDivisions;
+    static const VxVersion VERSION;
+    static double elapsed;
+    static double maxElapsed;
+    static int updateFramerate;
+    static int drawFramerate;
+    static int width, height;
+    static int initialWidth, initialHeight;
+    static double initialZoom;
+    static VxRenderMethod renderMethod;
+    static bool renderBlit, renderTile;
+    // Area covered by overlap and collide.
+    static VxRect::Ptr worldBounds;
+
+    static std::shared_ptr<BaseScaleMode> scaleMode;
+    static std::shared_ptr<VxGame> game;
+    static std::shared_ptr<VxCamera> camera;
+    static std::shared_ptr<VxSave> save;
+    static std::shared_ptr<VxRandom> random;
+    static std::vector<std::shared_ptr<VxSwipe>> swipes;
+    static std::shared_ptr<InputFrontEnd> inputs;
+    static std::shared_ptr<ConsoleFrontEnd> console;
+    static std::shared_ptr<LogFrontEnd> log;
+    static std::shared_ptr<BitmapLogFrontEnd> bitmapLog;
+    static std::shared_ptr<WatchFrontEnd> watch;
+    static std::shared_ptr<DebuggerFrontEnd> debugger;
+    static std::shared_ptr<BitmapFrontEnd> bitmap;
+    static std::shared_ptr<CameraFrontEnd> cameras;
+    static std::shared_ptr<SignalFrontEnd> signals;
+    static std::shared_ptr<VxKeyboard> keys;
+    static std::shared_ptr<VxMouse> mouse;
+    static std::shared_ptr<VxTouchManager> touches;
+    static std::shared_ptr<VxGamepadManager> gamepads;
+    static std::shared_ptr<PluginFrontEnd> plugins;
+    static std::shared_ptr<VCRFrontEnd> vcr;
+    static std::shared_ptr<SoundFrontEnd> sound;
+
+    // Creates the services in their order (scale mode, world bounds, save, random, inputs, debug front ends,
+    // bitmap cache, cameras, signals). Runs once before the first use.
+    static void staticInit();
+    // Destroys the game's services and every class static of the engine, then
+    // staticInit() again: a clean engine for the next test.
+    static void resetForTests();
+
+    // Called once by the game object's construction.
+    static void init(const std::shared_ptr<VxGame>& game, int width, int height, double zoom);
+    static void initRenderMethod();
+    // Run by every game reset.
+    static void reset();
+
+    // Records a switch to `nextState` unless the current screen vetoes it.
+    static void switchState(const std::shared_ptr<VxState>& nextState);
+    // A fresh instance of the current screen's class (from its registered factory).
+    static void resetState();
+    static void resetGame();
+    static void resizeGame(int width, int height);
+
+    static std::shared_ptr<BaseScaleMode> set_scaleMode(std::shared_ptr<BaseScaleMode> mode);
+    static std::shared_ptr<VxMouse> set_mouse(std::shared_ptr<VxMouse> newMouse);
+    static int set_updateFramerate(int rate);
+    static int set_drawFramerate(int rate);
+    static bool get_fullscreen();
+    static bool set_fullscreen(bool value);
+    static platform::Stage* get_stage();
+    static std::shared_ptr<VxState> get_state();
+    static bool get_onMobile() { return false; }
+
+    // Adds to the game object just below the mouse cursor container, offset by `indexModifier`.
+    static std::shared_ptr<platform::DisplayObject> addChildBelowMouse(std::shared_ptr<platform::DisplayObject> child,
+                                                                       int indexModifier = 0);
+    static std::shared_ptr<platform::DisplayObject> removeChild(std::shared_ptr<platform::DisplayObject> child);
+};
+
+}  // namespace vx

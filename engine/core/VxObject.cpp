@@ -1,0 +1,253 @@
+#include "engine/core/VxObject.h"
+
+#include <cmath>
+
+#include "engine/core/VxCamera.h"
+#include "engine/core/VxG.h"
+#include "engine/core/VxPath.h"
+#include "engine/group/VxTypedGroup.h"
+#include "engine/math/VxVelocity.h"
+#include "engine/util/VxDestroyUtil.h"
+#include "engine/util/VxStringUtil.h"
+
+namespace vx {
+
+bool VxObject::defaultPixelPerfectPosition = false;
+double VxObject::SEPARATE_BIAS = 4;
+
+VxObject::VxObject(double X, double Y, double width, double height)
+    : x(X), y(Y), width_(width), height_(height), _point(VxPoint::get()), _rect(VxRect::get()) {
+    VxObject::initVars();
+}
+
+void VxObject::initVars() {
+    vxType = VxType::OBJECT;
+    last = VxPoint::get(x, y);
+    scrollFactor = VxPoint::get(1, 1);
+    pixelPerfectPosition = defaultPixelPerfectPosition;
+    initMotionVars();
+}
+
+void VxObject::initMotionVars() {
+    velocity = VxPoint::get(0, 0);
+    acceleration = VxPoint::get(0, 0);
+    drag = VxPoint::get(0, 0);
+    maxVelocity = VxPoint::get(10000, 10000);
+}
+
+void VxObject::reset(double X, double Y) {
+    if (!last) return;  // destroyed
+    touching = NONE;
+    wasTouching = NONE;
+    setPosition(X, Y);
+    last->set(x, y);
+    velocity->set(0, 0);
+    revive();
+}
+
+void VxObject::setPosition(double X, double Y) {
+    set_x(X);
+    set_y(Y);
+}
+
+void VxObject::setSize(double width, double height) {
+    set_width(width);
+    set_height(height);
+}
+
+VxObject& VxObject::screenCenter(VxAxes axes) {
+    if (axes != VxAxes::Y) set_x(VxG::width * 0.5 - get_width() * 0.5);
+    if (axes != VxAxes::X) set_y(VxG::height * 0.5 - get_height() * 0.5);
+    return *this;
+}
+
+bool VxObject::set_solid(bool value) {
+    allowCollisions = value ? ANY : NONE;
+    return value;
+}
+
+std::shared_ptr<VxPath> VxObject::set_path(std::shared_ptr<VxPath> value) {
+    if (value == path) return value;
+    if (path) path->object.reset();
+    if (value) value->object = std::static_pointer_cast<VxObject>(weak_from_this().lock());
+    return path = std::move(value);
+}
+
+VxPoint::Ptr VxObject::getPosition(VxPoint::Ptr point) const {
+    if (!point) point = VxPoint::get();
+    point->set(x, y);
+    return point;
+}
+
+VxPoint::Ptr VxObject::getMidpoint(VxPoint::Ptr point) const {
+    if (!point) point = VxPoint::get();
+    point->set(x + get_width() * 0.5, y + get_height() * 0.5);
+    return point;
+}
+
+VxRect::Ptr VxObject::getHitbox(VxRect::Ptr rect) const {
+    if (!rect) rect = VxRect::get();
+    rect->set(x, y, get_width(), get_height());
+    return rect;
+}
+
+VxPoint::Ptr VxObject::getScreenPosition(VxPoint::Ptr point, std::shared_ptr<VxCamera> camera) const {
+    if (!point) point = VxPoint::get();
+    if (!camera) camera = VxG::camera;
+    point->set(x, y);
+    if (pixelPerfectPosition) point->floor();
+    double fx = scrollFactor ? scrollFactor->x() : 1, fy = scrollFactor ? scrollFactor->y() : 1;
+    if (camera) point->subtract(camera->scroll.x * fx, camera->scroll.y * fy);
+    return point;
+}
+
+VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
+    if (!_rect) return VxRect::get();  // destroyed
+    getScreenPosition(_point, camera);
+    _rect->set(_point->x(), _point->y(), get_width(), get_height());
+    if (camera) _rect->copyFromFlash(camera->transformRect(_rect->copyToFlash()));
+    if (isPixelPerfectRender(camera)) _rect->floor();
+    return _rect;
+}
+
+bool VxObject::isOnScreen(std::shared_ptr<VxCamera> camera) {
+    if (!camera) camera = VxG::camera;
+    if (!camera || !_point) return false;
+    getScreenPosition(_point, camera);
+    return _point->x() + get_width() > camera->viewOffsetX && _point->x() < camera->viewOffsetWidth &&
+           _point->y() + get_height() > camera->viewOffsetY && _point->y() < camera->viewOffsetHeight;
+}
+
+bool VxObject::isPixelPerfectRender(std::shared_ptr<VxCamera> camera) const {
+    if (!camera) camera = VxG::camera;
+    if (pixelPerfectRender) return *pixelPerfectRender;
+    return camera && camera->pixelPerfectRender;
+}
+
+bool VxObject::inWorldBounds() const {
+    const auto& b = *VxG::worldBounds;
+    return b.x < x + get_width() && x < b.x + b.width && b.y < y + get_height() && b.y + b.height > y;
+}
+
+bool VxObject::overlapsOnScreen(const VxObject& other, const std::shared_ptr<VxCamera>& camera) {
+    if (!_point) return false;  // destroyed
+    auto otherPos = other.getScreenPosition(nullptr, camera);
+    getScreenPosition(_point, camera);
+    bool result = otherPos->x() + other.get_width() > _point->x() && _point->x() + get_width() > otherPos->x() &&
+                  otherPos->y() + other.get_height() > _point->y() && _point->y() + get_height() > otherPos->y();
+    otherPos->put();
+    return result;
+}
+
+bool VxObject::overlaps(const std::shared_ptr<VxBasic>& objectOrGroup, bool inScreenSpace,
+                        std::shared_ptr<VxCamera> camera) {
+    if (auto group = VxGroupBase::resolveGroup(objectOrGroup)) {
+        return VxGroup::overlaps(
+            [this](const std::shared_ptr<VxBasic>& m, double, double, bool screen, const std::shared_ptr<VxCamera>& cam) {
+                return overlaps(m, screen, cam);
+            },
+            group, 0, 0, inScreenSpace, camera);
+    }
+    auto other = std::dynamic_pointer_cast<VxObject>(objectOrGroup);
+    if (!other) return false;
+    if (other->vxType == VxType::TILEMAP)
+        return other->overlaps(std::static_pointer_cast<VxBasic>(weak_from_this().lock()), inScreenSpace, camera);
+    if (!inScreenSpace)
+        return other->x + other->get_width() > x && x + get_width() > other->x && other->y + other->get_height() > y &&
+               y + get_height() > other->y;
+    if (!camera) camera = VxG::camera;
+    return overlapsOnScreen(*other, camera);
+}
+
+bool VxObject::overlapsAt(double X, double Y, const std::shared_ptr<VxBasic>& objectOrGroup, bool inScreenSpace,
+                          std::shared_ptr<VxCamera> camera) {
+    if (auto group = VxGroupBase::resolveGroup(objectOrGroup)) {
+        return VxGroup::overlaps(
+            [this](const std::shared_ptr<VxBasic>& m, double mx, double my, bool screen,
+                   const std::shared_ptr<VxCamera>& cam) { return overlapsAt(mx, my, m, screen, cam); },
+            group, X, Y, inScreenSpace, camera);
+    }
+    auto other = std::dynamic_pointer_cast<VxObject>(objectOrGroup);
+    if (!other) return false;
+    if (other->vxType == VxType::TILEMAP)
+        return other->overlapsAt(other->x - (X - x), other->y - (Y - y),
+                                 std::static_pointer_cast<VxBasic>(weak_from_this().lock()), inScreenSpace, camera);
+    if (!inScreenSpace)
+        return other->x + other->get_width() > X && X + get_width() > other->x && other->y + other->get_height() > Y &&
+               Y + get_height() > other->y;
+    if (!camera) camera = VxG::camera;
+    return overlapsOnScreen(*other, camera);
+}
+
+bool VxObject::overlapsPoint(VxPoint& point, bool inScreenSpace, std::shared_ptr<VxCamera> camera) {
+    double px = point.x(), py = point.y();
+    point.putWeak();
+    if (!inScreenSpace) return px >= x && px < x + get_width() && py >= y && py < y + get_height();
+    if (!camera) camera = VxG::camera;
+    if (!_point) return false;  // destroyed
+    if (camera) {
+        px -= camera->scroll.x;
+        py -= camera->scroll.y;
+    }
+    getScreenPosition(_point, camera);
+    return px >= _point->x() && px < _point->x() + get_width() && py >= _point->y() && py < _point->y() + get_height();
+}
+
+void VxObject::update(double elapsed) {
+    if (!last) return;  // destroyed
+    last->set(x, y);
+    if (path && path->active) path->update(elapsed);
+    if (moves) updateMotion(elapsed);
+    wasTouching = touching;
+    touching = NONE;
+}
+
+void VxObject::updateMotion(double elapsed) {
+    if (!velocity) return;  // destroyed
+    double delta =
+        0.5 * (VxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag, maxAngular, elapsed) -
+               angularVelocity);
+    angularVelocity += delta;
+    set_angle(angle + angularVelocity * elapsed);
+    angularVelocity += delta;
+
+    delta = 0.5 * (VxVelocity::computeVelocity(velocity->x(), acceleration->x(), drag->x(), maxVelocity->x(), elapsed) -
+                   velocity->x());
+    velocity->set_x(velocity->x() + delta);
+    double v = velocity->x();
+    velocity->set_x(v + delta);
+    set_x(x + v * elapsed);
+
+    delta = 0.5 * (VxVelocity::computeVelocity(velocity->y(), acceleration->y(), drag->y(), maxVelocity->y(), elapsed) -
+                   velocity->y());
+    velocity->set_y(velocity->y() + delta);
+    v = velocity->y();
+    velocity->set_y(v + delta);
+    set_y(y + v * elapsed);
+}
+
+void VxObject::hurt(double damage) {
+    health -= damage;
+    if (health <= 0) kill();
+}
+
+void VxObject::destroy() {
+    VxBasic::destroy();
+    velocity = VxDestroyUtil::put(velocity);
+    acceleration = VxDestroyUtil::put(acceleration);
+    drag = VxDestroyUtil::put(drag);
+    maxVelocity = VxDestroyUtil::put(maxVelocity);
+    scrollFactor = VxDestroyUtil::put(scrollFactor);
+    last = VxDestroyUtil::put(last);
+    _point = VxDestroyUtil::put(_point);
+    _rect = VxDestroyUtil::put(_rect);
+}
+
+std::string VxObject::toString() const {
+    std::string vel = velocity ? velocity->toString() : "null";
+    return VxStringUtil::getDebugString({LabelValuePair::weak("x", x), LabelValuePair::weak("y", y),
+                                         LabelValuePair::weak("w", get_width()), LabelValuePair::weak("h", get_height()),
+                                         LabelValuePair::weak("visible", visible), LabelValuePair::weak("velocity", vel)});
+}
+
+}  // namespace vx

@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/core/VxBasic.h"
+#include "engine/math/VxPoint.h"
+#include "engine/math/VxRect.h"
+#include "engine/util/VxAlign.h"
+
+namespace vx {
+
+class VxPath;
+
+// A positioned object: hitbox, angle, half-step motion, contact flags and hit tests.
+// x, y and angle are read directly and written through set_x, set_y, set_angle.
+class VxObject : public VxBasic {
+public:
+    static constexpr int32_t LEFT = 0x0001;
+    static constexpr int32_t RIGHT = 0x0010;
+    static constexpr int32_t UP = 0x0100;
+    static constexpr int32_t DOWN = 0x1000;
+    static constexpr int32_t NONE = 0;
+    static constexpr int32_t CEILING = UP;
+    static constexpr int32_t FLOOR = DOWN;
+    static constexpr int32_t WALL = LEFT | RIGHT;
+    static constexpr int32_t ANY = LEFT | RIGHT | UP | DOWN;
+
+    static bool defaultPixelPerfectPosition;
+    static double SEPARATE_BIAS;
+
+    VxObject(double X = 0, double Y = 0, double width = 0, double height = 0);
+    std::string className() const override { return "VxObject"; }
+
+    double x = 0;
+    double y = 0;
+    std::optional<bool> pixelPerfectRender;
+    bool pixelPerfectPosition = true;
+    double angle = 0;
+    bool moves = true;
+    bool immovable = false;
+    VxPoint::Ptr scrollFactor, velocity, acceleration, drag, maxVelocity, last;
+    double mass = 1;
+    double elasticity = 0;
+    double angularVelocity = 0;
+    double angularAcceleration = 0;
+    double angularDrag = 0;
+    double maxAngular = 10000;
+    double health = 1;
+    int32_t touching = NONE;
+    int32_t wasTouching = NONE;
+    int32_t allowCollisions = ANY;
+    bool collisonXDrag = true;
+    std::shared_ptr<VxPath> path;
+
+    // Motion points and kind tag; constructors of subclasses add their own set-up.
+    virtual void initVars();
+    void initMotionVars();
+
+    virtual void reset(double X, double Y);
+    virtual void setPosition(double X = 0, double Y = 0);
+    virtual void setSize(double width, double height);
+    VxObject& screenCenter(VxAxes axes = VxAxes::XY);
+
+    virtual double set_x(double value) { return x = value; }
+    virtual double set_y(double value) { return y = value; }
+    virtual double set_width(double value) { return width_ = value; }
+    virtual double set_height(double value) { return height_ = value; }
+    virtual double get_width() const { return width_; }
+    virtual double get_height() const { return height_; }
+    virtual double set_angle(double value) { return angle = value; }
+    virtual bool set_moves(bool value) { return moves = value; }
+    virtual bool set_immovable(bool value) { return immovable = value; }
+    virtual bool set_pixelPerfectRender(bool value) { return *(pixelPerfectRender = value); }
+    virtual bool set_solid(bool value);
+    bool get_solid() const { return (allowCollisions & ANY) != 0; }
+    int32_t set_allowCollisions(int32_t value) { return allowCollisions = value; }
+    std::shared_ptr<VxPath> set_path(std::shared_ptr<VxPath> value);
+
+    VxPoint::Ptr getPosition(VxPoint::Ptr point = nullptr) const;
+    VxPoint::Ptr getMidpoint(VxPoint::Ptr point = nullptr) const;
+    VxRect::Ptr getHitbox(VxRect::Ptr rect = nullptr) const;
+    virtual VxPoint::Ptr getScreenPosition(VxPoint::Ptr point = nullptr, std::shared_ptr<VxCamera> camera = nullptr) const;
+    // The object's rectangle on the camera, in the object's scratch rectangle.
+    VxRect::Ptr getBoundingBox(const std::shared_ptr<VxCamera>& camera);
+    virtual bool isOnScreen(std::shared_ptr<VxCamera> camera = nullptr);
+    bool isPixelPerfectRender(std::shared_ptr<VxCamera> camera = nullptr) const;
+    bool inWorldBounds() const;
+    bool isTouching(int32_t direction) const { return (touching & direction) > 0; }
+    bool justTouched(int32_t direction) const { return (touching & direction) > 0 && (wasTouching & direction) <= 0; }
+
+    virtual bool overlaps(const std::shared_ptr<VxBasic>& objectOrGroup, bool inScreenSpace = false,
+                          std::shared_ptr<VxCamera> camera = nullptr);
+    virtual bool overlapsAt(double X, double Y, const std::shared_ptr<VxBasic>& objectOrGroup,
+                            bool inScreenSpace = false, std::shared_ptr<VxCamera> camera = nullptr);
+    // A weak point is put back once read.
+    virtual bool overlapsPoint(VxPoint& point, bool inScreenSpace = false, std::shared_ptr<VxCamera> camera = nullptr);
+
+    void update(double elapsed) override;
+    void updateMotion(double elapsed);
+    void hurt(double damage);
+    void destroy() override;
+    std::string toString() const override;
+
+private:
+    // Screen-space overlap of this object at its position with `other` on `camera`.
+    bool overlapsOnScreen(const VxObject& other, const std::shared_ptr<VxCamera>& camera);
+
+    double width_ = 0;
+    double height_ = 0;
+    VxPoint::Ptr _point;
+    VxRect::Ptr _rect;
+};
+
+}  // namespace vx

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/VxBasic.h"
+
+namespace vx {
+
+// What code that does not know a group's member type sees of it: its slots.
+class VxGroupBase : public VxBasic {
+public:
+    // Slots in use, empty ones included.
+    virtual int32_t slotCount() const = 0;
+    // The member in a slot; null for an empty slot or an index out of range.
+    virtual std::shared_ptr<VxBasic> slotAt(int32_t index) const = 0;
+
+    // The group itself for a group; null for any other object (and for null).
+    static std::shared_ptr<VxGroupBase> resolveGroup(const std::shared_ptr<VxBasic>& object) {
+        if (object && object->vxType == VxType::GROUP) return std::dynamic_pointer_cast<VxGroupBase>(object);
+        return nullptr;
+    }
+};
+
+}  // namespace vx

@@ -1,0 +1,314 @@
+#include "engine/math/VxColor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/math/VxMath.h"
+#include "engine/util/AsciiCase.h"
+#include "platform/runtime/IntMath.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/Regex.h"
+#include "platform/runtime/StringTrim.h"
+
+namespace vx {
+
+using platform::toInt32;
+
+namespace {
+int roundToInt(double v) { return toInt32(std::floor(v + 0.5)); }
+}  // namespace
+
+const std::vector<std::pair<std::string, VxColor>>& VxColor::colorLookup() {
+    static const std::vector<std::pair<std::string, VxColor>> lookup = {
+        {"TRANSPARENT", TRANSPARENT}, {"WHITE", WHITE}, {"GRAY", GRAY},     {"BLACK", BLACK},
+        {"GREEN", GREEN},             {"LIME", LIME},   {"YELLOW", YELLOW}, {"ORANGE", ORANGE},
+        {"RED", RED},                 {"PURPLE", PURPLE}, {"BLUE", BLUE},   {"BROWN", BROWN},
+        {"PINK", PINK},               {"MAGENTA", MAGENTA}, {"CYAN", CYAN},
+    };
+    return lookup;
+}
+
+int VxColor::floatToChannel(double v) { return boundChannel(roundToInt(v * 255)); }
+
+void VxColor::setChannel(int shift, int value) {
+    uint32_t v = argb() & ~(0xFFu << shift);
+    value_ = static_cast<int32_t>(v | (static_cast<uint32_t>(boundChannel(value)) << shift));
+}
+
+VxColor VxColor::fromRGB(int red, int green, int blue, int alpha) {
+    VxColor c;
+    c.setRGB(red, green, blue, alpha);
+    return c;
+}
+
+VxColor VxColor::fromRGBFloat(double red, double green, double blue, double alpha) {
+    VxColor c;
+    c.setRGBFloat(red, green, blue, alpha);
+    return c;
+}
+
+VxColor VxColor::fromCMYK(double cyan, double magenta, double yellow, double black, double alpha) {
+    VxColor c;
+    c.setCMYK(cyan, magenta, yellow, black, alpha);
+    return c;
+}
+
+VxColor VxColor::fromHSB(double hue, double saturation, double brightness, double alpha) {
+    VxColor c;
+    c.setHSB(hue, saturation, brightness, alpha);
+    return c;
+}
+
+VxColor VxColor::fromHSL(double hue, double saturation, double lightness, double alpha) {
+    VxColor c;
+    c.setHSL(hue, saturation, lightness, alpha);
+    return c;
+}
+
+std::optional<VxColor> VxColor::fromString(std::string_view str) {
+    static const platform::Regex colorRegex("^(0x|#)(([A-F0-9]{2}){3,4})$", platform::Regex::IgnoreCase);
+    std::string text = platform::trim(str);
+    if (auto m = colorRegex.search(text)) {
+        std::string digits = m->group(2);
+        VxColor c(static_cast<uint32_t>(std::stoul(digits, nullptr, 16)));
+        if (digits.size() == 6) c.set_alpha(255);
+        return c;
+    }
+    std::string key = toUpperAscii(text);
+    for (const auto& [name, color] : colorLookup())
+        if (toUpperAscii(name) == key) return color;
+    return std::nullopt;
+}
+
+std::vector<VxColor> VxColor::getHSBColorWheel(int alpha) {
+    std::vector<VxColor> wheel;
+    wheel.reserve(360);
+    for (int i = 0; i < 360; ++i) {
+        VxColor c = fromHSB(i, 1, 1);
+        c.set_alpha(alpha);
+        wheel.push_back(c);
+    }
+    return wheel;
+}
+
+VxColor VxColor::interpolate(VxColor color1, VxColor color2, double factor) {
+    auto mix = [factor](int c1, int c2) { return toInt32((c2 - c1) * factor + c1); };
+    return fromRGB(mix(color1.red(), color2.red()), mix(color1.green(), color2.green()),
+                   mix(color1.blue(), color2.blue()), mix(color1.alpha(), color2.alpha()));
+}
+
+std::vector<VxColor> VxColor::gradient(VxColor color1, VxColor color2, int steps,
+                                       const std::function<double(double)>& ease) {
+    std::vector<VxColor> out;
+    for (int i = 0; i < steps; ++i) {
+        // A single step is the first colour rather than 0/0.
+        double t = steps > 1 ? double(i) / double(steps - 1) : 0;
+        out.push_back(interpolate(color1, color2, ease ? ease(t) : t));
+    }
+    return out;
+}
+
+VxColor VxColor::multiply(VxColor lhs, VxColor rhs) {
+    auto mul = [](int a, int b) { return roundToInt((a / 255.0) * (b / 255.0) * 255); };
+    return fromRGB(mul(lhs.red(), rhs.red()), mul(lhs.green(), rhs.green()), mul(lhs.blue(), rhs.blue()));
+}
+
+VxColor VxColor::add(VxColor lhs, VxColor rhs) {
+    return fromRGB(lhs.red() + rhs.red(), lhs.green() + rhs.green(), lhs.blue() + rhs.blue());
+}
+
+VxColor VxColor::subtract(VxColor lhs, VxColor rhs) {
+    return fromRGB(lhs.red() - rhs.red(), lhs.green() - rhs.green(), lhs.blue() - rhs.blue());
+}
+
+int VxColor::set_red(int value) {
+    setChannel(16, value);
+    return value;
+}
+int VxColor::set_green(int value) {
+    setChannel(8, value);
+    return value;
+}
+int VxColor::set_blue(int value) {
+    setChannel(0, value);
+    return value;
+}
+int VxColor::set_alpha(int value) {
+    setChannel(24, value);
+    return value;
+}
+
+double VxColor::set_redFloat(double value) {
+    setChannel(16, floatToChannel(value));
+    return value;
+}
+double VxColor::set_greenFloat(double value) {
+    setChannel(8, floatToChannel(value));
+    return value;
+}
+double VxColor::set_blueFloat(double value) {
+    setChannel(0, floatToChannel(value));
+    return value;
+}
+double VxColor::set_alphaFloat(double value) {
+    setChannel(24, floatToChannel(value));
+    return value;
+}
+
+double VxColor::maxColor() const { return std::max({redFloat(), greenFloat(), blueFloat()}); }
+double VxColor::minColor() const { return std::min({redFloat(), greenFloat(), blueFloat()}); }
+
+double VxColor::hue() const {
+    double h = std::atan2(std::sqrt(3.0) * (greenFloat() - blueFloat()), 2 * redFloat() - greenFloat() - blueFloat());
+    if (h == 0) return 0;
+    double degrees = 180 / M_PI * h;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+double VxColor::brightness() const { return maxColor(); }
+double VxColor::saturation() const { return (maxColor() - minColor()) / brightness(); }
+double VxColor::lightness() const { return (maxColor() + minColor()) / 2; }
+double VxColor::black() const { return 1 - brightness(); }
+double VxColor::cyan() const { return (1 - redFloat() - black()) / brightness(); }
+double VxColor::magenta() const { return (1 - greenFloat() - black()) / brightness(); }
+double VxColor::yellow() const { return (1 - blueFloat() - black()) / brightness(); }
+
+double VxColor::set_hue(double value) {
+    setHSB(value, saturation(), brightness(), alphaFloat());
+    return value;
+}
+double VxColor::set_saturation(double value) {
+    setHSB(hue(), value, brightness(), alphaFloat());
+    return value;
+}
+double VxColor::set_brightness(double value) {
+    setHSB(hue(), saturation(), value, alphaFloat());
+    return value;
+}
+double VxColor::set_lightness(double value) {
+    setHSL(hue(), saturation(), value, alphaFloat());
+    return value;
+}
+double VxColor::set_cyan(double value) {
+    setCMYK(value, magenta(), yellow(), black(), alphaFloat());
+    return value;
+}
+double VxColor::set_magenta(double value) {
+    setCMYK(cyan(), value, yellow(), black(), alphaFloat());
+    return value;
+}
+double VxColor::set_yellow(double value) {
+    setCMYK(cyan(), magenta(), value, black(), alphaFloat());
+    return value;
+}
+double VxColor::set_black(double value) {
+    setCMYK(cyan(), magenta(), yellow(), value, alphaFloat());
+    return value;
+}
+
+VxColor VxColor::setRGB(int red, int green, int blue, int alpha) {
+    set_red(red);
+    set_green(green);
+    set_blue(blue);
+    set_alpha(alpha);
+    return *this;
+}
+
+VxColor VxColor::setRGBFloat(double red, double green, double blue, double alpha) {
+    set_redFloat(red);
+    set_greenFloat(green);
+    set_blueFloat(blue);
+    set_alphaFloat(alpha);
+    return *this;
+}
+
+VxColor VxColor::setCMYK(double cyan, double magenta, double yellow, double black, double alpha) {
+    return setRGBFloat((1 - cyan) * (1 - black), (1 - magenta) * (1 - black), (1 - yellow) * (1 - black), alpha);
+}
+
+VxColor VxColor::setHSB(double hue, double saturation, double brightness, double alpha) {
+    double chroma = saturation * brightness;
+    return setHSChromaMatch(hue, saturation, chroma, brightness - chroma, alpha);
+}
+
+VxColor VxColor::setHSL(double hue, double saturation, double lightness, double alpha) {
+    double chroma = (1 - std::fabs(2 * lightness - 1)) * saturation;
+    return setHSChromaMatch(hue, saturation, chroma, lightness - chroma / 2, alpha);
+}
+
+VxColor VxColor::setHSChromaMatch(double hue, double, double chroma, double match, double alpha) {
+    double hueD = std::fmod(hue, 360) / 60;
+    double mid = chroma * (1 - std::fabs(std::fmod(hueD, 2) - 1)) + match;
+    double top = chroma + match;
+    switch (toInt32(hueD)) {
+        case 0: return setRGBFloat(top, mid, match, alpha);
+        case 1: return setRGBFloat(mid, top, match, alpha);
+        case 2: return setRGBFloat(match, top, mid, alpha);
+        case 3: return setRGBFloat(match, mid, top, alpha);
+        case 4: return setRGBFloat(mid, match, top, alpha);
+        case 5: return setRGBFloat(top, match, mid, alpha);
+        default: return *this;
+    }
+}
+
+VxColor VxColor::getInverted() const {
+    VxColor c = *this;
+    c.setRGB(255 - red(), 255 - green(), 255 - blue(), alpha());
+    return c;
+}
+
+VxColor VxColor::getDarkened(double factor) const {
+    factor = VxMath::bound(factor, 0, 1);
+    VxColor c = *this;
+    c.set_lightness(c.lightness() * (1 - factor));
+    return c;
+}
+
+VxColor VxColor::getLightened(double factor) const {
+    factor = VxMath::bound(factor, 0, 1);
+    VxColor c = *this;
+    c.set_lightness(c.lightness() + (1 - c.lightness()) * factor);
+    return c;
+}
+
+VxColor VxColor::getComplementHarmony() const {
+    return fromHSB(VxMath::wrap(toInt32(hue()) + 180, 0, 350), saturation(), brightness(), alphaFloat());
+}
+
+ColorHarmony VxColor::getAnalogousHarmony(int threshold) const {
+    int h = toInt32(hue());
+    return {*this, fromHSB(VxMath::wrap(h - threshold, 0, 350), saturation(), brightness(), alphaFloat()),
+            fromHSB(VxMath::wrap(h + threshold, 0, 350), saturation(), brightness(), alphaFloat())};
+}
+
+ColorHarmony VxColor::getSplitComplementHarmony(int threshold) const {
+    int opposite = VxMath::wrap(toInt32(hue()) + 180, 0, 350);
+    return {*this, fromHSB(VxMath::wrap(opposite - threshold, 0, 350), saturation(), brightness(), alphaFloat()),
+            fromHSB(VxMath::wrap(opposite + threshold, 0, 350), saturation(), brightness(), alphaFloat())};
+}
+
+TriadicColorHarmony VxColor::getTriadicHarmony() const {
+    VxColor second = fromHSB(VxMath::wrap(toInt32(hue()) + 120, 0, 359), saturation(), brightness(), alphaFloat());
+    VxColor third =
+        fromHSB(VxMath::wrap(toInt32(second.hue()) + 120, 0, 359), saturation(), brightness(), alphaFloat());
+    return {*this, second, third};
+}
+
+std::string VxColor::toHexString(bool withAlpha, bool prefix) const {
+    char buf[16];
+    if (withAlpha) std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", alpha(), red(), green(), blue());
+    else std::snprintf(buf, sizeof buf, "%02X%02X%02X", red(), green(), blue());
+    return (prefix ? "0x" : "") + std::string(buf);
+}
+
+std::string VxColor::toWebString() const { return "#" + toHexString(false, false); }
+
+std::string VxColor::getColorInfo() const {
+    auto num = [](double v) { return platform::numberText(VxMath::roundDecimal(v, 2)); };
+    return toHexString() + "\nAlpha: " + std::to_string(alpha()) + " Red: " + std::to_string(red()) +
+           " Green: " + std::to_string(green()) + " Blue: " + std::to_string(blue()) + "\nHue: " + num(hue()) +
+           " Saturation: " + num(saturation()) + " Brightness: " + num(brightness()) +
+           " Lightness: " + num(lightness());
+}
+
+}  // namespace vx

@@ -1,0 +1,79 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/util/IVxPooled.h"
+#include "engine/util/VxPool.h"
+#include "platform/geom/Matrix.h"
+#include "platform/geom/Point.h"
+
+namespace vx {
+
+class VxRect;
+
+// A 2D point, recycled through one pool. A point from weak() is put back by the
+// operation it is passed to (the ones below that say "puts a weak argument back").
+class VxPoint : public IVxPooled, public std::enable_shared_from_this<VxPoint> {
+public:
+    using Ptr = std::shared_ptr<VxPoint>;
+
+    explicit VxPoint(double x = 0, double y = 0);
+    ~VxPoint() override = default;
+
+    static VxPool<VxPoint>& pool();
+    static Ptr get(double x = 0, double y = 0);
+    static Ptr weak(double x = 0, double y = 0);
+
+    // Back to the pool unless already there; a point not held by a shared_ptr is ignored.
+    void put() override;
+    void putWeak() {
+        if (_weak) put();
+    }
+    void destroy() override {}
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    virtual VxPoint& set(double x = 0, double y = 0);
+    virtual double set_x(double value);
+    virtual double set_y(double value);
+
+    VxPoint& add(double x = 0, double y = 0);
+    VxPoint& addPoint(VxPoint& point);  // puts a weak argument back
+    VxPoint& addPointWeak(const VxPoint& point);
+    VxPoint& subtract(double x = 0, double y = 0);
+    VxPoint& subtractPoint(VxPoint& point);  // puts a weak argument back
+    VxPoint& subtractPointWeak(const VxPoint& point);
+    VxPoint& scale(double k);
+    VxPoint& floor();
+    VxPoint& ceil();
+    VxPoint& round();
+
+    VxPoint& copyFrom(VxPoint& point);  // puts a weak argument back
+    // Copies into `point`, or into a new pooled point when none is given.
+    Ptr copyTo(Ptr point = nullptr) const;
+    VxPoint& copyFromFlash(const platform::Point& p);
+    platform::Point copyToFlash() const { return {x_, y_}; }
+    platform::Point& copyToFlash(platform::Point& p) const;
+    platform::Point& addToFlash(platform::Point& p) const;
+    platform::Point& subtractFromFlash(platform::Point& p) const;
+    Ptr toVector() const { return get(x_, y_); }
+    VxPoint& transform(const platform::Matrix& m);
+
+    bool inCoords(double left, double top, double width, double height) const;
+    bool inRect(const VxRect& rect) const;
+    double distanceTo(VxPoint& point) const;     // puts a weak argument back
+    bool equals(VxPoint& point) const;           // puts a weak argument back
+    double angleBetween(VxPoint& point) const;   // degrees, 0 up, clockwise; puts a weak argument back
+    VxPoint& rotate(VxPoint& pivot, double degrees);  // fast sine/cosine; puts a weak pivot back
+
+    std::string toString() const;
+
+    bool _weak = false;
+    bool _inPool = false;
+
+protected:
+    double x_ = 0;
+    double y_ = 0;
+};
+
+}  // namespace vx

@@ -1,0 +1,31 @@
+#include "engine/util/LabelValuePair.h"
+
+namespace vx {
+
+VxPool<LabelValuePair>& LabelValuePair::pool() {
+    static VxPool<LabelValuePair> instance;
+    return instance;
+}
+
+std::shared_ptr<LabelValuePair> LabelValuePair::weak(std::string label, platform::Dynamic value) {
+    auto pair = pool().get();
+    pair->create(std::move(label), std::move(value));
+    return pair;
+}
+
+LabelValuePair& LabelValuePair::create(std::string newLabel, platform::Dynamic newValue) {
+    label = std::move(newLabel);
+    value = std::move(newValue);
+    return *this;
+}
+
+void LabelValuePair::put() {
+    if (auto self = weak_from_this().lock()) pool().put(self);
+}
+
+void LabelValuePair::destroy() {
+    label.clear();
+    value = nullptr;
+}
+
+}  // namespace vx

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/app/KeyScript.h"
+#include "platform/app/LaunchOptions.h"
+
+namespace platform {
+
+class Application;
+
+// What a headless run does besides running frames.
+struct HeadlessPlan {
+    std::optional<int> frames;  // stop after this many frames
+    std::string untilScreen;    // stop once the game reports this screen
+    KeyScript keys;
+    std::vector<ScreenshotRequest> screenshots;
+};
+
+// Runs an application of headless mode on its ManualClock: no real-time waits, one
+// frame per iteration, the clock advanced by one period of the stage frame rate after
+// each frame. Before frame F its scripted keys are delivered as SDL
+// key events; after frame F renders, its screenshots are asked of the renderer.
+// Returns the exit status: the application's, else 0 at the end of the plan, or 1
+// when a screenshot failed or the awaited screen did not come within the frames.
+int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log);
+
+}  // namespace platform

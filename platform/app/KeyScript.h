@@ -1,0 +1,38 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Timed key events for headless runs, a text file of one event per line:
+//
+//   <frame> down|up <key>
+//
+// <frame> is the 1-based frame before whose "enterFrame" the event is delivered;
+// <key> is an SDL key name, case ignored ("Left", "Return", "Space", "Escape", "A",
+// "7", "F11", "Keypad 4"). Blank lines and lines starting with '#' are skipped.
+// Events of one frame keep the file's order; frames may come in any order.
+struct KeyStroke {
+    int frame = 0;
+    bool down = true;
+    SDL_Keycode key = SDLK_UNKNOWN;
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+};
+
+struct KeyScript {
+    std::vector<KeyStroke> strokes;  // ordered by frame
+    std::string error;               // "<source>:<line>: <problem>" for the first bad line
+    bool ok() const { return error.empty(); }
+};
+
+KeyScript parseKeyScript(std::string_view text, const std::string& sourceName = "keys");
+// Reads and parses a file; an unreadable file is an error.
+KeyScript loadKeyScript(const std::string& path);
+
+// The SDL key event a stroke stands for, addressed to a window.
+SDL_Event keyEventFor(const KeyStroke& stroke, Uint32 windowId);
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/app/SdlWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+Uint32 windowFlags(const WindowAttributes& a) {
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (a.allowHighDPI) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    if (a.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (a.borderless) flags |= SDL_WINDOW_BORDERLESS;
+    if (a.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= a.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (a.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    if (a.minimized) flags |= SDL_WINDOW_MINIMIZED;
+    if (a.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    return flags;
+}
+
+void setContextAttributes(const ContextAttributes& c) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // 32-bit colour: 8 bits per channel; the alpha of the window itself is not needed.
+    const bool deep = c.colorDepth >= 24;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, deep ? 8 : 5);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, deep ? 8 : 6);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, deep ? 8 : 5);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, c.depth ? 24 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, c.stencil ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, c.antialiasing > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, c.antialiasing);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowAttributes& attrs) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
+    setContextAttributes(attrs.context);
+    const int x = attrs.x.value_or(SDL_WINDOWPOS_UNDEFINED);
+    const int y = attrs.y.value_or(SDL_WINDOWPOS_UNDEFINED);
+    window_ = SDL_CreateWindow(attrs.title.c_str(), x, y, attrs.width, attrs.height, windowFlags(attrs));
+    if (!window_) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open the window: " + reason);
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot create an OpenGL 3.3 context: " + reason);
+    }
+    SDL_GL_SetSwapInterval(attrs.context.vsync ? 1 : 0);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+void SdlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+bool SdlWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void SdlWindow::setCursorVisible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+int SdlWindow::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
+void SdlWindow::position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
+
+void SdlWindow::setPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
+
+void SdlWindow::size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+
+void SdlWindow::setSize(int width, int height) { SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1)); }
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/app/WindowAttributes.h"
+
+namespace platform {
+
+// The SDL video subsystem, one window and its OpenGL 3.3 core context, made current.
+// Opening throws std::runtime_error with SDL's reason when any part fails.
+class SdlWindow {
+public:
+    explicit SdlWindow(const WindowAttributes& attrs);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+
+    void swap();
+    // Desktop-sized full screen, or back to the window.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    void setCursorVisible(bool visible);
+    // Refresh rate of the window's display in Hz; 60 when the display does not say.
+    int refreshRate() const;
+    void position(int& x, int& y) const;
+    void setPosition(int x, int y);
+    void size(int& width, int& height) const;
+    void setSize(int width, int height);
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+};
+
+}  // namespace platform

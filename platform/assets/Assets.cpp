@@ -1,0 +1,249 @@
+#include "platform/assets/Assets.h"
+
+#include <algorithm>
+#include <iostream>
+#include <span>
+
+#include "platform/assets/AssetId.h"
+#include "platform/assets/EmbeddedResources.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/Png.h"
+#include "platform/files/Files.h"
+#include "platform/files/PathGuard.h"
+#include "platform/sound/OggDecoder.h"
+#include "platform/sound/Sound.h"
+#include "platform/text/Font.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    fs::path base = ".";
+    std::map<std::string, std::string> libraryPaths;
+    std::map<std::string, std::shared_ptr<AssetLibrary>, std::less<>> libraries;
+    std::vector<fs::path> overlay;  // mod folders relative to the base folder
+    std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> bitmaps;
+    std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds;
+    ChangeSignal change;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void trace(const std::string& text) { std::cerr << "Assets: " << text << '\n'; }
+
+// An asset that exists: a file, or bytes held in memory.
+struct Found {
+    std::optional<fs::path> file;
+    std::span<const std::uint8_t> bytes;
+    AssetType type = AssetType::BINARY;
+};
+
+std::optional<std::span<const std::uint8_t>> findEmbedded(const std::string& assetPath) {
+    for (std::string_view prefix : {EmbeddedResources::kImagePrefix, EmbeddedResources::kFileAssetPrefix,
+                                    EmbeddedResources::kFontPrefix})
+        if (auto bytes = EmbeddedResources::find(embeddedResourceName(prefix, assetPath))) return bytes;
+    return std::nullopt;
+}
+
+std::optional<fs::path> overlayFile(const AssetLocation& loc) {
+    if (loc.overlay.empty()) return std::nullopt;
+    for (const auto& mod : state().overlay) {
+        fs::path file = state().base / mod / loc.overlay;
+        if (files::isFile(file)) return file;
+    }
+    return std::nullopt;
+}
+
+// The file a library answers for this location: its manifest entry when the library
+// is registered (none when the entry is missing), else the file the id names.
+std::optional<std::pair<fs::path, AssetType>> libraryFile(const AssetLocation& loc) {
+    auto it = state().libraries.find(loc.library);
+    if (it == state().libraries.end()) return std::make_pair(state().base / loc.file, assetTypeOfPath(loc.file));
+    const AssetEntry* entry = it->second->findByFile(loc.file);
+    if (!entry) return std::nullopt;
+    return std::make_pair(state().base / entry->file, entry->type);
+}
+
+std::optional<Found> find(std::string_view id) {
+    auto loc = locateAsset(id);
+    if (!loc) return std::nullopt;
+    AssetType type = assetTypeOfPath(loc->file);
+    if (auto file = overlayFile(*loc)) return Found{*file, {}, type};
+    auto fromLibrary = libraryFile(*loc);
+    if (fromLibrary && files::isFile(fromLibrary->first)) return Found{fromLibrary->first, {}, fromLibrary->second};
+    if (auto bytes = findEmbedded(loc->file)) return Found{std::nullopt, *bytes, type};
+    return std::nullopt;
+}
+
+// The asset, or a trace line saying why there is none.
+std::optional<Found> findOrTrace(std::string_view id) {
+    if (!locateAsset(id)) {
+        trace("refused asset id \"" + std::string(id) + "\"");
+        return std::nullopt;
+    }
+    auto found = find(id);
+    if (!found) trace("no asset \"" + std::string(id) + "\"");
+    return found;
+}
+
+std::optional<std::vector<std::uint8_t>> readFound(const Found& found) {
+    if (!found.file) return std::vector<std::uint8_t>(found.bytes.begin(), found.bytes.end());
+    std::string error;
+    auto bytes = files::readBytes(*found.file, &error);
+    if (!bytes) trace(error);
+    return bytes;
+}
+
+}  // namespace
+
+void Assets::setBaseFolder(fs::path folder) { state().base = folder.empty() ? fs::path(".") : std::move(folder); }
+
+const fs::path& Assets::baseFolder() { return state().base; }
+
+std::map<std::string, std::string>& Assets::libraryPaths() { return state().libraryPaths; }
+
+std::shared_ptr<AssetLibrary> Assets::loadLibrary(const std::string& name, std::string* error) {
+    auto it = state().libraryPaths.find(name);
+    if (it == state().libraryPaths.end()) {
+        if (error) *error = "no manifest path for the library \"" + name + "\"";
+        return nullptr;
+    }
+    auto library = AssetLibrary::fromManifestFile(name, it->second, error);
+    registerLibrary(library);
+    return library;
+}
+
+void Assets::registerLibrary(std::shared_ptr<AssetLibrary> library) {
+    if (!library) return;
+    state().libraries[library->name()] = std::move(library);
+    state().change.emit();
+}
+
+std::shared_ptr<AssetLibrary> Assets::getLibrary(const std::string& name) {
+    auto it = state().libraries.find(name);
+    return it == state().libraries.end() ? nullptr : it->second;
+}
+
+std::size_t Assets::setModOverlay(const std::string& root, const std::vector<std::string>& mods) {
+    std::vector<fs::path> overlay;
+    auto rootPath = files::resolveInside({}, root);
+    if (!rootPath) trace("refused mod root \"" + root + "\"");
+    for (const auto& mod : mods) {
+        if (!rootPath || !files::isBareName(mod)) {
+            trace("refused mod folder \"" + root + "/" + mod + "\"");
+            continue;
+        }
+        fs::path folder = *rootPath / mod;
+        if (files::isFolder(state().base / folder))
+            overlay.push_back(folder);
+        else
+            trace("no mod folder \"" + folder.generic_string() + "\"; it is left out");
+    }
+    std::size_t count = overlay.size();
+    if (overlay != state().overlay) {
+        state().overlay = std::move(overlay);
+        state().change.emit();
+    }
+    return count;
+}
+
+std::optional<fs::path> Assets::path(std::string_view id) {
+    auto loc = locateAsset(id);
+    if (!loc) return std::nullopt;
+    if (auto found = find(id)) return found->file;
+    auto fromLibrary = libraryFile(*loc);
+    return fromLibrary ? fromLibrary->first : state().base / loc->file;
+}
+
+bool Assets::exists(std::string_view id, std::optional<AssetType> type) {
+    auto found = find(id);
+    return found && (!type || assetTypeAnswers(*type, found->type));
+}
+
+std::vector<std::string> Assets::list(std::optional<AssetType> type) {
+    std::vector<std::string> ids;
+    for (const auto& [name, library] : state().libraries)
+        for (const auto& entry : library->entries())
+            if (!type || assetTypeAnswers(*type, entry.type)) ids.push_back(entry.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id) {
+    auto found = findOrTrace(id);
+    if (!found) return std::nullopt;
+    return readFound(*found);
+}
+
+std::optional<std::string> Assets::getText(std::string_view id) {
+    auto bytes = getBytes(id);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useCache) {
+    if (useCache) {
+        if (auto it = state().bitmaps.find(id); it != state().bitmaps.end()) return it->second;
+    }
+    auto bytes = getBytes(id);
+    if (!bytes) return nullptr;
+    std::shared_ptr<BitmapData> bitmap;
+    try {
+        bitmap = decodePng(*bytes);
+    } catch (const ImageError& e) {
+        trace("\"" + std::string(id) + "\" is not a usable image: " + e.what());
+        return nullptr;
+    }
+    if (useCache) state().bitmaps[std::string(id)] = bitmap;
+    return bitmap;
+}
+
+void Assets::removeBitmapData(std::string_view id) {
+    if (auto it = state().bitmaps.find(id); it != state().bitmaps.end()) state().bitmaps.erase(it);
+}
+
+std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
+    if (auto it = state().sounds.find(id); it != state().sounds.end()) return it->second;
+    auto bytes = getBytes(id);
+    if (!bytes) return nullptr;
+    std::shared_ptr<Sound> sound;
+    try {
+        sound = Sound::fromOggBytes(bytes->data(), bytes->size(), std::string(id));
+    } catch (const SoundDecodeError& e) {
+        trace("\"" + std::string(id) + "\" is not a usable sound: " + e.what());
+        return nullptr;
+    }
+    state().sounds.emplace(std::string(id), sound);
+    return sound;
+}
+
+std::shared_ptr<Sound> Assets::getMusic(std::string_view id) { return getSound(id); }
+
+std::shared_ptr<Font> Assets::getFont(std::string_view id) {
+    auto found = findOrTrace(id);
+    if (!found) return nullptr;
+    if (!found->file) {
+        trace("the font \"" + std::string(id) + "\" is held in memory only and cannot be registered");
+        return nullptr;
+    }
+    return Font::registerFont(*found->file);
+}
+
+ChangeSignal& Assets::onChange() { return state().change; }
+
+void Assets::reset() {
+    State& s = state();
+    s.base = ".";
+    s.libraryPaths.clear();
+    s.libraries.clear();
+    s.overlay.clear();
+    s.bitmaps.clear();
+    s.sounds.clear();
+}
+
+}  // namespace platform

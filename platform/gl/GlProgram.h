@@ -1,0 +1,56 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/gl/GlApi.h"
+
+namespace platform {
+
+// A linked GL program made from ES2-style sources. A program that failed to
+// compile or link has id 0 and is skipped by the draws.
+class GlProgram {
+public:
+    explicit GlProgram(GLuint id) : id_(id) {}
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    GLuint id() const { return id_; }
+    bool valid() const { return id_ != 0; }
+    // -1 when the linked program has no such active name.
+    GLint attribute(const std::string& name);
+    GLint uniform(const std::string& name);
+    // Declared array length of an active uniform (1 for plain ones, 0 when absent).
+    GLint uniformSize(const std::string& name);
+    // Names and locations of the active vertex attributes.
+    const std::vector<std::pair<std::string, GLint>>& activeAttributes();
+
+private:
+    GLuint id_;
+    std::unordered_map<std::string, GLint> attributes_;
+    std::unordered_map<std::string, GLint> uniforms_;
+    std::unordered_map<std::string, GLint> uniformSizes_;
+    std::vector<std::pair<std::string, GLint>> active_;
+    bool activeRead_ = false;
+};
+
+// Programs compiled once per source text and shared by every draw that uses it.
+// Needs a current GL context for get() and for its destruction.
+class ProgramCache {
+public:
+    std::shared_ptr<GlProgram> get(std::string_view vertexSource, std::string_view fragmentSource);
+    // Compilations done so far, failures included.
+    size_t compileCount() const { return compileCount_; }
+    void clear() { programs_.clear(); }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<GlProgram>> programs_;
+    size_t compileCount_ = 0;
+};
+
+}  // namespace platform

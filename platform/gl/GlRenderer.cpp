@@ -1,0 +1,275 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/bitmap/Png.h"
+#include "platform/display/Stage.h"
+#include "platform/gl/BlendState.h"
+#include "platform/gl/BuiltinShaders.h"
+#include "platform/gl/ShaderUniforms.h"
+#include "platform/gl/SolidRects.h"
+#include "platform/graphics/VectorReplay.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMaxTextureUnits = 16;
+
+double unit(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
+
+void setSampling(GLuint texture, bool smoothing, bool repeat) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    textures_ = std::make_unique<TextureCache>();
+    textured_ = programs_.get(kTexturedVertexSource, kTexturedFragmentSource);
+    solid_ = programs_.get(kSolidVertexSource, kSolidFragmentSource);
+    meshes_ = std::make_unique<MeshBuffer>();
+    maskDrawer_ = [this](const std::array<Point, 4>& corners) { drawMask(corners); };
+    glGenTextures(1, &scratchTexture_);
+
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    GLint stencilBits = 0;
+    if (framebuffer == 0)
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                              &stencilBits);
+    hasStencil_ = stencilBits > 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+GlRenderer::~GlRenderer() { destroy(); }
+
+void GlRenderer::destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    textured_.reset();
+    solid_.reset();
+    programs_.clear();
+    textures_.reset();
+    meshes_.reset();
+    glDeleteTextures(1, &scratchTexture_);
+}
+
+void GlRenderer::render(Stage& stage) {
+    if (destroyed_) return;
+    width_ = stage.stageWidth();
+    height_ = stage.stageHeight();
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(float((background_ >> 16) & 0xFF) / 255.0f, float((background_ >> 8) & 0xFF) / 255.0f,
+                 float(background_ & 0xFF) / 255.0f, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | (hasStencil_ ? GL_STENCIL_BUFFER_BIT : 0));
+    meshes_->bind();
+    clips_.reset(width_, height_, hasStencil_);
+    drawCalls_ = 0;
+
+    walkDisplayTree(stage, *this);
+    while (!clips_.empty()) popClip();
+
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
+    glUseProgram(0);
+    textures_->sweep();
+}
+
+std::array<float, 16> GlRenderer::clipMatrix(const Matrix& matrix) const {
+    Matrix m = matrix;
+    m.concat(Matrix{2.0 / std::max(width_, 1), 0, 0, -2.0 / std::max(height_, 1), -1, 1});
+    return {float(m.a), float(m.b), 0, 0, float(m.c), float(m.d), 0, 0, 0, 0, 1, 0, float(m.tx), float(m.ty), 0, 1};
+}
+
+void GlRenderer::pushClip(const Rectangle& rect, const Matrix& matrix) {
+    if (!destroyed_) clips_.push(rect, matrix, maskDrawer_);
+}
+
+void GlRenderer::popClip() {
+    if (!destroyed_) clips_.pop(maskDrawer_);
+}
+
+void GlRenderer::drawMask(const std::array<Point, 4>& corners) {
+    if (!solid_->valid()) return;
+    Mesh mesh = rectMesh(0, 0, 0, 0);
+    std::vector<float>& position = mesh.attributes[0].values;
+    for (int i = 0; i < 4; ++i) {
+        position[i * 2] = float(corners[i].x);
+        position[i * 2 + 1] = float(corners[i].y);
+    }
+    glUseProgram(solid_->id());
+    glUniformMatrix4fv(solid_->uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(Matrix{}).data());
+    meshes_->draw(*solid_, mesh);
+}
+
+void GlRenderer::setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct) {
+    glUniformMatrix4fv(program.uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(matrix).data());
+    glUniform1i(program.uniform("openfl_HasColorTransform"), changesColour(ct) ? 1 : 0);
+}
+
+void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat,
+                              const RenderState& state) {
+    if (!textured_->valid() || mesh.indices.empty()) return;
+    glUseProgram(textured_->id());
+    setOwnUniforms(*textured_, state.matrix, state.colorTransform);
+    glActiveTexture(GL_TEXTURE0);
+    setSampling(texture, smoothing, repeat);
+    glUniform1i(textured_->uniform("bitmap"), 0);
+    applyBlend(state.blend);
+    meshes_->draw(*textured_, mesh);
+    ++drawCalls_;
+}
+
+void GlRenderer::drawSolid(const Rectangle& rect, const Matrix& matrix, const float premultiplied[4]) {
+    if (!solid_->valid()) return;
+    glUseProgram(solid_->id());
+    glUniformMatrix4fv(solid_->uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(matrix).data());
+    glUniform4fv(solid_->uniform("color"), 1, premultiplied);
+    meshes_->draw(*solid_, rectMesh(rect.x, rect.y, rect.width, rect.height));
+    ++drawCalls_;
+}
+
+void GlRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) {
+    if (destroyed_ || !bitmap || !bitmap->data()) return;
+    Mesh mesh = rectMesh(0, 0, bitmap->width(), bitmap->height());
+    addOwnerAttributes(mesh, state.alpha, state.colorTransform);
+    drawTextured(mesh, textures_->texture(bitmap), smoothing, false, state);
+}
+
+void GlRenderer::drawTriangles(const gfx::DrawTriangles& triangles, const gfx::BeginBitmapFill& fill,
+                               const RenderState& state) {
+    if (destroyed_ || !fill.bitmap) return;
+    Mesh mesh = trianglesMesh(triangles, fill, state.matrix);
+    addOwnerAttributes(mesh, state.alpha, state.colorTransform);
+    drawTextured(mesh, textures_->texture(fill.bitmap), fill.smooth, fill.repeat, state);
+}
+
+void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFill& fill, const RenderState& state) {
+    const ShaderState& shader = fill.shader;
+    if (destroyed_ || !shader.program) return;
+    std::shared_ptr<GlProgram> program = programs_.get(shader.program->vertex, shader.program->fragment);
+    if (!program->valid()) return;
+    const ShaderInput* main = shader.input("bitmap");
+    if (!main && !shader.inputs.empty()) main = &shader.inputs.front();
+    int textureWidth = main && main->input ? main->input->width() : 1;
+    int textureHeight = main && main->input ? main->input->height() : 1;
+    Mesh mesh = quadsMesh(quads, shader, textureWidth, textureHeight);
+    if (mesh.indices.empty()) return;
+    addOwnerAttributes(mesh, state.alpha, state.colorTransform);
+
+    glUseProgram(program->id());
+    setOwnUniforms(*program, state.matrix, state.colorTransform);
+    glUniform2f(program->uniform("openfl_TextureSize"), float(textureWidth), float(textureHeight));
+    for (const ShaderParameter& parameter : shader.parameters) uploadUniform(*program, parameter);
+    int unitIndex = 0;
+    for (const ShaderInput& input : shader.inputs) {
+        GLint location = program->uniform(input.name);
+        if (location < 0 || unitIndex >= kMaxTextureUnits) continue;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unitIndex));
+        setSampling(textures_->texture(input.input), input.filter == ShaderFilter::LINEAR, false);
+        glUniform1i(location, unitIndex++);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    applyBlend(state.blend);
+    meshes_->draw(*program, mesh);
+    ++drawCalls_;
+}
+
+void GlRenderer::drawVector(const Graphics& graphics, size_t begin, size_t end, const RenderState& state) {
+    if (destroyed_) return;
+    const ColorTransform& ct = state.colorTransform;
+    if (auto rects = solidRects(graphics, begin, end)) {
+        applyBlend(state.blend);
+        for (const SolidRect& r : *rects) {
+            double alpha = unit((r.alpha * 255 * state.alpha + ct.alphaOffset) / 255);
+            float color[4] = {float(unit((((r.color >> 16) & 0xFF) * ct.redMultiplier + ct.redOffset) / 255) * alpha),
+                              float(unit((((r.color >> 8) & 0xFF) * ct.greenMultiplier + ct.greenOffset) / 255) * alpha),
+                              float(unit(((r.color & 0xFF) * ct.blueMultiplier + ct.blueOffset) / 255) * alpha),
+                              float(alpha)};
+            if (alpha > 0) drawSolid(r.rect, state.matrix, color);
+        }
+        return;
+    }
+    // Anything else is rasterised in software over the part of the stage it covers.
+    Rectangle local = graphics.getBounds();
+    if (local.isEmpty()) return;
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Point& p : {Point{local.x, local.y}, Point{local.right(), local.y}, Point{local.right(), local.bottom()},
+                           Point{local.x, local.bottom()}}) {
+        Point s = state.matrix.transformPoint(p);
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    if (std::isnan(left + right + top + bottom)) return;
+    const PixelRect& visible = clips_.scissor();
+    double x0 = std::max(std::floor(left), double(visible.x));
+    double y0 = std::max(std::floor(top), double(visible.y));
+    double x1 = std::min(std::ceil(right), double(visible.x + visible.width));
+    double y1 = std::min(std::ceil(bottom), double(visible.y + visible.height));
+    if (x1 <= x0 || y1 <= y0) return;
+    BitmapData canvas(int(x1 - x0), int(y1 - y0), true, 0);
+    Matrix placement = state.matrix;
+    placement.translate(-x0, -y0);
+    ColorTransform tint = ct;
+    tint.alphaMultiplier = state.alpha;
+    replayVector(graphics, canvas, placement, tint, begin, end);
+    TextureCache::upload(scratchTexture_, canvas);
+    RenderState placed;
+    placed.blend = state.blend;
+    Mesh mesh = rectMesh(x0, y0, x1 - x0, y1 - y0);
+    addOwnerAttributes(mesh, 1, {});
+    drawTextured(mesh, scratchTexture_, false, false, placed);
+}
+
+std::shared_ptr<BitmapData> GlRenderer::capture() const {
+    if (destroyed_ || width_ <= 0 || height_ <= 0) return nullptr;
+    std::vector<uint8_t> bytes(size_t(width_) * size_t(height_) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    std::vector<uint32_t> pixels(size_t(width_) * size_t(height_));
+    for (int y = 0; y < height_; ++y) {
+        const uint8_t* row = &bytes[size_t(height_ - 1 - y) * size_t(width_) * 4];
+        for (int x = 0; x < width_; ++x) {
+            const uint8_t* p = row + size_t(x) * 4;
+            pixels[size_t(y) * size_t(width_) + size_t(x)] =
+                0xFF000000u | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
+        }
+    }
+    return BitmapData::fromPixels(width_, height_, std::move(pixels), false);
+}
+
+bool GlRenderer::screenshot(const std::string& pngPath) {
+    std::shared_ptr<BitmapData> picture = capture();
+    if (!picture) {
+        std::fprintf(stderr, "Screenshot \"%s\" skipped: no rendered frame.\n", pngPath.c_str());
+        return false;
+    }
+    try {
+        savePng(*picture, pngPath);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Screenshot \"%s\" failed: %s\n", pngPath.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Renderer.h"
+#include "platform/geom/Point.h"
+#include "platform/gl/ClipStack.h"
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/Mesh.h"
+#include "platform/gl/MeshBuffer.h"
+#include "platform/gl/RenderWalk.h"
+#include "platform/gl/TextureCache.h"
+
+namespace platform {
+
+// Draws the stage's display list with OpenGL 3.3 core into the current
+// framebuffer, one stage pixel per framebuffer pixel. Needs the GL context
+// current on the calling thread for construction, rendering and destroy().
+class GlRenderer : public Renderer, public RenderSink {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void render(Stage& stage) override;
+    // Writes the last rendered frame as a PNG, read from the framebuffer, so call it
+    // before the buffers are swapped; false (with a message) when nothing was
+    // rendered yet or the file cannot be written.
+    bool screenshot(const std::string& pngPath) override;
+    // The last rendered frame read back from the framebuffer (opaque); null before the first.
+    std::shared_ptr<BitmapData> capture() const;
+
+    // Clear colour of every frame, 0xRRGGBB.
+    void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
+    // Content draw calls issued by the last render (clip masks not counted).
+    size_t drawCalls() const { return drawCalls_; }
+    const ProgramCache& programs() const { return programs_; }
+    const TextureCache* textures() const { return textures_.get(); }
+    // Releases every GL object; later renders draw nothing. Safe to call twice.
+    void destroy();
+
+    void pushClip(const Rectangle& rect, const Matrix& matrix) override;
+    void popClip() override;
+    void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) override;
+    void drawVector(const Graphics& graphics, size_t begin, size_t end, const RenderState& state) override;
+    void drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFill& fill, const RenderState& state) override;
+    void drawTriangles(const gfx::DrawTriangles& triangles, const gfx::BeginBitmapFill& fill,
+                       const RenderState& state) override;
+
+private:
+    // Content space to clip space through `matrix` (content to stage pixels), column-major.
+    std::array<float, 16> clipMatrix(const Matrix& matrix) const;
+    void drawMask(const std::array<Point, 4>& corners);
+    void drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state);
+    void drawSolid(const Rectangle& rect, const Matrix& matrix, const float premultiplied[4]);
+    void setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct);
+
+    ProgramCache programs_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<MeshBuffer> meshes_;
+    std::shared_ptr<GlProgram> textured_;
+    std::shared_ptr<GlProgram> solid_;
+    GLuint scratchTexture_ = 0;
+    bool destroyed_ = false;
+    bool hasStencil_ = false;
+    uint32_t background_ = 0;
+    int width_ = 0, height_ = 0;
+    size_t drawCalls_ = 0;
+    ClipStack clips_;
+    ClipStack::MaskDrawer maskDrawer_;
+};
+
+}  // namespace platform

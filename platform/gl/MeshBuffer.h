@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/Mesh.h"
+
+namespace platform {
+
+// Streams meshes to GL and draws them: one vertex array with one vertex and one
+// index buffer, refilled for every draw. Needs a current GL context.
+class MeshBuffer {
+public:
+    MeshBuffer();
+    ~MeshBuffer();
+    MeshBuffer(const MeshBuffer&) = delete;
+    MeshBuffer& operator=(const MeshBuffer&) = delete;
+
+    // Binds the mesh's attributes to the program's active ones by name and draws
+    // its triangles with the program in use. Active attributes the mesh lacks read
+    // (0, 0, 0, 1).
+    void draw(GlProgram& program, const Mesh& mesh);
+    void bind() const { glBindVertexArray(vao_); }
+
+private:
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    std::vector<float> scratch_;
+};
+
+}  // namespace platform

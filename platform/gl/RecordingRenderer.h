@@ -1,0 +1,66 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "platform/app/Renderer.h"
+#include "platform/gl/RenderWalk.h"
+
+namespace platform {
+
+// One quad of a drawQuads: its source region and its placement.
+struct RecordedQuad {
+    Rectangle source;
+    Matrix transform;
+};
+
+// One draw handed to the renderer, in painting order.
+struct RecordedDraw {
+    enum class Kind { BITMAP, VECTOR, QUADS, TRIANGLES };
+    Kind kind = Kind::BITMAP;
+    RenderState state;
+    size_t clipDepth = 0;                 // scroll-rect clips in effect
+    std::shared_ptr<BitmapData> bitmap;   // the bitmap, the shader's "bitmap" input or the fill's bitmap
+    bool smoothing = false;
+    std::vector<RecordedQuad> quads;      // QUADS: quads with a valid rect
+    ShaderState shader;                   // QUADS
+    size_t triangleCount = 0;             // TRIANGLES
+    std::vector<GraphicsCommand> commands;  // VECTOR: the commands of the run
+};
+
+// A scroll-rect clip as it was pushed.
+struct RecordedClip {
+    Rectangle rect;
+    Matrix matrix;
+};
+
+// A renderer that draws nothing and keeps what it was handed in the last frame,
+// for tests that need the draws but no pixels.
+class RecordingRenderer : public Renderer, public RenderSink {
+public:
+    void render(Stage& stage) override;
+
+    const std::vector<RecordedDraw>& draws() const { return draws_; }
+    const std::vector<RecordedClip>& clips() const { return clips_; }
+    size_t frames() const { return frames_; }
+    // Quads of every QUADS draw of the last frame.
+    size_t quadCount() const;
+
+    void pushClip(const Rectangle& rect, const Matrix& matrix) override;
+    void popClip() override;
+    void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) override;
+    void drawVector(const Graphics& graphics, size_t begin, size_t end, const RenderState& state) override;
+    void drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFill& fill, const RenderState& state) override;
+    void drawTriangles(const gfx::DrawTriangles& triangles, const gfx::BeginBitmapFill& fill,
+                       const RenderState& state) override;
+
+private:
+    RecordedDraw& add(RecordedDraw::Kind kind, const RenderState& state);
+
+    std::vector<RecordedDraw> draws_;
+    std::vector<RecordedClip> clips_;
+    size_t clipDepth_ = 0;
+    size_t frames_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/gl/TextureCache.h"
+
+#include <cstdio>
+
+namespace platform {
+
+TextureCache::TextureCache() {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize_);
+    glGenTextures(1, &transparent_);
+    glBindTexture(GL_TEXTURE_2D, transparent_);
+    const uint8_t clear[4] = {0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear);
+}
+
+TextureCache::~TextureCache() {
+    for (auto& [id, entry] : entries_) glDeleteTextures(1, &entry.texture);
+    glDeleteTextures(1, &transparent_);
+}
+
+std::vector<uint8_t> TextureCache::premultipliedRgba(const BitmapData& bitmap) {
+    size_t count = size_t(bitmap.width()) * size_t(bitmap.height());
+    std::vector<uint8_t> bytes(count * 4);
+    const uint32_t* pixels = bitmap.data();
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t p = pixels[i];
+        uint32_t a = p >> 24;
+        auto scale = [a](uint32_t c) { return uint8_t((c * a + 127) / 255); };
+        bytes[i * 4 + 0] = scale((p >> 16) & 0xFF);
+        bytes[i * 4 + 1] = scale((p >> 8) & 0xFF);
+        bytes[i * 4 + 2] = scale(p & 0xFF);
+        bytes[i * 4 + 3] = uint8_t(a);
+    }
+    return bytes;
+}
+
+void TextureCache::upload(GLuint texture, const BitmapData& bitmap) {
+    std::vector<uint8_t> bytes = premultipliedRgba(bitmap);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bytes.data());
+}
+
+GLuint TextureCache::texture(const std::shared_ptr<BitmapData>& bitmap) {
+    if (!bitmap || !bitmap->data()) return transparent_;
+    if (bitmap->width() > maxSize_ || bitmap->height() > maxSize_) {
+        if (refused_.insert(bitmap->id()).second)
+            std::fprintf(stderr, "Bitmap of %dx%d exceeds the texture size limit %d; drawn transparent.\n",
+                         bitmap->width(), bitmap->height(), int(maxSize_));
+        return transparent_;
+    }
+    Entry& entry = entries_[bitmap->id()];
+    if (!entry.texture) {
+        glGenTextures(1, &entry.texture);
+        entry.bitmap = bitmap;
+    }
+    if (entry.version != bitmap->version()) {
+        upload(entry.texture, *bitmap);
+        entry.version = bitmap->version();
+        ++uploadCount_;
+    }
+    return entry.texture;
+}
+
+void TextureCache::sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        std::shared_ptr<BitmapData> bitmap = it->second.bitmap.lock();
+        if (!bitmap || bitmap->disposed()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform

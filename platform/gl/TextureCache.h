@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/gl/GlApi.h"
+
+namespace platform {
+
+// GL textures of bitmaps: uploaded premultiplied on first use, uploaded again
+// when the bitmap's version changes, deleted once the bitmap is gone.
+// Needs a current GL context.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The bitmap's texture, or a 1x1 transparent one for a null, empty, disposed
+    // or oversized bitmap.
+    GLuint texture(const std::shared_ptr<BitmapData>& bitmap);
+    GLuint transparent() const { return transparent_; }
+    // Deletes the textures of bitmaps that no longer exist.
+    void sweep();
+    size_t size() const { return entries_.size(); }
+    size_t uploadCount() const { return uploadCount_; }
+
+    // Premultiplied RGBA bytes of straight ARGB pixels.
+    static std::vector<uint8_t> premultipliedRgba(const BitmapData& bitmap);
+    // Replaces the whole image of `texture` with the bitmap's pixels.
+    static void upload(GLuint texture, const BitmapData& bitmap);
+
+private:
+    struct Entry {
+        std::weak_ptr<BitmapData> bitmap;
+        GLuint texture = 0;
+        uint64_t version = 0;
+    };
+    std::unordered_map<uint64_t, Entry> entries_;
+    std::unordered_set<uint64_t> refused_;  // oversized bitmaps already reported
+    GLuint transparent_ = 0;
+    GLint maxSize_ = 0;
+    size_t uploadCount_ = 0;
+};
+
+}  // namespace platform

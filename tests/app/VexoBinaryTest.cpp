@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "VexoRun.h"
+#include "platform/bitmap/Png.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scratch folder per test.
+class AppBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "vexo-app-XXXXXX").string();
+        dir_ = ::mkdtemp(tmpl.data());
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string file(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(AppBinary, HeadlessRunOfThirtyFramesExitsCleanly) {
+    const VexoRun run = runVexo({"--headless", "--frames", "30"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+}
+
+TEST_F(AppBinary, ReadsTheKeyFileAndRefusesABadOne) {
+    const auto good = file("keys.txt", "# walk\n2 down Left\n3 up Left\n4 down Return\n5 up Return\n");
+    VexoRun run = runVexo({"--headless", "--frames", "6", "--keys", good});
+    EXPECT_EQ(run.status, 0) << run.output;
+
+    const auto bad = file("bad.txt", "2 down Left\n3 up Lefty\n");
+    run = runVexo({"--headless", "--frames", "6", "--keys", bad});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("bad.txt:2: unknown key \"Lefty\""), std::string::npos) << run.output;
+
+    run = runVexo({"--headless", "--frames", "6", "--keys", (dir_ / "missing.txt").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("cannot read the key file"), std::string::npos) << run.output;
+}
+
+TEST_F(AppBinary, UsageErrorsExitWithStatusTwoAndTheOptionSummary) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "3"}, {"--headless"}, {"--headless", "--frames", "x"}, {"--what"}, {"--seed"}};
+    for (const auto& args : cases) {
+        const VexoRun run = runVexo(args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(run.output.rfind("vexo: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find("Usage: vexo"), std::string::npos) << run.output;
+    }
+    const VexoRun help = runVexo({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--screenshot F:PATH"), std::string::npos);
+}
+
+TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
+    const auto shot = (dir_ / "frame2.png").string();
+    const VexoRun run = runVexo({"--headless", "--frames", "3", "--window-width=64", "--window-height=48",
+                                 "--window-background=0x336699", "--screenshot", "2:" + shot, "--seed", "5",
+                                 "--save-dir", (dir_ / "saves").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto image = platform::loadPng(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 64);
+    EXPECT_EQ(image->height(), 48);
+    EXPECT_EQ(image->getPixel32(0, 0), 0xFF336699u);
+    EXPECT_EQ(image->getPixel32(63, 47), 0xFF336699u);
+}
+
+TEST_F(AppBinary, BadWindowArgumentsAreReportedAndTheRunGoesOn) {
+    const VexoRun run = runVexo({"--headless", "--frames", "2", "--window-width=-5", "--window-colour=red"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "Argument --window-width=-5: expected a whole number from 1 to 32767; ignored\n");
+}
+
+TEST_F(AppBinary, AWindowThatCannotOpenEndsInTheErrorMessageAndStatus255) {
+    const VexoRun run = runVexo({}, {{"SDL_VIDEODRIVER", "no-such-driver"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.output.rfind("Error: Cannot start the video system: ", 0), 0u) << run.output;
+}

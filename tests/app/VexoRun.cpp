@@ -1,0 +1,76 @@
+#include "VexoRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+// The inherited environment with the changes applied. Sanitizer builds of the binary
+// get full allocation stacks and the GL driver's leaks suppressed.
+std::vector<std::string> childEnvironment(std::map<std::string, std::string> changes) {
+    std::map<std::string, std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        const auto eq = entry.find('=');
+        if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+    vars["ASAN_OPTIONS"] += (vars["ASAN_OPTIONS"].empty() ? "" : ":") + std::string("fast_unwind_on_malloc=0");
+    vars["LSAN_OPTIONS"] =
+        std::string("print_suppressions=0:suppressions=") + VEXO_SOURCE_DIR + "/tests/app/sdl-leaks.supp";
+    for (auto& [name, value] : changes) vars[name] = value;
+    std::vector<std::string> out;
+    for (const auto& [name, value] : vars)
+        if (!value.empty()) out.push_back(name + "=" + value);
+    return out;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> p;
+    for (auto& s : strings) p.push_back(s.data());
+    p.push_back(nullptr);
+    return p;
+}
+
+}  // namespace
+
+VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+    VexoRun run;
+    std::string outPath = (std::filesystem::temp_directory_path() / "vexo-run-XXXXXX").string();
+    const int fd = mkstemp(outPath.data());
+    if (fd < 0) return run;
+    close(fd);
+
+    std::vector<std::string> argv{VEXO_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> envp = childEnvironment(env);
+    auto argvP = pointers(argv);
+    auto envP = pointers(envp);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argvP[0], &actions, nullptr, argvP.data(), envP.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned == 0) {
+        int wstatus = 0;
+        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+    }
+    std::ostringstream text;
+    text << std::ifstream(outPath).rdbuf();
+    run.output = text.str();
+    std::filesystem::remove(outPath);
+    return run;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+// Result of running the built game binary to its end.
+struct VexoRun {
+    int status = -1;     // exit status, or -1 when it did not exit normally
+    std::string output;  // stdout and stderr together
+};
+
+// Runs the game binary with `args`, the test's environment changed by `env` (an empty
+// value removes the variable), and waits for it.
+VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/core/InputManagerStub.h"
+#include "engine/core/VxCamera.h"
+#include "engine/core/VxSubState.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+struct StepCase {
+    const char* name;
+    int updateRate, drawRate;
+    std::vector<double> frameMs;
+    std::vector<int> stepsPerFrame;
+};
+
+class FixedStepTest : public GameFixture, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(FixedStepTest, StepsPerFrame) {
+    const StepCase& c = GetParam();
+    auto state = makeState("A");
+    start(state, c.updateRate, c.drawRate);
+    ASSERT_EQ(state->updates, 0);
+    for (std::size_t i = 0; i < c.frameMs.size(); ++i) {
+        int before = state->updates;
+        frame(c.frameMs[i]);
+        EXPECT_EQ(state->updates - before, c.stepsPerFrame[i]) << c.name << " frame " << i;
+        EXPECT_EQ(state->draws, static_cast<int>(i) + 1) << "one draw per frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, FixedStepTest,
+    ::testing::Values(
+        // Equal rates: the cap is under two steps, so a frame never catches up.
+        StepCase{"60/60", 60, 60, {17, 16, 17, 17, 16, 500, 17}, {1, 1, 1, 1, 1, 1, 1}},
+        StepCase{"120/120 at 60 fps", 120, 120, {17, 16, 17, 500, 17}, {1, 1, 1, 1, 1}},
+        // Faster updates than draws: several steps, at most the cap's worth after a stall.
+        StepCase{"120/60", 120, 60, {10, 10, 500}, {2, 1, 3}},
+        // A frame shorter than the remaining step runs none but still draws.
+        StepCase{"60/60 short frames", 60, 60, {1, 1, 1}, {1, 0, 0}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(GameFixture, FrameRateSettersSetStepAndCap) {
+    start(makeState("A"), 120, 120);
+    EXPECT_NEAR(game->_stepMS, 1000.0 / 120, 1e-9);
+    EXPECT_NEAR(game->_maxAccumulation, 2000.0 / 120 - 1, 1e-9);
+    EXPECT_EQ(stage->frameRate(), 120);
+    VxG::set_drawFramerate(500);
+    EXPECT_NEAR(game->_maxAccumulation, 1000.0 / 120, 1e-9) << "raised to one step";
+    VxG::set_updateFramerate(60);
+    EXPECT_NEAR(game->_stepMS, 1000.0 / 60, 1e-9);
+    EXPECT_NEAR(game->_maxAccumulation, 1000.0 / 60, 1e-9);
+}
+
+struct ElapsedCase {
+    bool fixed;
+    int rate;
+    double timeScale;
+    double frameMs;
+    double elapsed;
+};
+
+class ElapsedTest : public GameFixture, public ::testing::WithParamInterface<ElapsedCase> {};
+
+TEST_P(ElapsedTest, ElapsedOfAStep) {
+    const ElapsedCase& c = GetParam();
+    auto state = makeState("A");
+    start(state, c.rate, c.rate);
+    VxG::fixedTimestep = c.fixed;
+    VxG::timeScale = c.timeScale;
+    frame(c.frameMs);
+    ASSERT_EQ(state->updates, 1);
+    EXPECT_NEAR(state->lastElapsed, c.elapsed, 1e-9);
+    EXPECT_NEAR(VxG::elapsed, c.elapsed, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ElapsedTest,
+                         ::testing::Values(ElapsedCase{true, 60, 1, 17, 1.0 / 60},
+                                           ElapsedCase{true, 60, 0.5, 17, 0.5 / 60},
+                                           ElapsedCase{true, 60, 1, 250, 1.0 / 60},
+                                           ElapsedCase{false, 60, 1, 250, 0.1},
+                                           ElapsedCase{false, 60, 2, 250, 0.2},
+                                           ElapsedCase{false, 60, 1, 50, 0.05},
+                                           ElapsedCase{false, 120, 1, 17, 0.017}));
+
+// Records the calls the loop makes on the services, in order.
+struct Recorder {
+    Log log;
+};
+
+class RecordingInput : public InputManagerStub {
+public:
+    explicit RecordingInput(Log log) : log(std::move(log)) {}
+    std::string className() const override { return "RecordingInput"; }
+    void update() override { log->push_back("input.update"); }
+    void reset() override { log->push_back("input.reset"); }
+    void onFocus() override { log->push_back("input.onFocus"); }
+    void onFocusLost() override { log->push_back("input.onFocusLost"); }
+    Log log;
+};
+
+class RecordingSound : public SoundFrontEnd {
+public:
+    explicit RecordingSound(Log log) : log(std::move(log)) {}
+    void update(double) override { log->push_back("sound.update"); }
+    void destroy(bool force) override { log->push_back(force ? "sound.destroyAll" : "sound.destroy"); }
+    void onFocus() override { log->push_back("sound.onFocus"); }
+    void onFocusLost() override { log->push_back("sound.onFocusLost"); }
+    Log log;
+};
+
+class RecordingPlugin : public VxBasic {
+public:
+    RecordingPlugin(Log log, std::string name) : log(std::move(log)), name(std::move(name)) {}
+    std::string className() const override { return name; }
+    void update(double) override { log->push_back(name + ".update"); }
+    void draw() override { log->push_back(name + ".draw"); }
+    Log log;
+    std::string name;
+};
+
+class RecordingCamera : public VxCamera {
+public:
+    explicit RecordingCamera(Log log) : VxCamera(0, 0, 1280, 720), log(std::move(log)) {}
+    void update(double) override { log->push_back("camera.update"); }
+    void clearDrawStack() override { log->push_back("camera.clearDrawStack"); }
+    void fill(uint32_t, bool, double) override { log->push_back("camera.fill"); }
+    void render() override { log->push_back("camera.render"); }
+    void drawFX() override { log->push_back("camera.drawFX"); }
+    Log log;
+};
+
+void logSignals(const Log& log) {
+    auto& s = *VxG::signals;
+    auto on = [&](VxSignal0& signal, std::string name) { signal.add([log, name] { log->push_back(name); }); };
+    on(s.preUpdate, "preUpdate");
+    on(s.postUpdate, "postUpdate");
+    on(s.preDraw, "preDraw");
+    on(s.postDraw, "postDraw");
+    on(s.preStateSwitch, "preStateSwitch");
+    on(s.postStateSwitch, "postStateSwitch");
+    on(s.preGameReset, "preGameReset");
+    on(s.postGameReset, "postGameReset");
+    on(s.preGameStart, "preGameStart");
+    on(s.postGameStart, "postGameStart");
+    on(s.focusLost, "focusLost");
+    on(s.focusGained, "focusGained");
+    s.preStateCreate.add([log](std::shared_ptr<VxState> st) { log->push_back("preStateCreate " + st->className()); });
+}
+
+TEST_F(GameFixture, OrderOfOneStepAndDraw) {
+    auto state = makeState("A");
+    state->onCreate = [this] { VxG::cameras->reset(std::make_shared<RecordingCamera>(log)); };
+    start(state);
+    VxG::inputs->add(std::make_shared<RecordingInput>(log));
+    VxG::sound = std::make_shared<RecordingSound>(log);
+    VxG::plugins->add(std::make_shared<RecordingPlugin>(log, "plugin"));
+    logSignals(log);
+    log->clear();
+
+    frame(17);
+    EXPECT_EQ(*log, (std::vector<std::string>{"preUpdate", "input.update", "sound.update", "plugin.update", "A.update",
+                                              "camera.update", "postUpdate", "preDraw", "camera.clearDrawStack",
+                                              "camera.fill", "plugin.draw", "A.draw", "camera.render", "camera.drawFX",
+                                              "postDraw"}));
+}
+
+TEST_F(GameFixture, GameStartSignalsWrapTheFirstCreate) {
+    logSignals(log);
+    start(makeState("A"));
+    EXPECT_EQ(*log, (std::vector<std::string>{"preGameReset", "postGameReset", "preStateSwitch", "preGameStart",
+                                              "preStateCreate A", "A.create", "postGameStart", "postStateSwitch"}));
+}
+
+TEST_F(GameFixture, DeferredSwitchHonoursOnlyTheLastRequest) {
+    auto a = makeState("A"), b = makeState("B"), c = makeState("C");
+    a->onUpdate = [&] {
+        if (a->updates == 1) {
+            VxG::switchState(b);
+            VxG::switchState(c);
+        }
+    };
+    start(a);
+    logSignals(log);
+    log->clear();
+
+    frame(17);
+    EXPECT_EQ(*log, (std::vector<std::string>{"preUpdate", "A.update", "postUpdate", "preDraw", "A.draw", "postDraw"}))
+        << "the request waits for the next step";
+    log->clear();
+
+    frame(17);
+    EXPECT_EQ(*log, (std::vector<std::string>{"preStateSwitch", "A.destroy", "preStateCreate C", "C.create",
+                                              "postStateSwitch", "preUpdate", "C.update", "postUpdate", "preDraw",
+                                              "C.draw", "postDraw"}));
+    EXPECT_TRUE(b->exists) << "B was never created nor destroyed";
+    EXPECT_EQ(VxG::get_state(), c);
+}
+
+TEST_F(GameFixture, RequestDuringCreateWaitsForTheNextStep) {
+    auto a = makeState("A"), b = makeState("B"), c = makeState("C");
+    b->onCreate = [&] { VxG::switchState(c); };
+    start(a);
+    VxG::switchState(b);
+    frame(17);
+    EXPECT_EQ(VxG::get_state(), b);
+    EXPECT_EQ(b->updates, 1);
+    frame(17);
+    EXPECT_EQ(VxG::get_state(), c);
+}
+
+class VetoState : public LoggingState {
+public:
+    using LoggingState::LoggingState;
+    bool switchTo(const std::shared_ptr<VxState>&) override { return false; }
+};
+
+TEST_F(GameFixture, VetoedSwitchRecordsNothing) {
+    auto a = std::make_shared<VetoState>(log, "A");
+    start(a);
+    VxG::switchState(makeState("B"));
+    EXPECT_EQ(game->_requestedState, a);
+}
+
+TEST_F(GameFixture, InactiveScreenHoldsUpdatesAndSwitches_InvisibleHoldsDraws) {
+    auto a = makeState("A");
+    start(a);
+    a->set_active(false);
+    VxG::switchState(makeState("B"));
+    frame(17);
+    EXPECT_EQ(a->updates, 0);
+    EXPECT_EQ(VxG::get_state(), a) << "the pending switch waits";
+    EXPECT_EQ(a->draws, 1);
+    a->set_visible(false);
+    frame(17);
+    EXPECT_EQ(a->draws, 1);
+}
+
+TEST_F(GameFixture, ResetGameStartsAFreshInitialScreen) {
+    int made = 0;
+    game = VxGame::make(*stage, 0, 0, [&] { return makeState("S" + std::to_string(made++)); }, 1, 60, 60, true);
+    stage->addChild(game);
+    frame(17);
+    auto first = VxG::get_state();
+    VxG::timeScale = 3;
+    logSignals(log);
+    log->clear();
+    VxG::resetGame();
+    frame(17);
+    EXPECT_EQ(VxG::timeScale, 1) << "VxG.reset ran";
+    EXPECT_NE(VxG::get_state(), first);
+    EXPECT_FALSE(first->exists);
+    EXPECT_EQ(std::vector<std::string>(log->begin(), log->begin() + 8),
+              (std::vector<std::string>{"preGameReset", "postGameReset", "preStateSwitch", "S0.destroy", "preGameStart",
+                                        "preStateCreate S1", "S1.create", "postGameStart"}));
+}
+
+struct FocusCase {
+    bool autoPause;
+    int stepsWhileUnfocused;
+    double rateWhileUnfocused;
+};
+
+class FocusTest : public GameFixture, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(FocusTest, FocusLossPausesOnlyWithAutoPause) {
+    const FocusCase& c = GetParam();
+    auto a = makeState("A");
+    start(a);
+    VxG::autoPause = c.autoPause;
+    VxG::inputs->add(std::make_shared<RecordingInput>(log));
+    VxG::sound = std::make_shared<RecordingSound>(log);
+    logSignals(log);
+    log->clear();
+
+    stage->setActive(false);
+    EXPECT_EQ(stage->frameRate(), c.rateWhileUnfocused);
+    int before = a->updates, drawsBefore = a->draws;
+    for (int i = 0; i < 5; ++i) frame(100);
+    EXPECT_EQ(a->updates - before, c.stepsWhileUnfocused);
+    EXPECT_EQ(a->draws - drawsBefore, c.stepsWhileUnfocused);
+
+    stage->setActive(true);
+    EXPECT_EQ(stage->frameRate(), 60);
+    before = a->updates;
+    frame(17);
+    EXPECT_EQ(a->updates - before, 1) << "no catch-up after focus returns";
+
+    if (c.autoPause)
+        EXPECT_EQ(*log, (std::vector<std::string>{"focusLost", "sound.onFocusLost", "input.onFocusLost", "focusGained",
+                                                  "sound.onFocus", "input.onFocus", "preUpdate", "input.update",
+                                                  "sound.update", "A.update", "postUpdate", "preDraw", "A.draw",
+                                                  "postDraw"}));
+    else {
+        EXPECT_EQ(log->front(), "focusLost");
+        EXPECT_NE(std::find(log->begin(), log->end(), "focusGained"), log->end());
+        EXPECT_EQ(std::find(log->begin(), log->end(), "sound.onFocusLost"), log->end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoPause, FocusTest,
+                         ::testing::Values(FocusCase{true, 0, 10}, FocusCase{false, 5, 60}));
+
+TEST_F(GameFixture, PausedReplayHoldsFramesUnlessStepOrSwitch) {
+    auto a = makeState("A");
+    start(a);
+    VxG::vcr->pause();
+    frame(17);
+    EXPECT_EQ(a->updates, 0);
+    EXPECT_EQ(a->draws, 0);
+    VxG::vcr->stepRequested = true;
+    frame(17);
+    EXPECT_EQ(a->updates, 1);
+    EXPECT_FALSE(VxG::vcr->stepRequested);
+    auto b = makeState("B");
+    VxG::switchState(b);
+    frame(17);
+    EXPECT_EQ(VxG::get_state(), b) << "a pending switch still happens";
+}
+
+TEST_F(GameFixture, FiltersApplyAfterTheNextStep) {
+    start(makeState("A"));
+    VxFilterList filters{std::make_shared<platform::Object>()};
+    game->setFilters(filters);
+    EXPECT_TRUE(game->appliedFilters().empty());
+    frame(17);
+    EXPECT_EQ(game->appliedFilters(), filters);
+    game->filtersEnabled = false;
+    frame(17);
+    EXPECT_TRUE(game->appliedFilters().empty());
+}
+
+TEST_F(GameFixture, ResizeReachesScreenCamerasAndSignal) {
+    struct Sized : LoggingState {
+        using LoggingState::LoggingState;
+        void onResize(int w, int h) override { log->push_back("onResize " + std::to_string(w) + "x" + std::to_string(h)); }
+    };
+    start(std::make_shared<Sized>(log, "A"));
+    VxG::signals->gameResized.add([this](int w, int h) { log->push_back("gameResized " + std::to_string(w) + "x" + std::to_string(h)); });
+    log->clear();
+    stage->resize(800, 600);
+    EXPECT_EQ(*log, (std::vector<std::string>{"onResize 800x600", "gameResized 800x600"}));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/VxCamera.h"
+#include "engine/core/VxG.h"
+#include "engine/core/VxMatrix.h"
+#include "engine/core/VxObject.h"
+#include "engine/group/VxTypedGroup.h"
+
+using namespace vx;
+
+namespace {
+
+class ObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { VxG::resetForTests(); }
+    void TearDown() override { VxG::resetForTests(); }
+};
+
+TEST_F(ObjectTest, BasicIdsFlagsAndText) {
+    auto a = std::make_shared<VxBasic>();
+    auto b = std::make_shared<VxObject>();
+    EXPECT_EQ(a->ID, 0);
+    EXPECT_EQ(b->ID, 1);
+    EXPECT_EQ(a->toString(), "(active: true | visible: true | alive: true | exists: true)");
+    a->set_active(false);
+    a->kill();
+    a->revive();
+    EXPECT_FALSE(a->active) << "kill and revive leave active alone";
+    EXPECT_TRUE(a->alive && a->exists);
+    a->destroy();
+    a->destroy();
+    EXPECT_FALSE(a->exists);
+    EXPECT_TRUE(a->alive);
+}
+
+TEST_F(ObjectTest, BasicCameraAccessors) {
+    auto basic = std::make_shared<VxBasic>();
+    EXPECT_EQ(basic->get_camera(), nullptr) << "no own and no default camera";
+    auto defaultCam = std::make_shared<VxCamera>();
+    VxG::cameras->add(defaultCam);
+    EXPECT_EQ(basic->get_camera(), defaultCam);
+    EXPECT_EQ(basic->get_cameras(), VxCamera::_defaultCameras);
+
+    basic->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>());
+    EXPECT_TRUE(basic->get_cameras()->empty()) << "an own empty list is kept";
+    EXPECT_EQ(basic->get_camera(), defaultCam);
+
+    auto c1 = std::make_shared<VxCamera>(), c2 = std::make_shared<VxCamera>(), c3 = std::make_shared<VxCamera>();
+    basic->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
+        std::vector<std::shared_ptr<VxCamera>>{c1, c2}));
+    basic->set_camera(c3);
+    EXPECT_EQ(*basic->get_cameras(), (std::vector<std::shared_ptr<VxCamera>>{c3, c2}));
+    basic->set_cameras(nullptr);
+    EXPECT_EQ(basic->get_cameras(), VxCamera::_defaultCameras);
+}
+
+TEST_F(ObjectTest, OverlapsAreStrictAndPointsHalfOpen) {
+    auto a = std::make_shared<VxObject>(0, 0, 10, 10);
+    auto b = std::make_shared<VxObject>(10, 0, 10, 10);
+    auto c = std::make_shared<VxObject>(9.5, 9.5, 10, 10);
+    EXPECT_FALSE(a->overlaps(b));
+    EXPECT_TRUE(a->overlaps(c));
+    EXPECT_TRUE(a->overlapsAt(1, 0, b));
+    EXPECT_TRUE(a->overlapsPoint(*VxPoint::weak(0, 0)));
+    EXPECT_FALSE(a->overlapsPoint(*VxPoint::weak(10, 0)));
+
+    auto group = std::make_shared<VxGroup>();
+    group->add(b);
+    EXPECT_FALSE(a->overlaps(group));
+    group->add(c);
+    EXPECT_TRUE(a->overlaps(group));
+}
+
+TEST_F(ObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
+    VxG::cameras->reset(std::make_shared<VxCamera>(0, 0, 100, 100));
+    auto a = std::make_shared<VxObject>(0, 0, 10, 10);
+    auto b = std::make_shared<VxObject>(5, 5, 10, 10);
+    int spareBefore = VxPoint::pool().length();
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(a->overlaps(b, true));
+    EXPECT_EQ(VxPoint::pool().length(), std::max(spareBefore, 1)) << "every point taken went back";
+}
+
+TEST_F(ObjectTest, HalfStepMotion) {
+    struct Case {
+        double velocity, acceleration, drag, max, elapsed;
+        double newVelocity, dx;
+    };
+    for (const Case& c : {Case{0, 100, 0, 10000, 0.5, 50, 12.5}, Case{100, 0, 300, 10000, 0.5, 0, 25},
+                          Case{0, 1000, 0, 0, 1, 1000, 500}, Case{0, 1000, 0, 200, 1, 200, 100}}) {
+        auto o = std::make_shared<VxObject>();
+        o->velocity->set_x(c.velocity);
+        o->acceleration->set_x(c.acceleration);
+        o->drag->set_x(c.drag);
+        o->maxVelocity->set_x(c.max);
+        o->updateMotion(c.elapsed);
+        EXPECT_DOUBLE_EQ(o->velocity->x(), c.newVelocity);
+        EXPECT_DOUBLE_EQ(o->x, c.dx);
+    }
+}
+
+TEST_F(ObjectTest, ScreenPositionAndCentre) {
+    VxG::width = 1280;
+    VxG::height = 720;
+    auto cam = std::make_shared<VxCamera>(0, 0, 1280, 720);
+    cam->scroll = {0.5, 0};
+    auto o = std::make_shared<VxObject>(10.7, 3.2, 100, 20);
+    o->pixelPerfectPosition = true;
+    auto p = o->getScreenPosition(nullptr, cam);
+    EXPECT_DOUBLE_EQ(p->x(), 9.5);
+    EXPECT_DOUBLE_EQ(p->y(), 3);
+    o->pixelPerfectPosition = false;
+    o->scrollFactor->set(0, 0);
+    cam->scroll = {300, 40};
+    o->getScreenPosition(p, cam);
+    EXPECT_DOUBLE_EQ(p->x(), 10.7);
+    o->screenCenter(VxAxes::X);
+    EXPECT_DOUBLE_EQ(o->x, 590);
+    EXPECT_DOUBLE_EQ(o->y, 3.2);
+}
+
+TEST_F(ObjectTest, ContactsResetHurtAndSolid) {
+    auto o = std::make_shared<VxObject>(1, 2, 10, 10);
+    o->touching = VxObject::FLOOR;
+    EXPECT_TRUE(o->justTouched(VxObject::FLOOR));
+    o->update(0);
+    o->touching = VxObject::FLOOR;
+    EXPECT_FALSE(o->justTouched(VxObject::FLOOR));
+    EXPECT_TRUE(o->isTouching(VxObject::FLOOR));
+
+    o->velocity->set(5, 5);
+    o->kill();
+    o->reset(5, 6);
+    EXPECT_TRUE(o->alive && o->exists);
+    EXPECT_EQ((std::vector<double>{o->x, o->y, o->last->x(), o->last->y(), o->velocity->x()}),
+              (std::vector<double>{5, 6, 5, 6, 0}));
+    EXPECT_EQ(o->touching | o->wasTouching, 0);
+
+    o->allowCollisions = VxObject::FLOOR;
+    o->set_solid(false);
+    EXPECT_FALSE(o->get_solid());
+    o->set_solid(true);
+    EXPECT_EQ(o->allowCollisions, VxObject::ANY);
+
+    o->hurt(0.5);
+    EXPECT_TRUE(o->alive);
+    o->hurt(0.5);
+    EXPECT_FALSE(o->alive);
+}
+
+TEST_F(ObjectTest, DestroyReturnsPointsAndStaysSafe) {
+    auto o = std::make_shared<VxObject>(0, 0, 10, 10);
+    o->destroy();
+    EXPECT_EQ(o->velocity, nullptr);
+    EXPECT_EQ(o->last, nullptr);
+    o->destroy();
+    o->update(1);
+    EXPECT_FALSE(o->isOnScreen(std::make_shared<VxCamera>(0, 0, 10, 10)));
+}
+
+TEST(VxMatrixTest, QuarterTurnsAreExact) {
+    VxMatrix m(1.5, 0.25, -2, 3, 7, -4);
+    VxMatrix twice = m;
+    twice.rotateByPositive90().rotateByPositive90();
+    VxMatrix half = m;
+    half.rotateBy180();
+    EXPECT_EQ(twice, half);
+    VxMatrix four = m;
+    four.rotateByPositive90().rotateByPositive90().rotateByPositive90().rotateByPositive90();
+    EXPECT_EQ(four, m);
+    VxMatrix trig = m, quarter = m;
+    EXPECT_EQ(trig.rotateWithTrig(0, 1), quarter.rotateByPositive90());
+    VxMatrix back = m;
+    back.rotateByPositive90().rotateByNegative90();
+    EXPECT_EQ(back, m);
+
+    VxMatrix id;
+    id.rotateByPositive90();
+    EXPECT_EQ(id.transformX(1, 0), 0);
+    EXPECT_EQ(id.transformY(1, 0), 1);
+    VxMatrix t(1, 0, 0, 1, 10, 20);
+    EXPECT_EQ(t.transformX(2, 3), 12);
+    EXPECT_EQ(t.transformY(2, 3), 23);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/core/VxGamepadManager.h"
+#include "engine/core/VxKeyboard.h"
+#include "engine/core/VxMouse.h"
+#include "engine/core/VxTouchManager.h"
+#include "engine/core/VxTweenManager.h"
+#include "engine/timer/VxTimer.h"
+#include "engine/timer/VxTimerManager.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+class Probe : public VxBasic {
+public:
+    explicit Probe(Log log) : log(std::move(log)) {}
+    std::string className() const override { return "game.Probe"; }
+    void update(double) override { log->push_back("update"); }
+    void draw() override { log->push_back("draw"); }
+    Log log;
+};
+
+class OtherProbe : public Probe {
+public:
+    using Probe::Probe;
+    std::string className() const override { return "other.Probe"; }
+};
+
+TEST_F(GameFixture, PluginListStartsWithTimersThenTweens) {
+    start(makeState("A"));
+    auto& list = VxG::plugins->list;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], VxTimer::globalManager);
+    EXPECT_EQ(list[1], VxTween::globalManager);
+    EXPECT_FALSE(list[0]->visible);
+    EXPECT_FALSE(list[1]->visible);
+
+    auto second = std::make_shared<VxTimerManager>();
+    EXPECT_EQ(VxG::plugins->add(second), second);
+    EXPECT_EQ(list.size(), 2u) << "same class name: not listed";
+    EXPECT_EQ(VxG::plugins->get<VxTimerManager>(), VxTimer::globalManager);
+
+    EXPECT_TRUE(VxG::plugins->removeType<VxTweenManager>());
+    EXPECT_FALSE(VxG::plugins->removeType<VxTweenManager>());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], VxTimer::globalManager);
+}
+
+TEST_F(GameFixture, PluginsDedupeBySimpleNameAndObeyFlags) {
+    start(makeState("A"));
+    auto probe = std::make_shared<Probe>(log);
+    VxG::plugins->add(probe);
+    VxG::plugins->add(std::make_shared<OtherProbe>(log));
+    EXPECT_EQ(VxG::plugins->list.size(), 3u) << "other.Probe counts as a duplicate of game.Probe";
+
+    probe->set_active(false);
+    log->clear();
+    frame(17);
+    EXPECT_EQ(*log, (std::vector<std::string>{"A.update", "draw", "A.draw"}));
+    log->clear();
+    probe->set_exists(false);
+    frame(17);
+    EXPECT_EQ(*log, (std::vector<std::string>{"A.update", "A.draw"}));
+
+    VxG::plugins->remove(probe);
+    EXPECT_EQ(VxG::plugins->list.size(), 2u);
+    EXPECT_EQ(VxG::plugins->remove(probe), probe) << "removing an unlisted plugin returns it";
+}
+
+TEST_F(GameFixture, TimersAdvanceBeforeTweensAndBeforeTheScreen) {
+    auto a = makeState("A");
+    start(a);
+    auto timer = std::make_shared<VxTimer>();
+    timer->start(0, [this](VxTimer&) { log->push_back("timer"); });
+    log->clear();
+    frame(17);
+    EXPECT_EQ(*log, (std::vector<std::string>{"timer", "A.update", "A.draw"}));
+}
+
+TEST_F(GameFixture, TimerDroppedAtASwitchCanBeStartedAgain) {
+    start(makeState("A"));
+    int calls = 0;
+    auto timer = std::make_shared<VxTimer>();
+    timer->start(1, [&](VxTimer&) { ++calls; });
+    VxG::switchState(makeState("B"));
+    frame(17);
+    EXPECT_EQ(VxTimer::globalManager->count(), 0u) << "the switch dropped it";
+    timer->start(0.01, [&](VxTimer&) { ++calls; });
+    EXPECT_EQ(VxTimer::globalManager->count(), 1u);
+    frame(17);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameFixture, StateSwitchSignalsAndAliases) {
+    EXPECT_EQ(&VxG::signals->get_stateSwitched(), &VxG::signals->preStateSwitch);
+    EXPECT_EQ(&VxG::signals->get_gameStarted(), &VxG::signals->postGameStart);
+}
+
+TEST_F(GameFixture, InitWiresServicesAndResetSetsWorldBounds) {
+    start(makeState("A"));
+    EXPECT_EQ(VxG::width, 1280);
+    EXPECT_EQ(VxG::height, 720);
+    EXPECT_TRUE(VxG::renderTile);
+    EXPECT_EQ(VxG::save->name, "vx");
+    ASSERT_EQ(VxG::inputs->list.size(), 4u);
+    auto manager = [](const auto& m) { return std::static_pointer_cast<IVxInputManager>(m); };
+    EXPECT_EQ(VxG::inputs->list[0], manager(VxG::keys));
+    EXPECT_EQ(VxG::inputs->list[1], manager(VxG::mouse));
+    EXPECT_EQ(VxG::inputs->list[2], manager(VxG::touches));
+    EXPECT_EQ(VxG::inputs->list[3], manager(VxG::gamepads));
+    const auto& b = *VxG::worldBounds;
+    EXPECT_EQ((std::vector<double>{b.x, b.y, b.width, b.height}), (std::vector<double>{-10, -10, 1300, 740}));
+    ASSERT_EQ(VxG::cameras->list.size(), 1u);
+    EXPECT_EQ(VxG::cameras->list[0], VxG::camera);
+    EXPECT_EQ(VxG::camera->width, 1280);
+    EXPECT_EQ(VxG::VERSION.toString().substr(0, 15), "Tarvolin 4.9.0@");
+    EXPECT_EQ(VxG::VERSION.toString().size(), 22u);
+}
+
+TEST_F(GameFixture, FullscreenMapsToTheStageDisplayState) {
+    start(makeState("A"));
+    EXPECT_FALSE(VxG::get_fullscreen());
+    VxG::set_fullscreen(true);
+    EXPECT_EQ(stage->displayState(), platform::StageDisplayState::FULL_SCREEN);
+    stage->setDisplayState(platform::StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_TRUE(VxG::get_fullscreen());
+}
+
+TEST_F(GameFixture, AddChildBelowMouseClampsItsIndex) {
+    start(makeState("A"));
+    auto below = std::make_shared<platform::Sprite>();
+    VxG::addChildBelowMouse(below, -100);
+    EXPECT_EQ(game->getChildIndex(below.get()), 0);
+    auto above = std::make_shared<platform::Sprite>();
+    VxG::addChildBelowMouse(above, 100);
+    EXPECT_EQ(game->getChildIndex(above.get()), game->numChildren() - 1);
+    VxG::removeChild(above);
+    EXPECT_FALSE(game->contains(above.get()));
+}
+
+TEST_F(GameFixture, ResetStateNeedsAFactoryAndFallsBackSafely) {
+    auto a = makeState("A");
+    start(a);
+    VxG::resetState();
+    EXPECT_EQ(game->_requestedState, a) << "no factory for \"A\": nothing requested";
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "platform/app/Application.h"
+#include "platform/app/HarnessHooks.h"
+#include "platform/app/HeadlessRun.h"
+#include "platform/app/MessageBox.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StatusEvents.h"
+#include "platform/time/Clock.h"
+
+using namespace platform;
+
+namespace {
+
+// Keeps the screenshots asked for; paths containing "fail" are refused.
+class ShotRenderer : public Renderer {
+public:
+    void render(Stage&) override { ++rendered; }
+    bool screenshot(const std::string& path) override {
+        shots.push_back(std::to_string(rendered) + ":" + path);
+        return path.find("fail") == std::string::npos;
+    }
+    int rendered = 0;
+    std::vector<std::string> shots;
+};
+
+class AppApplication : public ::testing::Test {
+protected:
+    void TearDown() override {
+        app_.reset();
+        resetHarnessHooks();
+        setClock(nullptr);
+        setMessageSink(nullptr);
+    }
+
+    std::shared_ptr<Application> open(WindowAttributes attrs = {}) {
+        app_ = Application::create(gameMetadata(), std::move(attrs), Application::Mode::Headless);
+        return app_;
+    }
+    Stage& stage() { return *app_->stage(); }
+    // Stage events of interest, each with the number of frames drawn before it.
+    void trace(const std::string& type) {
+        stage().addEventListener(type, [this, type](Event& e) {
+            std::string entry = std::to_string(app_->loop().frameCount()) + " " + type;
+            if (auto* key = e.as<KeyboardEvent>()) entry += " " + std::to_string(key->keyCode);
+            events_.push_back(entry);
+        });
+    }
+
+    std::shared_ptr<Application> app_;
+    std::vector<std::string> events_;
+    std::ostringstream log_;
+};
+
+}  // namespace
+
+TEST_F(AppApplication, HeadlessOpensAnOffscreenWindowWithTheAttributes) {
+    WindowAttributes attrs;
+    attrs.width = 320;
+    attrs.height = 200;
+    open(attrs);
+    EXPECT_TRUE(app_->hasWindow());
+    EXPECT_EQ(Application::current(), app_);
+    EXPECT_EQ(stage().stageWidth(), 320);
+    EXPECT_EQ(stage().stageHeight(), 200);
+    EXPECT_DOUBLE_EQ(stage().frameRate(), 60);
+    EXPECT_EQ(app_->metadata().get("company"), "bramblecat42");
+    EXPECT_EQ(app_->displayRefreshRate(), 60);
+    EXPECT_FALSE(app_->fullscreen());
+    app_->setCursorVisible(false);
+    app_->setCursorVisible(true);
+
+    std::weak_ptr<Application> weak = app_;
+    app_.reset();
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(Application::current(), nullptr);
+}
+
+TEST_F(AppApplication, WindowFrameRateAttributeSetsTheStageRate) {
+    WindowAttributes attrs;
+    attrs.frameRate = 144;
+    open(attrs);
+    EXPECT_DOUBLE_EQ(stage().frameRate(), 144);
+}
+
+TEST_F(AppApplication, StartRunsTheHandlerOnceThenResizeThenFullScreen) {
+    WindowAttributes attrs;
+    attrs.fullscreen = true;
+    open(attrs);
+    EXPECT_TRUE(app_->fullscreen());
+    int handlerRuns = 0;
+    app_->setStartHandler([&](Stage& s) {
+        ++handlerRuns;
+        s.addEventListener(Event::RESIZE, [this](Event&) { events_.push_back("resize"); });
+        s.addEventListener(FullScreenEvent::FULL_SCREEN, [this](Event& e) {
+            auto* fs = e.as<FullScreenEvent>();
+            events_.push_back(fs && fs->fullScreen && fs->interactive && !e.bubbles() ? "fullScreen" : "bad");
+        });
+    });
+    app_->start();
+    app_->start();
+    EXPECT_EQ(handlerRuns, 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"resize", "fullScreen"}));
+}
+
+TEST_F(AppApplication, WindowedStartSendsNoFullScreenEvent) {
+    open();
+    trace(FullScreenEvent::FULL_SCREEN);
+    trace(Event::RESIZE);
+    app_->start();
+    EXPECT_EQ(events_, std::vector<std::string>{"0 resize"});
+}
+
+TEST_F(AppApplication, FullScreenFollowsTheStageDisplayState) {
+    open();
+    app_->setFullscreen(true);
+    EXPECT_EQ(stage().displayState(), StageDisplayState::FULL_SCREEN_INTERACTIVE);
+    EXPECT_TRUE(app_->fullscreen());
+    stage().setDisplayState(StageDisplayState::NORMAL);
+    EXPECT_FALSE(app_->fullscreen());
+}
+
+TEST_F(AppApplication, ResizeClampsAndTellsTheStage) {
+    open();
+    trace(Event::RESIZE);
+    app_->resize(0, 300);
+    EXPECT_EQ(stage().stageWidth(), 1);
+    EXPECT_EQ(stage().stageHeight(), 300);
+    app_->pumpEvents();  // the window's own size event repeats the size: no second "resize"
+    EXPECT_EQ(events_, std::vector<std::string>{"0 resize"});
+    app_->setWindowPosition(40, 50);
+    EXPECT_NO_THROW((void)app_->windowX());
+}
+
+TEST_F(AppApplication, ClosingTheWindowRaisesTheCancelableExitEvent) {
+    open();
+    int asked = 0;
+    app_->exitListeners().add("veto once", [&](ExitEvent& e) {
+        if (++asked == 1) e.cancel();
+    });
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app_->injectEvent(quit);
+    EXPECT_TRUE(app_->running());
+    app_->injectEvent(quit);
+    EXPECT_FALSE(app_->running());
+    EXPECT_EQ(app_->exitCode(), 0);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(AppApplication, HeadlessRunStepsTheClockAndDeliversScriptedKeysBeforeTheirFrame) {
+    open();
+    trace(KeyboardEvent::KEY_DOWN);
+    trace(KeyboardEvent::KEY_UP);
+    std::vector<double> times;
+    stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { times.push_back(platform::clock().monotonicMs()); });
+    int exits = 0;
+    app_->exitListeners().add("flush", [&](ExitEvent& e) {
+        ++exits;
+        e.cancel();  // cannot hold the end of a planned run
+    });
+
+    HeadlessPlan plan;
+    plan.frames = 4;
+    plan.keys = parseKeyScript("2 down Left\n3 up Left\n9 down A\n");
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    EXPECT_EQ(app_->loop().frameCount(), 4u);
+    EXPECT_EQ(events_, (std::vector<std::string>{"1 keyDown 37", "2 keyUp 37"}));
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_DOUBLE_EQ(times[0], 0);
+    EXPECT_DOUBLE_EQ(times[3], 3 * 1000.0 / 60);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(log_.str(), "");
+}
+
+TEST_F(AppApplication, HeadlessStepFollowsAFrameRateSetByTheGame) {
+    open();
+    std::vector<double> times;
+    stage().addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        times.push_back(platform::clock().monotonicMs());
+        stage().setFrameRate(120);
+    });
+    HeadlessPlan plan;
+    plan.frames = 3;
+    runHeadless(*app_, plan, log_);
+    EXPECT_EQ(times, (std::vector<double>{0, 1000.0 / 120, 2000.0 / 120}));
+}
+
+TEST_F(AppApplication, HeadlessScreenshotsAreTakenAfterTheirFrameRenders) {
+    open();
+    auto renderer = std::make_shared<ShotRenderer>();
+    app_->setRenderer(renderer);
+    HeadlessPlan plan;
+    plan.frames = 3;
+    plan.screenshots = {{2, "a.png"}, {3, "b.png"}, {2, "c.png"}};
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    EXPECT_EQ(renderer->shots, (std::vector<std::string>{"2:a.png", "2:c.png", "3:b.png"}));
+}
+
+TEST_F(AppApplication, AFailedScreenshotMakesTheRunFailAfterAllFrames) {
+    open();
+    auto renderer = std::make_shared<ShotRenderer>();
+    app_->setRenderer(renderer);
+    HeadlessPlan plan;
+    plan.frames = 3;
+    plan.screenshots = {{1, "fail.png"}};
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 1);
+    EXPECT_EQ(renderer->rendered, 3);
+    EXPECT_EQ(log_.str(), "Screenshot of frame 1 to \"fail.png\" failed\n");
+}
+
+TEST_F(AppApplication, NullRendererHasNoScreenshots) {
+    open();
+    HeadlessPlan plan;
+    plan.frames = 1;
+    plan.screenshots = {{1, "x.png"}};
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 1);
+}
+
+TEST_F(AppApplication, UntilScreenStopsWhenTheGameReportsIt) {
+    open();
+    harnessHooks().currentScreen = [this] { return app_->loop().frameCount() >= 5 ? "TitleState" : "Intro"; };
+    HeadlessPlan plan;
+    plan.untilScreen = "TitleState";
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    EXPECT_EQ(app_->loop().frameCount(), 5u);
+
+    open();
+    plan.frames = 3;
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 1);
+    EXPECT_EQ(app_->loop().frameCount(), 3u);
+    EXPECT_EQ(log_.str(), "Screen \"TitleState\" not reached in 3 frames\n");
+}
+
+TEST_F(AppApplication, TheGameMayEndAHeadlessRunWithItsOwnCode) {
+    open();
+    stage().addEventListener(Event::ENTER_FRAME, [this](Event&) {
+        if (app_->loop().frameCount() == 1) app_->exit(7);
+    });
+    HeadlessPlan plan;
+    plan.frames = 10;
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 7);
+    EXPECT_EQ(app_->loop().frameCount(), 2u);
+}
+
+TEST_F(AppApplication, TimersAndPostedWorkRunInHeadlessFrames) {
+    open();
+    std::vector<std::string> order;
+    stage().addEventListener(Event::ENTER_FRAME, [&](Event&) { order.push_back("frame"); });
+    app_->loop().setTimeout([&] { order.push_back("timer"); }, 20);  // due at the third frame (33 ms)
+    app_->mainThreadQueue().post([&] { order.push_back("posted"); });
+    HeadlessPlan plan;
+    plan.frames = 3;
+    runHeadless(*app_, plan, log_);
+    EXPECT_EQ(order, (std::vector<std::string>{"posted", "frame", "frame", "timer", "frame"}));
+}

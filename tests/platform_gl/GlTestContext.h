@@ -1,0 +1,83 @@
+#pragma once
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/display/Stage.h"
+#include "platform/gl/GlRenderer.h"
+
+namespace platform::test {
+
+inline constexpr int kSize = 64;
+
+// One hidden window with a GL 3.3 core context for the whole test run, kept to
+// the end so the driver stays loaded when leaks are checked.
+struct GlContext {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string error;
+
+    static GlContext& instance() {
+        static GlContext shared;
+        return shared;
+    }
+
+private:
+    GlContext() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = SDL_GetError();
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        window = SDL_CreateWindow("gl test", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window) context = SDL_GL_CreateContext(window);
+        if (!context) error = SDL_GetError();
+    }
+};
+
+// Gives each test a current context, a fresh renderer and a kSize x kSize stage.
+class GlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlContext& gl = GlContext::instance();
+        if (!gl.context) GTEST_SKIP() << "no GL 3.3 context: " << gl.error;
+        SDL_GL_MakeCurrent(gl.window, gl.context);
+        renderer = std::make_unique<GlRenderer>();
+        stage = std::make_shared<Stage>(kSize, kSize);
+    }
+    void TearDown() override { renderer.reset(); }
+
+    // Renders the stage and reads the frame back.
+    std::shared_ptr<BitmapData> frame() {
+        renderer->render(*stage);
+        return renderer->capture();
+    }
+
+    std::unique_ptr<GlRenderer> renderer;
+    std::shared_ptr<Stage> stage;
+};
+
+// RGB channels within `tolerance` of each other.
+inline ::testing::AssertionResult rgbNear(uint32_t actual, uint32_t expected, int tolerance = 1) {
+    for (int shift : {16, 8, 0}) {
+        int a = int((actual >> shift) & 0xFF), e = int((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) {
+            char text[64];
+            std::snprintf(text, sizeof text, "got 0x%06X, expected 0x%06X", actual & 0xFFFFFF, expected & 0xFFFFFF);
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace platform::test

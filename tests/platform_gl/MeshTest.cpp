@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/gl/Mesh.h"
+#include "platform/gl/SolidRects.h"
+
+namespace platform {
+namespace {
+
+std::vector<float> floats(std::initializer_list<double> values) { return {values.begin(), values.end()}; }
+
+TEST(QuadsMesh, PlacesCornersAndSkipsQuadsWithoutARect) {
+    gfx::DrawQuads quads;
+    quads.rects = {2, 0, 2, 1};
+    quads.indices = {0, 3, -1, 0};
+    quads.transforms = {1, 0, 0, 1, 10, 20, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, -1, 0, 5, 5};
+    ShaderState shader;
+    ShaderParameter alpha{"alpha", "float", ShaderValueKind::FLOAT, 1, true, {}};
+    for (int v = 0; v < 16; ++v) alpha.value.push_back(v);  // 4 quads x 4 vertices
+    alpha.value.resize(14);                                 // the last quad lacks two values
+    ShaderParameter tint{"tint", "vec4", ShaderValueKind::FLOAT, 4, true, {1, 0.5, 0.25, 1}};
+    ShaderParameter own{"openfl_Alpha", "float", ShaderValueKind::FLOAT, 1, true, {7}};
+    shader.parameters = {alpha, tint, own};
+
+    Mesh mesh = quadsMesh(quads, shader, 4, 2);
+    ASSERT_EQ(mesh.vertexCount, 8u);  // quads 1 and 2 refer to no rect
+    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4}));
+    EXPECT_EQ(mesh.attribute(kPositionAttribute)->values,
+              floats({10, 20, 12, 20, 12, 21, 10, 21, 5, 5, 5, 7, 4, 7, 4, 5}));
+    EXPECT_EQ(mesh.attribute(kTextureCoordAttribute)->values,
+              floats({0.5, 0, 1, 0, 1, 0.5, 0.5, 0.5, 0.5, 0, 1, 0, 1, 0.5, 0.5, 0.5}));
+    // Per-vertex values of quads 0 and 3; missing ones are 0.
+    EXPECT_EQ(mesh.attribute("alpha")->values, floats({0, 1, 2, 3, 12, 13, 0, 0}));
+    EXPECT_TRUE(mesh.attribute("tint")->constant());
+    EXPECT_EQ(mesh.attribute("openfl_Alpha"), nullptr);  // the renderer's own
+}
+
+TEST(TrianglesMesh, DropsBadIndicesAndReadsUvtStrides) {
+    gfx::DrawTriangles triangles;
+    triangles.vertices = {0, 0, 10, 0, 0, 10};
+    triangles.indices = {0, 1, 2, 0, 1, 3, -1, 0, 1, 2, 1};
+    triangles.uvtData = {0, 0, 1, 1, 0, 1, 0, 1, 1};
+    gfx::BeginBitmapFill fill;
+    Mesh mesh = trianglesMesh(triangles, fill, Matrix{});
+    EXPECT_EQ(mesh.indices, (std::vector<uint32_t>{0, 1, 2}));
+    EXPECT_EQ(mesh.attribute(kTextureCoordAttribute)->values, floats({0, 0, 1, 0, 0, 1}));
+
+    // Without uvt data the fill matrix maps the bitmap onto the shape.
+    triangles.uvtData.clear();
+    triangles.indices.clear();
+    fill.bitmap = BitmapData::create(5, 5);
+    Matrix scale{2, 0, 0, 2, 0, 0};
+    fill.matrix = scale;
+    mesh = trianglesMesh(triangles, fill, Matrix{});
+    EXPECT_EQ(mesh.attribute(kTextureCoordAttribute)->values, floats({0, 0, 1, 0, 0, 1}));
+}
+
+TEST(TrianglesMesh, CullsByScreenWinding) {
+    gfx::DrawTriangles triangles;
+    triangles.vertices = {0, 0, 10, 0, 0, 10};  // clockwise on screen (y down)
+    gfx::BeginBitmapFill fill;
+    struct Case {
+        TriangleCulling culling;
+        Matrix toScreen;
+        bool kept;
+    };
+    const Case cases[] = {
+        {TriangleCulling::NONE, {}, true},
+        {TriangleCulling::POSITIVE, {}, false},
+        {TriangleCulling::NEGATIVE, {}, true},
+        {TriangleCulling::POSITIVE, {-1, 0, 0, 1, 0, 0}, true},  // mirrored
+    };
+    for (const Case& c : cases) {
+        triangles.culling = c.culling;
+        EXPECT_EQ(trianglesMesh(triangles, fill, c.toScreen).indices.size(), c.kept ? 3u : 0u) << int(c.culling);
+    }
+}
+
+TEST(SolidRects, TakesTheFillInEffectAndRefusesAnythingElse) {
+    Graphics g;
+    g.beginFill(0x123456, 0.5);
+    g.drawRect(0, 0, 1, 1);
+    g.drawQuads({}, {}, {});  // a run boundary
+    g.drawRect(1, 2, 3, 4);
+    g.endFill();
+    g.drawRect(9, 9, 9, 9);  // no fill: nothing
+    auto rects = solidRects(g, 3, g.commands().size());
+    ASSERT_TRUE(rects);
+    ASSERT_EQ(rects->size(), 1u);
+    EXPECT_EQ((*rects)[0].rect, (Rectangle{1, 2, 3, 4}));
+    EXPECT_EQ((*rects)[0].color, 0x123456u);
+    EXPECT_DOUBLE_EQ((*rects)[0].alpha, 0.5);
+
+    Graphics lined;
+    lined.lineStyle(1, 0);
+    lined.beginFill(0);
+    lined.drawRect(0, 0, 1, 1);
+    EXPECT_FALSE(solidRects(lined, 1, 3));
+    Graphics circle;
+    circle.beginFill(0);
+    circle.drawCircle(0, 0, 1);
+    EXPECT_FALSE(solidRects(circle, 0, 2));
+    Graphics gradient;
+    gradient.beginGradientFill(GradientType::LINEAR, {0, 0xFFFFFF}, {1, 1}, {0, 255});
+    gradient.drawRect(0, 0, 1, 1);
+    EXPECT_FALSE(solidRects(gradient, 0, 2));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "LocalTlsServer.h"
+#include "TestCertificates.h"
+#include "platform/net/HttpsClient.h"
+
+using platform::net::httpsGet;
+using platform::net::HttpsOptions;
+
+namespace {
+
+// A TCP socket on 127.0.0.1 listening on a free port; connections wait in its
+// backlog and are never answered.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd_, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~SilentListener() { close(); }
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+std::string local(int port, const std::string& path = "/") {
+    return "https://localhost:" + std::to_string(port) + path;
+}
+
+// The certificate in a file, as the client's trusted bundle.
+class CaFile {
+public:
+    explicit CaFile(const char* pem)
+        : path_(std::filesystem::temp_directory_path() / ("vexo-ca-" + std::to_string(::getpid()) + ".pem")) {
+        std::ofstream(path_) << pem;
+    }
+    ~CaFile() { std::filesystem::remove(path_); }
+    HttpsOptions options() const {
+        HttpsOptions o;
+        o.caFile = path_.string();
+        return o;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
+TEST(HttpsClient, BadAddressesFailBeforeAnyConnection) {
+    for (const char* address : {"", "version.downloadMe", "http://example.org/", "https://exa mple.org/"}) {
+        SCOPED_TRACE(address);
+        auto r = httpsGet(address, 1000);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.error.rfind("bad address", 0), 0u) << r.error;
+    }
+}
+
+TEST(HttpsClient, RefusedConnectionIsAnError) {
+    SilentListener closed;
+    int port = closed.port();
+    closed.close();
+    auto r = httpsGet("https://127.0.0.1:" + std::to_string(port) + "/", 5000);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("cannot connect"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("refused"), std::string::npos) << r.error;
+}
+
+TEST(HttpsClient, ServerThatNeverAnswersTimesOut) {
+    SilentListener silent;
+    auto r = httpsGet("https://127.0.0.1:" + std::to_string(silent.port()) + "/", 200);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("timed out"), std::string::npos) << r.error;
+}
+
+TEST(HttpsClient, MissingCertificateBundleIsAnError) {
+    HttpsOptions options;
+    options.caFile = "/nonexistent/bundle.pem";
+    auto r = httpsGet("https://localhost:1/", 1000, options);
+    EXPECT_NE(r.error.find("certificate bundle"), std::string::npos) << r.error;
+}
+
+TEST(HttpsClient, TrustedServerAnswers) {
+    LocalTlsServer server(kLocalhostCert, kLocalhostKey,
+                          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 7\r\n\r\n0.2.7.1");
+    ASSERT_TRUE(server.ok());
+    CaFile ca(kLocalhostCert);
+    auto r = httpsGet(local(server.port(), "/version.downloadMe"), 10000, ca.options());
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "0.2.7.1");
+    std::string request = server.request();
+    EXPECT_EQ(request.rfind("GET /version.downloadMe HTTP/1.1\r\n", 0), 0u) << request;
+    EXPECT_NE(request.find("\r\nHost: localhost:" + std::to_string(server.port()) + "\r\n"), std::string::npos);
+}
+
+TEST(HttpsClient, UntrustedOrMisnamedCertificatesAreRejected) {
+    {
+        // Self-signed, not in the system bundle.
+        LocalTlsServer server(kLocalhostCert, kLocalhostKey, "HTTP/1.1 200 OK\r\n\r\n");
+        ASSERT_TRUE(server.ok());
+        auto r = httpsGet(local(server.port()), 10000);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.error.find("certificate of \"localhost\" rejected"), std::string::npos) << r.error;
+    }
+    {
+        // Trusted, but issued to another host name.
+        LocalTlsServer server(kOtherHostCert, kOtherHostKey, "HTTP/1.1 200 OK\r\n\r\n");
+        ASSERT_TRUE(server.ok());
+        CaFile ca(kOtherHostCert);
+        auto r = httpsGet(local(server.port()), 10000, ca.options());
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.error.find("rejected"), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find("CN"), std::string::npos) << r.error;
+    }
+}
