@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace vx {
@@ -52,24 +53,26 @@ public:
         return l;
     }
 
-    // A method of an object that the caller keeps alive while it is registered.
-    template <typename T>
-    static VxListener method(T* obj, void (T::*m)(Args...)) {
+    // A method (const or not) of an object that the caller keeps alive while it is registered.
+    template <typename T, typename M>
+        requires std::is_member_function_pointer_v<M>
+    static VxListener method(T* obj, M m) {
         VxListener l;
         if (obj == nullptr || m == nullptr) return l;
-        l.fn_ = [obj, m](Args... args) { (obj->*m)(std::forward<Args>(args)...); };
+        l.fn_ = [obj, m](Args... args) { std::invoke(m, obj, std::forward<Args>(args)...); };
         l.setMethodId(obj, m);
         return l;
     }
 
     // A method of a shared object; the call is skipped once the object is gone.
-    template <typename T>
-    static VxListener method(const std::shared_ptr<T>& obj, void (T::*m)(Args...)) {
+    template <typename T, typename M>
+        requires std::is_member_function_pointer_v<M>
+    static VxListener method(const std::shared_ptr<T>& obj, M m) {
         VxListener l;
         if (!obj || m == nullptr) return l;
         std::weak_ptr<T> weak = obj;
         l.fn_ = [weak, m](Args... args) {
-            if (auto o = weak.lock()) (o.get()->*m)(std::forward<Args>(args)...);
+            if (auto o = weak.lock()) std::invoke(m, o.get(), std::forward<Args>(args)...);
         };
         l.setMethodId(obj.get(), m);
         return l;

@@ -8,12 +8,12 @@ namespace vx {
 
 namespace {
 std::vector<std::string_view> splitAtCommas(std::string_view text) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> fields;
     std::size_t start = 0;
     for (std::size_t comma; (comma = text.find(',', start)) != std::string_view::npos; start = comma + 1)
-        pieces.push_back(text.substr(start, comma - start));
-    pieces.push_back(text.substr(start));
-    return pieces;
+        fields.push_back(text.substr(start, comma - start));
+    fields.push_back(text.substr(start));
+    return fields;
 }
 }  // namespace
 
@@ -47,14 +47,14 @@ std::string VxStringUtil::filterDigits(std::string_view input) {
 std::optional<std::vector<int>> VxStringUtil::toIntArray(std::optional<std::string_view> data) {
     if (isNullOrEmpty(data)) return std::nullopt;
     std::vector<int> out;
-    for (auto piece : splitAtCommas(*data)) out.push_back(platform::parseInt(piece).value_or(0));
+    for (auto field : splitAtCommas(*data)) out.push_back(platform::parseInt(field).value_or(0));
     return out;
 }
 
 std::optional<std::vector<double>> VxStringUtil::toFloatArray(std::optional<std::string_view> data) {
     if (isNullOrEmpty(data)) return std::nullopt;
     std::vector<double> out;
-    for (auto piece : splitAtCommas(*data)) out.push_back(platform::parseFloat(piece));
+    for (auto field : splitAtCommas(*data)) out.push_back(platform::parseFloat(field));
     return out;
 }
 

@@ -52,7 +52,7 @@ struct VxStringUtil {
     static std::string arrayToCSV(const std::vector<int>& data, int width, bool invert = false);
 
     static std::string filterDigits(std::string_view input);
-    // Split at ","; each piece read as an int (0 when unreadable) or a double (NaN). None for empty text.
+    // Split at ","; each field read as an int (0 when unreadable) or a double (NaN). None for empty text.
     static std::optional<std::vector<int>> toIntArray(std::optional<std::string_view> data);
     static std::optional<std::vector<double>> toFloatArray(std::optional<std::string_view> data);
 

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kMaxTextureUnits = 16;
 
-double unit(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
-
 void setSampling(GLuint texture, bool smoothing, bool repeat) {
     glBindTexture(GL_TEXTURE_2D, texture);
     GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
@@ -137,11 +135,11 @@ void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, 
     ++drawCalls_;
 }
 
-void GlRenderer::drawSolid(const Rectangle& rect, const Matrix& matrix, const float premultiplied[4]) {
+void GlRenderer::drawSolid(const Rectangle& rect, const Matrix& matrix, const std::array<float, 4>& premultiplied) {
     if (!solid_->valid()) return;
     glUseProgram(solid_->id());
     glUniformMatrix4fv(solid_->uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(matrix).data());
-    glUniform4fv(solid_->uniform("color"), 1, premultiplied);
+    glUniform4fv(solid_->uniform("color"), 1, premultiplied.data());
     meshes_->draw(*solid_, rectMesh(rect.x, rect.y, rect.width, rect.height));
     ++drawCalls_;
 }
@@ -198,12 +196,8 @@ void GlRenderer::drawVector(const Graphics& graphics, size_t begin, size_t end, 
     if (auto rects = solidRects(graphics, begin, end)) {
         applyBlend(state.blend);
         for (const SolidRect& r : *rects) {
-            double alpha = unit((r.alpha * 255 * state.alpha + ct.alphaOffset) / 255);
-            float color[4] = {float(unit((((r.color >> 16) & 0xFF) * ct.redMultiplier + ct.redOffset) / 255) * alpha),
-                              float(unit((((r.color >> 8) & 0xFF) * ct.greenMultiplier + ct.greenOffset) / 255) * alpha),
-                              float(unit(((r.color & 0xFF) * ct.blueMultiplier + ct.blueOffset) / 255) * alpha),
-                              float(alpha)};
-            if (alpha > 0) drawSolid(r.rect, state.matrix, color);
+            std::array<float, 4> colour = fillColour(r, state.alpha, ct);
+            if (colour[3] > 0) drawSolid(r.rect, state.matrix, colour);
         }
         return;
     }
@@ -225,7 +219,7 @@ void GlRenderer::drawVector(const Graphics& graphics, size_t begin, size_t end, 
     double y0 = std::max(std::floor(top), double(visible.y));
     double x1 = std::min(std::ceil(right), double(visible.x + visible.width));
     double y1 = std::min(std::ceil(bottom), double(visible.y + visible.height));
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) > double(BitmapData::kMaxPixels)) return;
     BitmapData canvas(int(x1 - x0), int(y1 - y0), true, 0);
     Matrix placement = state.matrix;
     placement.translate(-x0, -y0);

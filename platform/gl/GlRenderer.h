@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/app/Renderer.h"
 #include "platform/geom/Point.h"
@@ -57,7 +56,7 @@ private:
     std::array<float, 16> clipMatrix(const Matrix& matrix) const;
     void drawMask(const std::array<Point, 4>& corners);
     void drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state);
-    void drawSolid(const Rectangle& rect, const Matrix& matrix, const float premultiplied[4]);
+    void drawSolid(const Rectangle& rect, const Matrix& matrix, const std::array<float, 4>& premultiplied);
     void setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct);
 
     ProgramCache programs_;

@@ -1,5 +1,6 @@
 #include "platform/gl/SolidRects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
 
@@ -11,6 +12,8 @@ bool isFillCommand(const GraphicsCommand& c) {
            std::holds_alternative<gfx::BeginBitmapFill>(c) || std::holds_alternative<gfx::BeginShaderFill>(c) ||
            std::holds_alternative<gfx::EndFill>(c);
 }
+
+double unit(double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0); }
 
 }  // namespace
 
@@ -45,6 +48,15 @@ std::optional<std::vector<SolidRect>> solidRects(const Graphics& graphics, size_
         }
     }
     return rects;
+}
+
+std::array<float, 4> fillColour(const SolidRect& rect, double ownerAlpha, const ColorTransform& ct) {
+    double alpha = unit((rect.alpha * 255 * ownerAlpha + ct.alphaOffset) / 255);
+    auto channel = [&](int shift, double multiplier, double offset) {
+        return float(unit((((rect.color >> shift) & 0xFF) * multiplier + offset) / 255) * alpha);
+    };
+    return {channel(16, ct.redMultiplier, ct.redOffset), channel(8, ct.greenMultiplier, ct.greenOffset),
+            channel(0, ct.blueMultiplier, ct.blueOffset), float(alpha)};
 }
 
 }  // namespace platform

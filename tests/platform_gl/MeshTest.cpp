@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gl/Mesh.h"
 #include "platform/gl/SolidRects.h"
@@ -104,6 +106,31 @@ TEST(SolidRects, TakesTheFillInEffectAndRefusesAnythingElse) {
     gradient.beginGradientFill(GradientType::LINEAR, {0, 0xFFFFFF}, {1, 1}, {0, 255});
     gradient.drawRect(0, 0, 1, 1);
     EXPECT_FALSE(solidRects(gradient, 0, 2));
+}
+
+TEST(SolidRects, FillColourIsPremultipliedAndClamped) {
+    struct Case {
+        SolidRect rect;
+        double ownerAlpha;
+        ColorTransform ct;
+        std::array<float, 4> expected;
+    };
+    ColorTransform tint;
+    tint.redMultiplier = 0.5;
+    tint.blueOffset = 300;
+    ColorTransform fadeIn;
+    fadeIn.alphaOffset = 255;
+    const Case cases[] = {
+        {{{}, 0xFF8000, 1}, 1, {}, {1, 128 / 255.0f, 0, 1}},
+        {{{}, 0xFF8000, 0.5}, 0.5, {}, {0.25f, 32 / 255.0f, 0, 0.25f}},
+        {{{}, 0xFF8000, 1}, 1, tint, {0.5f, 128 / 255.0f, 1, 1}},
+        {{{}, 0xFFFFFF, 0}, 1, fadeIn, {1, 1, 1, 1}},
+        {{{}, 0xFFFFFF, std::nan("")}, 1, {}, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::array<float, 4> got = fillColour(c.rect, c.ownerAlpha, c.ct);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-5) << "channel " << i;
+    }
 }
 
 }  // namespace
