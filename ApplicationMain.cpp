@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "platform/app/Application.h"
-#include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/WindowArguments.h"
 #include "platform/gl/GlRenderer.h"
-#include "platform/store/StorageRoot.h"
 
 namespace {
 
@@ -32,8 +30,7 @@ int run(const platform::LaunchOptions& options) {
             return platform::kUsageExitStatus;
         }
     }
-    if (!options.saveDir.empty()) platform::setStorageRoot(options.saveDir);
-    platform::harnessHooks().seed = options.seed;
+    platform::applyLaunchSettings(options);
 
     platform::WindowAttributes attrs;
     platform::applyWindowArguments(attrs, options.windowArguments, std::cerr);

@@ -24,12 +24,18 @@ VxRandom::VxRandom(std::optional<int32_t> initialSeed) {
 
 double VxRandom::generate() { return internalSeed_ = std::fmod(internalSeed_ * MULTIPLIER, MODULUS); }
 
+int32_t VxRandom::draw(int32_t lo, int32_t hi) {
+    // The count of values is taken in doubles, so ranges wider than 2^31 - 1 stay in bounds;
+    // narrower ranges draw exactly as with 32-bit arithmetic.
+    double range = double(hi) - double(lo) + 1;
+    return toInt32(std::floor(nextUnit() * range + lo));
+}
+
 int32_t VxRandom::int_(int32_t min, int32_t max) {
     if (min == 0 && max == MODULUS) return toInt32(generate());
     if (min == max) return min;
     int32_t lo = std::min(min, max);
-    int32_t range = platform::wrapAdd(platform::wrapSub(std::max(min, max), lo), 1);
-    return toInt32(std::floor(nextUnit() * range + lo));
+    return draw(lo, std::max(min, max));
 }
 
 int32_t VxRandom::int_(int32_t min, int32_t max, const std::vector<int32_t>& excludes) {
@@ -40,10 +46,9 @@ int32_t VxRandom::int_(int32_t min, int32_t max, const std::vector<int32_t>& exc
     for (int32_t e : excludes)
         if (e >= lo && e <= hi) inRange.insert(e);
     if (static_cast<int64_t>(inRange.size()) >= static_cast<int64_t>(hi) - lo + 1) return lo;
-    int32_t range = platform::wrapAdd(platform::wrapSub(hi, lo), 1);
     int32_t result;
     do {
-        result = toInt32(std::floor(nextUnit() * range + lo));
+        result = draw(lo, hi);
     } while (inRange.count(result) != 0);
     return result;
 }

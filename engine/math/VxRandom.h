@@ -60,6 +60,7 @@ public:
 
 private:
     double nextUnit() { return generate() / MODULUS; }
+    int32_t draw(int32_t lo, int32_t hi);
     // Clamps the indexes, fills weightSlice_ and returns the start index.
     int32_t pickStart(int32_t length, const std::vector<double>* weightsArray, int32_t startIndex,
                       std::optional<int32_t> endIndex);

@@ -4,7 +4,9 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/app/HarnessHooks.h"
 #include "platform/app/WindowArguments.h"
+#include "platform/store/StorageRoot.h"
 
 namespace platform {
 
@@ -125,6 +127,11 @@ private:
 }  // namespace
 
 LaunchParse parseLaunchOptions(const std::vector<std::string>& args) { return Parser(args).run(); }
+
+void applyLaunchSettings(const LaunchOptions& options) {
+    if (!options.saveDir.empty()) setStorageRoot(options.saveDir);
+    if (options.seed) harnessHooks().seed = options.seed;
+}
 
 const char* launchUsage() {
     return "Usage: vexo [options]\n"

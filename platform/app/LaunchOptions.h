@@ -38,6 +38,10 @@ struct LaunchParse {
 // argument or after '=' ("--frames 30", "--frames=30").
 LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
 
+// Applies what holds for every run: the save folder and the random seed
+// (see HarnessHooks.h). Options left out change nothing.
+void applyLaunchSettings(const LaunchOptions& options);
+
 // The option summary printed with a usage error and for --help.
 const char* launchUsage();
 

@@ -60,6 +60,14 @@ TEST(VxRandom, SeedsAreClampedAndEqualBoundsTakeNoStep) {
     EXPECT_LE(unseeded.initialSeed(), 2147483646);
 }
 
+TEST(VxRandom, TheWidestRangesStayInBounds) {
+    VxRandom r(3);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_GE(r.int_(0, VxRandom::MODULUS, {5}), 0);
+        EXPECT_GE(r.int_(-1, INT32_MAX), -1);
+    }
+}
+
 TEST(VxRandom, ExcludesAreRedrawnAndAFullyExcludedRangeGivesTheLowerBound) {
     VxRandom r(1);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(r.int_(0, 3, {0, 1, 2}), 3);

@@ -169,21 +169,21 @@ TEST_F(SignalTest, NestedDispatchDoesNotSkipOuterListeners) {
     VxSignal0 s;
     std::vector<std::string> log;
     bool nested = false;
+    s.add(freeA);
     s.add([&] {
         log.push_back("outer");
         if (!nested) {
             nested = true;
             s.dispatch();
-            s.remove(freeB);  // after the inner dispatch ended
+            s.remove(freeA);  // an earlier handler, after the inner dispatch ended
         }
     });
-    s.add(freeB);
     s.add(VxListener<>::keyed(&log, [&] { log.push_back("last"); }));
     s.dispatch();
-    // Inner: outer, b, last. Outer goes on: b (removed but still due), last.
+    // The removal waits for the outer dispatch, so "last" keeps its turn in it.
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "outer", "last", "last"}));
-    EXPECT_EQ(gLog, (std::vector<std::string>{"b", "b"}));
-    EXPECT_FALSE(s.has(freeB));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a", "a"}));
+    EXPECT_FALSE(s.has(freeA));
 }
 
 TEST_F(SignalTest, ThrowingListenerStillAppliesQueuedRemovals) {

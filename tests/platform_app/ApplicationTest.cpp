@@ -136,6 +136,26 @@ TEST_F(AppApplication, ResizeClampsAndTellsTheStage) {
     EXPECT_NO_THROW((void)app_->windowX());
 }
 
+TEST_F(AppApplication, WindowEventsReachTheStage) {
+    open();
+    for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE, Event::RESIZE}) trace(type);
+    auto windowEvent = [this](Uint8 kind, int a = 0, int b = 0) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.windowID = app_->windowId();
+        e.window.event = kind;
+        e.window.data1 = a;
+        e.window.data2 = b;
+        app_->injectEvent(e);
+    };
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(events_, (std::vector<std::string>{"0 deactivate", "0 resize", "0 activate"}));
+    EXPECT_EQ(stage().stageWidth(), 800);
+    EXPECT_TRUE(app_->running());
+}
+
 TEST_F(AppApplication, ClosingTheWindowRaisesTheCancelableExitEvent) {
     open();
     int asked = 0;

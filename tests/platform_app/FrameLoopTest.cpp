@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/app/FrameLoop.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/Worker.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
@@ -144,4 +146,40 @@ TEST_F(AppFrameLoop, WorkerResultsReachTheMainThreadInTheUpdatePhase) {
     EXPECT_TRUE(results.empty());  // nothing runs off the main thread's loop
     EXPECT_THROW(loop_.iterateFrame(backend_), std::runtime_error);
     EXPECT_EQ(results, (Trace{"job0", "job1", "job2"}));
+}
+
+namespace {
+// Sleeps that wake up late, as real ones do.
+class LateWakingClock : public ManualClock {
+public:
+    void sleepMs(double ms) override { advance(ms + 0.7); }
+};
+}  // namespace
+
+TEST(AppFramePacing, LateWakeUpsDoNotLowerTheFrameRate) {
+    auto clock = std::make_shared<LateWakingClock>();
+    setClock(clock);
+    Trace trace;
+    TraceBackend backend(trace);
+    auto stage = std::make_shared<Stage>(8, 8);
+    stage->setFrameRate(120);
+    FrameLoop loop(stage);
+    while (clock->monotonicMs() < 1000) loop.iterate(backend);
+    setClock(nullptr);
+    EXPECT_GE(loop.frameCount(), 120u);
+    EXPECT_LE(loop.frameCount(), 121u);
+}
+
+TEST(AppFramePacing, AStallRestartsTheScheduleInsteadOfBursting) {
+    FramePacer pacer;
+    EXPECT_TRUE(pacer.take(0, 100));
+    EXPECT_FALSE(pacer.take(9.9, 100));
+    EXPECT_NEAR(pacer.untilNext(9.9, 100), 0.1, 1e-9);
+    EXPECT_TRUE(pacer.take(10.4, 100));   // slot 10: a late frame keeps the grid
+    EXPECT_TRUE(pacer.take(20, 100));
+    EXPECT_TRUE(pacer.take(75, 100));     // stalled: this frame opens a new grid at 75
+    EXPECT_FALSE(pacer.take(84, 100));
+    EXPECT_TRUE(pacer.take(85, 100));
+    for (double bad : {0.0, -5.0, std::nan("")})  // treated as 60 per second
+        EXPECT_DOUBLE_EQ(FramePacer::periodMs(bad), 1000.0 / 60);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/HarnessHooks.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/store/StorageRoot.h"
 
 using platform::parseLaunchOptions;
 
@@ -75,4 +77,19 @@ TEST(AppLaunchOptions, UntilScreenAloneBoundsAHeadlessRun) {
     auto p = parseLaunchOptions({"--headless", "--until-screen", "PlayState", "--screenshot", "500:x.png"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_FALSE(p.options.frames);
+}
+
+TEST(AppLaunchOptions, SettingsReachTheStoreFolderAndTheSeedHook) {
+    auto p = parseLaunchOptions({"--save-dir", "/tmp/vexo-saves", "--seed", "1234"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    platform::applyLaunchSettings(p.options);
+    EXPECT_EQ(platform::storageRoot(), std::filesystem::path("/tmp/vexo-saves"));
+    EXPECT_EQ(platform::harnessHooks().seed, 1234);
+
+    platform::applyLaunchSettings(parseLaunchOptions({}).options);  // nothing given: nothing changes
+    EXPECT_EQ(platform::storageRoot(), std::filesystem::path("/tmp/vexo-saves"));
+    EXPECT_EQ(platform::harnessHooks().seed, 1234);
+
+    platform::setStorageRoot({});
+    platform::resetHarnessHooks();
 }

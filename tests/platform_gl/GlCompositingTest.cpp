@@ -182,6 +182,26 @@ TEST_F(GlTest, BitmapFilledTriangles) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(31, 31), 0));
 }
 
+TEST_F(GlTest, SmoothingChoosesTheFilter) {
+    auto texture = BitmapData::fromPixels(2, 1, {0xFF000000, 0xFFFFFFFF});
+    auto shown = std::make_shared<Bitmap>(texture);
+    shown->setScaleX(16);
+    shown->setScaleY(4);
+    stage->addChild(shown);
+    for (bool smoothing : {false, true}) {
+        shown->setSmoothing(smoothing);
+        auto picture = frame();
+        uint32_t nearEdge = picture->getPixel32(14, 1) & 0xFF;  // just left of the texel boundary
+        if (smoothing) {
+            EXPECT_GT(nearEdge, 0x20u);
+            EXPECT_LT(nearEdge, 0x80u);
+        } else {
+            EXPECT_EQ(nearEdge, 0u);
+        }
+        EXPECT_TRUE(rgbNear(picture->getPixel32(20, 1), smoothing ? 0xBFBFBF : 0xFFFFFF, smoothing ? 0x10 : 1));
+    }
+}
+
 TEST_F(GlTest, VectorFills) {
     auto shape = std::make_shared<Shape>();
     shape->graphics().beginFill(0x204080, 0.5);

@@ -1,0 +1,66 @@
+#include "sourceQRV/chart/Song.h"
+
+#include "engine/util/AsciiCase.h"
+#include "platform/assets/Assets.h"
+#include "platform/runtime/Json.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringTrim.h"
+#include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/data/Paths.h"
+#include "sourceQRV/data/SongName.h"
+
+namespace game {
+
+ChartSong Song::create(const std::string& song, platform::Dynamic notes, double bpm) {
+    platform::Dynamic chart = platform::Dynamic::record();
+    chart.set("song", song);
+    chart.set("notes", std::move(notes));
+    chart.set("bpm", bpm);
+    chart.set("needsVoices", true);
+    chart.set("speed", 1.0);
+    chart.set("player1", "bf");
+    chart.set("player2", "dad");
+    chart.set("gfVersion", "gf");
+    chart.set("noteStyle", "normal");
+    chart.set("stage", "stage");
+    return ChartSong(chart);
+}
+
+ChartSong Song::loadFromJson(const std::string& file, const std::string& folder) {
+    for (const std::string& name : {folder, file})
+        if (!isSafeSongName(name)) throw ChartError(refusedSongNameMessage(name));
+    std::string id =
+        Paths::getPath("data/" + vx::toLowerAscii(folder) + "/" + vx::toLowerAscii(file) + ".json", Paths::Kind::TEXT);
+    auto text = platform::Assets::getText(id);
+    if (!text) throw ChartError("Could not read the chart " + id);
+    std::string trimmed = platform::trim(*text);
+    // Whatever follows the last closing brace is dropped.
+    std::size_t brace = trimmed.rfind('}');
+    trimmed.resize(brace == std::string::npos ? 0 : brace + 1);
+    return parseJSONshit(trimmed);
+}
+
+ChartSong Song::parseJSONshit(std::string_view text) {
+    platform::Dynamic top;
+    try {
+        top = platform::parseJson(text);
+    } catch (const platform::JsonError& e) {
+        throw ChartError(std::string("Chart is not valid JSON: ") + e.what());
+    }
+    platform::Dynamic chart = top.get("song");
+    if (!chart.hasMembers()) throw ChartError("Chart has no \"song\" object");
+    ChartSong song(chart);
+    if (!Conductor::isUsableBpm(song.bpm()))
+        throw ChartError("Chart \"" + song.song() + "\" has no tempo above 0 (bpm " +
+                         platform::numberText(song.bpm()) + ")");
+    chart.set("validScore", true);
+    return song;
+}
+
+std::string Song::toJson(const ChartSong& chart) {
+    platform::Dynamic top = platform::Dynamic::record();
+    top.set("song", chart.record);
+    return platform::writeJson(top);
+}
+
+}  // namespace game

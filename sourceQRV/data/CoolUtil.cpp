@@ -1,0 +1,37 @@
+#include "sourceQRV/data/CoolUtil.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/runtime/StringTrim.h"
+
+namespace game {
+
+std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
+    auto text = platform::Assets::getText(id);
+    return text ? coolStringFile(*text) : std::vector<std::string>{};
+}
+
+std::vector<std::string> CoolUtil::coolStringFile(std::string_view text) {
+    std::string whole = platform::trim(text);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = whole.find('\n', start);
+        lines.push_back(platform::trim(std::string_view(whole).substr(start, end - start)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<int> CoolUtil::numberArray(int max, int min) {
+    std::vector<int> out;
+    for (int i = min; i < max; ++i) out.push_back(i);
+    return out;
+}
+
+std::string CoolUtil::difficultyString(int difficulty) {
+    if (difficulty < 0 || difficulty >= static_cast<int>(difficultyArray.size())) return "";
+    return difficultyArray[static_cast<std::size_t>(difficulty)];
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace game {
+
+// What the game rules use of the game root: the frame-rate cap, the colour of the
+// frame-rate counter and the watermark flag. The game root installs its own link;
+// the default one only keeps the values (headless runs and tests read them back).
+class GameRoot {
+public:
+    virtual ~GameRoot() = default;
+
+    virtual void setFPSCap(double cap) { fpsCap_ = cap; }
+    virtual double getFPSCap() const { return fpsCap_; }
+    virtual void changeFPSColor(uint32_t argb) { fpsColor_ = argb; }
+    uint32_t fpsColor() const { return fpsColor_; }
+
+    bool watermarks = true;
+
+    static GameRoot& current();
+    static void install(std::shared_ptr<GameRoot> root);
+    // A fresh default link (tests).
+    static void reset();
+
+private:
+    double fpsCap_ = 60;
+    uint32_t fpsColor_ = 0xFFFFFFFF;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Dynamic.h"
+
+namespace game {
+
+// The game's settings store: the data object of the bound save store and the flush
+// that writes it. Settings are read from it by name at the moment of use.
+// Until a store is bound, an empty record that is never written.
+class GameSave {
+public:
+    using FlushFunction = std::function<bool()>;
+
+    // `data` must have members (a record or map); anything else binds a fresh record.
+    static void bind(platform::Dynamic data, FlushFunction flush);
+    static platform::Dynamic data();
+    // Runs the bound flush; false when it failed or nothing is bound.
+    static bool flush();
+
+    // A member of the data object; null when absent.
+    static platform::Dynamic get(std::string_view key);
+    static bool has(std::string_view key) { return !get(key).isNull(); }
+    static void set(const std::string& key, platform::Dynamic value);
+    // Flag reader: only true is true.
+    static bool flag(std::string_view key) { return get(key).asBool(); }
+
+    // An empty unbound record (tests).
+    static void reset();
+};
+
+}  // namespace game

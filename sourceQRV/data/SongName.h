@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// Song names come from charts and replays and name folders and files. A name is safe
+// when it is not empty and holds no "/", "\", ":" (drive letters), ".." or NUL.
+bool isSafeSongName(std::string_view name);
+
+// The message given when a song name is refused.
+std::string refusedSongNameMessage(std::string_view name);
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/core/VxGameLaunch.h"
+
+using namespace vx;
+using namespace vxtest;
+
+namespace {
+
+TEST_F(GameFixture, StartGameRunsFramesAndSwitchesScreens) {
+    EXPECT_EQ(currentScreenName(), "");
+    auto root = std::make_shared<platform::Sprite>();
+    stage->addChild(root);
+    auto a = makeState("TitleA"), b = makeState("MenuB");
+    a->onUpdate = [&] {
+        if (a->updates == 3) VxG::switchState(b);
+    };
+    VxGameConfig config;
+    config.initialState = [a] { return a; };
+    config.updateFramerate = config.drawFramerate = 120;
+    game = startGame(*stage, *root, config);
+    EXPECT_EQ(game->parent(), root.get());
+    EXPECT_EQ(currentScreenName(), "TitleA");
+    for (int i = 0; i < 10; ++i) frame(1000.0 / 120);
+    EXPECT_EQ(currentScreenName(), "MenuB");
+    EXPECT_FALSE(a->exists);
+    EXPECT_GT(b->updates, 0);
+    EXPECT_EQ(stage->frameRate(), 120);
+}
+
+TEST_F(GameFixture, EmptyDefaultScreenRuns) {
+    VxGameConfig config;
+    game = startGame(*stage, *stage, config);
+    EXPECT_EQ(currentScreenName(), "VxState");
+    for (int i = 0; i < 5; ++i) frame(17);
+    EXPECT_EQ(VxG::width, 1280);
+}
+
+}  // namespace
