@@ -1,13 +1,14 @@
 #include "engine/core/VxBasic.h"
 
 #include "engine/core/VxCamera.h"
+#include "engine/core/VxProperties.h"
 #include "engine/util/VxStringUtil.h"
 
 namespace vx {
 
 int32_t VxBasic::idEnumerator = 0;
 
-VxBasic::VxBasic() : ID(idEnumerator++) {}
+VxBasic::VxBasic() : ID(idEnumerator++) { registerCoreProperties(); }
 
 void VxBasic::destroy() {
     set_exists(false);

@@ -13,6 +13,7 @@
 #include "engine/core/VxTouchManager.h"
 #include "engine/core/VxTweenManager.h"
 #include "engine/timer/VxTimer.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Factory.h"
 
@@ -57,6 +58,7 @@ std::shared_ptr<VxGamepadManager> VxG::gamepads;
 std::shared_ptr<PluginFrontEnd> VxG::plugins;
 std::shared_ptr<VCRFrontEnd> VxG::vcr;
 std::shared_ptr<SoundFrontEnd> VxG::sound;
+std::shared_ptr<platform::UrlOpener> VxG::urlOpener;
 
 namespace {
 // The services exist before main() runs any engine code.
@@ -81,6 +83,7 @@ void VxG::staticInit() {
     bitmap = std::make_shared<BitmapFrontEnd>();
     cameras = std::make_shared<CameraFrontEnd>();
     signals = std::make_shared<SignalFrontEnd>();
+    urlOpener = std::make_shared<platform::SystemUrlOpener>();
 }
 
 void VxG::resetForTests() {
@@ -253,6 +256,10 @@ std::shared_ptr<platform::DisplayObject> VxG::addChildBelowMouse(std::shared_ptr
 std::shared_ptr<platform::DisplayObject> VxG::removeChild(std::shared_ptr<platform::DisplayObject> child) {
     if (game && child && game->contains(child.get()) && child->parent() == game.get()) game->removeChild(child.get());
     return child;
+}
+
+void VxG::openURL(const std::string& url, const std::string&) {
+    if (urlOpener) urlOpener->open(platform::withWebScheme(url));
 }
 
 }  // namespace vx

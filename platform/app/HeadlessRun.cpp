@@ -24,11 +24,12 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
     if (!clock) throw std::logic_error("runHeadless needs an application in headless mode");
     app.start();
     bool shotFailed = false;
+    ScriptedKeyboard keyboard;
     auto key = plan.keys.strokes.begin();
     while (app.running()) {
         const auto frame = static_cast<int>(app.loop().frameCount() + 1);
         for (; key != plan.keys.strokes.end() && key->frame <= frame; ++key)
-            app.injectEvent(keyEventFor(*key, app.windowId()));
+            app.injectEvent(keyboard.event(*key, app.windowId()));
         app.runFrame([&] {
             for (const ScreenshotRequest& shot : plan.screenshots) {
                 if (shot.frame != frame || app.loop().renderer().screenshot(shot.path)) continue;

@@ -42,6 +42,20 @@ std::string parseLine(std::string_view line, KeyStroke& out) {
     return {};
 }
 
+Uint16 modifierFlag(SDL_Scancode scancode) {
+    switch (scancode) {
+        case SDL_SCANCODE_LSHIFT: return KMOD_LSHIFT;
+        case SDL_SCANCODE_RSHIFT: return KMOD_RSHIFT;
+        case SDL_SCANCODE_LCTRL: return KMOD_LCTRL;
+        case SDL_SCANCODE_RCTRL: return KMOD_RCTRL;
+        case SDL_SCANCODE_LALT: return KMOD_LALT;
+        case SDL_SCANCODE_RALT: return KMOD_RALT;
+        case SDL_SCANCODE_LGUI: return KMOD_LGUI;
+        case SDL_SCANCODE_RGUI: return KMOD_RGUI;
+        default: return KMOD_NONE;
+    }
+}
+
 }  // namespace
 
 KeyScript parseKeyScript(std::string_view text, const std::string& sourceName) {
@@ -79,14 +93,16 @@ KeyScript loadKeyScript(const std::string& path) {
     return parseKeyScript(text.str(), path);
 }
 
-SDL_Event keyEventFor(const KeyStroke& stroke, Uint32 windowId) {
+SDL_Event ScriptedKeyboard::event(const KeyStroke& stroke, Uint32 windowId) {
+    const Uint16 flag = modifierFlag(stroke.scancode);
+    mod_ = stroke.down ? (mod_ | flag) : (mod_ & ~flag);
     SDL_Event event{};
     event.type = stroke.down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = windowId;
     event.key.state = stroke.down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.scancode = stroke.scancode;
     event.key.keysym.sym = stroke.key;
-    event.key.keysym.mod = KMOD_NONE;
+    event.key.keysym.mod = mod_;
     return event;
 }
 

@@ -32,7 +32,16 @@ KeyScript parseKeyScript(std::string_view text, const std::string& sourceName = 
 // Reads and parses a file; an unreadable file is an error.
 KeyScript loadKeyScript(const std::string& path);
 
-// The SDL key event a stroke stands for, addressed to a window.
-SDL_Event keyEventFor(const KeyStroke& stroke, Uint32 windowId);
+// Turns strokes into the SDL key events a keyboard would send, keeping the modifier
+// state of the modifier keys the script holds (Shift, Ctrl, Alt, GUI; like SDL, a
+// modifier's key-down already carries its own flag).
+class ScriptedKeyboard {
+public:
+    SDL_Event event(const KeyStroke& stroke, Uint32 windowId);
+    Uint16 modifiers() const { return mod_; }
+
+private:
+    Uint16 mod_ = KMOD_NONE;
+};
 
 }  // namespace platform

@@ -33,8 +33,9 @@ void VexoEngineData::initSave() {
         }
         if (!GameSave::has(key)) GameSave::set(key, value);
         if (key == "fpsCap") {
+            // Out of range (or not a number at all): back to the default.
             double cap = GameSave::get(key).asFloat();
-            if (cap > 285 || cap < 60) GameSave::set(key, 120);
+            if (!(cap >= 60 && cap <= 285)) GameSave::set(key, 120);
         }
     }
     Conductor::recalculateTimings();

@@ -5,6 +5,7 @@
 #include "engine/core/VxMatrix.h"
 #include "engine/core/VxObject.h"
 #include "engine/group/VxTypedGroup.h"
+#include "platform/runtime/Properties.h"
 
 using namespace vx;
 
@@ -180,6 +181,33 @@ TEST(VxMatrixTest, QuarterTurnsAreExact) {
     VxMatrix t(1, 0, 0, 1, 10, 20);
     EXPECT_EQ(t.transformX(2, 3), 12);
     EXPECT_EQ(t.transformY(2, 3), 23);
+}
+
+}  // namespace
+
+namespace {
+
+class Routed : public vx::VxObject {
+public:
+    std::string className() const override { return "Routed"; }
+    double set_x(double value) override {
+        ++setterCalls;
+        return VxObject::set_x(value);
+    }
+    int setterCalls = 0;
+};
+
+TEST_F(ObjectTest, PropertiesByNameGoThroughSetters) {
+    platform::Properties::registerClass("Routed", "VxObject");
+    auto o = std::make_shared<Routed>();
+    EXPECT_TRUE(platform::setProperty(*o, "x", 12.5));
+    EXPECT_EQ(o->setterCalls, 1);
+    EXPECT_EQ(o->x, 12.5);
+    EXPECT_TRUE(platform::setProperty(*o, "solid", false));
+    EXPECT_EQ(o->allowCollisions, 0);
+    EXPECT_TRUE(platform::setProperty(*o, "visible", false));
+    EXPECT_FALSE(o->visible);
+    EXPECT_EQ(platform::getProperty(*o, "health").asFloat(), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/VxTweenManager.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
+#include "platform/app/UrlOpener.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -146,6 +147,36 @@ TEST_F(GameFixture, ResetStateNeedsAFactoryAndFallsBackSafely) {
     start(a);
     VxG::resetState();
     EXPECT_EQ(game->_requestedState, a) << "no factory for \"A\": nothing requested";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFixture, OpenUrlAddsTheWebSchemeWhenMissing) {
+    auto recorder = std::make_shared<platform::RecordingUrlOpener>();
+    VxG::urlOpener = recorder;
+    for (const char* url : {"example.com/a", "http://x.org", "https://y.org/b", "ftp://z.org"}) VxG::openURL(url);
+    EXPECT_EQ(recorder->opened, (std::vector<std::string>{"http://example.com/a", "http://x.org", "https://y.org/b",
+                                                           "http://ftp://z.org"}));
+}
+
+TEST_F(GameFixture, SetMouseReplacesTheRegisteredMouse) {
+    start(makeState("A"));
+    auto first = VxG::mouse;
+    auto second = std::make_shared<VxMouse>(game->_inputContainer);
+    EXPECT_EQ(VxG::set_mouse(second), second);
+    EXPECT_EQ(VxG::mouse, second);
+    EXPECT_EQ(VxG::inputs->list[1], std::static_pointer_cast<IVxInputManager>(second));
+}
+
+TEST_F(GameFixture, DetachedGameLeavesNoStageListener) {
+    start(makeState("A"));
+    EXPECT_TRUE(stage->hasEventListener(platform::Event::ENTER_FRAME));
+    game->detach();
+    EXPECT_FALSE(stage->hasEventListener(platform::Event::ENTER_FRAME));
+    EXPECT_FALSE(stage->hasEventListener(platform::Event::ACTIVATE));
+    frame(17);
 }
 
 }  // namespace

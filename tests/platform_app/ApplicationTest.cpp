@@ -46,7 +46,8 @@ protected:
     void trace(const std::string& type) {
         stage().addEventListener(type, [this, type](Event& e) {
             std::string entry = std::to_string(app_->loop().frameCount()) + " " + type;
-            if (auto* key = e.as<KeyboardEvent>()) entry += " " + std::to_string(key->keyCode);
+            if (auto* key = e.as<KeyboardEvent>())
+                entry += " " + std::to_string(key->keyCode) + "/" + std::to_string(key->charCode);
             events_.push_back(entry);
         });
     }
@@ -186,10 +187,11 @@ TEST_F(AppApplication, HeadlessRunStepsTheClockAndDeliversScriptedKeysBeforeThei
 
     HeadlessPlan plan;
     plan.frames = 4;
-    plan.keys = parseKeyScript("2 down Left\n3 up Left\n9 down A\n");
+    plan.keys = parseKeyScript("2 down Left\n3 up Left\n3 down Left Shift\n3 down A\n4 up A\n9 down A\n");
     EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
     EXPECT_EQ(app_->loop().frameCount(), 4u);
-    EXPECT_EQ(events_, (std::vector<std::string>{"1 keyDown 37", "2 keyUp 37"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"1 keyDown 37/0", "2 keyUp 37/0", "2 keyDown 16/0",
+                                                 "2 keyDown 65/65", "3 keyUp 65/65"}));
     ASSERT_EQ(times.size(), 4u);
     EXPECT_DOUBLE_EQ(times[0], 0);
     EXPECT_DOUBLE_EQ(times[3], 3 * 1000.0 / 60);

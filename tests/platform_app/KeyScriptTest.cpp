@@ -65,13 +65,26 @@ TEST(AppKeyScript, LoadsAFileAndReportsAMissingOne) {
     EXPECT_NE(missing.error.find("cannot read the key file"), std::string::npos);
 }
 
-TEST(AppKeyScript, StrokesBecomeSdlKeyEvents) {
-    const KeyStroke stroke{7, false, SDLK_UP, SDL_SCANCODE_UP};
-    const SDL_Event e = keyEventFor(stroke, 42);
-    EXPECT_EQ(e.type, SDL_KEYUP);
-    EXPECT_EQ(e.key.windowID, 42u);
-    EXPECT_EQ(e.key.state, SDL_RELEASED);
-    EXPECT_EQ(e.key.keysym.sym, SDLK_UP);
-    EXPECT_EQ(e.key.keysym.scancode, SDL_SCANCODE_UP);
-    EXPECT_EQ(e.key.repeat, 0);
+TEST(AppKeyScript, StrokesBecomeSdlKeyEventsWithTheHeldModifiers) {
+    const auto script = parseKeyScript("1 down Up\n1 down Left Shift\n2 down A\n3 down Right Ctrl\n"
+                                       "4 up Left Shift\n5 up A\n5 up Right Ctrl\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    const std::vector<std::tuple<Uint32, SDL_Keycode, Uint16>> expected = {
+        {SDL_KEYDOWN, SDLK_UP, KMOD_NONE},
+        {SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT},
+        {SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT},
+        {SDL_KEYDOWN, SDLK_RCTRL, KMOD_LSHIFT | KMOD_RCTRL},
+        {SDL_KEYUP, SDLK_LSHIFT, KMOD_RCTRL},
+        {SDL_KEYUP, SDLK_a, KMOD_RCTRL},
+        {SDL_KEYUP, SDLK_RCTRL, KMOD_NONE},
+    };
+    ScriptedKeyboard keyboard;
+    ASSERT_EQ(script.strokes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const SDL_Event e = keyboard.event(script.strokes[i], 42);
+        EXPECT_EQ(std::make_tuple(e.type, e.key.keysym.sym, e.key.keysym.mod), expected[i]) << "stroke " << i;
+        EXPECT_EQ(e.key.windowID, 42u);
+        EXPECT_EQ(e.key.state, e.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED);
+        EXPECT_EQ(e.key.keysym.scancode, script.strokes[i].scancode);
+    }
 }

@@ -1,6 +1,7 @@
 #include "tests/platform_gl/GlTestContext.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/gl/GlLimits.h"
 
 namespace platform::test {
 namespace {
@@ -33,6 +34,13 @@ TEST_F(GlTest, BitmapIsDrawnPixelExact) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(12, 20), 0x000000));
     EXPECT_TRUE(rgbNear(picture->getPixel32(9, 20), 0x000000));
     EXPECT_EQ(renderer->drawCalls(), 1u);
+}
+
+TEST_F(GlTest, MaxTextureSizeNeedsACurrentContext) {
+    EXPECT_GE(maxTextureSize(), 1024);
+    SDL_GL_MakeCurrent(GlContext::instance().window, nullptr);
+    EXPECT_EQ(maxTextureSize(), 0);
+    SDL_GL_MakeCurrent(GlContext::instance().window, GlContext::instance().context);
 }
 
 }  // namespace
