@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/signal/VxSignal.h"
+#include "engine/util/VxStringUtil.h"
 
 namespace vx {
 
@@ -43,7 +44,9 @@ public:
 
 class DebuggerFrontEnd {
 public:
-    int precision = 3;
+    // Decimals of numbers in debug texts.
+    int get_precision() const { return VxStringUtil::debuggerPrecision; }
+    int set_precision(int value) { return VxStringUtil::debuggerPrecision = value; }
     // F2, GRAVEACCENT, BACKSLASH.
     std::array<int, 3> toggleKeys{113, 192, 220};
     bool drawDebug = false;

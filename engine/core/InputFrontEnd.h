@@ -24,14 +24,6 @@ public:
     void onFocusLost();
     // Destroys every manager and empties the list.
     void destroy();
-
-    // The first listed manager of class M.
-    template <class M>
-    std::shared_ptr<M> get() const {
-        for (auto& m : list)
-            if (auto typed = std::dynamic_pointer_cast<M>(m)) return typed;
-        return nullptr;
-    }
 };
 
 }  // namespace vx

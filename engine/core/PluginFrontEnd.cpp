@@ -1,8 +1,9 @@
 #include "engine/core/PluginFrontEnd.h"
 
-#include "engine/core/VxTweenManager.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
+#include "engine/tween/VxTween.h"
+#include "engine/tween/VxTweenManager.h"
 
 namespace vx {
 

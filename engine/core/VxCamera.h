@@ -24,6 +24,8 @@ public:
     double x, y;
     int width, height;
     double zoom;
+    // Zoom the camera was made with.
+    double initialZoom;
     platform::Point scroll;
     // Visible area in the camera's world space.
     double viewOffsetX = 0, viewOffsetY = 0, viewOffsetWidth = 0, viewOffsetHeight = 0;

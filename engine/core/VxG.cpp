@@ -3,16 +3,19 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/RatioScaleMode.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxGame.h"
 #include "engine/core/VxGamepadManager.h"
-#include "engine/core/VxKeyboard.h"
-#include "engine/core/VxMouse.h"
+#include "engine/core/VxObject.h"
 #include "engine/core/VxState.h"
-#include "engine/core/VxTouchManager.h"
-#include "engine/core/VxTweenManager.h"
+#include "engine/input/keyboard/VxKeyboard.h"
+#include "engine/input/mouse/VxMouse.h"
+#include "engine/input/touch/VxTouchManager.h"
 #include "engine/timer/VxTimer.h"
+#include "engine/tween/VxTween.h"
+#include "engine/util/VxStringUtil.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Factory.h"
@@ -69,7 +72,7 @@ const bool staticsReady = [] {
 }  // namespace
 
 void VxG::staticInit() {
-    scaleMode = std::make_shared<BaseScaleMode>();
+    scaleMode = std::make_shared<RatioScaleMode>();
     worldBounds = VxRect::get(0, 0, 0, 0);
     save = std::make_shared<VxSave>();
     random = std::make_shared<VxRandom>();
@@ -119,6 +122,9 @@ void VxG::resetForTests() {
     VxBasic::idEnumerator = 0;
     VxCamera::defaultZoom = 1;
     VxCamera::_defaultCameras = nullptr;
+    VxObject::defaultPixelPerfectPosition = false;
+    VxObject::SEPARATE_BIAS = 4;
+    VxStringUtil::debuggerPrecision = 3;
     VxTimer::globalManager = nullptr;
     VxTween::globalManager = nullptr;
     staticInit();
@@ -134,10 +140,10 @@ void VxG::init(const std::shared_ptr<VxGame>& theGame, int w, int h, double zoom
     VxCamera::defaultZoom = zoom;
     initialZoom = zoom;
     if (auto* stage = get_stage()) scaleMode->onMeasure(stage->stageWidth(), stage->stageHeight());
-    keys = std::static_pointer_cast<VxKeyboard>(inputs->add(std::make_shared<VxKeyboard>()));
+    keys = std::dynamic_pointer_cast<VxKeyboard>(inputs->add(std::make_shared<VxKeyboard>()));
     set_mouse(std::make_shared<VxMouse>(game->_inputContainer));
-    touches = std::static_pointer_cast<VxTouchManager>(inputs->add(std::make_shared<VxTouchManager>()));
-    gamepads = std::static_pointer_cast<VxGamepadManager>(inputs->add(std::make_shared<VxGamepadManager>()));
+    touches = std::dynamic_pointer_cast<VxTouchManager>(inputs->add(std::make_shared<VxTouchManager>()));
+    gamepads = std::dynamic_pointer_cast<VxGamepadManager>(inputs->add(std::make_shared<VxGamepadManager>()));
     save->bind("vx");
     plugins = std::make_shared<PluginFrontEnd>();
     vcr = std::make_shared<VCRFrontEnd>();
@@ -199,7 +205,7 @@ std::shared_ptr<BaseScaleMode> VxG::set_scaleMode(std::shared_ptr<BaseScaleMode>
 
 std::shared_ptr<VxMouse> VxG::set_mouse(std::shared_ptr<VxMouse> newMouse) {
     if (!mouse) {
-        mouse = std::static_pointer_cast<VxMouse>(inputs->add(newMouse));
+        mouse = std::dynamic_pointer_cast<VxMouse>(inputs->add(newMouse));
         return mouse;
     }
     auto old = mouse;
@@ -254,7 +260,7 @@ std::shared_ptr<platform::DisplayObject> VxG::addChildBelowMouse(std::shared_ptr
 }
 
 std::shared_ptr<platform::DisplayObject> VxG::removeChild(std::shared_ptr<platform::DisplayObject> child) {
-    if (game && child && game->contains(child.get()) && child->parent() == game.get()) game->removeChild(child.get());
+    if (game && child && child->parent() == game.get()) game->removeChild(child.get());
     return child;
 }
 

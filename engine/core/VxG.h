@@ -32,10 +32,8 @@ class VxGamepadManager;
 class VxKeyboard;
 class VxMouse;
 class VxState;
+class VxSwipe;
 class VxTouchManager;
-
-// A swipe of a pointer input during one step (filled in by the pointer inputs).
-struct VxSwipe {};
 
 // The engine's global state and services. Statics only; staticInit() creates the
 // services in their fixed order, init() wires them to the game object.

@@ -6,6 +6,7 @@
 #include "engine/core/VxG.h"
 #include "engine/core/VxSoundTray.h"
 #include "engine/core/VxState.h"
+#include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
@@ -34,8 +35,6 @@ std::shared_ptr<VxGame> VxGame::make(platform::Stage& stage, int gameWidth, int 
     });
     return game;
 }
-
-VxGame::~VxGame() = default;
 
 platform::Stage* VxGame::hostStage() const { return stage() ? stage() : madeFor_; }
 
@@ -66,11 +65,13 @@ void VxGame::create() {
     on(platform::Event::ENTER_FRAME, &VxGame::onEnterFrame);
     on(platform::Event::RESIZE, &VxGame::onResize);
     resizeGame(theStage->stageWidth(), theStage->stageHeight());
+    assetsListener_ = platform::Assets::onChange().add([] { VxG::bitmap->onAssetsReload(); });
 }
 
 void VxGame::detach() {
     addedListener_.reset();
     stageListeners_.clear();
+    assetsListener_.cancel();
     if (auto* p = parent()) p->removeChild(this);
 }
 
@@ -201,6 +202,7 @@ void VxGame::onResize() {
     if (!theStage) return;
     if (VxG::renderTile) VxG::bitmap->onContext();
     resizeGame(theStage->stageWidth(), theStage->stageHeight());
+    assetsListener_ = platform::Assets::onChange().add([] { VxG::bitmap->onAssetsReload(); });
 }
 
 void VxGame::resizeGame(int width, int height) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/assets/ChangeSignal.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
@@ -30,7 +31,6 @@ public:
                                         VxStateFactory initialState = nullptr, double zoom = 1,
                                         int updateFramerate = 60, int drawFramerate = 60, bool skipSplash = false,
                                         bool startFullscreen = false);
-    ~VxGame() override;
     std::string className() const override { return "VxGame"; }
 
     int focusLostFramerate = 10;
@@ -95,6 +95,7 @@ private:
     VxFilterList appliedFilters_;
     platform::ListenerToken addedListener_;
     std::vector<platform::ListenerToken> stageListeners_;
+    platform::Subscription assetsListener_;
 };
 
 }  // namespace vx

@@ -10,6 +10,10 @@ std::shared_ptr<VxGame> startGame(platform::Stage& stage, platform::DisplayObjec
                                   const VxGameConfig& config) {
     auto game = VxGame::make(stage, config.width, config.height, config.initialState, config.zoom,
                              config.updateFramerate, config.drawFramerate, config.skipSplash, config.startFullscreen);
+    if (config.seed) {
+        int32_t seed = *config.seed;
+        VxG::signals->postGameReset.add([seed] { VxG::random->set_initialSeed(seed); });
+    }
     parent.addChild(game);
     return game;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/VxGame.h"
@@ -21,6 +23,8 @@ struct VxGameConfig {
     int drawFramerate = 60;
     bool skipSplash = true;
     bool startFullscreen = false;
+    // Set: VxG.random takes this seed after every game reset (repeatable runs).
+    std::optional<int32_t> seed;
 };
 
 // Makes the game and adds it to `parent` (a container on `stage`, or the stage itself):

@@ -4,9 +4,9 @@
 
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxPath.h"
 #include "engine/group/VxTypedGroup.h"
 #include "engine/math/VxVelocity.h"
+#include "engine/tween/VxPath.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
 

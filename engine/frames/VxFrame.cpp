@@ -47,6 +47,7 @@ void VxFrame::cacheFrameMatrix() {
 
 VxMatrix& VxFrame::prepareBlitMatrix(VxMatrix& m, bool blit) const {
     m.identity();
+    if (destroyed() || !frame) return m;
     if (blit) m.translate(-frame->x, -frame->y);
     if (angle == 90) {
         m.rotateByPositive90();
@@ -60,6 +61,7 @@ VxMatrix& VxFrame::prepareBlitMatrix(VxMatrix& m, bool blit) const {
 }
 
 VxMatrix& VxFrame::rotateAndFlip(VxMatrix& m, int rotation, bool flipX, bool flipY) const {
+    if (destroyed()) return m;
     int w = toInt32(sourceSize->x()), h = toInt32(sourceSize->y());
     if (rotation != 0) {
         std::swap(w, h);
@@ -104,6 +106,7 @@ VxMatrix& VxFrame::fillBlitMatrix(VxMatrix& m) const {
 }
 
 const platform::Rectangle& VxFrame::getDrawFrameRect(const platform::Matrix& m) {
+    if (!frame) return rect = {};
     auto p1 = VxPoint::weak(frame->x, frame->y);
     auto p2 = VxPoint::weak(frame->right(), frame->bottom());
     p1->transform(m);
@@ -117,7 +120,7 @@ const platform::Rectangle& VxFrame::getDrawFrameRect(const platform::Matrix& m) 
 
 VxFrame::BitmapPtr VxFrame::checkInputBitmap(BitmapPtr bitmap, const platform::Point& point, int rotation,
                                              bool mergeAlpha, bool disposeIfBigger) {
-    int w = toInt32(sourceSize->x()), h = toInt32(sourceSize->y());
+    int w = sourceSize ? toInt32(sourceSize->x()) : 0, h = sourceSize ? toInt32(sourceSize->y()) : 0;
     if (rotation != 0) std::swap(w, h);
     if (bitmap && disposeIfBigger) bitmap = VxDestroyUtil::disposeIfNotEqual(bitmap, w, h);
     if (!bitmap) return platform::BitmapData::create(w, h, true, 0);
@@ -134,7 +137,7 @@ VxFrame::BitmapPtr VxFrame::paint(BitmapPtr bitmap, const platform::Point* point
     platform::Point at = *point;
     bitmap = checkInputBitmap(bitmap, at, 0, mergeAlpha, disposeIfBigger);
     auto graphic = parent();
-    if (type == EMPTY || !graphic || !graphic->bitmap() || !frame) return bitmap;
+    if (type == EMPTY || !graphic || !graphic->bitmap() || !frame || destroyed()) return bitmap;
     if (angle != 0) {
         fillBlitMatrix(matrix);
         matrix.translate(at.x, at.y);
@@ -158,7 +161,7 @@ VxFrame::BitmapPtr VxFrame::paintRotatedAndFlipped(BitmapPtr bitmap, const platf
     platform::Point at = *point;
     bitmap = checkInputBitmap(bitmap, at, rotation, mergeAlpha, disposeIfBigger);
     auto graphic = parent();
-    if (type == EMPTY || !graphic || !graphic->bitmap() || !frame) return bitmap;
+    if (type == EMPTY || !graphic || !graphic->bitmap() || !frame || destroyed()) return bitmap;
     prepareTransformedBlitMatrix(matrix, rotation, flipX != this->flipX, flipY != this->flipY);
     matrix.translate(at.x, at.y);
     platform::Rectangle clip = getDrawFrameRect(matrix);
@@ -217,7 +220,7 @@ static void makeEmpty(VxFrame& target, VxRect::Ptr area) {
 VxFrame::Ptr VxFrame::subFrameTo(VxRect& r, Ptr target) {
     target = reuseTarget(target);
     target->sourceSize->set(r.width, r.height);
-    if (type == EMPTY || !frame) {
+    if (type == EMPTY || !frame || destroyed()) {
         makeEmpty(*target, nullptr);
         return target;
     }
@@ -238,9 +241,9 @@ VxFrame::Ptr VxFrame::subFrameTo(VxRect& r, Ptr target) {
 
 VxFrame::Ptr VxFrame::clipTo(VxRect& r, Ptr target) {
     target = reuseTarget(target);
-    target->sourceSize->set(sourceSize->x(), sourceSize->y());
+    if (sourceSize) target->sourceSize->set(sourceSize->x(), sourceSize->y());
     target->name = name;
-    if (type == EMPTY || !frame) {
+    if (type == EMPTY || !frame || destroyed()) {
         makeEmpty(*target, nullptr);
         return target;
     }
@@ -260,6 +263,7 @@ VxFrame::Ptr VxFrame::clipTo(VxRect& r, Ptr target) {
 }
 
 VxFrame::Ptr VxFrame::setBorderTo(const VxPoint& border, Ptr target) {
+    if (destroyed()) return reuseTarget(target);
     auto r = VxRect::get(border.x(), border.y(), sourceSize->x() - 2 * border.x(), sourceSize->y() - 2 * border.y());
     auto result = subFrameTo(*r, target);
     result->name = name;
@@ -269,8 +273,10 @@ VxFrame::Ptr VxFrame::setBorderTo(const VxPoint& border, Ptr target) {
 
 VxFrame::Ptr VxFrame::copyTo(Ptr target) {
     target = reuseTarget(target);
-    target->offset->set(offset->x(), offset->y());
-    target->sourceSize->set(sourceSize->x(), sourceSize->y());
+    if (!destroyed()) {
+        target->offset->set(offset->x(), offset->y());
+        target->sourceSize->set(sourceSize->x(), sourceSize->y());
+    }
     target->flipX = flipX;
     target->flipY = flipY;
     auto r = VxRect::get();

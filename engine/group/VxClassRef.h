@@ -20,7 +20,12 @@ struct VxClassRef {
     static VxClassRef of() {
         static_assert(std::is_base_of_v<T, C>);
         VxClassRef ref;
-        ref.isInstance = [](const T& o) { return dynamic_cast<const C*>(&o) != nullptr; };
+        ref.isInstance = [](const T& o) {
+            if constexpr (std::is_same_v<C, T>)
+                return true;
+            else
+                return dynamic_cast<const C*>(&o) != nullptr;
+        };
         ref.isExactly = [](const T& o) { return typeid(o) == typeid(C); };
         if constexpr (std::is_default_constructible_v<C>) ref.make = [] { return std::make_shared<C>(); };
         return ref;

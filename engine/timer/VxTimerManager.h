@@ -27,8 +27,6 @@ public:
     void update(double elapsed) override;
     void destroy() override;
 
-    std::size_t count() const { return _timers.size(); }
-
 private:
     std::vector<std::shared_ptr<VxTimer>> _timers;
     bool destroyed_ = false;

@@ -78,15 +78,11 @@ void VxTweenManager::forEachTweensOf(const platform::Dynamic& object, const std:
                                      const std::function<void(VxTween&)>& function) {
     if (object.isNull()) throw std::runtime_error("Cannot cancel tween variables of an object that is null.");
 
-    auto call = [&](const std::shared_ptr<VxTween>& tween) {
-        if (!function) throw std::bad_function_call();
-        function(*tween);
-    };
     if (fieldPaths.empty()) {
         for (std::size_t i = _tweens.size(); i-- > 0;) {
             if (i >= _tweens.size()) continue;  // the function removed several tweens
             auto tween = _tweens[i];
-            if (tween->isTweenOf(object)) call(tween);
+            if (tween->isTweenOf(object)) function(*tween);
         }
         return;
     }
@@ -99,7 +95,7 @@ void VxTweenManager::forEachTweensOf(const platform::Dynamic& object, const std:
         auto tween = _tweens[i];
         for (auto& ref : fields) {
             if (!tween->isTweenOf(ref.owner, ref.field)) continue;
-            call(tween);
+            function(*tween);
             break;
         }
     }

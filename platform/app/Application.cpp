@@ -1,8 +1,10 @@
 #include "platform/app/Application.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/app/MessageBox.h"
 #include "platform/app/SdlWindow.h"
@@ -19,6 +21,16 @@ std::weak_ptr<Application>& currentApp() {
 }
 
 constexpr double kDefaultFrameRate = 60;
+
+std::string errorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
 }  // namespace
 
 Application::Application(AppMetadata metadata, WindowAttributes attrs, Mode mode)
@@ -66,12 +78,20 @@ void Application::openWindow() {
 void Application::start() {
     if (started_) return;
     started_ = true;
-    if (startHandler_) startHandler_(*stage_);
-    Event resize(Event::RESIZE);
-    stage_->dispatchEvent(resize);
-    if (fullscreen()) {
-        FullScreenEvent event(FullScreenEvent::FULL_SCREEN, true, true);
-        stage_->dispatchEvent(event);
+    try {
+        if (startHandler_) startHandler_(*stage_);
+        Event resize(Event::RESIZE);
+        stage_->dispatchEvent(resize);
+        if (fullscreen()) {
+            FullScreenEvent event(FullScreenEvent::FULL_SCREEN, true, true);
+            stage_->dispatchEvent(event);
+        }
+    } catch (...) {
+        // The stage's error handling: a listener may take the error, else it is printed and goes on.
+        Event uncaught(Event::UNCAUGHT_ERROR, true, true);
+        if (!stage_->dispatchEvent(uncaught)) return;
+        std::cout << errorText(std::current_exception()) << std::endl;
+        throw;
     }
 }
 

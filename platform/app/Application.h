@@ -50,7 +50,9 @@ public:
     // Runs once, at start(): the game puts its root on the stage there.
     void setStartHandler(std::function<void(Stage&)> handler) { startHandler_ = std::move(handler); }
     // The start handler, then "resize" on the stage and, when the window is full
-    // screen, "fullScreen". Only the first call does anything.
+    // screen, "fullScreen". Only the first call does anything. An exception raised
+    // there is offered to the stage as "uncaughtError" (cancelable); unless a listener
+    // prevents its default, its text is printed on stdout and it is thrown on.
     void start();
 
     // start(), then the paced loop until the application exits; returns the exit code.

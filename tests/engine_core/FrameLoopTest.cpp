@@ -17,9 +17,9 @@ struct StepCase {
     std::vector<int> stepsPerFrame;
 };
 
-class FixedStepTest : public GameFixture, public ::testing::WithParamInterface<StepCase> {};
+class VxGameFixedStepTest : public VxGameTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(FixedStepTest, StepsPerFrame) {
+TEST_P(VxGameFixedStepTest, StepsPerFrame) {
     const StepCase& c = GetParam();
     auto state = makeState("A");
     start(state, c.updateRate, c.drawRate);
@@ -33,7 +33,7 @@ TEST_P(FixedStepTest, StepsPerFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rates, FixedStepTest,
+    VxGameRates, VxGameFixedStepTest,
     ::testing::Values(
         // Equal rates: the cap is under two steps, so a frame never catches up.
         StepCase{"60/60", 60, 60, {17, 16, 17, 17, 16, 500, 17}, {1, 1, 1, 1, 1, 1, 1}},
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"60/60 short frames", 60, 60, {1, 1, 1}, {1, 0, 0}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-TEST_F(GameFixture, FrameRateSettersSetStepAndCap) {
+TEST_F(VxGameTest, FrameRateSettersSetStepAndCap) {
     start(makeState("A"), 120, 120);
     EXPECT_NEAR(game->_stepMS, 1000.0 / 120, 1e-9);
     EXPECT_NEAR(game->_maxAccumulation, 2000.0 / 120 - 1, 1e-9);
@@ -64,9 +64,9 @@ struct ElapsedCase {
     double elapsed;
 };
 
-class ElapsedTest : public GameFixture, public ::testing::WithParamInterface<ElapsedCase> {};
+class VxGameElapsedTest : public VxGameTest, public ::testing::WithParamInterface<ElapsedCase> {};
 
-TEST_P(ElapsedTest, ElapsedOfAStep) {
+TEST_P(VxGameElapsedTest, ElapsedOfAStep) {
     const ElapsedCase& c = GetParam();
     auto state = makeState("A");
     start(state, c.rate, c.rate);
@@ -78,7 +78,7 @@ TEST_P(ElapsedTest, ElapsedOfAStep) {
     EXPECT_NEAR(VxG::elapsed, c.elapsed, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ElapsedTest,
+INSTANTIATE_TEST_SUITE_P(VxGameModes, VxGameElapsedTest,
                          ::testing::Values(ElapsedCase{true, 60, 1, 17, 1.0 / 60},
                                            ElapsedCase{true, 60, 0.5, 17, 0.5 / 60},
                                            ElapsedCase{true, 60, 1, 250, 1.0 / 60},
@@ -152,7 +152,7 @@ void logSignals(const Log& log) {
     s.preStateCreate.add([log](std::shared_ptr<VxState> st) { log->push_back("preStateCreate " + st->className()); });
 }
 
-TEST_F(GameFixture, OrderOfOneStepAndDraw) {
+TEST_F(VxGameTest, OrderOfOneStepAndDraw) {
     auto state = makeState("A");
     state->onCreate = [this] { VxG::cameras->reset(std::make_shared<RecordingCamera>(log)); };
     start(state);
@@ -169,14 +169,14 @@ TEST_F(GameFixture, OrderOfOneStepAndDraw) {
                                               "postDraw"}));
 }
 
-TEST_F(GameFixture, GameStartSignalsWrapTheFirstCreate) {
+TEST_F(VxGameTest, GameStartSignalsWrapTheFirstCreate) {
     logSignals(log);
     start(makeState("A"));
     EXPECT_EQ(*log, (std::vector<std::string>{"preGameReset", "postGameReset", "preStateSwitch", "preGameStart",
                                               "preStateCreate A", "A.create", "postGameStart", "postStateSwitch"}));
 }
 
-TEST_F(GameFixture, DeferredSwitchHonoursOnlyTheLastRequest) {
+TEST_F(VxGameTest, DeferredSwitchHonoursOnlyTheLastRequest) {
     auto a = makeState("A"), b = makeState("B"), c = makeState("C");
     a->onUpdate = [&] {
         if (a->updates == 1) {
@@ -201,7 +201,7 @@ TEST_F(GameFixture, DeferredSwitchHonoursOnlyTheLastRequest) {
     EXPECT_EQ(VxG::get_state(), c);
 }
 
-TEST_F(GameFixture, RequestDuringCreateWaitsForTheNextStep) {
+TEST_F(VxGameTest, RequestDuringCreateWaitsForTheNextStep) {
     auto a = makeState("A"), b = makeState("B"), c = makeState("C");
     b->onCreate = [&] { VxG::switchState(c); };
     start(a);
@@ -219,14 +219,14 @@ public:
     bool switchTo(const std::shared_ptr<VxState>&) override { return false; }
 };
 
-TEST_F(GameFixture, VetoedSwitchRecordsNothing) {
+TEST_F(VxGameTest, VetoedSwitchRecordsNothing) {
     auto a = std::make_shared<VetoState>(log, "A");
     start(a);
     VxG::switchState(makeState("B"));
     EXPECT_EQ(game->_requestedState, a);
 }
 
-TEST_F(GameFixture, InactiveScreenHoldsUpdatesAndSwitches_InvisibleHoldsDraws) {
+TEST_F(VxGameTest, InactiveScreenHoldsUpdatesAndSwitches_InvisibleHoldsDraws) {
     auto a = makeState("A");
     start(a);
     a->set_active(false);
@@ -240,7 +240,7 @@ TEST_F(GameFixture, InactiveScreenHoldsUpdatesAndSwitches_InvisibleHoldsDraws) {
     EXPECT_EQ(a->draws, 1);
 }
 
-TEST_F(GameFixture, ResetGameStartsAFreshInitialScreen) {
+TEST_F(VxGameTest, ResetGameStartsAFreshInitialScreen) {
     int made = 0;
     game = VxGame::make(*stage, 0, 0, [&] { return makeState("S" + std::to_string(made++)); }, 1, 60, 60, true);
     stage->addChild(game);
@@ -265,9 +265,9 @@ struct FocusCase {
     double rateWhileUnfocused;
 };
 
-class FocusTest : public GameFixture, public ::testing::WithParamInterface<FocusCase> {};
+class VxGameFocusTest : public VxGameTest, public ::testing::WithParamInterface<FocusCase> {};
 
-TEST_P(FocusTest, FocusLossPausesOnlyWithAutoPause) {
+TEST_P(VxGameFocusTest, FocusLossPausesOnlyWithAutoPause) {
     const FocusCase& c = GetParam();
     auto a = makeState("A");
     start(a);
@@ -302,10 +302,10 @@ TEST_P(FocusTest, FocusLossPausesOnlyWithAutoPause) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AutoPause, FocusTest,
+INSTANTIATE_TEST_SUITE_P(VxGameAutoPause, VxGameFocusTest,
                          ::testing::Values(FocusCase{true, 0, 10}, FocusCase{false, 5, 60}));
 
-TEST_F(GameFixture, PausedReplayHoldsFramesUnlessStepOrSwitch) {
+TEST_F(VxGameTest, PausedReplayHoldsFramesUnlessStepOrSwitch) {
     auto a = makeState("A");
     start(a);
     VxG::vcr->pause();
@@ -322,7 +322,7 @@ TEST_F(GameFixture, PausedReplayHoldsFramesUnlessStepOrSwitch) {
     EXPECT_EQ(VxG::get_state(), b) << "a pending switch still happens";
 }
 
-TEST_F(GameFixture, FiltersApplyAfterTheNextStep) {
+TEST_F(VxGameTest, FiltersApplyAfterTheNextStep) {
     start(makeState("A"));
     VxFilterList filters{std::make_shared<platform::Object>()};
     game->setFilters(filters);
@@ -334,7 +334,7 @@ TEST_F(GameFixture, FiltersApplyAfterTheNextStep) {
     EXPECT_TRUE(game->appliedFilters().empty());
 }
 
-TEST_F(GameFixture, ResizeReachesScreenCamerasAndSignal) {
+TEST_F(VxGameTest, ResizeReachesScreenCamerasAndSignal) {
     struct Sized : LoggingState {
         using LoggingState::LoggingState;
         void onResize(int w, int h) override { log->push_back("onResize " + std::to_string(w) + "x" + std::to_string(h)); }

@@ -52,7 +52,7 @@ public:
 };
 
 // A clean engine on a manual clock and a 1280x720 stage.
-class GameFixture : public ::testing::Test {
+class VxGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::VxG::resetForTests();

@@ -8,7 +8,7 @@ using namespace vxtest;
 
 namespace {
 
-TEST_F(GameFixture, StartGameRunsFramesAndSwitchesScreens) {
+TEST_F(VxGameTest, StartGameRunsFramesAndSwitchesScreens) {
     EXPECT_EQ(currentScreenName(), "");
     auto root = std::make_shared<platform::Sprite>();
     stage->addChild(root);
@@ -29,7 +29,24 @@ TEST_F(GameFixture, StartGameRunsFramesAndSwitchesScreens) {
     EXPECT_EQ(stage->frameRate(), 120);
 }
 
-TEST_F(GameFixture, EmptyDefaultScreenRuns) {
+TEST_F(VxGameTest, SeedIsAppliedAfterEveryGameReset) {
+    VxGameConfig config;
+    config.seed = 42;
+    std::vector<int32_t> draws;
+    config.initialState = [&] {
+        auto s = makeState("S");
+        s->onCreate = [&] { draws.push_back(VxG::random->int_(0, 1000000)); };
+        return s;
+    };
+    game = startGame(*stage, *stage, config);
+    VxG::resetGame();
+    frame(17);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_EQ(VxG::random->initialSeed(), 42);
+}
+
+TEST_F(VxGameTest, EmptyDefaultScreenRuns) {
     VxGameConfig config;
     game = startGame(*stage, *stage, config);
     EXPECT_EQ(currentScreenName(), "VxState");

@@ -11,13 +11,13 @@ using namespace vx;
 
 namespace {
 
-class ObjectTest : public ::testing::Test {
+class VxObjectTest : public ::testing::Test {
 protected:
     void SetUp() override { VxG::resetForTests(); }
     void TearDown() override { VxG::resetForTests(); }
 };
 
-TEST_F(ObjectTest, BasicIdsFlagsAndText) {
+TEST_F(VxObjectTest, BasicIdsFlagsAndText) {
     auto a = std::make_shared<VxBasic>();
     auto b = std::make_shared<VxObject>();
     EXPECT_EQ(a->ID, 0);
@@ -34,7 +34,7 @@ TEST_F(ObjectTest, BasicIdsFlagsAndText) {
     EXPECT_TRUE(a->alive);
 }
 
-TEST_F(ObjectTest, BasicCameraAccessors) {
+TEST_F(VxObjectTest, BasicCameraAccessors) {
     auto basic = std::make_shared<VxBasic>();
     EXPECT_EQ(basic->get_camera(), nullptr) << "no own and no default camera";
     auto defaultCam = std::make_shared<VxCamera>();
@@ -55,7 +55,7 @@ TEST_F(ObjectTest, BasicCameraAccessors) {
     EXPECT_EQ(basic->get_cameras(), VxCamera::_defaultCameras);
 }
 
-TEST_F(ObjectTest, OverlapsAreStrictAndPointsHalfOpen) {
+TEST_F(VxObjectTest, OverlapsAreStrictAndPointsHalfOpen) {
     auto a = std::make_shared<VxObject>(0, 0, 10, 10);
     auto b = std::make_shared<VxObject>(10, 0, 10, 10);
     auto c = std::make_shared<VxObject>(9.5, 9.5, 10, 10);
@@ -72,7 +72,7 @@ TEST_F(ObjectTest, OverlapsAreStrictAndPointsHalfOpen) {
     EXPECT_TRUE(a->overlaps(group));
 }
 
-TEST_F(ObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
+TEST_F(VxObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
     VxG::cameras->reset(std::make_shared<VxCamera>(0, 0, 100, 100));
     auto a = std::make_shared<VxObject>(0, 0, 10, 10);
     auto b = std::make_shared<VxObject>(5, 5, 10, 10);
@@ -81,7 +81,7 @@ TEST_F(ObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
     EXPECT_EQ(VxPoint::pool().length(), std::max(spareBefore, 1)) << "every point taken went back";
 }
 
-TEST_F(ObjectTest, HalfStepMotion) {
+TEST_F(VxObjectTest, HalfStepMotion) {
     struct Case {
         double velocity, acceleration, drag, max, elapsed;
         double newVelocity, dx;
@@ -99,7 +99,7 @@ TEST_F(ObjectTest, HalfStepMotion) {
     }
 }
 
-TEST_F(ObjectTest, ScreenPositionAndCentre) {
+TEST_F(VxObjectTest, ScreenPositionAndCentre) {
     VxG::width = 1280;
     VxG::height = 720;
     auto cam = std::make_shared<VxCamera>(0, 0, 1280, 720);
@@ -119,7 +119,7 @@ TEST_F(ObjectTest, ScreenPositionAndCentre) {
     EXPECT_DOUBLE_EQ(o->y, 3.2);
 }
 
-TEST_F(ObjectTest, ContactsResetHurtAndSolid) {
+TEST_F(VxObjectTest, ContactsResetHurtAndSolid) {
     auto o = std::make_shared<VxObject>(1, 2, 10, 10);
     o->touching = VxObject::FLOOR;
     EXPECT_TRUE(o->justTouched(VxObject::FLOOR));
@@ -148,7 +148,7 @@ TEST_F(ObjectTest, ContactsResetHurtAndSolid) {
     EXPECT_FALSE(o->alive);
 }
 
-TEST_F(ObjectTest, DestroyReturnsPointsAndStaysSafe) {
+TEST_F(VxObjectTest, DestroyReturnsPointsAndStaysSafe) {
     auto o = std::make_shared<VxObject>(0, 0, 10, 10);
     o->destroy();
     EXPECT_EQ(o->velocity, nullptr);
@@ -197,7 +197,7 @@ public:
     int setterCalls = 0;
 };
 
-TEST_F(ObjectTest, PropertiesByNameGoThroughSetters) {
+TEST_F(VxObjectTest, PropertiesByNameGoThroughSetters) {
     platform::Properties::registerClass("Routed", "VxObject");
     auto o = std::make_shared<Routed>();
     EXPECT_TRUE(platform::setProperty(*o, "x", 12.5));

@@ -2,18 +2,26 @@
 
 #include "GameFixture.h"
 #include "engine/core/VxGamepadManager.h"
-#include "engine/core/VxKeyboard.h"
-#include "engine/core/VxMouse.h"
-#include "engine/core/VxTouchManager.h"
-#include "engine/core/VxTweenManager.h"
+#include "engine/input/keyboard/VxKeyboard.h"
+#include "engine/input/mouse/VxMouse.h"
+#include "engine/input/touch/VxTouchManager.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
+#include "engine/tween/VxTween.h"
+#include "engine/tween/VxTweenManager.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/assets/Assets.h"
 
 using namespace vx;
 using namespace vxtest;
 
 namespace {
+
+std::size_t timerCount(VxTimerManager& manager) {
+    std::size_t n = 0;
+    manager.forEach([&](VxTimer&) { ++n; });
+    return n;
+}
 
 class Probe : public VxBasic {
 public:
@@ -30,7 +38,7 @@ public:
     std::string className() const override { return "other.Probe"; }
 };
 
-TEST_F(GameFixture, PluginListStartsWithTimersThenTweens) {
+TEST_F(VxGameTest, PluginListStartsWithTimersThenTweens) {
     start(makeState("A"));
     auto& list = VxG::plugins->list;
     ASSERT_EQ(list.size(), 2u);
@@ -50,7 +58,7 @@ TEST_F(GameFixture, PluginListStartsWithTimersThenTweens) {
     EXPECT_EQ(list[0], VxTimer::globalManager);
 }
 
-TEST_F(GameFixture, PluginsDedupeBySimpleNameAndObeyFlags) {
+TEST_F(VxGameTest, PluginsDedupeBySimpleNameAndObeyFlags) {
     start(makeState("A"));
     auto probe = std::make_shared<Probe>(log);
     VxG::plugins->add(probe);
@@ -71,7 +79,7 @@ TEST_F(GameFixture, PluginsDedupeBySimpleNameAndObeyFlags) {
     EXPECT_EQ(VxG::plugins->remove(probe), probe) << "removing an unlisted plugin returns it";
 }
 
-TEST_F(GameFixture, TimersAdvanceBeforeTweensAndBeforeTheScreen) {
+TEST_F(VxGameTest, TimersAdvanceBeforeTweensAndBeforeTheScreen) {
     auto a = makeState("A");
     start(a);
     auto timer = std::make_shared<VxTimer>();
@@ -81,26 +89,26 @@ TEST_F(GameFixture, TimersAdvanceBeforeTweensAndBeforeTheScreen) {
     EXPECT_EQ(*log, (std::vector<std::string>{"timer", "A.update", "A.draw"}));
 }
 
-TEST_F(GameFixture, TimerDroppedAtASwitchCanBeStartedAgain) {
+TEST_F(VxGameTest, TimerDroppedAtASwitchCanBeStartedAgain) {
     start(makeState("A"));
     int calls = 0;
     auto timer = std::make_shared<VxTimer>();
     timer->start(1, [&](VxTimer&) { ++calls; });
     VxG::switchState(makeState("B"));
     frame(17);
-    EXPECT_EQ(VxTimer::globalManager->count(), 0u) << "the switch dropped it";
+    EXPECT_EQ(timerCount(*VxTimer::globalManager), 0u) << "the switch dropped it";
     timer->start(0.01, [&](VxTimer&) { ++calls; });
-    EXPECT_EQ(VxTimer::globalManager->count(), 1u);
+    EXPECT_EQ(timerCount(*VxTimer::globalManager), 1u);
     frame(17);
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(GameFixture, StateSwitchSignalsAndAliases) {
+TEST_F(VxGameTest, StateSwitchSignalsAndAliases) {
     EXPECT_EQ(&VxG::signals->get_stateSwitched(), &VxG::signals->preStateSwitch);
     EXPECT_EQ(&VxG::signals->get_gameStarted(), &VxG::signals->postGameStart);
 }
 
-TEST_F(GameFixture, InitWiresServicesAndResetSetsWorldBounds) {
+TEST_F(VxGameTest, InitWiresServicesAndResetSetsWorldBounds) {
     start(makeState("A"));
     EXPECT_EQ(VxG::width, 1280);
     EXPECT_EQ(VxG::height, 720);
@@ -121,7 +129,7 @@ TEST_F(GameFixture, InitWiresServicesAndResetSetsWorldBounds) {
     EXPECT_EQ(VxG::VERSION.toString().size(), 22u);
 }
 
-TEST_F(GameFixture, FullscreenMapsToTheStageDisplayState) {
+TEST_F(VxGameTest, FullscreenMapsToTheStageDisplayState) {
     start(makeState("A"));
     EXPECT_FALSE(VxG::get_fullscreen());
     VxG::set_fullscreen(true);
@@ -130,7 +138,7 @@ TEST_F(GameFixture, FullscreenMapsToTheStageDisplayState) {
     EXPECT_TRUE(VxG::get_fullscreen());
 }
 
-TEST_F(GameFixture, AddChildBelowMouseClampsItsIndex) {
+TEST_F(VxGameTest, AddChildBelowMouseClampsItsIndex) {
     start(makeState("A"));
     auto below = std::make_shared<platform::Sprite>();
     VxG::addChildBelowMouse(below, -100);
@@ -142,7 +150,7 @@ TEST_F(GameFixture, AddChildBelowMouseClampsItsIndex) {
     EXPECT_FALSE(game->contains(above.get()));
 }
 
-TEST_F(GameFixture, ResetStateNeedsAFactoryAndFallsBackSafely) {
+TEST_F(VxGameTest, ResetStateNeedsAFactoryAndFallsBackSafely) {
     auto a = makeState("A");
     start(a);
     VxG::resetState();
@@ -153,7 +161,7 @@ TEST_F(GameFixture, ResetStateNeedsAFactoryAndFallsBackSafely) {
 
 namespace {
 
-TEST_F(GameFixture, OpenUrlAddsTheWebSchemeWhenMissing) {
+TEST_F(VxGameTest, OpenUrlAddsTheWebSchemeWhenMissing) {
     auto recorder = std::make_shared<platform::RecordingUrlOpener>();
     VxG::urlOpener = recorder;
     for (const char* url : {"example.com/a", "http://x.org", "https://y.org/b", "ftp://z.org"}) VxG::openURL(url);
@@ -161,7 +169,7 @@ TEST_F(GameFixture, OpenUrlAddsTheWebSchemeWhenMissing) {
                                                            "http://ftp://z.org"}));
 }
 
-TEST_F(GameFixture, SetMouseReplacesTheRegisteredMouse) {
+TEST_F(VxGameTest, SetMouseReplacesTheRegisteredMouse) {
     start(makeState("A"));
     auto first = VxG::mouse;
     auto second = std::make_shared<VxMouse>(game->_inputContainer);
@@ -170,7 +178,22 @@ TEST_F(GameFixture, SetMouseReplacesTheRegisteredMouse) {
     EXPECT_EQ(VxG::inputs->list[1], std::static_pointer_cast<IVxInputManager>(second));
 }
 
-TEST_F(GameFixture, DetachedGameLeavesNoStageListener) {
+TEST_F(VxGameTest, AssetChangesReachTheBitmapCacheUntilDetached) {
+    struct Counting : BitmapFrontEnd {
+        int reloads = 0;
+        void onAssetsReload() override { ++reloads; }
+    };
+    auto bitmap = std::make_shared<Counting>();
+    VxG::bitmap = bitmap;
+    start(makeState("A"));
+    platform::Assets::onChange().emit();
+    EXPECT_EQ(bitmap->reloads, 1);
+    game->detach();
+    platform::Assets::onChange().emit();
+    EXPECT_EQ(bitmap->reloads, 1);
+}
+
+TEST_F(VxGameTest, DetachedGameLeavesNoStageListener) {
     start(makeState("A"));
     EXPECT_TRUE(stage->hasEventListener(platform::Event::ENTER_FRAME));
     game->detach();

@@ -41,7 +41,7 @@ public:
     int resets = 0;
 };
 
-class SubStateTest : public ::testing::Test {
+class VxSubStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VxG::resetForTests();
@@ -63,7 +63,7 @@ protected:
     std::shared_ptr<LoggingState> parent;
 };
 
-TEST_F(SubStateTest, OpenedDuringUpdateIsCreatedAndUpdatedInTheSameStep) {
+TEST_F(VxSubStateTest, OpenedDuringUpdateIsCreatedAndUpdatedInTheSameStep) {
     auto sub = makeSub("S");
     parent->onUpdate = [&] {
         if (parent->updates == 1) parent->openSubState(sub);
@@ -77,7 +77,7 @@ TEST_F(SubStateTest, OpenedDuringUpdateIsCreatedAndUpdatedInTheSameStep) {
     EXPECT_EQ(*log, (std::vector<std::string>{"P.draw", "S.draw"}));
 }
 
-TEST_F(SubStateTest, OnlyTheLastOfTwoRequestsOpens) {
+TEST_F(VxSubStateTest, OnlyTheLastOfTwoRequestsOpens) {
     auto first = makeSub("S1"), second = makeSub("S2");
     parent->openSubState(first);
     parent->openSubState(second);
@@ -86,7 +86,7 @@ TEST_F(SubStateTest, OnlyTheLastOfTwoRequestsOpens) {
     EXPECT_EQ(std::count(log->begin(), log->end(), "S1.create"), 0);
 }
 
-TEST_F(SubStateTest, OpenThenCloseInOneStepStillOpens) {
+TEST_F(VxSubStateTest, OpenThenCloseInOneStepStillOpens) {
     auto sub = makeSub("S");
     parent->openSubState(sub);
     parent->closeSubState();
@@ -94,7 +94,7 @@ TEST_F(SubStateTest, OpenThenCloseInOneStepStillOpens) {
     EXPECT_EQ(parent->subState, sub);
 }
 
-TEST_F(SubStateTest, CloseFromTheSubScreenAppliesNextStepAfterPersistentParentUpdate) {
+TEST_F(VxSubStateTest, CloseFromTheSubScreenAppliesNextStepAfterPersistentParentUpdate) {
     parent->persistentUpdate = true;
     auto sub = makeSub("S");
     int subUpdates = 0;
@@ -110,7 +110,7 @@ TEST_F(SubStateTest, CloseFromTheSubScreenAppliesNextStepAfterPersistentParentUp
     EXPECT_EQ(parent->subState, nullptr);
 }
 
-TEST_F(SubStateTest, NonPersistentParentStopsUpdatingAndDrawingOnlyWhenAsked) {
+TEST_F(VxSubStateTest, NonPersistentParentStopsUpdatingAndDrawingOnlyWhenAsked) {
     struct Member : VxBasic {
         Log log;
         void update(double) override { log->push_back("member.update"); }
@@ -134,7 +134,7 @@ TEST_F(SubStateTest, NonPersistentParentStopsUpdatingAndDrawingOnlyWhenAsked) {
     EXPECT_EQ(*log, (std::vector<std::string>{"P.draw", "S.draw"}));
 }
 
-TEST_F(SubStateTest, ReopenKeptSubScreenRunsOpenCallbackButNotCreate) {
+TEST_F(VxSubStateTest, ReopenKeptSubScreenRunsOpenCallbackButNotCreate) {
     parent->destroySubStates = false;
     auto sub = makeSub("S");
     parent->openSubState(sub);
@@ -149,7 +149,7 @@ TEST_F(SubStateTest, ReopenKeptSubScreenRunsOpenCallbackButNotCreate) {
     EXPECT_EQ(std::count(log->begin(), log->end(), "S.close"), 1);
 }
 
-TEST_F(SubStateTest, ReplacingClosesTheOldOneFirstAndSignalsBoth) {
+TEST_F(VxSubStateTest, ReplacingClosesTheOldOneFirstAndSignalsBoth) {
     auto a = makeSub("A"), b = makeSub("B");
     parent->get_subStateOpened().add([this](std::shared_ptr<VxSubState> s) { log->push_back("opened"); (void)s; });
     parent->get_subStateClosed().add([this](std::shared_ptr<VxSubState> s) { log->push_back("closed"); (void)s; });
@@ -162,7 +162,7 @@ TEST_F(SubStateTest, ReplacingClosesTheOldOneFirstAndSignalsBoth) {
                                               "opened", "B.update"}));
 }
 
-TEST_F(SubStateTest, NullRequestClosesWithoutInputReset) {
+TEST_F(VxSubStateTest, NullRequestClosesWithoutInputReset) {
     auto sub = makeSub("S");
     parent->openSubState(sub);
     step();
@@ -173,7 +173,7 @@ TEST_F(SubStateTest, NullRequestClosesWithoutInputReset) {
     EXPECT_EQ(input->resets, resets);
 }
 
-TEST_F(SubStateTest, CloseOfASubScreenNotCurrentDoesNothing) {
+TEST_F(VxSubStateTest, CloseOfASubScreenNotCurrentDoesNothing) {
     auto sub = makeSub("S");
     sub->close();
     parent->openSubState(sub);
@@ -184,7 +184,7 @@ TEST_F(SubStateTest, CloseOfASubScreenNotCurrentDoesNothing) {
     EXPECT_EQ(parent->subState, sub);
 }
 
-TEST_F(SubStateTest, DestroyReleasesTheChainAndIsSafeTwice) {
+TEST_F(VxSubStateTest, DestroyReleasesTheChainAndIsSafeTwice) {
     auto sub = makeSub("S");
     parent->openSubState(sub);
     step();
@@ -197,7 +197,7 @@ TEST_F(SubStateTest, DestroyReleasesTheChainAndIsSafeTwice) {
     EXPECT_EQ(parent->members, nullptr);
 }
 
-TEST_F(SubStateTest, BackgroundColours) {
+TEST_F(VxSubStateTest, BackgroundColours) {
     VxG::cameras->reset(std::make_shared<VxCamera>(0, 0, 100, 100));
     VxG::cameras->add(std::make_shared<VxCamera>(0, 0, 100, 100));
     parent->set_bgColor(0xFF336699);

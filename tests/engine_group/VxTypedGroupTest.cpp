@@ -29,7 +29,7 @@ public:
 
 using Group = VxTypedGroup<Item>;
 
-class GroupTest : public ::testing::Test {
+class VxTypedGroupTest : public ::testing::Test {
 protected:
     void SetUp() override { VxG::resetForTests(); }
     void TearDown() override { VxG::resetForTests(); }
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(GroupTest, SlotsAreReusedAndMaxSizeRefuses) {
+TEST_F(VxTypedGroupTest, SlotsAreReusedAndMaxSizeRefuses) {
     Group g(3);
     auto a = std::make_shared<Item>(), b = std::make_shared<Item>(), c = std::make_shared<Item>();
     auto d = std::make_shared<Item>();
@@ -68,7 +68,7 @@ TEST_F(GroupTest, SlotsAreReusedAndMaxSizeRefuses) {
     EXPECT_EQ(g.remove(std::make_shared<Item>()), nullptr);
 }
 
-TEST_F(GroupTest, InsertAndReplace) {
+TEST_F(VxTypedGroupTest, InsertAndReplace) {
     Group g;
     auto a = std::make_shared<Item>(), b = std::make_shared<Item>(), c = std::make_shared<Item>();
     g.add(a);
@@ -93,7 +93,7 @@ TEST_F(GroupTest, InsertAndReplace) {
     EXPECT_EQ(g.replace(d, c), nullptr);
 }
 
-TEST_F(GroupTest, Queries) {
+TEST_F(VxTypedGroupTest, Queries) {
     Group g;
     EXPECT_EQ(g.countLiving(), -1);
     EXPECT_EQ(g.countDead(), -1);
@@ -116,7 +116,7 @@ TEST_F(GroupTest, Queries) {
     EXPECT_EQ(g.countLiving(), 0);
 }
 
-TEST_F(GroupTest, RecycleWithMaxSizeIsARing) {
+TEST_F(VxTypedGroupTest, RecycleWithMaxSizeIsARing) {
     Group g(2);
     auto a = std::make_shared<Item>(1), b = std::make_shared<Item>(2);
     g.add(a);
@@ -134,7 +134,7 @@ TEST_F(GroupTest, RecycleWithMaxSizeIsARing) {
     EXPECT_EQ(g.recycle(), nullptr) << "empty slot at the marker: null, no failure";
 }
 
-TEST_F(GroupTest, RecycleBelowMaxSizeCreatesAndWithoutMaxReusesTheDead) {
+TEST_F(VxTypedGroupTest, RecycleBelowMaxSizeCreatesAndWithoutMaxReusesTheDead) {
     Group limited(5);
     auto live = std::make_shared<Item>(), dead = std::make_shared<Item>();
     limited.add(live);
@@ -160,7 +160,7 @@ TEST_F(GroupTest, RecycleBelowMaxSizeCreatesAndWithoutMaxReusesTheDead) {
     EXPECT_EQ(g.length, 3);
 }
 
-TEST_F(GroupTest, RecycleByClassAndForce) {
+TEST_F(VxTypedGroupTest, RecycleByClassAndForce) {
     Group g;
     auto special = std::make_shared<SpecialItem>();
     g.add(special);
@@ -171,7 +171,7 @@ TEST_F(GroupTest, RecycleByClassAndForce) {
     EXPECT_EQ(g.recycle(VxClassRef<Item>::of<SpecialItem>(), {}, true), special);
 }
 
-TEST_F(GroupTest, SetMaxSizeShrinksDestroyingTheRest) {
+TEST_F(VxTypedGroupTest, SetMaxSizeShrinksDestroyingTheRest) {
     Group g;
     std::vector<std::shared_ptr<Item>> items;
     for (int i = 0; i < 4; ++i) items.push_back(g.add(std::make_shared<Item>(i)));
@@ -187,7 +187,7 @@ TEST_F(GroupTest, SetMaxSizeShrinksDestroyingTheRest) {
     EXPECT_EQ(g.set_maxSize(-3), 3);
 }
 
-TEST_F(GroupTest, SortIsStableAndTakesTheOrder) {
+TEST_F(VxTypedGroupTest, SortIsStableAndTakesTheOrder) {
     Group g;
     for (int tag : {3, 1, 2, 1}) g.add(std::make_shared<Item>(tag));
     auto second = (*g.members)[1], fourth = (*g.members)[3];
@@ -204,7 +204,7 @@ TEST_F(GroupTest, SortIsStableAndTakesTheOrder) {
     EXPECT_EQ((*g.members)[0]->tag, 3);
 }
 
-TEST_F(GroupTest, ForEachRecursesInnerGroupsFirst) {
+TEST_F(VxTypedGroupTest, ForEachRecursesInnerGroupsFirst) {
     auto outer = std::make_shared<VxGroup>();
     auto inner = std::make_shared<VxGroup>();
     auto a = std::make_shared<Item>(1), b = std::make_shared<Item>(2), c = std::make_shared<Item>(3);
@@ -224,7 +224,7 @@ TEST_F(GroupTest, ForEachRecursesInnerGroupsFirst) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
-TEST_F(GroupTest, IteratorSeesTheLengthItWasMadeWith) {
+TEST_F(VxTypedGroupTest, IteratorSeesTheLengthItWasMadeWith) {
     Group g;
     auto a = g.add(std::make_shared<Item>(1));
     auto b = g.add(std::make_shared<Item>(2));
@@ -239,7 +239,7 @@ TEST_F(GroupTest, IteratorSeesTheLengthItWasMadeWith) {
     EXPECT_EQ(it.next(), nullptr);
 }
 
-TEST_F(GroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
+TEST_F(VxTypedGroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
     struct Probe : Item {
         std::vector<std::string>* log;
         std::string name;
@@ -267,7 +267,7 @@ TEST_F(GroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
     EXPECT_EQ(VxCamera::_defaultCameras, saved);
 }
 
-TEST_F(GroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {
+TEST_F(VxTypedGroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {
     Group g;
     auto a = g.add(std::make_shared<Item>()), b = g.add(std::make_shared<Item>());
     std::vector<int> lengths;
@@ -290,7 +290,7 @@ TEST_F(GroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {
     EXPECT_EQ(g.recycle(), nullptr);
 }
 
-TEST_F(GroupTest, GetRandomDrawsWithinTheRange) {
+TEST_F(VxTypedGroupTest, GetRandomDrawsWithinTheRange) {
     Group g;
     std::vector<std::shared_ptr<Item>> items;
     for (int i = 0; i < 4; ++i) items.push_back(g.add(std::make_shared<Item>(i)));

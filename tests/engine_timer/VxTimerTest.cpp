@@ -10,7 +10,13 @@ using namespace vx;
 
 namespace {
 
-class TimerTest : public ::testing::Test {
+std::size_t timerCount(VxTimerManager& manager) {
+    std::size_t n = 0;
+    manager.forEach([&](VxTimer&) { ++n; });
+    return n;
+}
+
+class VxTimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         VxG::resetForTests();
@@ -32,9 +38,9 @@ struct LoopCase {
     bool finished;
 };
 
-class TimerLoops : public TimerTest, public ::testing::WithParamInterface<LoopCase> {};
+class VxTimerLoopsTest : public VxTimerTest, public ::testing::WithParamInterface<LoopCase> {};
 
-TEST_P(TimerLoops, LoopsAndOneCallPerStep) {
+TEST_P(VxTimerLoopsTest, LoopsAndOneCallPerStep) {
     const LoopCase& c = GetParam();
     auto timer = make();
     int calls = 0;
@@ -45,11 +51,11 @@ TEST_P(TimerLoops, LoopsAndOneCallPerStep) {
     }
     EXPECT_EQ(timer->get_elapsedLoops(), c.elapsedLoops);
     EXPECT_EQ(timer->finished, c.finished);
-    EXPECT_EQ(manager->count(), c.finished ? 0u : 1u) << "a finished timer leaves its manager";
+    EXPECT_EQ(timerCount(*manager), c.finished ? 0u : 1u) << "a finished timer leaves its manager";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TimerLoops,
+    VxTimerCases, VxTimerLoopsTest,
     ::testing::Values(LoopCase{0.5, 3, {1.6}, {1}, 3, true},           // three loops in one step, one call
                       LoopCase{0, 2, {0}, {1}, 2, true},               // zero length completes at once
                       LoopCase{1, 1, {0.5, 0.5}, {0, 1}, 1, true},     // exactly equal completes
@@ -57,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{0, 0, {0, 0, 0}, {1, 2, 3}, 3, false},  // endless zero-length: one loop per step
                       LoopCase{-2, -1, {1, 1}, {0, 1}, 1, true}));     // negative values taken as absolute
 
-TEST_F(TimerTest, CountersAndProperties) {
+TEST_F(VxTimerTest, CountersAndProperties) {
     auto timer = make();
     timer->start(0.5, nullptr, 3);
     manager->update(1.6);
@@ -71,13 +77,13 @@ TEST_F(TimerTest, CountersAndProperties) {
     EXPECT_NEAR(endless->get_timeLeft(), 0.5, 1e-9);
 }
 
-TEST_F(TimerTest, StartTwiceResetAndPause) {
+TEST_F(VxTimerTest, StartTwiceResetAndPause) {
     auto timer = make();
     int calls = 0;
     timer->start(1, [&](VxTimer&) { ++calls; }, 2);
     manager->update(0.7);
     timer->start(1, [&](VxTimer&) { ++calls; }, 2);
-    EXPECT_EQ(manager->count(), 1u) << "no second entry";
+    EXPECT_EQ(timerCount(*manager), 1u) << "no second entry";
     EXPECT_EQ(timer->get_elapsedTime(), 0);
     timer->reset(2);
     EXPECT_EQ(timer->time, 2);
@@ -94,7 +100,7 @@ TEST_F(TimerTest, StartTwiceResetAndPause) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TimerTest, CancelSwapsTheLastTimerIn) {
+TEST_F(VxTimerTest, CancelSwapsTheLastTimerIn) {
     std::vector<std::string> order;
     auto a = make(), b = make(), c = make();
     a->start(1, [&](VxTimer&) { order.push_back("A"); }, 0);
@@ -107,7 +113,7 @@ TEST_F(TimerTest, CancelSwapsTheLastTimerIn) {
     EXPECT_EQ(order, (std::vector<std::string>{"C", "B"}));
 }
 
-TEST_F(TimerTest, CallbacksMayCancelOrRestart) {
+TEST_F(VxTimerTest, CallbacksMayCancelOrRestart) {
     auto timer = make();
     int calls = 0;
     timer->start(1, [&](VxTimer& t) {
@@ -123,12 +129,12 @@ TEST_F(TimerTest, CallbacksMayCancelOrRestart) {
         if (++runs == 1) t.start(1, t.onComplete, 1);
     }, 1);
     manager->update(1);
-    EXPECT_EQ(manager->count(), 1u) << "restarted from its callback: back in the list";
+    EXPECT_EQ(timerCount(*manager), 1u) << "restarted from its callback: back in the list";
     manager->update(1);
     EXPECT_EQ(runs, 2);
 }
 
-TEST_F(TimerTest, CancelledByAnEarlierCallbackStillCompletes) {
+TEST_F(VxTimerTest, CancelledByAnEarlierCallbackStillCompletes) {
     auto first = make(), second = make();
     int secondCalls = 0;
     first->start(1, [&](VxTimer&) { second->cancel(); });
@@ -137,7 +143,7 @@ TEST_F(TimerTest, CancelledByAnEarlierCallbackStillCompletes) {
     EXPECT_EQ(secondCalls, 1);
 }
 
-TEST_F(TimerTest, DestroyKeepsItRunning) {
+TEST_F(VxTimerTest, DestroyKeepsItRunning) {
     auto timer = make();
     int calls = 0;
     timer->start(1, [&](VxTimer&) { ++calls; }, 2);
@@ -147,33 +153,33 @@ TEST_F(TimerTest, DestroyKeepsItRunning) {
     EXPECT_EQ(timer->get_elapsedLoops(), 1);
 }
 
-TEST_F(TimerTest, ClearedTimerCanBeStartedAgain) {
+TEST_F(VxTimerTest, ClearedTimerCanBeStartedAgain) {
     auto timer = make();
     int calls = 0;
     timer->start(1, [&](VxTimer&) { ++calls; });
     manager->clear();
-    EXPECT_EQ(manager->count(), 0u);
+    EXPECT_EQ(timerCount(*manager), 0u);
     timer->start(1, [&](VxTimer&) { ++calls; });
-    EXPECT_EQ(manager->count(), 1u);
+    EXPECT_EQ(timerCount(*manager), 1u);
     manager->update(1);
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TimerTest, PreStateSwitchClearsAndDestroyUnhooks) {
+TEST_F(VxTimerTest, PreStateSwitchClearsAndDestroyUnhooks) {
     auto timer = make();
     timer->start(1);
     VxG::signals->preStateSwitch.dispatch();
-    EXPECT_EQ(manager->count(), 0u);
+    EXPECT_EQ(timerCount(*manager), 0u);
     manager->destroy();
     manager->destroy();
     EXPECT_EQ(VxG::signals->preStateSwitch.numListeners(), 0u) << "no listener left pointing at the manager";
     timer->start(1);
-    EXPECT_EQ(manager->count(), 0u) << "a destroyed manager takes no timer";
+    EXPECT_EQ(timerCount(*manager), 0u) << "a destroyed manager takes no timer";
     manager.reset();
     VxG::signals->preStateSwitch.dispatch();
 }
 
-TEST_F(TimerTest, CompleteAllRunsFiniteActiveTimers) {
+TEST_F(VxTimerTest, CompleteAllRunsFiniteActiveTimers) {
     auto finite = make(), endless = make(), paused = make();
     int finiteCalls = 0, endlessCalls = 0;
     finite->start(2, [&](VxTimer&) { ++finiteCalls; }, 3);
@@ -192,7 +198,7 @@ TEST_F(TimerTest, CompleteAllRunsFiniteActiveTimers) {
     EXPECT_EQ(turnsEndless->get_elapsedLoops(), 1);
 }
 
-TEST_F(TimerTest, NotANumberTimeNeverAdvancesAndNoManagerIsHarmless) {
+TEST_F(VxTimerTest, NotANumberTimeNeverAdvancesAndNoManagerIsHarmless) {
     auto timer = make();
     int calls = 0;
     timer->start(std::nan(""), [&](VxTimer&) { ++calls; });

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
@@ -106,6 +107,23 @@ TEST_F(AppApplication, StartRunsTheHandlerOnceThenResizeThenFullScreen) {
     app_->start();
     EXPECT_EQ(handlerRuns, 1);
     EXPECT_EQ(events_, (std::vector<std::string>{"resize", "fullScreen"}));
+}
+
+TEST_F(AppApplication, AnErrorInStartGoesThroughTheStageThenOn) {
+    open();
+    trace(Event::RESIZE);
+    app_->setStartHandler([](Stage&) { throw std::runtime_error("Null Object Reference"); });
+    testing::internal::CaptureStdout();
+    EXPECT_THROW(app_->start(), std::runtime_error);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Null Object Reference\n");
+    EXPECT_TRUE(events_.empty());
+
+    open();
+    stage().addEventListener(Event::UNCAUGHT_ERROR, [](Event& e) { e.preventDefault(); });
+    app_->setStartHandler([](Stage&) { throw std::runtime_error("taken"); });
+    testing::internal::CaptureStdout();
+    EXPECT_NO_THROW(app_->start());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(AppApplication, WindowedStartSendsNoFullScreenEvent) {

@@ -1,0 +1,73 @@
+#include "engine/save/VxSaveStore.h"
+
+#include <exception>
+
+#include "engine/core/Trace.h"
+#include "platform/store/SharedObject.h"
+
+namespace vx {
+
+bool VxSaveStore::bind(const std::string& storeName, const std::string& storePath) {
+    destroy();
+    name = storeName;
+    path = storePath;
+    try {
+        _sharedObject = platform::SharedObject::getLocal(storeName, storePath);
+    } catch (const platform::SharedObjectError&) {
+        destroy();
+        return false;
+    }
+    data = _sharedObject->data();
+    onBind.dispatch();
+    return true;
+}
+
+bool VxSaveStore::flush(int /*minFileSize*/, FlushListener onComplete) {
+    if (!isBound()) return false;
+    _onComplete = std::move(onComplete);
+    VxSaveStatus status;
+    try {
+        status = _sharedObject->flush() == platform::SharedObjectFlushStatus::FLUSHED ? VxSaveStatus::SUCCESS
+                                                                                      : VxSaveStatus::PENDING;
+    } catch (const std::exception& e) {
+        trace(std::string("VxSave.flush: ") + e.what());
+        status = VxSaveStatus::ERROR;
+    }
+    return onDone(status);
+}
+
+bool VxSaveStore::close(int minFileSize, FlushListener onComplete) {
+    _closeRequested = true;
+    bool done = flush(minFileSize, std::move(onComplete));
+    destroy();
+    return done;
+}
+
+bool VxSaveStore::onDone(VxSaveStatus status) {
+    bool success = status == VxSaveStatus::SUCCESS;
+    if (auto listener = std::move(_onComplete)) {
+        _onComplete = nullptr;
+        listener(success);
+    }
+    if (_closeRequested) destroy();
+    return success;
+}
+
+bool VxSaveStore::erase() {
+    if (!isBound()) return false;
+    _sharedObject->clear();
+    // The store's own record, now empty: later values reach the file on the next flush.
+    data = _sharedObject->data();
+    return true;
+}
+
+void VxSaveStore::destroy() {
+    data = nullptr;
+    name.clear();
+    path.clear();
+    _sharedObject = nullptr;
+    _onComplete = nullptr;
+    _closeRequested = false;
+}
+
+}  // namespace vx

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/SoundFrontEnd.h"
+#include "engine/group/VxTypedGroup.h"
+#include "engine/signal/VxSignalToken.h"
+#include "engine/sound/VxSound.h"
+#include "engine/sound/VxSoundAsset.h"
+#include "engine/sound/VxSoundGroup.h"
+
+namespace vx {
+
+// The engine's sound service behind VxG::sound: the music, the recycled sounds,
+// master volume and mute with their keys, and the saved volume settings.
+class VxSoundFrontEnd : public SoundFrontEnd {
+public:
+    using Callback = VxSound::Callback;
+    // Whether any key of the list was released during this step.
+    using KeyQuery = std::function<bool(const std::vector<int>&)>;
+
+    // Reads the saved "volume" and "mute" from VxG::save, and again each time it is bound.
+    VxSoundFrontEnd();
+    // The front end in VxG::sound; null when VxG::sound is not one.
+    static VxSoundFrontEnd* current();
+
+    std::shared_ptr<VxSound> music;
+    bool muted = false;
+    std::function<void(double)> volumeHandler;
+    std::vector<int> volumeUpKeys{187, 107};
+    std::vector<int> volumeDownKeys{189, 109};
+    std::vector<int> muteKeys{48, 96};
+    bool soundTrayEnabled = true;
+    std::shared_ptr<VxSoundGroup> defaultSoundGroup;
+    std::shared_ptr<VxSoundGroup> defaultMusicGroup;
+    std::shared_ptr<VxTypedGroup<VxSound>> list;
+    // Answers the volume shortcuts' key test; without one the shortcuts are off.
+    KeyQuery keysJustReleased;
+
+    void playMusic(const VxSoundAsset& music, double volume = 1, bool looped = true,
+                   std::shared_ptr<VxSoundGroup> group = nullptr);
+    // Null when both the source and the URL are absent.
+    std::shared_ptr<VxSound> load(const VxSoundAsset& embeddedSound, double volume = 1, bool looped = false,
+                                  std::shared_ptr<VxSoundGroup> group = nullptr, bool autoDestroy = false,
+                                  bool autoPlay = false, std::optional<std::string> soundUrl = std::nullopt,
+                                  Callback onComplete = {}, Callback onLoad = {});
+    std::shared_ptr<VxSound> play(const VxSoundAsset& embeddedSound, double volume = 1, bool looped = false,
+                                  std::shared_ptr<VxSoundGroup> group = nullptr, bool autoDestroy = true,
+                                  Callback onComplete = {});
+    std::shared_ptr<VxSound> stream(std::optional<std::string> soundUrl, double volume = 1, bool looped = false,
+                                    std::shared_ptr<VxSoundGroup> group = nullptr, bool autoDestroy = true,
+                                    Callback onComplete = {}, Callback onLoad = {});
+    // The library's sound for an asset id (as sound, then music); null when missing.
+    std::shared_ptr<platform::Sound> cache(const std::string& embeddedSound);
+    void cacheAll();
+    void pause();
+    void resume();
+    void onFocusLost() override;
+    void onFocus() override;
+    // Destroys the music and the listed sounds not marked persist (all when forced).
+    void destroy(bool forceDestroy = false) override;
+    void destroySound(const std::shared_ptr<VxSound>& sound);
+    void toggleMuted();
+    void changeVolume(double amount);
+    void showSoundTray();
+    void update(double elapsed) override;
+    void loadSavedPrefs();
+
+    double get_volume() const { return _volume; }
+    double set_volume(double volume);
+
+private:
+    std::shared_ptr<VxSound> recycle();
+    std::shared_ptr<VxSound> loadHelper(const std::shared_ptr<VxSound>& sound, double volume,
+                                        std::shared_ptr<VxSoundGroup> group, bool autoPlay = false);
+    bool justReleased(const std::vector<int>& keys) const;
+
+    double _volume = 1;
+    VxSignalToken _saveBound;
+};
+
+}  // namespace vx

@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/VxSubState.h"
+
+namespace game {
+
+// Base of the sub-screens (pause, game over): follows the beat clock with its own
+// counters and calls beatHit when a new beat begins.
+class MusicBeatSubstate : public vx::VxSubState {
+public:
+    std::string className() const override { return "MusicBeatSubstate"; }
+
+    double lastBeat = 0;
+    double lastStep = 0;
+    int32_t curStep = 0;
+    int32_t curBeat = 0;
+
+    void update(double elapsed) override;
+    void stepHit();
+    virtual void beatHit() {}
+    void updateCurStep();
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Dynamic.h"
+
+namespace game {
+
+class ChartSong;
+
+// The record of one finished song: song, difficulty, scroll settings and the times of
+// the notes hit. Files live in "assets/replays/" of the asset base folder.
+class Replay {
+public:
+    static inline const std::string version = "1.0";
+
+    // `path` names a file in the replays folder ("na" for a recorder that names none).
+    explicit Replay(std::string path);
+
+    std::string path;
+    // ReplayRecord: songName, songDiff, noteSpeed, isDownscroll, songNotes, replayGameVer, timestamp.
+    platform::Dynamic replay;
+
+    // A replay loaded from the file `path`, logged in one line.
+    static std::shared_ptr<Replay> LoadReplay(const std::string& path);
+    // Reads `path` into `replay`. A missing, unreadable or malformed file, a path that
+    // is not a bare file name or a refused song name keeps the defaults (logged);
+    // missing or mistyped fields take their defaults.
+    void LoadFromJSON();
+    // Writes the replay of the song just played; false (logged) when it cannot be
+    // written, so the caller carries on.
+    bool SaveReplay(const std::vector<double>& notearray, const ChartSong& chart, int storyDifficulty) const;
+
+    static std::filesystem::path folder();
+    // "replay-<song>-time<ms>.vexoReplay", the song name's "/", "\", ":" and NUL made "_".
+    static std::string fileName(const std::string& song, double epochMs);
+
+private:
+    static platform::Dynamic defaultRecord();
+};
+
+}  // namespace game

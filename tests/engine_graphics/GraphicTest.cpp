@@ -1,0 +1,124 @@
+#include <filesystem>
+#include <fstream>
+
+#include "CacheTest.h"
+#include "engine/frames/VxAtlasFrames.h"
+#include "engine/frames/VxImageFrame.h"
+#include "engine/graphics/VxGraphic.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/Png.h"
+
+using namespace vx;
+using platform::BitmapData;
+
+namespace {
+
+// An asset tree in a fresh folder holding one 4 by 2 image, "assets/images/tile.png".
+class AssetCacheTest : public CacheTest {
+protected:
+    void SetUp() override {
+        CacheTest::SetUp();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-graphic-XXXXXX").string();
+        root_ = ::mkdtemp(tmpl.data());
+        platform::Assets::setBaseFolder(root_);
+        std::filesystem::create_directories(root_ / "assets/images");
+        platform::savePng(*BitmapData::create(4, 2, true, 0xFF336699), (root_ / "assets/images/tile.png").string());
+    }
+    void TearDown() override {
+        CacheTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    std::filesystem::path root_;
+};
+
+}  // namespace
+
+TEST_F(AssetCacheTest, AssetKeysLoadOnceAndUniqueRequestsCountUp) {
+    auto g = VxGraphic::fromAssetKey("assets/images/tile.png");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->key, "assets/images/tile.png");
+    EXPECT_EQ(g->assetsKey, "assets/images/tile.png");
+    EXPECT_EQ(g->width, 4);
+    EXPECT_EQ(cache().add(std::string("assets/images/tile.png")), g);
+
+    auto u = VxGraphic::fromAssetKey("assets/images/tile.png", true);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->key, "assets/images/tile.png1");
+    EXPECT_TRUE(u->unique);
+    EXPECT_NE(u->bitmap(), g->bitmap());
+
+    EXPECT_FALSE(VxGraphic::fromAssetKey("assets/images/missing.png"));
+    EXPECT_FALSE(cache().add("../outside.png"));
+}
+
+TEST_F(AssetCacheTest, RemovedAssetIsLoadedAgain) {
+    auto g = VxGraphic::fromAssetKey("assets/images/tile.png");
+    cache().clearCache();
+    EXPECT_TRUE(g->destroyed());
+    auto again = VxGraphic::fromAssetKey("assets/images/tile.png");
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, g);
+    EXPECT_EQ(again->bitmap()->getPixel32(3, 1), 0xFF336699u);
+}
+
+TEST_F(AssetCacheTest, AssetsReloadReplacesTheBitmap) {
+    auto g = VxGraphic::fromAssetKey("assets/images/tile.png");
+    auto before = g->bitmap();
+    platform::savePng(*BitmapData::create(6, 3, true, 0xFF000000), (root_ / "assets/images/tile.png").string());
+    cache().onAssetsReload();
+    EXPECT_NE(g->bitmap(), before);
+    EXPECT_EQ(g->width, 6);
+}
+
+TEST_F(CacheTest, RectangleGraphicsUseTheirSizeAndColourAsKey) {
+    auto g = cache().create(10, 10, 0xFFFFFFFF);
+    EXPECT_EQ(g->key, "10x10:-1");
+    EXPECT_FALSE(g->unique);
+    EXPECT_EQ(cache().create(10, 10, 0xFFFFFFFF), g);
+    EXPECT_NE(cache().create(10, 10, 0xFFFFFFFF, true), g);
+    EXPECT_EQ(cache().create(2, 3, 0x00FF0000)->key, "2x3:16711680");
+}
+
+TEST_F(CacheTest, FromGraphicCopiesOnlyWhenUnique) {
+    auto g = cache().create(4, 4, 0xFF112233);
+    EXPECT_EQ(VxGraphic::fromGraphic(g), g);
+    auto copy = VxGraphic::fromGraphic(g, true);
+    EXPECT_NE(copy, g);
+    EXPECT_EQ(copy->key, "4x4:-15654349" + std::string("1"));
+    EXPECT_NE(copy->bitmap(), g->bitmap());
+    EXPECT_EQ(cache().get(*copy->key), copy);
+}
+
+TEST_F(CacheTest, DestroyedGraphicKeepsItsCollectionsAlive) {
+    auto g = cache().create(8, 8, 0xFF000000);
+    auto frames = g->get_imageFrame();
+    auto frame = frames->get_frame();
+    cache().remove(g);
+    EXPECT_TRUE(g->destroyed());
+    EXPECT_TRUE(g->bitmap() && g->bitmap()->disposed());
+    EXPECT_EQ(g->width, 8);
+    EXPECT_EQ(frames->get_numFrames(), 1);
+    EXPECT_EQ(frames->get_frame(), frame);
+    // A destroyed graphic lists and registers nothing.
+    EXPECT_TRUE(g->getFramesCollections(VxFrameCollectionType::IMAGE).empty());
+    auto late = VxFramesCollection::make<VxAtlasFrames>(g);
+    EXPECT_TRUE(g->getFramesCollections(VxFrameCollectionType::ATLAS).empty());
+    EXPECT_FALSE(VxAtlasFrames::findFrame(g));
+}
+
+TEST_F(CacheTest, FrameGraphicIsCachedUnderParentKeyAndFrameName) {
+    auto g = cache().create(8, 8, 0xFF0000FF, false, "sheet");
+    auto atlas = VxFramesCollection::make<VxAtlasFrames>(g);
+    auto frame = atlas->addAtlasFrame(VxRect::get(2, 2, 4, 4), VxPoint::get(6, 6), VxPoint::get(1, 1), "dot");
+    auto made = VxGraphic::fromFrame(frame);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->key, "sheet:dot");
+    EXPECT_EQ(made->width, 6);
+    EXPECT_EQ(made->bitmap()->getPixel32(0, 0), 0u);
+    EXPECT_EQ(made->bitmap()->getPixel32(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(VxGraphic::fromFrame(frame), made);
+    auto image = VxImageFrame::findFrame(made, *VxRect::weak(0, 0, 6, 6));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->get_frame()->name, "dot");
+}

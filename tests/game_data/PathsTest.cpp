@@ -1,0 +1,98 @@
+#include <set>
+
+#include "engine/core/VxG.h"
+#include "sourceQRV/data/CoolUtil.h"
+#include "sourceQRV/data/SongName.h"
+#include "tests/game_data/GameTestSupport.h"
+
+namespace game {
+namespace {
+
+using Kind = Paths::Kind;
+
+class GamePathsTest : public testing::GameTest {};
+
+TEST_F(GamePathsTest, WithoutALevelIdsAreInTheDefaultTree) {
+    write("assets/shared/images/logo.png", "");
+    EXPECT_EQ(Paths::image("logo"), "assets/images/logo.png");
+    EXPECT_EQ(Paths::txt("freeplaySonglist"), "assets/data/freeplaySonglist.txt");
+}
+
+TEST_F(GamePathsTest, LevelThenSharedThenDefault) {
+    Paths::setCurrentLevel("Week3");
+    EXPECT_EQ(Paths::currentLevel, "week3");
+    EXPECT_EQ(Paths::image("philly/sky"), "assets/images/philly/sky.png");
+    write("assets/shared/images/philly/sky.png", "");
+    EXPECT_EQ(Paths::image("philly/sky"), "shared:assets/shared/images/philly/sky.png");
+    write("assets/week3/images/philly/sky.png", "");
+    EXPECT_EQ(Paths::image("philly/sky"), "week3:assets/week3/images/philly/sky.png");
+    // An asset of another kind at the level's id does not answer.
+    EXPECT_EQ(Paths::getPath("images/philly/sky.png", Kind::SOUND), "assets/images/philly/sky.png");
+}
+
+TEST_F(GamePathsTest, IdForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {Paths::getLibraryPath("x", "default"), "assets/x"},
+        {Paths::getLibraryPath("x"), "assets/x"},
+        {Paths::getLibraryPath("x", "tutorial"), "tutorial:assets/tutorial/x"},
+        {Paths::image("bf", std::string("week1")), "week1:assets/week1/images/bf.png"},
+        {Paths::sound("intro3"), "assets/sounds/intro3.ogg"},
+        {Paths::music("freakyMenu"), "assets/music/freakyMenu.ogg"},
+        {Paths::json("tutorial/tutorial"), "assets/data/tutorial/tutorial.json"},
+        {Paths::lua("bopeebo/modchart"), "assets/data/bopeebo/modchart.lua"},
+        {Paths::xml("x"), "assets/data/x.xml"},
+        {Paths::luaImage("x"), "assets/data/x.png"},
+        {Paths::video("trailer"), "assets/videos/trailer.webm"},
+        {Paths::font("vcr.ttf"), "assets/fonts/vcr.ttf"},
+        {Paths::file("images/a.xml"), "assets/images/a.xml"},
+        {Paths::inst("Dad Battle"), "songs:assets/songs/dad battle/Inst.ogg"},
+        {Paths::voices("Dad Battle"), "songs:assets/songs/dad battle/Voices.ogg"},
+    };
+    for (const auto& [got, expected] : cases) EXPECT_EQ(got, expected);
+}
+
+TEST_F(GamePathsTest, RandomSoundsDrawFromTheWholeRange) {
+    auto saved = vx::VxG::random;
+    vx::VxG::random = std::make_shared<vx::VxRandom>(7);
+    std::set<std::string> ids;
+    for (int i = 0; i < 200; ++i) ids.insert(Paths::soundRandom("missnote", 1, 3));
+    vx::VxG::random = saved;
+    EXPECT_EQ(ids, (std::set<std::string>{"assets/sounds/missnote1.ogg", "assets/sounds/missnote2.ogg",
+                                          "assets/sounds/missnote3.ogg"}));
+}
+
+TEST(GameCoolUtilTest, LinesAreTrimmedAndBlankLinesStay) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"  a \r\n\r\nb  ", {"a", "", "b"}},
+        {"one", {"one"}},
+        {"", {""}},
+        {"\tx\n y \n\n", {"x", "y"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(CoolUtil::coolStringFile(text), lines) << text;
+}
+
+TEST_F(GamePathsTest, TextFileOfAnAssetAndOfAMissingOne) {
+    write("assets/data/list.txt", "Tutorial\nBopeebo\r\n");
+    EXPECT_EQ(CoolUtil::coolTextFile(Paths::txt("list")), (std::vector<std::string>{"Tutorial", "Bopeebo"}));
+    EXPECT_TRUE(CoolUtil::coolTextFile(Paths::txt("missing")).empty());
+}
+
+TEST(GameCoolUtilTest, NumberArrayAndDifficultyNames) {
+    EXPECT_EQ(CoolUtil::numberArray(4), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(CoolUtil::numberArray(6, 3), (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(CoolUtil::numberArray(4, 4).empty());
+    EXPECT_EQ(CoolUtil::difficultyString(0), "EASY");
+    EXPECT_EQ(CoolUtil::difficultyString(2), "HARD");
+    EXPECT_EQ(CoolUtil::difficultyString(3), "");
+    EXPECT_EQ(CoolUtil::difficultyString(-1), "");
+}
+
+TEST(GameSongNameTest, NamesThatCouldLeaveAFolderAreRefused) {
+    for (const char* ok : {"Tutorial", "dad battle", "Civil Diss", "a.b", "x-1"}) EXPECT_TRUE(isSafeSongName(ok)) << ok;
+    const std::string refused[] = {"", "..", ".", "../x", "a/b", "a\\b", "C:", "c:x", "a..b", std::string("a\0b", 3)};
+    for (const auto& name : refused) EXPECT_FALSE(isSafeSongName(name)) << name;
+    EXPECT_NE(refusedSongNameMessage(std::string("a\0b", 3)).find("a\\0b"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,166 @@
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Trace.h"
+#include "platform/files/Files.h"
+#include "platform/time/Clock.h"
+#include "sourceQRV/chart/Song.h"
+#include "sourceQRV/replay/Replay.h"
+#include "tests/game_data/GameTestSupport.h"
+
+namespace game {
+namespace {
+
+using platform::Dynamic;
+namespace fs = std::filesystem;
+
+class GameReplayTest : public testing::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        clock = std::make_shared<platform::ManualClock>(1700000000123.0);
+        platform::setClock(clock);
+        fs::create_directories(Replay::folder());
+        savedTrace = vx::traceFunction();
+        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+    }
+    void TearDown() override {
+        vx::traceFunction() = savedTrace;
+        platform::setClock(nullptr);
+        GameTest::TearDown();
+    }
+
+    static ChartSong chart(const std::string& song, double speed) {
+        ChartSong c = Song::create(song, Dynamic::array(), 100);
+        c.record.set("speed", speed);
+        return c;
+    }
+    std::vector<std::string> replayFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : platform::files::list(Replay::folder())) names.push_back(e.name);
+        return names;
+    }
+    std::string read(const std::string& name) {
+        return platform::files::readText(Replay::folder() / name).value_or("(missing)");
+    }
+
+    std::shared_ptr<platform::ManualClock> clock;
+    std::vector<std::string> traces;
+    vx::TraceFunction savedTrace;
+};
+
+TEST_F(GameReplayTest, SavedFileIsExactAndReadsBack) {
+    GameSave::set("scrollSpeed", 1);
+    GameSave::set("downscroll", true);
+    Replay recorder("na");
+    ASSERT_TRUE(recorder.SaveReplay({100, 250.5, 1234.56, 3000}, chart("Dad Battle", 2.2), 2));
+
+    const std::string name = "replay-Dad Battle-time1700000000123.vexoReplay";
+    EXPECT_EQ(replayFiles(), std::vector<std::string>{name});
+    EXPECT_EQ(read(name),
+              R"({"timestamp":"2023-11-14 22:13:20","noteSpeed":2.2,"replayGameVer":"1.0",)"
+              R"("songNotes":[100,250.5,1234.56,3000],"isDownscroll":true,"songDiff":2,"songName":"dad battle"})");
+    // Saving leaves the recorder's own record alone.
+    EXPECT_EQ(recorder.replay.get("songName").str(), "Tutorial");
+
+    auto loaded = Replay::LoadReplay(name);
+    EXPECT_EQ(loaded->path, name);
+    EXPECT_EQ(loaded->replay.get("songName").str(), "dad battle");
+    EXPECT_EQ(loaded->replay.get("songDiff").asInt(), 2);
+    EXPECT_EQ(loaded->replay.get("noteSpeed").asFloat(), 2.2);
+    EXPECT_TRUE(loaded->replay.get("isDownscroll").asBool());
+    EXPECT_EQ(loaded->replay.get("songNotes").size(), 4u);
+    EXPECT_EQ(loaded->replay.get("songNotes").at(2).asFloat(), 1234.56);
+    EXPECT_EQ(loaded->replay.get("timestamp").str(), "2023-11-14 22:13:20");
+    EXPECT_EQ(traces.back(), "basic replay data:\nSong Name: dad battle\nSong Diff: 2\nNotes Length: 4");
+}
+
+TEST_F(GameReplayTest, NoteSpeedIsTheSettingOnlyAbove1) {
+    const std::pair<Dynamic, double> cases[] = {{1, 1.7}, {2.5, 2.5}, {0.8, 1.7}, {nullptr, 1.7}, {1.01, 1.01}};
+    for (const auto& [setting, speed] : cases) {
+        GameSave::set("scrollSpeed", setting);
+        clock->advance(1);
+        ASSERT_TRUE(Replay("na").SaveReplay({}, chart("Bopeebo", 1.7), 1));
+        std::string text = read("replay-Bopeebo-time" + std::to_string(static_cast<long long>(clock->epochMs())) +
+                                ".vexoReplay");
+        EXPECT_NE(text.find("\"noteSpeed\":" + platform::writeJson(speed) + ","), std::string::npos) << text;
+    }
+}
+
+TEST_F(GameReplayTest, SameMillisecondReplacesTheFile) {
+    Replay("na").SaveReplay({1}, chart("Bopeebo", 1), 1);
+    Replay("na").SaveReplay({1, 2}, chart("Bopeebo", 1), 1);
+    ASSERT_EQ(replayFiles().size(), 1u);
+    EXPECT_NE(read(replayFiles()[0]).find("[1,2]"), std::string::npos);
+}
+
+TEST_F(GameReplayTest, SongNamesCannotLeadTheFileOutOfTheFolder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"../../evil", "replay-.._.._evil-time1700000000123.vexoReplay"},
+        {"C:\\x/y", "replay-C__x_y-time1700000000123.vexoReplay"},
+        {std::string("a\0b", 3), "replay-a_b-time1700000000123.vexoReplay"},
+    };
+    for (const auto& [song, file] : cases) {
+        ASSERT_TRUE(Replay("na").SaveReplay({}, chart(song, 1), 1));
+        EXPECT_TRUE(platform::files::isFile(Replay::folder() / file)) << file;
+    }
+    EXPECT_EQ(replayFiles().size(), 3u);
+    EXPECT_FALSE(fs::exists(root() / "evil-time1700000000123.vexoReplay"));
+}
+
+TEST_F(GameReplayTest, AReplayThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
+    fs::remove_all(Replay::folder());
+    EXPECT_FALSE(Replay("na").SaveReplay({1, 2}, chart("Bopeebo", 1), 1));
+    ASSERT_FALSE(traces.empty());
+    EXPECT_NE(traces.back().find("Could not write the replay"), std::string::npos);
+}
+
+TEST_F(GameReplayTest, RefusedFilesKeepTheDefaults) {
+    const std::string good =
+        R"({"timestamp":"x","noteSpeed":2,"replayGameVer":"1.0","songNotes":[5],"isDownscroll":true,)"
+        R"("songDiff":0,"songName":"bopeebo"})";
+    platform::files::writeText(root() / "assets" / "outside.vexoReplay", good);
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing.vexoReplay", ""},
+        {"../outside.vexoReplay", ""},
+        {"/etc/passwd", ""},
+        {"broken.vexoReplay", R"({"songName":"bopeebo",)"},
+        {"empty.vexoReplay", ""},
+        {"array.vexoReplay", "[1,2,3]"},
+        {"escape.vexoReplay", R"({"songName":"../../secret","songDiff":1,"songNotes":[]})"},
+        {"drive.vexoReplay", R"({"songName":"C:evil","songNotes":[]})"},
+    };
+    for (const auto& [name, text] : cases) {
+        if (!text.empty() || name == "empty.vexoReplay") platform::files::writeText(Replay::folder() / name, text);
+        traces.clear();
+        auto rep = Replay::LoadReplay(name);
+        EXPECT_EQ(rep->replay.get("songName").str(), "Tutorial") << name;
+        EXPECT_EQ(rep->replay.get("songDiff"), Dynamic(1)) << name;
+        EXPECT_EQ(rep->replay.get("noteSpeed"), Dynamic(1.5)) << name;
+        EXPECT_EQ(rep->replay.get("songNotes").size(), 0u) << name;
+        EXPECT_EQ(rep->replay.get("replayGameVer").str(), "1.0") << name;
+        EXPECT_EQ(rep->replay.get("timestamp").str(), "2023-11-14 22:13:20") << name;
+        ASSERT_EQ(traces.size(), 3u) << name;
+        EXPECT_EQ(traces[1].rfind("failed!\n", 0), 0u) << traces[1];
+    }
+}
+
+TEST_F(GameReplayTest, MissingOrMistypedFieldsTakeTheDefaultsAndExtraOnesStay) {
+    platform::files::writeText(Replay::folder() / "old.vexoReplay",
+                               R"({"songName":"fresh","songNotes":"lots","songDiff":2.0,"replayGameVer":"0.9",)"
+                               R"("isDownscroll":1,"extra":[1]})");
+    auto rep = Replay::LoadReplay("old.vexoReplay");
+    EXPECT_EQ(rep->replay.get("songName").str(), "fresh");
+    EXPECT_EQ(rep->replay.get("songDiff").asInt(), 2);
+    EXPECT_EQ(rep->replay.get("replayGameVer").str(), "0.9");
+    EXPECT_TRUE(rep->replay.get("songNotes").isArray());
+    EXPECT_EQ(rep->replay.get("songNotes").size(), 0u);
+    EXPECT_EQ(rep->replay.get("isDownscroll"), Dynamic(false));
+    EXPECT_EQ(rep->replay.get("noteSpeed"), Dynamic(1.5));
+    EXPECT_EQ(rep->replay.get("timestamp").str(), "2023-11-14 22:13:20");
+    EXPECT_EQ(rep->replay.get("extra").size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
