@@ -215,10 +215,20 @@ std::shared_ptr<VxMouse> VxG::set_mouse(std::shared_ptr<VxMouse> newMouse) {
     return newMouse;
 }
 
+namespace {
+// A rate of 0 (from a damaged setting) would stop the steps or remove the catch-up cap.
+double usableRate(int rate) {
+    double r = std::fabs(static_cast<double>(rate));
+    if (r >= 1) return r;
+    trace("VxG: frame rate " + std::to_string(rate) + " taken as 1");
+    return 1;
+}
+}  // namespace
+
 int VxG::set_updateFramerate(int rate) {
     updateFramerate = rate;
     if (game) {
-        game->_stepMS = std::fabs(1000.0 / rate);
+        game->_stepMS = 1000.0 / usableRate(rate);
         game->_stepSeconds = game->_stepMS / 1000;
         if (game->_maxAccumulation < game->_stepMS) game->_maxAccumulation = game->_stepMS;
     }
@@ -229,7 +239,7 @@ int VxG::set_drawFramerate(int rate) {
     drawFramerate = static_cast<int>(std::abs(static_cast<long long>(rate)));
     if (game) {
         if (auto* stage = game->stage()) stage->setFrameRate(drawFramerate);
-        game->_maxAccumulation = 2000.0 / drawFramerate - 1;
+        game->_maxAccumulation = 2000.0 / usableRate(drawFramerate) - 1;
         if (game->_maxAccumulation < game->_stepMS) game->_maxAccumulation = game->_stepMS;
     }
     return rate;

@@ -72,7 +72,7 @@ void VxSound::kill() {
 
 void VxSound::dropChannel() {
     _completeListener.reset();
-    if (auto channel = std::move(_channel)) channel->stop();
+    if (_channel) _channel->stop();
     _channel = nullptr;
 }
 
@@ -196,7 +196,7 @@ void VxSound::update(double) {
     updateTransform();
 
     double volume = _transform ? _transform->volume : 0;
-    if (volume > 0 && _channel) {
+    if (volume > 0) {
         amplitudeLeft = _channel->leftPeak() / volume;
         amplitudeRight = _channel->rightPeak() / volume;
         amplitude = (amplitudeLeft + amplitudeRight) * 0.5;

@@ -19,7 +19,13 @@ VxSoundFrontEnd::VxSoundFrontEnd()
     loadSavedPrefs();
     // A store bound later (the game's own) holds the settings the tray wrote there.
     if (auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save))
-        _saveBound = save->onBind.addScoped(VxListener<>::method(this, &VxSoundFrontEnd::loadSavedPrefs));
+        _saveBound = save->onBind.addScoped(VxListener<>::method(this, &VxSoundFrontEnd::onSaveBound));
+}
+
+void VxSoundFrontEnd::onSaveBound() {
+    // Binding the same store again keeps changes the tray has not written yet.
+    auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save);
+    if (save && save->data != _prefsSource) loadSavedPrefs();
 }
 
 VxSoundFrontEnd* VxSoundFrontEnd::current() { return dynamic_cast<VxSoundFrontEnd*>(VxG::sound.get()); }
@@ -27,6 +33,7 @@ VxSoundFrontEnd* VxSoundFrontEnd::current() { return dynamic_cast<VxSoundFrontEn
 void VxSoundFrontEnd::loadSavedPrefs() {
     auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save);
     if (!save || !save->data.hasMembers()) return;
+    _prefsSource = save->data;
     platform::Dynamic volume = save->data.get("volume");
     if (volume.isNumber() && std::isfinite(volume.asFloat()))
         set_volume(volume.asFloat());

@@ -11,6 +11,7 @@
 #include "engine/sound/VxSound.h"
 #include "engine/sound/VxSoundAsset.h"
 #include "engine/sound/VxSoundGroup.h"
+#include "platform/runtime/Dynamic.h"
 
 namespace vx {
 
@@ -77,9 +78,12 @@ private:
     std::shared_ptr<VxSound> loadHelper(const std::shared_ptr<VxSound>& sound, double volume,
                                         std::shared_ptr<VxSoundGroup> group, bool autoPlay = false);
     bool justReleased(const std::vector<int>& keys) const;
+    void onSaveBound();
 
     double _volume = 1;
     VxSignalToken _saveBound;
+    // The data record the settings were last read from.
+    platform::Dynamic _prefsSource;
 };
 
 }  // namespace vx

@@ -56,6 +56,22 @@ TEST_F(VxGameTest, FrameRateSettersSetStepAndCap) {
     EXPECT_NEAR(game->_maxAccumulation, 1000.0 / 60, 1e-9);
 }
 
+TEST_F(VxGameTest, ZeroOrNegativeRatesStillStep) {
+    auto a = makeState("A");
+    start(a);
+    VxG::set_updateFramerate(0);
+    VxG::set_drawFramerate(0);
+    EXPECT_EQ(game->_stepMS, 1000);
+    EXPECT_EQ(game->_maxAccumulation, 1999);
+    VxG::set_updateFramerate(-120);
+    VxG::set_drawFramerate(-60);
+    EXPECT_EQ(VxG::drawFramerate, 60);
+    EXPECT_NEAR(game->_stepMS, 1000.0 / 120, 1e-9);
+    int before = a->updates;
+    frame(5000);
+    EXPECT_EQ(a->updates - before, 3) << "the cap of a 60 fps draw rate bounds the catch-up";
+}
+
 struct ElapsedCase {
     bool fixed;
     int rate;

@@ -80,7 +80,9 @@ TEST(Gamepad, DigitalStickDirections) {
     EXPECT_TRUE(pad->justPressed.LEFT_STICK_DIGITAL_LEFT());
     pads.step(pad, LEFT_Y, -0.9);  // y negative is up
     EXPECT_TRUE(pad->pressed.LEFT_STICK_DIGITAL_UP());
-    EXPECT_EQ(pad->firstJustPressedID(), ID::LEFT_STICK_DIGITAL_UP);
+    // The axis itself left the dead zone too, and comes first in raw id order.
+    EXPECT_EQ(pad->firstJustPressedRawID(), LEFT_Y);
+    EXPECT_EQ(pad->firstJustPressedID(), ID::NONE);
 }
 
 TEST(Gamepad, FlippedAxisOfPSVita) {

@@ -137,6 +137,8 @@ TEST_F(TrayTest, SettingsSurviveARestartAndTheGameStore) {
     // The game binds its own store; what the tray writes there comes back next start.
     save->bind("tamble", "bramblecat42");
     front->changeVolume(0.4);
+    save->bind("tamble", "bramblecat42");  // the same store again: the change is kept
+    EXPECT_DOUBLE_EQ(front->get_volume(), 0.7);
     VxVolumeTray tray;
     tray.show(true);
     while (tray.active) tray.update(100);

@@ -19,6 +19,7 @@ TEST_F(SoundTest, NewSoundIsDeadAndIgnoresPlay) {
     EXPECT_FALSE(sound->get_playing());
     sound->loadEmbedded(nullptr);  // an empty source changes nothing
     EXPECT_FALSE(sound->exists);
+    EXPECT_EQ(sound->toString(), "(playing: false | time: 0 | length: 0 | volume: 1)");
 }
 
 TEST_F(SoundTest, TimeHoldsWithinAStepAndFollowsTheChannelInWholeMs) {

@@ -97,6 +97,7 @@ TEST_F(GameChartReaderTest, BadTextGivesAnOrderlyError) {
         R"({"song":[1,2]})",
         R"({"song":"Tutorial"})",
         R"([{"song":{}}])",
+        R"({"song":)" + std::string(100000, '[') + "}",
     };
     for (const std::string& text : cases) {
         write("assets/data/junk/junk.json", text);
