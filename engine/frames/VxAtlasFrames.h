@@ -39,6 +39,7 @@ public:
 
     VxFramesCollection::Ptr addBorder(VxPoint& border) override;
 
+private:
     // The steps every reader begins with: the graphic, its registered collection, or a new
     // collection and the description text to read into it.
     struct Start {

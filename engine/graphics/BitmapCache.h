@@ -59,9 +59,6 @@ public:
     // No GL context is reachable from the engine: the renderer reports its own limit.
     int get_maxTextureSize() const { return 0; }
 
-    int lastUniqueKeyIndex() const { return _lastUniqueKeyIndex; }
-    std::size_t size() const { return _cache.size(); }
-
 private:
     // Visits the graphics of a copy of the key list, so removals during the walk are safe.
     template <typename F>

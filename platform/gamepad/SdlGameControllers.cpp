@@ -8,24 +8,22 @@
 namespace platform {
 
 namespace {
-std::unique_ptr<SdlGameControllers>& sharedControllers() {
-    static std::unique_ptr<SdlGameControllers> controllers;
-    return controllers;
-}
+// Never destroyed: SDL_Quit at exit closes the controllers, and closing them
+// again from a static destructor would touch freed SDL objects.
+SdlGameControllers* sharedControllers = nullptr;
 }  // namespace
 
 std::shared_ptr<GameInput> GameInput::shared() {
     static std::shared_ptr<GameInput> input = [] {
         auto created = GameInput::create();
-        sharedControllers() = std::make_unique<SdlGameControllers>(created);
+        sharedControllers = new SdlGameControllers(created);
         return created;
     }();
     return input;
 }
 
 bool handleGamepadEvent(const SDL_Event& event) {
-    auto& controllers = sharedControllers();
-    return controllers && controllers->handleEvent(event);
+    return sharedControllers && sharedControllers->handleEvent(event);
 }
 
 SdlGameControllers::SdlGameControllers(std::shared_ptr<GameInput> target) : target_(std::move(target)) {

@@ -19,15 +19,9 @@ class VxPathTest : public ::testing::Test {
 protected:
     void SetUp() override { object = std::make_shared<VxObject>(0, 0, 0, 0); }
 
-    // What the object's own update does: the path steers, then the object moves.
-    void step(VxPath& path, double elapsed) {
-        if (path.active) path.update(elapsed);
-        object->updateMotion(elapsed);
-    }
-    std::shared_ptr<VxPath> attach(std::shared_ptr<VxPath> path) {
-        path->object = object;
-        return path;
-    }
+    // The object's update steers it along its path, then moves it.
+    void step(VxPath&, double elapsed) { object->update(elapsed); }
+    std::shared_ptr<VxPath> attach(std::shared_ptr<VxPath> path) { return object->set_path(path); }
 
     std::shared_ptr<VxObject> object;
     int completions = 0;
@@ -199,7 +193,7 @@ TEST_F(VxPathTest, StartWithoutNodesStaysInactiveAndAStepWithoutObjectDoesNothin
 TEST_F(VxPathTest, CompletionThatDetachesTheObjectStopsSteering) {
     auto path = attach(std::make_shared<VxPath>());
     path->autoCenter = false;
-    path->onComplete = [](VxPath& p) { p.object.reset(); };
+    path->onComplete = [this](VxPath&) { object->set_path(nullptr); };
     object->velocity->set(3, 3);
     path->start(nodes({{0, 0}}), 10, VxPath::LOOP_FORWARD);
     path->update(0.1);
