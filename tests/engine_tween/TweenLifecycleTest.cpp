@@ -100,6 +100,34 @@ TEST_F(TweenLifecycle, LoopDelayFreezesTheTweenBetweenRuns) {
     EXPECT_DOUBLE_EQ(t->scale, 0.25);
 }
 
+TEST_F(TweenLifecycle, ChangingTheLoopDelayMovesTheRemainingWait) {
+    TweenOptions options;
+    options.type = VxTweenType::LOOPING;
+    options.loopDelay = 1;
+    auto t = VxTween::num(0, 1, 1, options);
+    step(1);    // first run ends; the second waits 1 s
+    step(0.5);  // half of that wait is over
+    t->set_loopDelay(3);
+    EXPECT_EQ(t->_secondsSinceStart, 2);  // the progress (0) plus the added 2 s
+    EXPECT_EQ(t->_delayToUse, 3);
+    step(0.5);
+    EXPECT_FALSE(t->_running);
+    step(0.75);
+    EXPECT_TRUE(t->_running);
+}
+
+TEST_F(TweenLifecycle, ErrorInACallbackLeavesTheStepAtOnce) {
+    auto a = VxTween::num(0, 1, 0.5, logging("a"));
+    TweenOptions failing;
+    failing.onUpdate = [](VxTween&) { throw std::runtime_error("boom"); };
+    VxTween::num(0, 1, 1, failing);
+    auto c = VxTween::num(0, 1, 1, logging("c"));
+    EXPECT_THROW(step(0.5), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start"}));  // a reached its end but is not finished
+    EXPECT_EQ(c->scale, 0);                                 // not advanced
+    EXPECT_TRUE(listed(a));
+}
+
 TEST_F(TweenLifecycle, PingPongCompletesEveryRun) {
     auto t = VxTween::num(0, 1, 1, logging("a", VxTweenType::PINGPONG));
     std::vector<int> executions;
