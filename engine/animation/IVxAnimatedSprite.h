@@ -14,10 +14,10 @@ public:
     virtual int get_numFrames() const = 0;
     virtual std::shared_ptr<VxFrame> get_frame() const = 0;
     // Shows a frame (null shows the first one) and updates the sprite's frame size.
-    virtual void set_frame(const std::shared_ptr<VxFrame>& frame) = 0;
+    virtual std::shared_ptr<VxFrame> set_frame(std::shared_ptr<VxFrame> value) = 0;
     virtual double get_angle() const = 0;
     virtual double get_bakedRotationAngle() const = 0;
-    virtual void set_dirty(bool dirty) = 0;
+    virtual bool set_dirty(bool value) = 0;
 };
 
 }  // namespace vx

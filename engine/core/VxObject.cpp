@@ -143,9 +143,8 @@ bool VxObject::overlaps(const std::shared_ptr<VxBasic>& objectOrGroup, bool inSc
                         std::shared_ptr<VxCamera> camera) {
     if (auto group = VxGroupBase::resolveGroup(objectOrGroup)) {
         return VxGroup::overlaps(
-            [this](const std::shared_ptr<VxBasic>& m, double, double, bool screen, const std::shared_ptr<VxCamera>& cam) {
-                return overlaps(m, screen, cam);
-            },
+            [this](const std::shared_ptr<VxBasic>& m, double mx, double my, bool screen,
+                   const std::shared_ptr<VxCamera>& cam) { return overlapsCallback(m, mx, my, screen, cam); },
             group, 0, 0, inScreenSpace, camera);
     }
     auto other = std::dynamic_pointer_cast<VxObject>(objectOrGroup);
@@ -164,7 +163,7 @@ bool VxObject::overlapsAt(double X, double Y, const std::shared_ptr<VxBasic>& ob
     if (auto group = VxGroupBase::resolveGroup(objectOrGroup)) {
         return VxGroup::overlaps(
             [this](const std::shared_ptr<VxBasic>& m, double mx, double my, bool screen,
-                   const std::shared_ptr<VxCamera>& cam) { return overlapsAt(mx, my, m, screen, cam); },
+                   const std::shared_ptr<VxCamera>& cam) { return overlapsAtCallback(m, mx, my, screen, cam); },
             group, X, Y, inScreenSpace, camera);
     }
     auto other = std::dynamic_pointer_cast<VxObject>(objectOrGroup);
@@ -177,6 +176,16 @@ bool VxObject::overlapsAt(double X, double Y, const std::shared_ptr<VxBasic>& ob
                Y + get_height() > other->y;
     if (!camera) camera = VxG::camera;
     return overlapsOnScreen(*other, camera);
+}
+
+bool VxObject::overlapsCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double, double, bool inScreenSpace,
+                                const std::shared_ptr<VxCamera>& camera) {
+    return overlaps(objectOrGroup, inScreenSpace, camera);
+}
+
+bool VxObject::overlapsAtCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double X, double Y,
+                                  bool inScreenSpace, const std::shared_ptr<VxCamera>& camera) {
+    return overlapsAt(X, Y, objectOrGroup, inScreenSpace, camera);
 }
 
 bool VxObject::overlapsPoint(VxPoint& point, bool inScreenSpace, std::shared_ptr<VxCamera> camera) {

@@ -95,6 +95,11 @@ public:
                             bool inScreenSpace = false, std::shared_ptr<VxCamera> camera = nullptr);
     // A weak point is put back once read.
     virtual bool overlapsPoint(VxPoint& point, bool inScreenSpace = false, std::shared_ptr<VxCamera> camera = nullptr);
+    // Per-member tests handed to the group walker (overlapsCallback ignores x and y).
+    bool overlapsCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double X, double Y, bool inScreenSpace,
+                          const std::shared_ptr<VxCamera>& camera);
+    bool overlapsAtCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double X, double Y, bool inScreenSpace,
+                            const std::shared_ptr<VxCamera>& camera);
 
     void update(double elapsed) override;
     void updateMotion(double elapsed);

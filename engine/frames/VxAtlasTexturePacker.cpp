@@ -56,7 +56,8 @@ VxAtlasFrames::Ptr VxAtlasFrames::fromTexturePackerJson(const VxGraphicAsset& so
     return start.collection;
 }
 
-VxAtlasFrames::Ptr VxAtlasFrames::fromTexturePackerJsonValue(const VxGraphicAsset& source, const platform::Dynamic& data) {
+VxAtlasFrames::Ptr VxAtlasFrames::fromTexturePackerJsonValue(const VxGraphicAsset& source,
+                                                             const platform::Dynamic& data) {
     if (data.isString()) return fromTexturePackerJson(source, std::optional<std::string>(data.str()));
     Start start = begin(source, data.isNull() ? std::nullopt : std::optional<std::string>(""));
     if (!start.collection) return start.cached;

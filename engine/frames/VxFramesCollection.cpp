@@ -112,7 +112,8 @@ void VxFramesCollection::destroy() {
 
 std::string VxFramesCollection::toString() const {
     std::string list = "[";
-    for (std::size_t i = 0; i < frames.size(); ++i) list += (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        list += (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");
     list += "]";
     static const char* kinds[] = {"IMAGE", "TILES", "ATLAS", "FONT", "USER", "FILTER"};
     platform::Dynamic kind = type ? platform::Dynamic(kinds[type->kind]) : platform::Dynamic(nullptr);

@@ -118,7 +118,8 @@ VxTileFrames::Ptr VxTileFrames::fromFrames(const std::vector<VxFrame::Ptr>& fram
     const auto& first = frames.front();
     auto graphic = first->parent();
     for (const auto& frame : frames)
-        if (!frame || frame->destroyed() || frame->parent() != graphic || !samePoint(*frame->sourceSize, *first->sourceSize))
+        if (!frame || frame->destroyed() || frame->parent() != graphic ||
+            !samePoint(*frame->sourceSize, *first->sourceSize))
             return nullptr;
     auto tiles = make<VxTileFrames>(graphic);
     tiles->ownsFrames_ = false;
@@ -155,7 +156,8 @@ VxFramesCollection::Ptr VxTileFrames::addBorder(VxPoint& border) {
     if (destroyed() || !tileSize) return nullptr;
     auto resultBorder = VxPoint::get(this->border->x() + border.x(), this->border->y() + border.y());
     auto resultSize = VxPoint::get(tileSize->x() - 2 * border.x(), tileSize->y() - 2 * border.y());
-    if (auto found = findFrame(parent(), *resultSize, region.get(), atlasFrame, tileSpacing.get(), resultBorder.get())) {
+    auto found = findFrame(parent(), *resultSize, region.get(), atlasFrame, tileSpacing.get(), resultBorder.get());
+    if (found) {
         resultSize->put();
         resultBorder->put();
         border.putWeak();

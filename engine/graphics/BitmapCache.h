@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/BitmapFrontEnd.h"
+#include "engine/graphics/VxBitmapClass.h"
 #include "engine/graphics/VxGraphicAsset.h"
 
 namespace vx {
@@ -33,6 +34,7 @@ public:
     GraphicPtr get(const std::string& key) const;
     bool checkCache(const std::string& key) const { return get(key) != nullptr; }
     Key findKeyForBitmap(const std::shared_ptr<platform::BitmapData>& bmd) const;
+    static std::string getKeyForClass(const VxBitmapClass& source) { return source.name; }
 
     Key generateKey(const Key& systemKey, const Key& userKey, bool unique = false);
     std::string getUniqueKey(const Key& baseKey = std::nullopt);

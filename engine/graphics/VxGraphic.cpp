@@ -154,7 +154,11 @@ bool VxGraphic::set_destroyOnNoUse(bool value) {
 }
 
 std::shared_ptr<VxImageFrame> VxGraphic::get_imageFrame() {
-    if (!_imageFrame) _imageFrame = VxImageFrame::fromGraphic(shared_from_this(), VxRect::get(0, 0, width, height));
+    if (_imageFrame) return _imageFrame;
+    auto region = VxRect::get(0, 0, width, height);
+    _imageFrame = VxImageFrame::fromGraphic(shared_from_this(), region);
+    // An image frame found already keeps its own rectangle.
+    if (!_imageFrame || _imageFrame->get_frame()->frame != region) region->put();
     return _imageFrame;
 }
 

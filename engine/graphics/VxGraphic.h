@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/frames/VxFrameCollectionType.h"
+#include "engine/graphics/VxBitmapClass.h"
 #include "engine/util/IVxDestroyable.h"
 
 namespace platform {
@@ -21,12 +21,6 @@ class VxFrame;
 class VxFramesCollection;
 class VxImageFrame;
 class VxPoint;
-
-// An embedded bitmap type: its dotted name and a way to make one instance of it.
-struct VxBitmapClass {
-    std::string name;
-    std::function<std::shared_ptr<platform::BitmapData>()> make;
-};
 
 // One cached bitmap: its cache key, use count, persistence, where it came from (to reload
 // it) and the frame collections cut from it. Made only through the static constructors.

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenFields.h"
 
+#include <vector>
+
 #include "platform/runtime/Properties.h"
 
 namespace vx {
@@ -25,6 +27,7 @@ void writeField(const Dynamic& owner, const std::string& name, const Dynamic& va
     else if (owner.hasMembers()) Dynamic(owner).set(name, value);  // members are shared
 }
 
+namespace {
 std::vector<std::string> splitPath(std::string_view path) {
     std::vector<std::string> parts;
     std::size_t dot;
@@ -35,6 +38,7 @@ std::vector<std::string> splitPath(std::string_view path) {
     parts.emplace_back(path);
     return parts;
 }
+}  // namespace
 
 std::optional<FieldRef> resolveFieldPath(const Dynamic& root, std::string_view path, std::string* failedPart) {
     auto parts = splitPath(path);

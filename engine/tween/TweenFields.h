@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/runtime/Dynamic.h"
 
@@ -18,9 +17,6 @@ bool isSameTarget(const platform::Dynamic& a, const platform::Dynamic& b);
 platform::Dynamic readField(const platform::Dynamic& owner, std::string_view name);
 // Writes through the setter of an instance, or sets a record or map member.
 void writeField(const platform::Dynamic& owner, const std::string& name, const platform::Dynamic& value);
-// The parts of a dotted path.
-std::vector<std::string> splitPath(std::string_view path);
-
 // Owner and last part of a field path.
 struct FieldRef {
     platform::Dynamic owner;

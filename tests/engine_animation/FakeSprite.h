@@ -18,13 +18,14 @@ public:
     std::shared_ptr<vx::VxFramesCollection> get_frames() const override { return frames; }
     int get_numFrames() const override { return frames ? frames->get_numFrames() : 0; }
     std::shared_ptr<vx::VxFrame> get_frame() const override { return frame; }
-    void set_frame(const std::shared_ptr<vx::VxFrame>& value) override {
+    std::shared_ptr<vx::VxFrame> set_frame(std::shared_ptr<vx::VxFrame> value) override {
         frame = value ? value : (frames ? frames->getByIndex(0) : nullptr);
         ++frameSets;
+        return value;
     }
     double get_angle() const override { return angle; }
     double get_bakedRotationAngle() const override { return baked; }
-    void set_dirty(bool value) override { dirty = value; }
+    bool set_dirty(bool value) override { return dirty = value; }
 
     std::shared_ptr<vx::VxFramesCollection> frames;
     std::shared_ptr<vx::VxFrame> frame;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/IVxInputManager.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
 #include "engine/core/VxState.h"
@@ -49,6 +50,16 @@ public:
     double lastElapsed = 0;
     std::function<void()> onCreate;
     std::function<void()> onUpdate;
+};
+
+// An input manager that reacts to nothing; tests override what they watch.
+class InputManagerStub : public vx::IVxInputManager {
+public:
+    void destroy() override {}
+    void reset() override {}
+    void update() override {}
+    void onFocus() override {}
+    void onFocusLost() override {}
 };
 
 // A clean engine on a manual clock and a 1280x720 stage.

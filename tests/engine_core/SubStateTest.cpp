@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/core/InputManagerStub.h"
 #include "engine/core/VxSubState.h"
 
 using namespace vx;

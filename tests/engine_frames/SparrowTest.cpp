@@ -107,7 +107,8 @@ TEST_F(FramesTest, SparrowTextAttributesAndErrors) {
     auto bitmap = [] { return platform::BitmapData::create(64, 32); };
     auto text = VxAtlasFrames::fromSparrow(bitmap(), R"(<a>
         <SubTexture name="r" x="0" y="0" width="4" height="6" rotated="TRUE" flipX="1"/>
-        <SubTexture name="bad" x="1" y="2" width="oops" height="3" frameX="0" frameY="0" frameWidth="w" frameHeight="0x10"/>
+        <SubTexture name="bad" x="1" y="2" width="oops" height="3"
+                    frameX="0" frameY="0" frameWidth="w" frameHeight="0x10"/>
     </a>)");
     ASSERT_TRUE(text);
     auto r = text->getByName("r");

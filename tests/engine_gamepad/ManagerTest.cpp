@@ -167,3 +167,14 @@ TEST(GamepadManager, DestroyIsSafeTwiceAndStopsListening) {
     pads.manager.reset();
     pads.input->connect("PS4 Controller");  // no listener of the gone manager is left
 }
+
+TEST(GamepadManager, UnpluggingWhileADirectionIsHeldLeavesNothingPressed) {
+    FakePads pads;
+    auto pad = pads.connect();
+    pads.step(pad, 0, -1.0);
+    ASSERT_TRUE(pads.manager->anyPressed(ID::LEFT_STICK_DIGITAL_LEFT));
+    pads.input->disconnect(pad->device());
+    pads.manager->update();
+    EXPECT_FALSE(pads.manager->anyPressed(ID::LEFT_STICK_DIGITAL_LEFT));
+    EXPECT_FALSE(pad->pressed.LEFT_STICK_DIGITAL_LEFT());  // a kept reference answers false too
+}

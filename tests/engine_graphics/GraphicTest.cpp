@@ -105,6 +105,15 @@ TEST_F(CacheTest, DestroyedGraphicKeepsItsCollectionsAlive) {
     auto late = VxFramesCollection::make<VxAtlasFrames>(g);
     EXPECT_TRUE(g->getFramesCollections(VxFrameCollectionType::ATLAS).empty());
     EXPECT_FALSE(VxAtlasFrames::findFrame(g));
+
+    // Only the kinds listed in frameCollectionTypes are destroyed with their graphic.
+    auto owner = cache().create(8, 8, 0xFF000001);
+    owner->frameCollectionTypes.push_back(VxFrameCollectionType::ATLAS);
+    auto atlas = VxFramesCollection::make<VxAtlasFrames>(owner);
+    auto image = owner->get_imageFrame();
+    cache().remove(owner);
+    EXPECT_TRUE(atlas->destroyed());
+    EXPECT_FALSE(image->destroyed());
 }
 
 TEST_F(CacheTest, FrameGraphicIsCachedUnderParentKeyAndFrameName) {
@@ -121,4 +130,26 @@ TEST_F(CacheTest, FrameGraphicIsCachedUnderParentKeyAndFrameName) {
     auto image = VxImageFrame::findFrame(made, *VxRect::weak(0, 0, 6, 6));
     ASSERT_TRUE(image);
     EXPECT_EQ(image->get_frame()->name, "dot");
+}
+
+TEST_F(CacheTest, ClassGraphicsAreKeyedByClassNameAndRebuiltFromIt) {
+    int made = 0;
+    auto cls = std::make_shared<VxBitmapClass>(VxBitmapClass{"vx.system.GraphicLogo", [&made] {
+        ++made;
+        return BitmapData::create(5, 5, true, 0xFF00FF00);
+    }});
+    auto g = VxGraphic::fromClass(cls);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->key, BitmapCache::getKeyForClass(*cls));
+    EXPECT_EQ(VxGraphic::fromClass(cls), g);
+    EXPECT_EQ(made, 1);
+    auto before = g->bitmap();
+    cache().onAssetsReload();
+    EXPECT_EQ(made, 2);
+    EXPECT_NE(g->bitmap(), before);
+    // A unique graphic of this one's bitmap remembers where the bitmap came from.
+    auto copy = VxGraphic::fromBitmapData(g->bitmap(), true);
+    EXPECT_EQ(copy->key, "vx.system.GraphicLogo1");
+    EXPECT_EQ(copy->assetsClass, cls);
+    EXPECT_NE(copy->bitmap(), g->bitmap());
 }

@@ -86,12 +86,12 @@ TEST_F(TweenChain, ChainedTweenKeepsItsOwnStartDelay) {
     options.startDelay = 0.5;
     auto b = VxTween::num(0, 1, 1, options);
     a->then(b);
-    step(1);
-    step(0.5);
-    EXPECT_TRUE(log.empty() || log == std::vector<std::string>{"b.update"});
+    step(1);    // a ends and starts b
+    step(0.5);  // lands on the end of b's delay
+    EXPECT_EQ(log, (std::vector<std::string>{"b.update"}));
     step(0.25);
-    EXPECT_EQ(log.back(), "b.update");
-    EXPECT_NE(std::find(log.begin(), log.end(), "b.start"), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"b.update", "b.start", "b.update"}));
+    EXPECT_DOUBLE_EQ(b->scale, 0.25);
 }
 
 }  // namespace

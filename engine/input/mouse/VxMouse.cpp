@@ -27,7 +27,8 @@ VxMouse::VxMouse(std::weak_ptr<platform::Sprite> container) : cursorContainer(st
         listenButton(_leftButton, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP);
         listenButton(_middleButton, MouseEvent::MIDDLE_MOUSE_DOWN, MouseEvent::MIDDLE_MOUSE_UP);
         listenButton(_rightButton, MouseEvent::RIGHT_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_UP);
-        stageListeners_.push_back(_stage->listen(MouseEvent::MOUSE_LEAVE, [this](platform::Event&) { onMouseLeave(); }));
+        stageListeners_.push_back(
+            _stage->listen(MouseEvent::MOUSE_LEAVE, [this](platform::Event&) { onMouseLeave(); }));
         stageListeners_.push_back(_stage->listen(MouseEvent::MOUSE_WHEEL, [this](platform::Event& event) {
             if (auto* mouseEvent = event.as<MouseEvent>()) onMouseWheel(mouseEvent->delta);
         }));

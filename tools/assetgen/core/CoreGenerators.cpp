@@ -6,7 +6,6 @@ void generateEngineBuiltins(Pack&) {}
 void generateFonts(Pack&) {}
 void generateTextLists(Pack&) {}
 void generateMenus(Pack&) {}
-void generateNotesAndHud(Pack&) {}
 void generateManifests(Pack&) {}
 
 }  // namespace assetgen

@@ -3,7 +3,6 @@
 namespace assetgen {
 
 void generateMusicAndSounds(Pack&) {}
-void generateSongs(Pack&) {}
 void generateVideos(Pack&) {}
 
 }  // namespace assetgen

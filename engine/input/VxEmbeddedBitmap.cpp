@@ -1,4 +1,6 @@
-#include "engine/input/mouse/GraphicCursor.h"
+#include "engine/input/VxEmbeddedBitmap.h"
+
+#include <string>
 
 #include "engine/core/Trace.h"
 #include "platform/assets/EmbeddedResources.h"
@@ -6,17 +8,17 @@
 
 namespace vx {
 
-GraphicCursor::GraphicCursor(int, int, bool transparent, uint32_t fillColor)
+VxEmbeddedBitmap::VxEmbeddedBitmap(const char* resource, bool transparent, uint32_t fillColor)
     : BitmapData(0, 0, transparent, fillColor) {
-    auto bytes = platform::EmbeddedResources::find(RESOURCE);
+    auto bytes = platform::EmbeddedResources::find(resource);
     if (!bytes) {
-        trace("GraphicCursor: missing resource " + std::string(RESOURCE));
+        trace("Missing embedded image " + std::string(resource));
         return;
     }
     try {
         if (auto image = platform::decodePng(bytes->data(), bytes->size())) assign(*image);
     } catch (const platform::ImageError& e) {
-        trace("GraphicCursor: " + std::string(e.what()));
+        trace("Unreadable embedded image " + std::string(resource) + ": " + e.what());
     }
 }
 

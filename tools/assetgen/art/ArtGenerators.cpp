@@ -1,9 +1,0 @@
-#include "tools/assetgen/Generators.h"
-
-namespace assetgen {
-
-void generateCharacters(Pack&) {}
-void generateStages(Pack&) {}
-void generateDialogue(Pack&) {}
-
-}  // namespace assetgen
