@@ -1,5 +1,9 @@
 #include "engine/core/VxProperties.h"
 
+#include <functional>
+#include <type_traits>
+
+#include "engine/core/VxG.h"
 #include "engine/core/VxObject.h"
 #include "platform/runtime/Properties.h"
 
@@ -65,12 +69,70 @@ void registerObject() {
     Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
 }
 
+class VxGStatics : public Object {
+public:
+    std::string className() const override { return "VxG"; }
+};
+
+// A static reached by name: a getter, and a setter unless read-only.
+template <class Get>
+void addStatic(const char* name, Get get, std::function<void(const Dynamic&)> set = {}) {
+    platform::PropertySetter setter;
+    if (set) setter = [set](Object&, const Dynamic& v) { set(v); };
+    Properties::add("VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
+}
+
+template <class T>
+void addStaticField(const char* name, T& field) {
+    addStatic(
+        name, [&field] { return field; },
+        [&field](const Dynamic& v) {
+            if constexpr (std::is_same_v<T, bool>)
+                field = v.asBool();
+            else if constexpr (std::is_integral_v<T>)
+                field = v.asInt();
+            else
+                field = v.asFloat();
+        });
+}
+
+void registerStatics() {
+    Properties::registerClass("VxG");
+    addStaticField("autoPause", VxG::autoPause);
+    addStaticField("fixedTimestep", VxG::fixedTimestep);
+    addStaticField("timeScale", VxG::timeScale);
+    addStaticField("worldDivisions", VxG::worldDivisions);
+    addStaticField("elapsed", VxG::elapsed);
+    addStaticField("maxElapsed", VxG::maxElapsed);
+    addStaticField("width", VxG::width);
+    addStaticField("height", VxG::height);
+    addStaticField("initialWidth", VxG::initialWidth);
+    addStaticField("initialHeight", VxG::initialHeight);
+    addStaticField("initialZoom", VxG::initialZoom);
+    addStaticField("renderBlit", VxG::renderBlit);
+    addStaticField("renderTile", VxG::renderTile);
+    addStatic("updateFramerate", [] { return VxG::updateFramerate; },
+              [](const Dynamic& v) { VxG::set_updateFramerate(v.asInt()); });
+    addStatic("drawFramerate", [] { return VxG::drawFramerate; },
+              [](const Dynamic& v) { VxG::set_drawFramerate(v.asInt()); });
+    addStatic("fullscreen", [] { return VxG::get_fullscreen(); },
+              [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
+    addStatic("onMobile", [] { return VxG::get_onMobile(); });
+}
+
 }  // namespace
 
 void registerCoreProperties() {
     if (Properties::isRegistered("VxObject")) return;
     registerBasic();
     registerObject();
+    registerStatics();
+}
+
+std::shared_ptr<Object> vxgStatics() {
+    registerCoreProperties();
+    static const auto statics = std::make_shared<VxGStatics>();
+    return statics;
 }
 
 }  // namespace vx

@@ -1,8 +1,16 @@
 #pragma once
+#include <memory>
+
+#include "platform/runtime/Object.h"
 
 namespace vx {
 
-// Registers the by-name properties of VxBasic and VxObject (once; later calls do nothing).
+// Registers the by-name properties of VxBasic, VxObject and the VxG statics (once;
+// later calls do nothing).
 void registerCoreProperties();
+
+// The VxG statics as one object for by-name access ("VxG"): writes of updateFramerate,
+// drawFramerate and fullscreen go through their setters.
+std::shared_ptr<platform::Object> vxgStatics();
 
 }  // namespace vx

@@ -62,9 +62,15 @@ public:
     bool checkButtonArrayState(std::span<const int> inputIDs, int state) const;
     bool checkButtonArrayStateRaw(std::span<const int> rawIDs, int state) const;
     bool anyPressed(std::span<const int> ids) const { return checkButtonArrayState(ids, VxGamepadButton::PRESSED); }
-    bool anyJustPressed(std::span<const int> ids) const { return checkButtonArrayState(ids, VxGamepadButton::JUST_PRESSED); }
-    bool anyJustReleased(std::span<const int> ids) const { return checkButtonArrayState(ids, VxGamepadButton::JUST_RELEASED); }
-    bool anyPressedRaw(std::span<const int> ids) const { return checkButtonArrayStateRaw(ids, VxGamepadButton::PRESSED); }
+    bool anyJustPressed(std::span<const int> ids) const {
+        return checkButtonArrayState(ids, VxGamepadButton::JUST_PRESSED);
+    }
+    bool anyJustReleased(std::span<const int> ids) const {
+        return checkButtonArrayState(ids, VxGamepadButton::JUST_RELEASED);
+    }
+    bool anyPressedRaw(std::span<const int> ids) const {
+        return checkButtonArrayStateRaw(ids, VxGamepadButton::PRESSED);
+    }
     bool anyJustPressedRaw(std::span<const int> ids) const {
         return checkButtonArrayStateRaw(ids, VxGamepadButton::JUST_PRESSED);
     }
@@ -97,7 +103,8 @@ public:
     bool isAxisForAnalogStick(int axisID) const { return getAnalogStickByAxis(axisID) != nullptr; }
     const VxGamepadAnalogStick* getAnalogStickByAxis(int axisID) const;
     void handleAxisMove(int axisID, double newValue, double oldValue);
-    void handleAxisMoveSub(const VxGamepadAnalogStick& stick, int axisID, double value, double oldValue, double sign = 1);
+    void handleAxisMoveSub(const VxGamepadAnalogStick& stick, int axisID, double value, double oldValue,
+                           double sign = 1);
 
     int id;
     VxGamepadModel model;

@@ -22,16 +22,11 @@ void VxGamepadButton::update() {
 
 bool VxGamepadButton::hasState(int state) const {
     switch (state) {
-        case JUST_RELEASED:
-            return current == JUST_RELEASED;
-        case RELEASED:
-            return current == RELEASED || current == JUST_RELEASED;
-        case PRESSED:
-            return current == PRESSED || current == JUST_PRESSED;
-        case JUST_PRESSED:
-            return current == JUST_PRESSED;
-        default:
-            return false;
+        case JUST_RELEASED: return current == JUST_RELEASED;
+        case RELEASED: return current == RELEASED || current == JUST_RELEASED;
+        case PRESSED: return current == PRESSED || current == JUST_PRESSED;
+        case JUST_PRESSED: return current == JUST_PRESSED;
+        default: return false;
     }
 }
 

@@ -37,9 +37,18 @@ struct VxEnumNames;
 template <>
 struct VxEnumNames<VxGamepadModel> {
     static constexpr const char* type = "VxGamepadModel";
-    static constexpr std::array<const char*, 12> names = {
-        "LOGITECH", "OUYA",       "PS4",        "PSVITA",     "XINPUT",              "MAYFLASH_WII_REMOTE",
-        "WII_REMOTE", "MFI",      "SWITCH_PRO", "SWITCH_JOYCON_LEFT", "SWITCH_JOYCON_RIGHT", "UNKNOWN"};
+    static constexpr std::array<const char*, 12> names = {"LOGITECH",
+                                                          "OUYA",
+                                                          "PS4",
+                                                          "PSVITA",
+                                                          "XINPUT",
+                                                          "MAYFLASH_WII_REMOTE",
+                                                          "WII_REMOTE",
+                                                          "MFI",
+                                                          "SWITCH_PRO",
+                                                          "SWITCH_JOYCON_LEFT",
+                                                          "SWITCH_JOYCON_RIGHT",
+                                                          "UNKNOWN"};
 };
 template <>
 struct VxEnumNames<VxGamepadAttachment> {

@@ -1,9 +1,9 @@
 #include "engine/gamepad/VxGamepadInputID.h"
 
-#include "engine/util/AsciiCase.h"
-
 #include <utility>
 #include <vector>
+
+#include "engine/util/AsciiCase.h"
 
 namespace vx {
 

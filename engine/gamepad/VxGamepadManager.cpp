@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/util/AsciiCase.h"
 
 namespace vx {
@@ -41,9 +40,8 @@ void VxGamepadManager::addGamepad(const std::shared_ptr<GameInputDevice>& device
 }
 
 std::shared_ptr<VxGamepad> VxGamepadManager::createByID(int id, VxGamepadModel model) {
-    std::shared_ptr<VxGamepad> gamepad = (id >= 0 && id < static_cast<int>(_gamepads.size()))
-                                             ? _gamepads[static_cast<std::size_t>(id)]
-                                             : nullptr;
+    std::shared_ptr<VxGamepad> gamepad =
+        (id >= 0 && id < static_cast<int>(_gamepads.size())) ? _gamepads[static_cast<std::size_t>(id)] : nullptr;
     if (!gamepad && id >= 0) {
         auto self = std::static_pointer_cast<VxGamepadManager>(weak_from_this().lock());
         gamepad = std::make_shared<VxGamepad>(id, self, model);
@@ -62,9 +60,8 @@ std::shared_ptr<VxGamepad> VxGamepadManager::createByID(int id, VxGamepadModel m
 }
 
 void VxGamepadManager::removeByID(int id) {
-    std::shared_ptr<VxGamepad> gamepad = (id >= 0 && id < static_cast<int>(_gamepads.size()))
-                                             ? _gamepads[static_cast<std::size_t>(id)]
-                                             : nullptr;
+    std::shared_ptr<VxGamepad> gamepad =
+        (id >= 0 && id < static_cast<int>(_gamepads.size())) ? _gamepads[static_cast<std::size_t>(id)] : nullptr;
     if (gamepad) {
         _gamepads[static_cast<std::size_t>(id)] = nullptr;
         auto slot = std::find(_activeGamepads.begin(), _activeGamepads.end(), gamepad);

@@ -35,10 +35,6 @@ std::string VxSwipe::toString() const {
          LabelValuePair::weak("angle", get_angle()), LabelValuePair::weak("duration", get_duration())});
 }
 
-}  // namespace vx
-
-namespace vx {
-
 void VxSwipe::track(const VxInput& button, const VxPointer& pointer, const VxPoint::Ptr& justPressedPosition,
                     int32_t& justPressedTimeInTicks) {
     if (!justPressedPosition) return;

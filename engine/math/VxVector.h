@@ -44,19 +44,58 @@ public:
     // Into `target`, or a new pooled point.
     VxPoint::Ptr clone(VxPoint::Ptr target = nullptr) const;
 
-    VxVector& set(double x = 0, double y = 0) { return point.set(x, y), *this; }
-    VxVector& add(double x = 0, double y = 0) { return point.add(x, y), *this; }
-    VxVector& addPoint(VxPoint& v) { return point.addPoint(v), *this; }
-    VxVector& subtract(double x = 0, double y = 0) { return point.subtract(x, y), *this; }
-    VxVector& subtractPoint(VxPoint& v) { return point.subtractPoint(v), *this; }
-    VxVector& scale(double k) { return point.scale(k), *this; }
-    VxVector& copyFrom(VxPoint& v) { return point.copyFrom(v), *this; }
-    VxVector& copyFromFlash(const platform::Point& p) { return point.copyFromFlash(p), *this; }
-    VxVector& floor() { return point.floor(), *this; }
-    VxVector& ceil() { return point.ceil(), *this; }
-    VxVector& round() { return point.round(), *this; }
-    VxVector& rotate(VxPoint& pivot, double degrees) { return point.rotate(pivot, degrees), *this; }
-    VxVector& transform(const platform::Matrix& m) { return point.transform(m), *this; }
+    VxVector& set(double x = 0, double y = 0) {
+        point.set(x, y);
+        return *this;
+    }
+    VxVector& add(double x = 0, double y = 0) {
+        point.add(x, y);
+        return *this;
+    }
+    VxVector& addPoint(VxPoint& v) {
+        point.addPoint(v);
+        return *this;
+    }
+    VxVector& subtract(double x = 0, double y = 0) {
+        point.subtract(x, y);
+        return *this;
+    }
+    VxVector& subtractPoint(VxPoint& v) {
+        point.subtractPoint(v);
+        return *this;
+    }
+    VxVector& scale(double k) {
+        point.scale(k);
+        return *this;
+    }
+    VxVector& copyFrom(VxPoint& v) {
+        point.copyFrom(v);
+        return *this;
+    }
+    VxVector& copyFromFlash(const platform::Point& p) {
+        point.copyFromFlash(p);
+        return *this;
+    }
+    VxVector& floor() {
+        point.floor();
+        return *this;
+    }
+    VxVector& ceil() {
+        point.ceil();
+        return *this;
+    }
+    VxVector& round() {
+        point.round();
+        return *this;
+    }
+    VxVector& rotate(VxPoint& pivot, double degrees) {
+        point.rotate(pivot, degrees);
+        return *this;
+    }
+    VxVector& transform(const platform::Matrix& m) {
+        point.transform(m);
+        return *this;
+    }
 
     // New pooled vectors; this one is unchanged.
     VxPoint::Ptr addNew(VxPoint& v) const;       // weak v

@@ -10,6 +10,7 @@
 #include "platform/app/SdlWindow.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
+#include "platform/gamepad/SdlGameControllers.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -117,7 +118,7 @@ void Application::finish(int code) {
 void Application::injectEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         exit(0);
-    else
+    else if (!handleGamepadEvent(event))
         translator_.dispatch(event, *stage_);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -21,6 +22,7 @@ void FrameLoop::update(LoopBackend& backend) {
     backend.pumpEvents();
     timers_.fireDue(clock().monotonicMs());
     queue_.drain();
+    SoundSystem::instance().update();
 }
 
 void FrameLoop::frame(LoopBackend& backend, const std::function<void()>& beforePresent) {

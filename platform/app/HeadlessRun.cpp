@@ -6,6 +6,8 @@
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
 #include "platform/display/Stage.h"
+#include "platform/sound/SoundSystem.h"
+#include "platform/sound/VirtualSoundBackend.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
@@ -22,6 +24,8 @@ bool screenReached(const std::string& name) {
 int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
     const std::shared_ptr<ManualClock> clock = app.manualClock();
     if (!clock) throw std::logic_error("runHeadless needs an application in headless mode");
+    // Sound positions follow the manual clock, so a run is the same every time.
+    SoundSystem::instance().setBackend(std::make_shared<VirtualSoundBackend>());
     app.start();
     bool shotFailed = false;
     ScriptedKeyboard keyboard;

@@ -66,8 +66,8 @@ void GameInput::notify(Event event, const std::shared_ptr<GameInputDevice>& devi
     std::vector<Entry> current = listeners_;
     for (auto& entry : current) {
         if (entry.event != event) continue;
-        bool stillListed = std::any_of(listeners_.begin(), listeners_.end(),
-                                       [&](const Entry& e) { return e.id == entry.id; });
+        bool stillListed =
+            std::any_of(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == entry.id; });
         if (stillListed) entry.listener(device);
     }
 }

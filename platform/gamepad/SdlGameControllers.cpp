@@ -22,9 +22,7 @@ std::shared_ptr<GameInput> GameInput::shared() {
     return input;
 }
 
-bool handleGamepadEvent(const SDL_Event& event) {
-    return sharedControllers && sharedControllers->handleEvent(event);
-}
+bool handleGamepadEvent(const SDL_Event& event) { return sharedControllers && sharedControllers->handleEvent(event); }
 
 SdlGameControllers::SdlGameControllers(std::shared_ptr<GameInput> target) : target_(std::move(target)) {
     // Buttons by position, so the south button is button 0 on every controller.
@@ -46,15 +44,12 @@ double SdlGameControllers::axisValue(int sdlAxis, int raw) {
 
 bool SdlGameControllers::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            open(event.cdevice.which);
-            return true;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            close(event.cdevice.which);
-            return true;
+        case SDL_CONTROLLERDEVICEADDED: open(event.cdevice.which); return true;
+        case SDL_CONTROLLERDEVICEREMOVED: close(event.cdevice.which); return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (auto* device = deviceOf(event.cbutton.which); device && event.cbutton.button < GameInputDevice::BUTTON_COUNT)
+            if (auto* device = deviceOf(event.cbutton.which);
+                device && event.cbutton.button < GameInputDevice::BUTTON_COUNT)
                 device->setControlValue(GameInputDevice::AXIS_COUNT + event.cbutton.button,
                                         event.cbutton.state == SDL_PRESSED ? 1.0 : 0.0);
             return true;
@@ -62,8 +57,7 @@ bool SdlGameControllers::handleEvent(const SDL_Event& event) {
             if (auto* device = deviceOf(event.caxis.which); device && event.caxis.axis < GameInputDevice::AXIS_COUNT)
                 device->setControlValue(event.caxis.axis, axisValue(event.caxis.axis, event.caxis.value));
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -83,7 +77,8 @@ void SdlGameControllers::open(int deviceIndex) {
     // Listed with its current readings before anyone hears of it.
     auto device = std::make_shared<GameInputDevice>(name ? name : "");
     for (int a = 0; a < GameInputDevice::AXIS_COUNT; ++a)
-        device->setControlValue(a, axisValue(a, SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(a))));
+        device->setControlValue(
+            a, axisValue(a, SDL_GameControllerGetAxis(controller, static_cast<SDL_GameControllerAxis>(a))));
     for (int b = 0; b < GameInputDevice::BUTTON_COUNT; ++b)
         device->setControlValue(GameInputDevice::AXIS_COUNT + b,
                                 SDL_GameControllerGetButton(controller, static_cast<SDL_GameControllerButton>(b)));

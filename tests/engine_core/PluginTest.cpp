@@ -10,7 +10,9 @@
 #include "engine/tween/VxTween.h"
 #include "engine/tween/VxTweenManager.h"
 #include "platform/app/UrlOpener.h"
+#include "engine/core/VxProperties.h"
 #include "platform/assets/Assets.h"
+#include "platform/runtime/Properties.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -200,6 +202,23 @@ TEST_F(VxGameTest, DetachedGameLeavesNoStageListener) {
     EXPECT_FALSE(stage->hasEventListener(platform::Event::ENTER_FRAME));
     EXPECT_FALSE(stage->hasEventListener(platform::Event::ACTIVATE));
     frame(17);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VxGameTest, StaticsByNameUseTheirSetters) {
+    start(makeState("A"));
+    auto statics = vxgStatics();
+    EXPECT_TRUE(platform::setProperty(*statics, "timeScale", 0.5));
+    EXPECT_EQ(VxG::timeScale, 0.5);
+    EXPECT_TRUE(platform::setProperty(*statics, "updateFramerate", 120));
+    EXPECT_NEAR(game->_stepMS, 1000.0 / 120, 1e-9);
+    EXPECT_TRUE(platform::setProperty(*statics, "fullscreen", true));
+    EXPECT_EQ(stage->displayState(), platform::StageDisplayState::FULL_SCREEN);
+    EXPECT_EQ(platform::getProperty(*statics, "width").asInt(), 1280);
+    EXPECT_FALSE(platform::setProperty(*statics, "onMobile", true));
 }
 
 }  // namespace

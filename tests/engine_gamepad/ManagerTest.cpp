@@ -86,7 +86,7 @@ TEST(GamepadManager, QueriesAcrossGamepads) {
     auto pad0 = pads.connect();
     auto pad1 = pads.connect();
     EXPECT_TRUE(pads.manager->anyHasState(ID::NONE, Button::PRESSED));
-    pads.step(pad1, 6, 1);  // A on the second pad
+    pads.step(pad1, 6, 1);                                              // A on the second pad
     EXPECT_TRUE(pads.manager->anyHasState(ID::NONE, Button::PRESSED));  // pad0 still holds nothing
     EXPECT_TRUE(pads.manager->anyJustPressed(ID::A));
     EXPECT_TRUE(pads.manager->anyPressed(ID::ANY));

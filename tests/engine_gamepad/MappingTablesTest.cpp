@@ -22,9 +22,7 @@ std::shared_ptr<VxGamepad> padOf(Model model, std::optional<Att> attachment = st
     return pad;
 }
 
-std::string describe(Model m, std::optional<Att> a) {
-    return enumToString(m) + (a ? " " + enumToString(*a) : "");
-}
+std::string describe(Model m, std::optional<Att> a) { return enumToString(m) + (a ? " " + enumToString(*a) : ""); }
 
 struct Translation {
     Model model;
@@ -199,16 +197,26 @@ TEST(GamepadMappings, WiiButtonTableInEveryMode) {
     // Input id, then the raw id with the remote alone, a Nunchuk, a Classic Controller,
     // and the same three through the adapter.
     const int table[][7] = {
-        {ID::A, 11, 9, 10, 10, 10, 10},           {ID::B, 12, 10, 9, 11, 11, 11},
-        {ID::X, 9, 13, 11, 8, 8, 8},              {ID::Y, 10, 14, 12, 9, 9, 9},
-        {ID::LEFT_SHOULDER, -1, 11, 15, -1, 15, 14}, {ID::RIGHT_SHOULDER, -1, -1, 16, -1, -1, 15},
-        {ID::BACK, 14, 16, 18, 12, 12, 16},       {ID::START, 13, 15, 17, 13, 13, 17},
-        {ID::GUIDE, 15, 17, 19, 19, 19, 19},      {ID::DPAD_UP, 22, 5, 5, 22, 4, 4},
-        {ID::DPAD_DOWN, 23, 6, 6, 23, 5, 5},      {ID::DPAD_LEFT, 24, 7, 7, 24, 6, 6},
-        {ID::DPAD_RIGHT, 25, 8, 8, 25, 7, 7},     {ID::LEFT_TRIGGER, -1, 12, 13, -1, 14, 12},
-        {ID::RIGHT_TRIGGER, -1, -1, 14, -1, -1, 13}, {ID::EXTRA_0, -1, -1, 20, -1, -1, -1},
-        {ID::EXTRA_1, -1, -1, 21, -1, -1, -1},    {ID::LEFT_STICK_CLICK, -1, -1, -1, -1, -1, -1},
-        {ID::DPAD, -1, -1, -1, -1, -1, -1},       {ID::EXTRA_3, -1, -1, -1, -1, -1, -1},
+        {ID::A, 11, 9, 10, 10, 10, 10},
+        {ID::B, 12, 10, 9, 11, 11, 11},
+        {ID::X, 9, 13, 11, 8, 8, 8},
+        {ID::Y, 10, 14, 12, 9, 9, 9},
+        {ID::LEFT_SHOULDER, -1, 11, 15, -1, 15, 14},
+        {ID::RIGHT_SHOULDER, -1, -1, 16, -1, -1, 15},
+        {ID::BACK, 14, 16, 18, 12, 12, 16},
+        {ID::START, 13, 15, 17, 13, 13, 17},
+        {ID::GUIDE, 15, 17, 19, 19, 19, 19},
+        {ID::DPAD_UP, 22, 5, 5, 22, 4, 4},
+        {ID::DPAD_DOWN, 23, 6, 6, 23, 5, 5},
+        {ID::DPAD_LEFT, 24, 7, 7, 24, 6, 6},
+        {ID::DPAD_RIGHT, 25, 8, 8, 25, 7, 7},
+        {ID::LEFT_TRIGGER, -1, 12, 13, -1, 14, 12},
+        {ID::RIGHT_TRIGGER, -1, -1, 14, -1, -1, 13},
+        {ID::EXTRA_0, -1, -1, 20, -1, -1, -1},
+        {ID::EXTRA_1, -1, -1, 21, -1, -1, -1},
+        {ID::LEFT_STICK_CLICK, -1, -1, -1, -1, -1, -1},
+        {ID::DPAD, -1, -1, -1, -1, -1, -1},
+        {ID::EXTRA_3, -1, -1, -1, -1, -1, -1},
     };
     const Model models[] = {Model::WII_REMOTE, Model::MAYFLASH_WII_REMOTE};
     const Att modes[] = {Att::NONE, Att::WII_NUNCHUCK, Att::WII_CLASSIC_CONTROLLER};
@@ -216,7 +224,8 @@ TEST(GamepadMappings, WiiButtonTableInEveryMode) {
         for (int col = 0; col < 6; ++col) {
             auto pad = padOf(models[col / 3], modes[col % 3]);
             int raw = row[col + 1];
-            EXPECT_EQ(pad->mapping->getRawID(row[0]), raw) << describe(models[col / 3], modes[col % 3]) << " " << row[0];
+            EXPECT_EQ(pad->mapping->getRawID(row[0]), raw)
+                << describe(models[col / 3], modes[col % 3]) << " " << row[0];
             if (raw != -1) {
                 EXPECT_EQ(pad->mapping->getID(raw), row[0]) << describe(models[col / 3], modes[col % 3]);
             }

@@ -33,10 +33,10 @@ TEST(GameInput, ListenersSeeListedDevicesAndStopWithTheirToken) {
         seen.push_back("+" + d->name() + std::to_string(input->indexOf(d)));
     });
     {
-        auto removed = input->addListener(GameInput::Event::DeviceRemoved,
-                                          [&](const std::shared_ptr<GameInputDevice>& d) {
-                                              seen.push_back("-" + d->name() + std::to_string(input->indexOf(d)));
-                                          });
+        auto removed =
+            input->addListener(GameInput::Event::DeviceRemoved, [&](const std::shared_ptr<GameInputDevice>& d) {
+                seen.push_back("-" + d->name() + std::to_string(input->indexOf(d)));
+            });
         auto pad = input->connect("pad");
         input->disconnect(pad);
     }

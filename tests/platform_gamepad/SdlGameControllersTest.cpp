@@ -11,11 +11,12 @@ TEST(SdlGameControllers, AxisValues) {
         int raw;
         double value;
     } rows[] = {
-        {SDL_CONTROLLER_AXIS_LEFTX, 32767, 1.0},     {SDL_CONTROLLER_AXIS_LEFTX, -32768, -1.0},
-        {SDL_CONTROLLER_AXIS_LEFTY, 0, 0.0},         {SDL_CONTROLLER_AXIS_RIGHTY, -16384, -16384 / 32767.0},
+        {SDL_CONTROLLER_AXIS_LEFTX, 32767, 1.0},       {SDL_CONTROLLER_AXIS_LEFTX, -32768, -1.0},
+        {SDL_CONTROLLER_AXIS_LEFTY, 0, 0.0},           {SDL_CONTROLLER_AXIS_RIGHTY, -16384, -16384 / 32767.0},
         {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, 1.0}, {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -5, 0.0},
     };
-    for (auto& r : rows) EXPECT_DOUBLE_EQ(SdlGameControllers::axisValue(r.axis, r.raw), r.value) << r.axis << " " << r.raw;
+    for (auto& r : rows)
+        EXPECT_DOUBLE_EQ(SdlGameControllers::axisValue(r.axis, r.raw), r.value) << r.axis << " " << r.raw;
 }
 
 TEST(SdlGameControllers, VirtualControllerConnectsMovesAndLeaves) {

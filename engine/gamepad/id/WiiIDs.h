@@ -10,14 +10,16 @@ struct WiiRemoteID {
     static constexpr int NUNCHUK_A = 9, NUNCHUK_B = 10, NUNCHUK_C = 11, NUNCHUK_Z = 12, NUNCHUK_ONE = 13,
                          NUNCHUK_TWO = 14, NUNCHUK_PLUS = 15, NUNCHUK_MINUS = 16, NUNCHUK_HOME = 17,
                          NUNCHUK_DPAD_UP = 5, NUNCHUK_DPAD_DOWN = 6, NUNCHUK_DPAD_LEFT = 7, NUNCHUK_DPAD_RIGHT = 8;
-    static constexpr int CLASSIC_A = 9, CLASSIC_B = 10, CLASSIC_Y = 11, CLASSIC_X = 12, CLASSIC_L = 13,
-                         CLASSIC_R = 14, CLASSIC_ZL = 15, CLASSIC_ZR = 16, CLASSIC_START = 17, CLASSIC_SELECT = 18,
-                         CLASSIC_HOME = 19, CLASSIC_ONE = 20, CLASSIC_TWO = 21, CLASSIC_DPAD_UP = 5,
-                         CLASSIC_DPAD_DOWN = 6, CLASSIC_DPAD_LEFT = 7, CLASSIC_DPAD_RIGHT = 8;
+    static constexpr int CLASSIC_A = 9, CLASSIC_B = 10, CLASSIC_Y = 11, CLASSIC_X = 12, CLASSIC_L = 13, CLASSIC_R = 14,
+                         CLASSIC_ZL = 15, CLASSIC_ZR = 16, CLASSIC_START = 17, CLASSIC_SELECT = 18, CLASSIC_HOME = 19,
+                         CLASSIC_ONE = 20, CLASSIC_TWO = 21, CLASSIC_DPAD_UP = 5, CLASSIC_DPAD_DOWN = 6,
+                         CLASSIC_DPAD_LEFT = 7, CLASSIC_DPAD_RIGHT = 8;
     static constexpr int REMOTE_TILT_PITCH = 2, REMOTE_TILT_ROLL = 3, NUNCHUK_TILT_PITCH = 3, NUNCHUK_TILT_ROLL = 2,
                          REMOTE_NULL_AXIS = 4, NUNCHUK_NULL_AXIS = 4;
     static constexpr VxGamepadAnalogStick REMOTE_DPAD{
-        0, 1, {.up = 22, .down = 23, .left = 24, .right = 25, .threshold = 0.5, .mode = VxAnalogToDigitalMode::ONLY_DIGITAL}};
+        0,
+        1,
+        {.up = 22, .down = 23, .left = 24, .right = 25, .threshold = 0.5, .mode = VxAnalogToDigitalMode::ONLY_DIGITAL}};
     static constexpr VxGamepadAnalogStick LEFT_ANALOG_STICK{0, 1, {.up = 28, .down = 29, .left = 30, .right = 31}};
     static constexpr VxGamepadAnalogStick RIGHT_ANALOG_STICK{2, 3, {.up = 32, .down = 33, .left = 34, .right = 35}};
     static constexpr int LEFT_TRIGGER_FAKE = 4, RIGHT_TRIGGER_FAKE = 5;
@@ -39,7 +41,9 @@ struct MayflashWiiRemoteID {
                          CLASSIC_DPAD_LEFT = 6, CLASSIC_DPAD_RIGHT = 7;
     static constexpr int NUNCHUK_POINTER_X = 2, NUNCHUK_POINTER_Y = 3;
     static constexpr VxGamepadAnalogStick REMOTE_DPAD{
-        0, 1, {.up = 22, .down = 23, .left = 24, .right = 25, .threshold = 0.5, .mode = VxAnalogToDigitalMode::ONLY_DIGITAL}};
+        0,
+        1,
+        {.up = 22, .down = 23, .left = 24, .right = 25, .threshold = 0.5, .mode = VxAnalogToDigitalMode::ONLY_DIGITAL}};
     static constexpr VxGamepadAnalogStick LEFT_ANALOG_STICK{0, 1, {.up = 26, .down = 27, .left = 28, .right = 29}};
     // Direction ids of their own, apart from every other raw id of the adapter.
     static constexpr VxGamepadAnalogStick RIGHT_ANALOG_STICK{2, 3, {.up = 30, .down = 31, .left = 32, .right = 33}};

@@ -39,6 +39,8 @@ bool VxGamepadSupportedValueList::isSupported() const {
     return kind == Kind::Pointer ? gamepad.mapping->supportsPointer : gamepad.mapping->supportsMotion;
 }
 
-double VxGamepadSupportedValueList::getAxis(int inputID) const { return isSupported() ? gamepad.getAxis(inputID) : 0.0; }
+double VxGamepadSupportedValueList::getAxis(int inputID) const {
+    return isSupported() ? gamepad.getAxis(inputID) : 0.0;
+}
 
 }  // namespace vx

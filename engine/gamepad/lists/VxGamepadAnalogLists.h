@@ -78,7 +78,8 @@ public:
 
 class VxGamepadPointerValueList : public VxGamepadSupportedValueList {
 public:
-    explicit VxGamepadPointerValueList(const VxGamepad& gamepad) : VxGamepadSupportedValueList(Kind::Pointer, gamepad) {}
+    explicit VxGamepadPointerValueList(const VxGamepad& gamepad)
+        : VxGamepadSupportedValueList(Kind::Pointer, gamepad) {}
     double X() const { return getAxis(VxGamepadInputID::POINTER_X); }
     double Y() const { return getAxis(VxGamepadInputID::POINTER_Y); }
 };

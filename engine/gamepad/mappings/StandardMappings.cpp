@@ -49,9 +49,17 @@ constexpr VxRawEntry ps4Buttons[] = {
     {ID::RIGHT_TRIGGER, PS4ID::R2, false},
 };
 constexpr VxLabelEntry ps4Labels[] = {
-    {ID::A, "x"},     {ID::B, "circle"},  {ID::X, "square"}, {ID::Y, "triangle"},       {ID::LEFT_SHOULDER, "l1"},
-    {ID::RIGHT_SHOULDER, "r1"}, {ID::BACK, "share"}, {ID::START, "options"}, {ID::GUIDE, "ps"},
-    {ID::LEFT_TRIGGER, "l2"},   {ID::RIGHT_TRIGGER, "r2"},
+    {ID::A, "x"},
+    {ID::B, "circle"},
+    {ID::X, "square"},
+    {ID::Y, "triangle"},
+    {ID::LEFT_SHOULDER, "l1"},
+    {ID::RIGHT_SHOULDER, "r1"},
+    {ID::BACK, "share"},
+    {ID::START, "options"},
+    {ID::GUIDE, "ps"},
+    {ID::LEFT_TRIGGER, "l2"},
+    {ID::RIGHT_TRIGGER, "r2"},
 };
 const VxTableLayout ps4{ps4Buttons, ps4Labels, &PS4ID::LEFT_ANALOG_STICK, &PS4ID::RIGHT_ANALOG_STICK, true, true};
 
@@ -70,13 +78,14 @@ constexpr VxRawEntry psvitaButtons[] = {
     {ID::DPAD_RIGHT, PSVitaID::DPAD_RIGHT},
 };
 constexpr VxLabelEntry psvitaLabels[] = {
-    {ID::A, "x"},           {ID::B, "circle"},         {ID::X, "square"},       {ID::Y, "triangle"},
-    {ID::LEFT_SHOULDER, "l1"}, {ID::RIGHT_SHOULDER, "r1"}, {ID::BACK, "select"}, {ID::LEFT_TRIGGER, "l2"},
-    {ID::RIGHT_TRIGGER, "r2"},
+    {ID::A, "x"},         {ID::B, "circle"},         {ID::X, "square"},
+    {ID::Y, "triangle"},  {ID::LEFT_SHOULDER, "l1"}, {ID::RIGHT_SHOULDER, "r1"},
+    {ID::BACK, "select"}, {ID::LEFT_TRIGGER, "l2"},  {ID::RIGHT_TRIGGER, "r2"},
 };
 constexpr int psvitaFlipped[] = {PSVitaID::LEFT_ANALOG_STICK.y, PSVitaID::RIGHT_ANALOG_STICK.y};
-const VxTableLayout psvita{psvitaButtons,    psvitaLabels, &PSVitaID::LEFT_ANALOG_STICK, &PSVitaID::RIGHT_ANALOG_STICK,
-                           false,            false,        psvitaFlipped};
+const VxTableLayout psvita{
+    psvitaButtons, psvitaLabels, &PSVitaID::LEFT_ANALOG_STICK, &PSVitaID::RIGHT_ANALOG_STICK, false,
+    false,         psvitaFlipped};
 
 constexpr VxRawEntry logitechButtons[] = {
     {ID::A, LogitechID::TWO},
@@ -98,9 +107,17 @@ constexpr VxRawEntry logitechButtons[] = {
     {ID::RIGHT_TRIGGER, LogitechID::EIGHT},
 };
 constexpr VxLabelEntry logitechLabels[] = {
-    {ID::A, "2"},     {ID::B, "3"},           {ID::X, "1"},  {ID::Y, "4"},       {ID::LEFT_SHOULDER, "5"},
-    {ID::RIGHT_SHOULDER, "6"}, {ID::BACK, "9"}, {ID::START, "10"}, {ID::GUIDE, "logitech"},
-    {ID::LEFT_TRIGGER, "7"},   {ID::RIGHT_TRIGGER, "8"},
+    {ID::A, "2"},
+    {ID::B, "3"},
+    {ID::X, "1"},
+    {ID::Y, "4"},
+    {ID::LEFT_SHOULDER, "5"},
+    {ID::RIGHT_SHOULDER, "6"},
+    {ID::BACK, "9"},
+    {ID::START, "10"},
+    {ID::GUIDE, "logitech"},
+    {ID::LEFT_TRIGGER, "7"},
+    {ID::RIGHT_TRIGGER, "8"},
 };
 const VxTableLayout logitech{logitechButtons, logitechLabels, &LogitechID::LEFT_ANALOG_STICK,
                              &LogitechID::RIGHT_ANALOG_STICK};
@@ -170,9 +187,18 @@ constexpr VxRawEntry switchProButtons[] = {
     {ID::EXTRA_0, SwitchProID::CAPTURE},
 };
 constexpr VxLabelEntry switchProLabels[] = {
-    {ID::A, "b"},     {ID::B, "a"},           {ID::X, "y"},   {ID::Y, "x"},         {ID::LEFT_SHOULDER, "l"},
-    {ID::RIGHT_SHOULDER, "r"}, {ID::BACK, "minus"}, {ID::START, "plus"}, {ID::GUIDE, "home"},
-    {ID::LEFT_TRIGGER, "zl"},  {ID::RIGHT_TRIGGER, "zr"}, {ID::EXTRA_0, "capture"},
+    {ID::A, "b"},
+    {ID::B, "a"},
+    {ID::X, "y"},
+    {ID::Y, "x"},
+    {ID::LEFT_SHOULDER, "l"},
+    {ID::RIGHT_SHOULDER, "r"},
+    {ID::BACK, "minus"},
+    {ID::START, "plus"},
+    {ID::GUIDE, "home"},
+    {ID::LEFT_TRIGGER, "zl"},
+    {ID::RIGHT_TRIGGER, "zr"},
+    {ID::EXTRA_0, "capture"},
 };
 const VxTableLayout switchPro{switchProButtons, switchProLabels, &SwitchProID::LEFT_ANALOG_STICK,
                               &SwitchProID::RIGHT_ANALOG_STICK, true};

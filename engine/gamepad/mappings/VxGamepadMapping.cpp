@@ -106,8 +106,7 @@ int VxGamepadMapping::stickDirectionRaw(const VxGamepadAnalogStick* left, const 
     return -1;
 }
 
-int VxGamepadMapping::stickDirectionID(const VxGamepadAnalogStick* left, const VxGamepadAnalogStick* right,
-                                       int rawID) {
+int VxGamepadMapping::stickDirectionID(const VxGamepadAnalogStick* left, const VxGamepadAnalogStick* right, int rawID) {
     if (rawID == -1) return ID::NONE;
     if (left) {
         if (rawID == left->rawUp) return ID::LEFT_STICK_DIGITAL_UP;

@@ -61,8 +61,8 @@ constexpr VxRawEntry wiiClassic[] = {
     {ID::EXTRA_0, W::CLASSIC_ONE},
     {ID::EXTRA_1, W::CLASSIC_TWO},
 };
-const VxWiiLayout wii{wiiRemote, wiiNunchuk, wiiClassic, &W::REMOTE_DPAD, &W::LEFT_ANALOG_STICK,
-                      &W::RIGHT_ANALOG_STICK};
+const VxWiiLayout wii{
+    wiiRemote, wiiNunchuk, wiiClassic, &W::REMOTE_DPAD, &W::LEFT_ANALOG_STICK, &W::RIGHT_ANALOG_STICK};
 
 constexpr VxRawEntry mayflashRemote[] = {
     {ID::A, M::REMOTE_A},
@@ -112,18 +112,29 @@ constexpr VxRawEntry mayflashClassic[] = {
     {ID::LEFT_TRIGGER, M::CLASSIC_L},
     {ID::RIGHT_TRIGGER, M::CLASSIC_R},
 };
-const VxWiiLayout mayflash{mayflashRemote, mayflashNunchuk, mayflashClassic, &M::REMOTE_DPAD, &M::LEFT_ANALOG_STICK,
-                           &M::RIGHT_ANALOG_STICK};
+const VxWiiLayout mayflash{mayflashRemote,  mayflashNunchuk,       mayflashClassic,
+                           &M::REMOTE_DPAD, &M::LEFT_ANALOG_STICK, &M::RIGHT_ANALOG_STICK};
 
 constexpr VxLabelEntry labelsDefault[] = {
     {ID::X, "1"}, {ID::Y, "2"}, {ID::BACK, "minus"}, {ID::START, "plus"}, {ID::GUIDE, "home"},
 };
 constexpr VxLabelEntry labelsNunchuk[] = {
-    {ID::X, "1"}, {ID::Y, "2"}, {ID::LEFT_SHOULDER, "c"}, {ID::LEFT_TRIGGER, "z"},
+    {ID::X, "1"},
+    {ID::Y, "2"},
+    {ID::LEFT_SHOULDER, "c"},
+    {ID::LEFT_TRIGGER, "z"},
 };
 constexpr VxLabelEntry labelsClassic[] = {
-    {ID::A, "b"},  {ID::B, "a"},   {ID::X, "y"},   {ID::Y, "x"},   {ID::LEFT_SHOULDER, "zl"}, {ID::RIGHT_SHOULDER, "zr"},
-    {ID::LEFT_TRIGGER, "l"}, {ID::RIGHT_TRIGGER, "r"}, {ID::EXTRA_0, "1"}, {ID::EXTRA_1, "2"},
+    {ID::A, "b"},
+    {ID::B, "a"},
+    {ID::X, "y"},
+    {ID::Y, "x"},
+    {ID::LEFT_SHOULDER, "zl"},
+    {ID::RIGHT_SHOULDER, "zr"},
+    {ID::LEFT_TRIGGER, "l"},
+    {ID::RIGHT_TRIGGER, "r"},
+    {ID::EXTRA_0, "1"},
+    {ID::EXTRA_1, "2"},
 };
 }  // namespace
 
@@ -206,8 +217,12 @@ std::optional<std::string> WiiRemoteMapping::getWiiInputLabel(int inputID, VxGam
     return getLabelDefault(inputID);
 }
 
-std::optional<std::string> WiiRemoteMapping::getLabelDefault(int inputID) { return labelFromTable(labelsDefault, inputID); }
-std::optional<std::string> WiiRemoteMapping::getLabelNunchuk(int inputID) { return labelFromTable(labelsNunchuk, inputID); }
+std::optional<std::string> WiiRemoteMapping::getLabelDefault(int inputID) {
+    return labelFromTable(labelsDefault, inputID);
+}
+std::optional<std::string> WiiRemoteMapping::getLabelNunchuk(int inputID) {
+    return labelFromTable(labelsNunchuk, inputID);
+}
 std::optional<std::string> WiiRemoteMapping::getLabelClassicController(int inputID) {
     return labelFromTable(labelsClassic, inputID);
 }

@@ -88,11 +88,12 @@ void Pen::gradient(double x, double y, double w, double h, const std::vector<uin
     canvas_.endFill();
 }
 
-Bitmap pixelArt(int width, int height, const std::function<void(Pen&)>& draw, const platform::ColorTransform& tint) {
+Bitmap pixelArt(int width, int height, const std::function<void(Pen&)>& draw, const platform::ColorTransform& tint,
+                const platform::Matrix& place) {
     constexpr int k = 4;
     auto big = blank(width * k, height * k);
     {
-        platform::Matrix m;
+        platform::Matrix m = place;
         m.scale(k, k);
         Pen pen(*big, m, tint);
         draw(pen);

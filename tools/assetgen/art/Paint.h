@@ -46,8 +46,9 @@ private:
 };
 
 // Pixel art: draws at four times the size and samples pixel centres, with hard alpha.
+// `place` positions the drawing in low-resolution pixels.
 Bitmap pixelArt(int width, int height, const std::function<void(Pen&)>& draw,
-                const platform::ColorTransform& tint = {});
+                const platform::ColorTransform& tint = {}, const platform::Matrix& place = {});
 // Nearest-neighbour enlargement.
 Bitmap upscale(const platform::BitmapData& source, int factor);
 

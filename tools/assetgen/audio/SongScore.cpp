@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/audio/Band.h"
 #include "tools/assetgen/audio/Synth.h"
 
 namespace assetgen {
@@ -10,24 +11,8 @@ namespace assetgen {
 namespace {
 
 constexpr int kStepsPerSection = 16;
-constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
-// One chord per section over a four-bar loop: I V vi IV, or i VI III VII.
-constexpr int kMajorProgression[4] = {0, 4, 5, 3};
-constexpr int kMinorProgression[4] = {0, 5, 2, 6};
-
 // Sixteenth patterns of one beat, as bits from the beat's first step; sparse first.
 constexpr unsigned kBeatPatterns[] = {0b1000, 0b1010, 0b1000, 0b0000, 0b1010, 0b1011, 0b1110, 0b1001};
-
-std::vector<int> triad(const SongInfo& info, int degree) {
-    const int* scale = info.minor ? kMinor : kMajor;
-    std::vector<int> tones;
-    for (int k = 0; k < 3; ++k) {
-        const int d = degree + 2 * k;
-        tones.push_back(scale[d % 7] + 12 * (d / 7) - scale[degree]);
-    }
-    return tones;
-}
 
 // The opponent's call over two sections: rhythm and lanes. Steps are relative to the phrase.
 std::vector<SungNote> callPhrase(synth::Rng& rng, double bpm) {
@@ -90,12 +75,11 @@ SongScore composeSong(const SongInfo& info) {
     const double sectionSeconds = 240.0 / info.bpm;
     const int sung = std::max(4, 4 * static_cast<int>(std::lround(info.seconds / sectionSeconds / 4)));
     score.totalSections = sung + 2;
-    const int* progression = info.minor ? kMinorProgression : kMajorProgression;
-    const int* scale = info.minor ? kMinor : kMajor;
     for (int s = 0; s < score.totalSections; ++s) {
-        const int degree = s == score.totalSections - 1 ? 0 : progression[std::max(0, s - 1) % 4];
-        score.chordRoot.push_back(info.key + scale[degree]);
-        score.chord.push_back(triad(info, degree));
+        // The intro and the outro sit on the tonic; the sung sections loop the progression.
+        const int bar = s == 0 || s == score.totalSections - 1 ? 0 : s - 1;
+        score.chordRoot.push_back(band::chordRoot(info.key, info.minor, bar));
+        score.chord.push_back(band::chordOf(info.minor, bar));
     }
     synth::Rng rng(info.seed);
     for (int first = 1; first + 4 <= 1 + sung; first += 4) {

@@ -3,9 +3,6 @@
 namespace assetgen {
 
 void generateEngineBuiltins(Pack&) {}
-void generateFonts(Pack&) {}
-void generateTextLists(Pack&) {}
 void generateMenus(Pack&) {}
-void generateManifests(Pack&) {}
 
 }  // namespace assetgen

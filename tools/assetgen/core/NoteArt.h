@@ -8,7 +8,7 @@ namespace assetgen {
 // How one family of note atlases draws its arrows.
 struct NoteLook {
     uint32_t outline = 0x1B1530;
-    double outlineWidth = 0.16;  // of the arrow's half size
+    double outlineWidth = 0.13;  // of the arrow's half size
     double shine = 0.35;         // strength of the upper highlight
     bool square = false;         // blocky arrows instead of rounded ones
 };

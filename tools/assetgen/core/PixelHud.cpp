@@ -25,7 +25,7 @@ char arrowPixel(int lane, int x, int y) {
     switch (lane) {
         case 0: return kUpArrow[size_t(x)][size_t(last - y)];
         case 1: return kUpArrow[size_t(last - y)][size_t(x)];
-        case 3: return kUpArrow[size_t(x)][size_t(y)];
+        case 3: return kUpArrow[size_t(last - x)][size_t(y)];
         default: return kUpArrow[size_t(y)][size_t(x)];
     }
 }

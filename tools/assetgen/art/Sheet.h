@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/assetgen/art/Moves.h"
+
+namespace assetgen {
+class Pack;
+}
+
+namespace assetgen::art {
+
+using Frames = std::vector<std::pair<std::string, Bitmap>>;
+
+// One animation of a character atlas: its frame-name prefix, what it shows, how
+// many frames, and the offset pair the game applies to it.
+struct AnimSpec {
+    std::string prefix;
+    Move move = Move::Idle;
+    int dir = LEFT;
+    int frames = 1;
+    double ox = 0, oy = 0;
+};
+
+// Frame box of a character, in output pixels: reach left and right of the anchor,
+// room above and below it. Offsets shift the anchor inside the box so that the
+// figure stays planted once the game applies them; `mirrored` for characters
+// that are shown flipped. Pixel sheets are drawn small and enlarged by the game.
+struct FrameBox {
+    double reach = 200, top = 420, below = 10;
+    bool mirrored = false;
+    bool pixel = false;
+};
+
+using Painter = std::function<void(Pen&, const Step&)>;
+
+// "<prefix>0000"...; a prefix ending in the digit 0 ("BF NOTE UP0") supplies that digit itself.
+std::string frameName(const std::string& prefix, int index);
+Frames drawFrames(const FrameBox& box, const std::vector<AnimSpec>& anims, const Painter& paint);
+// Single frames drawn by `paint(i)`, named by frameName.
+Frames sequence(const std::string& prefix, int count, const std::function<Bitmap(int)>& paint);
+
+void writeSparrow(Pack& pack, const std::string& rel, const Frames& frames);
+// TexturePacker JSON hash-free array form, trimmed.
+void writeTexturePackerJson(Pack& pack, const std::string& rel, const Frames& frames);
+// Packer text: "name = x y w h", untrimmed.
+void writePackerText(Pack& pack, const std::string& rel, const Frames& frames);
+
+}  // namespace assetgen::art
