@@ -80,7 +80,6 @@ public:
     static VxRect& inflateBounds(VxRect& bounds, double x, double y);
 
     VxDrawTrianglesItem();
-    ~VxDrawTrianglesItem() override;
 
     std::vector<double> vertices;
     std::vector<int> indices;

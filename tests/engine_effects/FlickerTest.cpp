@@ -22,18 +22,6 @@ protected:
         VxTimer::globalManager = nullptr;
     }
 
-    // Steps of `dt` seconds until the flicker ends (or `maxSteps`); returns the
-    // number of visibility changes seen.
-    int run(const std::shared_ptr<VxObject>& obj, double dt, int maxSteps = 1000) {
-        int toggles = 0;
-        for (int i = 0; i < maxSteps && VxFlicker::isFlickering(obj); ++i) {
-            bool before = obj->visible;
-            timers->update(dt);
-            if (obj->visible != before || !VxFlicker::isFlickering(obj)) ++toggles;
-        }
-        return toggles;
-    }
-
     std::shared_ptr<VxTimerManager> timers;
 };
 
@@ -90,9 +78,8 @@ TEST_F(FlickerTest, RestartRulesAndEndlessFlicker) {
 
     // Force restart makes the object visible before the new flicker starts.
     timers->update(0.1);
-    auto visibleBefore = obj->visible;
+    ASSERT_FALSE(obj->visible);
     auto second = VxFlicker::flicker(obj, 1, 0.5);
-    EXPECT_TRUE(obj->visible || visibleBefore);
     EXPECT_TRUE(obj->visible);
     EXPECT_DOUBLE_EQ(second->interval, 0.5);
 

@@ -2,7 +2,6 @@
 
 namespace assetgen {
 
-void generateMusicAndSounds(Pack&) {}
 void generateVideos(Pack&) {}
 
 }  // namespace assetgen

@@ -2,7 +2,6 @@
 
 namespace assetgen {
 
-void generateEngineBuiltins(Pack&) {}
 void generateMenus(Pack&) {}
 
 }  // namespace assetgen

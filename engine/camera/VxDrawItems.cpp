@@ -1,0 +1,242 @@
+#include "engine/camera/VxDrawItems.h"
+
+#include <cmath>
+
+#include "engine/camera/VxCamera.h"
+#include "engine/camera/VxGraphicsShader.h"
+#include "engine/core/VxG.h"
+#include "engine/frames/VxFrame.h"
+#include "engine/graphics/VxGraphic.h"
+#include "platform/bitmap/BitmapData.h"
+
+namespace vx {
+
+int VxDrawBaseItem::drawCalls = 0;
+
+namespace {
+
+// The shader of batches that name none. Its values are copied into each recorded fill,
+// so one instance serves every graphic.
+VxGraphicsShader& defaultShader() {
+    static VxGraphicsShader shader;
+    return shader;
+}
+
+int32_t colorFromMultipliers(const platform::ColorTransform* t) {
+    auto channel = [](double v) {
+        double c = std::floor(v * 255 + 0.5);
+        return static_cast<uint32_t>(c < 0 ? 0 : c > 255 ? 255 : c);
+    };
+    if (!t) return static_cast<int32_t>(0xFFFFFFFFu);
+    return static_cast<int32_t>(channel(t->alphaMultiplier) << 24 | channel(t->redMultiplier) << 16 |
+                                channel(t->greenMultiplier) << 8 | channel(t->blueMultiplier));
+}
+
+}  // namespace
+
+void VxDrawBaseItem::reset() {
+    graphics = nullptr;
+    antialiasing = false;
+    nextTyped = nullptr;
+    next = nullptr;
+}
+
+void VxDrawBaseItem::render(VxCamera&) { ++drawCalls; }
+
+void VxDrawQuadsItem::setParameterValue(platform::ShaderParameter* parameter, bool value) {
+    if (parameter) parameter->setBool(value);
+}
+
+void VxDrawQuadsItem::reset() {
+    VxDrawBaseItem::reset();
+    rects.clear();
+    transforms.clear();
+    alphas.clear();
+    if (colorMultipliers) colorMultipliers->clear();
+    if (colorOffsets) colorOffsets->clear();
+}
+
+void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
+    const VxRect& r = *frame.frame;
+    rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
+    transforms.insert(transforms.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
+    double a = t ? t->alphaMultiplier : 1;
+    alphas.insert(alphas.end(), VERTICES_PER_QUAD, a);
+    if (!colored && !hasColorOffsets) return;
+    if (!colorMultipliers) colorMultipliers.emplace();
+    if (!colorOffsets) colorOffsets.emplace();
+    for (int i = 0; i < VERTICES_PER_QUAD; ++i) {
+        if (t) {
+            colorMultipliers->insert(colorMultipliers->end(), {t->redMultiplier, t->greenMultiplier, t->blueMultiplier});
+            colorOffsets->insert(colorOffsets->end(), {t->redOffset, t->greenOffset, t->blueOffset, t->alphaOffset});
+        } else {
+            colorMultipliers->insert(colorMultipliers->end(), {1.0, 1.0, 1.0});
+            colorOffsets->insert(colorOffsets->end(), {0.0, 0.0, 0.0, 0.0});
+        }
+        colorMultipliers->push_back(1);
+    }
+}
+
+void VxDrawQuadsItem::render(VxCamera& camera) {
+    if (rects.empty() || !graphics || !camera.canvas) return;
+    platform::Shader& s = shader ? static_cast<platform::Shader&>(*shader) : defaultShader();
+    if (auto* input = s.input("bitmap")) {
+        input->input = graphics->bitmap();
+        input->filter = camera.antialiasing || antialiasing ? platform::ShaderFilter::LINEAR
+                                                            : platform::ShaderFilter::NEAREST;
+    }
+    if (auto* p = s.parameter("alpha")) p->value = alphas;
+    bool transformed = colored || hasColorOffsets;
+    if (transformed) {
+        if (auto* p = s.parameter("colorMultiplier")) p->value = *colorMultipliers;
+        if (auto* p = s.parameter("colorOffset")) p->value = *colorOffsets;
+    }
+    setParameterValue(s.parameter("hasTransform"), true);
+    setParameterValue(s.parameter("hasColorTransform"), transformed);
+    auto& g = camera.canvas->graphics();
+    g.overrideBlendMode(blend);
+    g.beginShaderFill(s);
+    g.drawQuads(rects, {}, transforms);
+    VxDrawBaseItem::render(camera);
+}
+
+VxRect& VxDrawTrianglesItem::inflateBounds(VxRect& bounds, double x, double y) {
+    if (x < bounds.x) {
+        bounds.width += bounds.x - x;
+        bounds.x = x;
+    }
+    if (y < bounds.y) {
+        bounds.height += bounds.y - y;
+        bounds.y = y;
+    }
+    if (x > bounds.x + bounds.width) bounds.width = x - bounds.x;
+    if (y > bounds.y + bounds.height) bounds.height = y - bounds.y;
+    return bounds;
+}
+
+VxDrawTrianglesItem::VxDrawTrianglesItem() : VxDrawBaseItem(VxDrawItemType::TRIANGLES), bounds(VxRect::get()) {}
+
+void VxDrawTrianglesItem::reset() {
+    VxDrawBaseItem::reset();
+    vertices.clear();
+    indices.clear();
+    uvtData.clear();
+    colors.clear();
+    verticesPosition = indicesPosition = colorsPosition = 0;
+}
+
+void VxDrawTrianglesItem::addTriangles(const std::vector<double>& v, const std::vector<int>& idx,
+                                       const std::vector<double>& uvt, const std::vector<int32_t>* cols,
+                                       VxPoint* position, VxRect* cameraBounds) {
+    double px = position ? position->x() : 0, py = position ? position->y() : 0;
+    VxRect screen(0, 0, VxG::width, VxG::height);
+    const VxRect& cam = cameraBounds ? *cameraBounds : screen;
+    std::size_t n = v.size() & ~std::size_t{1};
+    std::size_t start = vertices.size();
+    int p = get_numVertices();
+    for (std::size_t i = 0; i < n; i += 2) {
+        double x = px + v[i], y = py + v[i + 1];
+        vertices.push_back(x);
+        vertices.push_back(y);
+        if (i == 0)
+            bounds->set(x, y, 0, 0);
+        else
+            inflateBounds(*bounds, x, y);
+    }
+    bool overlaps = n > 0 && cam.x < bounds->x + bounds->width && bounds->x < cam.x + cam.width &&
+                    cam.y < bounds->y + bounds->height && bounds->y < cam.y + cam.height;
+    if (overlaps) {
+        uvtData.insert(uvtData.end(), uvt.begin(), uvt.end());
+        for (int i : idx) indices.push_back(i + p);
+        if (colored) {
+            std::size_t count = n / 2;
+            for (std::size_t i = 0; i < count; ++i)
+                colors.push_back(cols && i < cols->size() ? (*cols)[i] : static_cast<int32_t>(0xFFFFFFFFu));
+            colorsPosition += static_cast<int>(count);
+        }
+        verticesPosition += static_cast<int>(n);
+        indicesPosition += static_cast<int>(idx.size());
+    } else {
+        vertices.resize(start);
+    }
+    if (position) position->putWeak();
+    if (cameraBounds && cameraBounds->_weak) cameraBounds->put();
+}
+
+void VxDrawTrianglesItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
+    int p = get_numVertices();
+    double w = frame.frame->width, h = frame.frame->height;
+    const double corners[8] = {0, 0, w, 0, w, h, 0, h};
+    for (int i = 0; i < 8; i += 2) {
+        vertices.push_back(m.transformX(corners[i], corners[i + 1]));
+        vertices.push_back(m.transformY(corners[i], corners[i + 1]));
+    }
+    const VxRect& uv = *frame.uv;  // left, top, right, bottom
+    uvtData.insert(uvtData.end(), {uv.x, uv.y, uv.width, uv.y, uv.width, uv.height, uv.x, uv.height});
+    indices.insert(indices.end(), {p, p + 1, p + 2, p + 2, p + 3, p});
+    if (colored) {
+        colors.insert(colors.end(), 4, colorFromMultipliers(t));
+        colorsPosition += 4;
+    }
+    verticesPosition += 8;
+    indicesPosition += 6;
+}
+
+void VxDrawTrianglesItem::render(VxCamera& camera) {
+    if (!VxG::renderTile || get_numTriangles() <= 0 || !graphics || !camera.canvas) return;
+    auto& g = camera.canvas->graphics();
+    g.beginBitmapFill(graphics->bitmap(), nullptr, true, camera.antialiasing || antialiasing);
+    g.drawTriangles(vertices, indices, uvtData, platform::TriangleCulling::NONE);
+    g.endFill();
+    VxDrawBaseItem::render(camera);
+}
+
+namespace {
+
+struct Storage {
+    std::vector<std::unique_ptr<VxDrawBaseItem>> owned;
+    VxDrawBaseItem* tiles = nullptr;
+    VxDrawBaseItem* triangles = nullptr;
+};
+
+Storage& storage() {
+    static Storage s;
+    return s;
+}
+
+template <class T>
+T* take(VxDrawBaseItem*& head) {
+    if (head) {
+        auto* item = static_cast<T*>(head);
+        head = item->nextTyped;
+        item->reset();
+        return item;
+    }
+    auto owned = std::make_unique<T>();
+    T* item = owned.get();
+    storage().owned.push_back(std::move(owned));
+    return item;
+}
+
+int count(VxDrawBaseItem* head) {
+    int n = 0;
+    for (; head; head = head->nextTyped) ++n;
+    return n;
+}
+
+}  // namespace
+
+VxDrawQuadsItem* VxDrawItemStorage::takeQuads() { return take<VxDrawQuadsItem>(storage().tiles); }
+VxDrawTrianglesItem* VxDrawItemStorage::takeTriangles() { return take<VxDrawTrianglesItem>(storage().triangles); }
+
+void VxDrawItemStorage::give(VxDrawBaseItem& item) {
+    auto& head = item.type == VxDrawItemType::TILES ? storage().tiles : storage().triangles;
+    item.reset();
+    item.nextTyped = head;
+    head = &item;
+}
+
+int VxDrawItemStorage::freeQuads() { return count(storage().tiles); }
+int VxDrawItemStorage::freeTriangles() { return count(storage().triangles); }
+
+}  // namespace vx

@@ -1,0 +1,22 @@
+// The music loops and the sound effects.
+#include <cstdint>
+#include <vector>
+
+#include "tools/assetgen/Generators.h"
+#include "tools/assetgen/audio/MusicLoops.h"
+#include "tools/assetgen/audio/OggWriter.h"
+#include "tools/assetgen/audio/ParallelJobs.h"
+#include "tools/assetgen/audio/SoundEffects.h"
+#include "tools/assetgen/common/Pack.h"
+
+namespace assetgen {
+
+void generateMusicAndSounds(Pack& pack) {
+    const auto& pieces = musicPieces();
+    const auto music = runJobs<std::vector<std::uint8_t>>(
+        pieces.size(), [&](std::size_t i) { return encodeOgg(renderMusic(pieces[i]), 1, synth::kRate, 0.0f); });
+    for (std::size_t i = 0; i < pieces.size(); ++i) pack.bytes("assets/music/" + pieces[i].name + ".ogg", music[i]);
+    for (const auto& sound : renderSoundEffects()) pack.bytes(sound.path, encodeOgg(sound.track, 1, synth::kRate, 0.2f));
+}
+
+}  // namespace assetgen
