@@ -29,7 +29,10 @@ struct VxGameConfig {
 
 // Makes the game and adds it to `parent` (a container on `stage`, or the stage itself):
 // the first screen is created inside this call, and the loop then runs on every
-// "enterFrame" of the stage.
+// "enterFrame" of the stage. A launcher typically does:
+//   platform::harnessHooks().currentScreen = vx::currentScreenName;
+//   config.seed = platform::harnessHooks().seed;
+//   vx::startGame(*app->stage(), *root, config);
 std::shared_ptr<VxGame> startGame(platform::Stage& stage, platform::DisplayObjectContainer& parent,
                                   const VxGameConfig& config);
 

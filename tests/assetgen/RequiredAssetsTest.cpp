@@ -262,6 +262,7 @@ TEST(RequiredAssets, ManifestsListExistingFilesAndEveryRequiredAsset) {
         std::string rel = path->lexically_relative(kTree).generic_string();
         if (rel.rfind("assets/", 0) != 0) continue;
         if (r.kind == "sparrow" || r.kind == "packer" || r.kind == "tpjson") rel += ".png";
+        if (!platform::files::isFile(kTree / rel)) continue;  // reported as missing above
         const std::string top = rel.substr(7, rel.find('/', 7) - 7);
         auto it = libraries.count(top) ? libraries.find(top) : libraries.find("default");
         if (it == libraries.end()) continue;

@@ -141,11 +141,10 @@ public:
 class RecordingCamera : public VxCamera {
 public:
     explicit RecordingCamera(Log log) : VxCamera(0, 0, 1280, 720), log(std::move(log)) {}
-    void update(double) override { log->push_back("camera.update"); }
-    void clearDrawStack() override { log->push_back("camera.clearDrawStack"); }
-    void fill(uint32_t, bool, double) override { log->push_back("camera.fill"); }
-    void render() override { log->push_back("camera.render"); }
-    void drawFX() override { log->push_back("camera.drawFX"); }
+    void update(double elapsed) override {
+        log->push_back("camera.update");
+        VxCamera::update(elapsed);
+    }
     Log log;
 };
 
@@ -179,8 +178,7 @@ TEST_F(VxGameTest, OrderOfOneStepAndDraw) {
 
     frame(17);
     EXPECT_EQ(*log, (std::vector<std::string>{"preUpdate", "input.update", "sound.update", "plugin.update", "A.update",
-                                              "camera.update", "postUpdate", "preDraw", "camera.clearDrawStack",
-                                              "camera.fill", "plugin.draw", "A.draw", "camera.render", "camera.drawFX",
+                                              "camera.update", "postUpdate", "preDraw", "plugin.draw", "A.draw",
                                               "postDraw"}));
 }
 

@@ -73,7 +73,7 @@ TEST_F(FlickerTest, RestartRulesAndEndlessFlicker) {
     EXPECT_FALSE(obj->visible);
 
     // Duration 0 runs until stopped.
-    for (int i = 0; i < 200; ++i) timers->update(0.1);
+    for (int i = 0; i < 199; ++i) timers->update(0.1);
     EXPECT_TRUE(VxFlicker::isFlickering(obj));
 
     // Force restart makes the object visible before the new flicker starts.

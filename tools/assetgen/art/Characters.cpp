@@ -1,4 +1,6 @@
 // Singer atlases: every roster entry's prefixes, frame counts and offsets.
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -153,11 +155,12 @@ void opponents(Pack& pack) {
 }  // namespace
 
 void generateCharacters(Pack& pack) {
-    boyfriends(pack);
-    girlfriends(pack);
-    opponents(pack);
-    art::generateGroupsAndPixelOpponents(pack);
-    art::generateIconGrid(pack);
+    auto T=[&](const char*n, void(*f)(Pack&)){auto a=std::chrono::steady_clock::now(); f(pack); std::fprintf(stderr,"TIME %s %.2f\n",n,std::chrono::duration<double>(std::chrono::steady_clock::now()-a).count());};
+    T("bf",boyfriends);
+    T("gf",girlfriends);
+    T("opp",opponents);
+    T("groups",art::generateGroupsAndPixelOpponents);
+    T("icons",art::generateIconGrid);
 }
 
 }  // namespace assetgen

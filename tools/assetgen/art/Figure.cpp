@@ -271,9 +271,10 @@ void drawFigure(Pen& pen, const Look& look, const Pose& pose) {
         Pt hip{side * 20 * b, hipY};
         Pt foot = pose.sitting ? Pt{side * 34 * b + look.facing * 30 + pose.legSwing * side, 125 * t}
                                : Pt{side * 30 * b + pose.legSwing * side, -8};
-        Pt knee = joint(hip, foot, 78 * t, 78 * t, {double(look.facing) * 0.3 + side * 0.5, 0.1});
-        if (pose.sitting) knee = joint(hip, foot, 78 * t, 78 * t, {double(look.facing), -0.2});
-        Pt f2 = reach(knee, foot, 78 * t);
+        const double seg = pose.sitting ? 78 * t : 73 * t;
+        Pt knee = joint(hip, foot, seg, seg, {double(look.facing) * 0.3 + side * 0.5, 0.1});
+        if (pose.sitting) knee = joint(hip, foot, seg, seg, {double(look.facing), -0.2});
+        Pt f2 = reach(knee, foot, seg);
         pen.limb({P(hip.x, hip.y), P(knee.x, knee.y), P(f2.x, f2.y)}, 30 * b * s, look.bottom, ol, look.line);
         Pt shoe = P(f2.x + look.facing * 10, f2.y + 2);
         pen.ellipse(shoe.x, shoe.y, 26 * s, 14 * s, look.shoes, ol, look.line);

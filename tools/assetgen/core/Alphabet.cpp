@@ -1,4 +1,4 @@
-#include "tools/assetgen/core/Alphabet.h"
+#include "tools/assetgen/core/MenuParts.h"
 
 #include <array>
 #include <cctype>

@@ -1,0 +1,196 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/IVxAnimatedSprite.h"
+#include "engine/animation/VxAnimationController.h"
+#include "engine/core/VxMatrix.h"
+#include "engine/core/VxObject.h"
+#include "engine/graphics/VxGraphicAsset.h"
+#include "platform/geom/BlendMode.h"
+#include "platform/geom/ColorTransform.h"
+#include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
+
+namespace platform {
+class BitmapData;
+}
+
+namespace vx {
+
+class VxCamera;
+class VxFrame;
+class VxFramesCollection;
+class VxGraphic;
+class VxGraphicsShader;
+
+// The drawable object: a cached graphic, its frames, an animation controller and a
+// transform (offset, origin, scale, angle, flips), tinted by colour and alpha.
+// Made with VxSprite::create (two phases: the controller needs the sprite's own
+// shared pointer). Fields are read directly and written through their setters.
+class VxSprite : public VxObject, public IVxAnimatedSprite {
+public:
+    using Ptr = std::shared_ptr<VxSprite>;
+    using BitmapPtr = std::shared_ptr<platform::BitmapData>;
+    using Blend = std::optional<platform::BlendMode>;
+    static constexpr const char* DEFAULT_GRAPHIC = "vx/images/logo/default.png";
+
+    // Builds a T (VxSprite or a subclass) from its constructor arguments, then runs
+    // postConstruct (the controller, then the simple graphic given to the constructor).
+    template <class T = VxSprite, class... Args>
+    static std::shared_ptr<T> create(Args&&... args) {
+        auto sprite = std::make_shared<T>(std::forward<Args>(args)...);
+        sprite->postConstruct();
+        return sprite;
+    }
+
+    explicit VxSprite(double x = 0, double y = 0, std::optional<VxGraphicAsset> simpleGraphic = std::nullopt);
+    std::string className() const override { return "VxSprite"; }
+
+    std::shared_ptr<VxAnimationController> animation;
+    BitmapPtr framePixels;
+    bool useFramePixels = true;
+    bool antialiasing = false;
+    bool dirty = true;
+    std::shared_ptr<VxFrame> frame;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int numFrames = 0;
+    std::shared_ptr<VxFramesCollection> frames;
+    std::shared_ptr<VxGraphic> graphic;
+    double bakedRotationAngle = 0;
+    double alpha = 1;
+    int32_t facing = RIGHT;
+    bool flipX = false;
+    bool flipY = false;
+    VxPoint::Ptr origin;
+    VxPoint::Ptr offset;
+    VxPoint::Ptr scale;
+    Blend blend;
+    uint32_t color = 0xFFFFFF;
+    platform::ColorTransform colorTransform;
+    bool useColorTransform = false;
+    VxRect::Ptr clipRect;
+    std::shared_ptr<VxGraphicsShader> shader;
+
+    // Loaders; each returns the sprite.
+    VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0, int height = 0,
+                          bool unique = false, const std::optional<std::string>& key = std::nullopt);
+    VxSprite& loadRotatedGraphic(const VxGraphicAsset& graphic, int rotations = 16, int frame = -1,
+                                 bool antiAliasing = false, bool autoBuffer = false,
+                                 const std::optional<std::string>& key = std::nullopt);
+    VxSprite& loadRotatedFrame(const std::shared_ptr<VxFrame>& frame, int rotations = 16, bool antiAliasing = false,
+                               bool autoBuffer = false);
+    VxSprite& makeGraphic(int width, int height, uint32_t color = 0xFFFFFFFF, bool unique = false,
+                          const std::optional<std::string>& key = std::nullopt);
+    VxSprite& loadGraphicFromSprite(const VxSprite& sprite);
+    VxSprite& setFrames(const std::shared_ptr<VxFramesCollection>& frames, bool saveAnimations = true);
+    virtual void graphicLoaded() {}
+    virtual Ptr clone() const;
+
+    void setGraphicSize(int width = 0, int height = 0);
+    virtual void updateHitbox();
+    void centerOffsets(bool adjustPosition = false);
+    void centerOrigin();
+    VxPoint::Ptr getGraphicMidpoint(VxPoint::Ptr point = nullptr) const;
+    virtual void resetHelpers();
+    void resetFrameSize();
+    void resetSize();
+    void resetSizeFromFrame();
+    void resetFrame();
+
+    virtual std::shared_ptr<VxFramesCollection> set_frames(std::shared_ptr<VxFramesCollection> value);
+    std::shared_ptr<VxFrame> set_frame(std::shared_ptr<VxFrame> value) override;
+    virtual std::shared_ptr<VxGraphic> set_graphic(std::shared_ptr<VxGraphic> value);
+    // Rounds the rectangle in place and keeps that same object.
+    virtual VxRect::Ptr set_clipRect(VxRect::Ptr rect);
+    virtual double set_alpha(double value);
+    virtual uint32_t set_color(uint32_t value);
+    virtual Blend set_blend(Blend value) { return blend = value; }
+    bool set_antialiasing(bool value) { return antialiasing = value; }
+    virtual int32_t set_facing(int32_t direction);
+    virtual bool set_flipX(bool value);
+    virtual bool set_flipY(bool value);
+    double set_angle(double value) override;
+    void setFacingFlip(int32_t direction, bool flipX, bool flipY);
+    virtual void updateColorTransform();
+    void setColorTransform(double redMultiplier = 1, double greenMultiplier = 1, double blueMultiplier = 1,
+                           double alphaMultiplier = 1, int redOffset = 0, int greenOffset = 0, int blueOffset = 0,
+                           int alphaOffset = 0);
+
+    void update(double elapsed) override;
+    void updateAnimation(double elapsed);
+    bool isOnScreen(std::shared_ptr<VxCamera> camera = nullptr) override;
+    // Reads outside the frame give false (no pixel is read there).
+    virtual bool pixelsOverlapPoint(VxPoint& point, int mask = 0xFF, std::shared_ptr<VxCamera> camera = nullptr);
+    // Null when nothing changed and no positions were asked for; throws without a graphic.
+    virtual std::optional<std::vector<VxPoint::Ptr>> replaceColor(uint32_t color, uint32_t newColor,
+                                                                  bool fetchPositions = false);
+    void destroy() override;
+
+    // Drawing.
+    void draw() override;
+    virtual bool isSimpleRender(const std::shared_ptr<VxCamera>& camera = nullptr) const;
+    bool isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera = nullptr) const;
+    void drawSimple(const std::shared_ptr<VxCamera>& camera);
+    virtual void drawComplex(const std::shared_ptr<VxCamera>& camera);
+    bool checkFlipX() const;
+    bool checkFlipY() const;
+    void updateTrig();
+    virtual void calcFrame(bool forceFramePixels = false);
+    virtual void drawFrame(bool force = false);
+    BitmapPtr updateFramePixels();
+    void checkEmptyFrame();
+    virtual BitmapPtr get_pixels() const;
+    virtual BitmapPtr set_pixels(BitmapPtr bitmap);
+    bool set_useFramePixels(bool value);
+    // Draws the brush's current frame into this sprite's graphic at (x, y) of its frame.
+    virtual void stamp(VxSprite& brush, int x = 0, int y = 0);
+
+    // What the animation controller reads and writes.
+    std::shared_ptr<VxFramesCollection> get_frames() const override { return frames; }
+    int get_numFrames() const override { return numFrames; }
+    std::shared_ptr<VxFrame> get_frame() const override { return frame; }
+    double get_angle() const override { return angle; }
+    double get_bakedRotationAngle() const override { return bakedRotationAngle; }
+    bool set_dirty(bool value) override { return dirty = value; }
+    // The frame actually drawn (clipped copy of frame).
+    const std::shared_ptr<VxFrame>& drawnFrame() const { return _frame; }
+    const VxMatrix& drawMatrix() const { return _matrix; }
+
+protected:
+    // Second construction phase: the controller, then the simple graphic.
+    virtual void postConstruct();
+
+private:
+    struct FacingFlip {
+        bool x = false, y = false;
+    };
+
+    std::optional<VxGraphicAsset> simpleGraphic_;
+    std::shared_ptr<VxFrame> _frame;
+    std::shared_ptr<VxGraphic> _frameGraphic;
+    int _facingHorizontalMult = 1;
+    int _facingVerticalMult = 1;
+    platform::Point _flashPoint;
+    platform::Rectangle _flashRect;
+    platform::Rectangle _flashRect2;
+    platform::Point _flashPointZero;
+    VxMatrix _matrix;
+    VxPoint::Ptr _halfSize;
+    VxPoint::Ptr _point;
+    double _sinAngle = 0;
+    double _cosAngle = 1;
+    bool _angleChanged = true;
+    std::map<int32_t, FacingFlip> _facingFlip;
+    bool destroyed_ = false;
+
+    // Drops the frame-pixel graphic (tile mode).
+    void dropFrameGraphic();
+};
+
+}  // namespace vx

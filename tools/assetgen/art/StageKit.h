@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "tools/assetgen/art/Sheet.h"
+
+namespace assetgen::art {
+
+// An opaque background of the given size.
+Bitmap opaque(int width, int height, uint32_t rgb = 0);
+// Draws `paint` onto a fresh bitmap (transparent or opaque) and returns it.
+Bitmap painted(int width, int height, bool transparent, const std::function<void(Pen&)>& paint,
+               const platform::ColorTransform& tint = {});
+// Rows of windows in a building face.
+void windows(Pen& pen, double x, double y, double w, double h, double cell, uint32_t color, Rng& rng, double chance);
+// A soft round glow.
+void glow(Pen& pen, double cx, double cy, double r, uint32_t color, double alpha);
+// Frames of a small crowd figure bobbing in place, for the looping stage extras.
+Frames bobbers(const std::string& prefix, int count, const std::vector<Look>& looks, double spacing);
+
+void stageDefault(Pack& pack);
+void stageHalloween(Pack& pack);
+void stagePhilly(Pack& pack);
+void stageLimo(Pack& pack);
+void stageMall(Pack& pack);
+void stageSchool(Pack& pack);
+void stageKent(Pack& pack);
+
+}  // namespace assetgen::art
