@@ -6,20 +6,36 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/VxGameLaunch.h"
+#include "engine/core/VxState.h"
 #include "platform/app/Application.h"
+#include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/WindowArguments.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/runtime/Factory.h"
 
 namespace {
 
 constexpr int kFatalExitStatus = 255;  // exit code -1
 
-// Runs once the application has started: the game puts its root `Main` on the stage
-// here. Until the game exists the stage stays empty.
-void startGame(platform::Stage&) {}
+// The first screen until the game's own screens exist: runs the loop and shows nothing.
+class EmptyState : public vx::VxState {
+public:
+    std::string className() const override { return "EmptyState"; }
+};
+
+// Runs once the application has started: puts the engine's game object on the stage.
+void startGame(platform::Stage& stage) {
+    platform::Factory::add("EmptyState", [] { return std::make_shared<EmptyState>(); });
+    platform::harnessHooks().currentScreen = vx::currentScreenName;
+    vx::VxGameConfig config;
+    config.initialState = [] { return std::make_shared<EmptyState>(); };
+    config.seed = platform::harnessHooks().seed;
+    vx::startGame(stage, stage, config);
+}
 
 int run(const platform::LaunchOptions& options) {
     platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots};

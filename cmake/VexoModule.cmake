@@ -35,6 +35,7 @@ endfunction()
 
 # vexo_tests(<target> DIR <folder under tests/> DEPS <targets...>)
 # One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
+# Its stores go to a save folder of its own in the build tree, never the user's.
 function(vexo_tests name)
   if(NOT VEXO_TESTS)
     return()
@@ -48,7 +49,7 @@ function(vexo_tests name)
   target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "VEXO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+    PROPERTIES ENVIRONMENT "VEXO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
 endfunction()
 
 # vexo_bench(<target> DIR <folder under bench/> DEPS <targets...>)

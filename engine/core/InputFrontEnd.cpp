@@ -4,12 +4,11 @@
 
 namespace vx {
 
-std::shared_ptr<IVxInputManager> InputFrontEnd::add(const std::shared_ptr<IVxInputManager>& manager) {
-    if (!manager) return nullptr;
+void InputFrontEnd::addManager(const std::shared_ptr<IVxInputManager>& manager) {
+    if (!manager) return;
     for (auto& m : list)
-        if (m->className() == manager->className()) return m;
+        if (m->className() == manager->className()) return;
     list.push_back(manager);
-    return manager;
 }
 
 std::shared_ptr<IVxInputManager> InputFrontEnd::replace(const std::shared_ptr<IVxInputManager>& oldManager,

@@ -12,8 +12,13 @@ public:
     std::vector<std::shared_ptr<IVxInputManager>> list;
     bool resetOnStateSwitch = true;
 
-    // A manager of a class already listed (by class name) is not added; the listed one is returned.
-    std::shared_ptr<IVxInputManager> add(const std::shared_ptr<IVxInputManager>& manager);
+    // Appends the manager unless one of the same class name is listed; either way the
+    // given manager is returned.
+    template <class T>
+    std::shared_ptr<T> add(std::shared_ptr<T> manager) {
+        addManager(manager);
+        return manager;
+    }
     // Null when `oldManager` is not listed.
     std::shared_ptr<IVxInputManager> replace(const std::shared_ptr<IVxInputManager>& oldManager,
                                              const std::shared_ptr<IVxInputManager>& newManager);
@@ -24,6 +29,9 @@ public:
     void onFocusLost();
     // Destroys every manager and empties the list.
     void destroy();
+
+private:
+    void addManager(const std::shared_ptr<IVxInputManager>& manager);
 };
 
 }  // namespace vx

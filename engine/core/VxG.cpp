@@ -13,6 +13,8 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/input/touch/VxTouchManager.h"
+#include "engine/save/VxSave.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/tween/VxTween.h"
 #include "engine/util/VxStringUtil.h"
@@ -93,6 +95,7 @@ void VxG::resetForTests() {
     if (plugins)
         for (auto& plugin : std::vector(plugins->list)) plugin->destroy();
     if (inputs) inputs->destroy();
+    if (sound) sound->destroy(true);
     if (cameras)
         while (!cameras->list.empty()) cameras->remove(cameras->list.front(), true);
     if (auto state = get_state()) state->destroy();
@@ -140,10 +143,10 @@ void VxG::init(const std::shared_ptr<VxGame>& theGame, int w, int h, double zoom
     VxCamera::defaultZoom = zoom;
     initialZoom = zoom;
     if (auto* stage = get_stage()) scaleMode->onMeasure(stage->stageWidth(), stage->stageHeight());
-    keys = std::dynamic_pointer_cast<VxKeyboard>(inputs->add(std::make_shared<VxKeyboard>()));
+    keys = inputs->add(std::make_shared<VxKeyboard>());
     set_mouse(std::make_shared<VxMouse>(game->_inputContainer));
-    touches = std::dynamic_pointer_cast<VxTouchManager>(inputs->add(std::make_shared<VxTouchManager>()));
-    gamepads = std::dynamic_pointer_cast<VxGamepadManager>(inputs->add(std::make_shared<VxGamepadManager>()));
+    touches = inputs->add(std::make_shared<VxTouchManager>());
+    gamepads = inputs->add(std::make_shared<VxGamepadManager>());
     save->bind("vx");
     plugins = std::make_shared<PluginFrontEnd>();
     vcr = std::make_shared<VCRFrontEnd>();
@@ -205,7 +208,7 @@ std::shared_ptr<BaseScaleMode> VxG::set_scaleMode(std::shared_ptr<BaseScaleMode>
 
 std::shared_ptr<VxMouse> VxG::set_mouse(std::shared_ptr<VxMouse> newMouse) {
     if (!mouse) {
-        mouse = std::dynamic_pointer_cast<VxMouse>(inputs->add(newMouse));
+        mouse = inputs->add(std::move(newMouse));
         return mouse;
     }
     auto old = mouse;

@@ -11,9 +11,7 @@
 #include "engine/core/LogFrontEnd.h"
 #include "engine/core/PluginFrontEnd.h"
 #include "engine/core/SignalFrontEnd.h"
-#include "engine/core/SoundFrontEnd.h"
 #include "engine/core/VCRFrontEnd.h"
-#include "engine/core/VxSave.h"
 #include "engine/core/VxVersion.h"
 #include "engine/math/VxRandom.h"
 #include "engine/math/VxRect.h"
@@ -31,6 +29,8 @@ class VxGame;
 class VxGamepadManager;
 class VxKeyboard;
 class VxMouse;
+class VxSave;
+class SoundFrontEnd;
 class VxState;
 class VxSwipe;
 class VxTouchManager;

@@ -4,8 +4,9 @@
 
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxSoundTray.h"
 #include "engine/core/VxState.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSoundTray.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"

@@ -5,7 +5,8 @@
 #include <limits>
 
 #include "engine/core/VxObject.h"
-#include "engine/sound/VxSoundFrontEnd.h"
+#include "engine/core/VxG.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSoundGroup.h"
 #include "engine/util/LabelValuePair.h"
 #include "engine/util/VxStringUtil.h"
@@ -176,7 +177,7 @@ void VxSound::setPosition(double px, double py) {
 void VxSound::updateTransform() {
     if (!_transform) return;
     double master = 1;
-    if (auto* front = VxSoundFrontEnd::current()) master = front->muted ? 0 : front->get_volume();
+    if (auto* front = VxG::sound.get()) master = front->muted ? 0 : front->get_volume();
     auto group = _group.lock();
     _transform->volume = master * (group ? group->get_volume() : 1) * _volume * _volumeAdjust;
     if (_channel) _channel->setSoundTransform(*_transform);

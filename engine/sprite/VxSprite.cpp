@@ -41,7 +41,7 @@ VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraph
       _point(VxPoint::get()) {}
 
 void VxSprite::postConstruct() {
-    registerSpriteProperties();
+    registerSpriteClass();
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
     animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
     set_useFramePixels(VxG::renderBlit);
@@ -147,18 +147,21 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
         set_frames(Frames);
         return *this;
     }
-    // The animations survive in a holding controller while the frames change.
-    auto held = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>());
-    held->copyFrom(animation);
-    int index = animation->get_frameIndex();
-    auto playing = animation->get_curAnim();
-    VxAnimationController::Name name = animation->get_name();
+    // The controller (and its animations) steps aside while the frames change.
+    auto kept = animation;
+    int index = kept->get_frameIndex();
+    auto playing = kept->get_curAnim();
+    VxAnimationController::Name name = kept->get_name();
     bool reversed = playing && playing->reversed;
     int curFrame = playing ? playing->get_curFrame() : 0;
+    if (playing) kept->play(std::nullopt);
+    auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
+    animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
     set_frames(Frames);
+    animation->destroy();
+    animation = kept;
+    animation->set_frameIndex(0);
     set_frame(Frames ? Frames->getByIndex(index) : nullptr);
-    animation->copyFrom(held);
-    held->destroy();
     if (playing && name) animation->play(name, false, reversed, curFrame);
     return *this;
 }

@@ -1,5 +1,10 @@
 #include "sourceQRV/data/GameSave.h"
 
+#include <memory>
+
+#include "engine/core/VxG.h"
+#include "engine/save/VxSave.h"
+
 namespace game {
 
 namespace {
@@ -19,6 +24,14 @@ Bound& bound() {
 void GameSave::bind(platform::Dynamic data, FlushFunction flush) {
     bound().data = data.hasMembers() ? std::move(data) : platform::Dynamic::record();
     bound().flush = std::move(flush);
+}
+
+void GameSave::bindEngineSave() {
+    std::weak_ptr<vx::VxSave> store = vx::VxG::save;
+    bind(vx::VxG::save ? vx::VxG::save->data : nullptr, [store] {
+        auto save = store.lock();
+        return save && save->flush();
+    });
 }
 
 platform::Dynamic GameSave::data() { return bound().data; }

@@ -16,6 +16,9 @@ public:
 
     // `data` must have members (a record or map); anything else binds a fresh record.
     static void bind(platform::Dynamic data, FlushFunction flush);
+    // Binds to the store VxG::save holds now: the title screen calls it right after
+    // binding the game's store there.
+    static void bindEngineSave();
     static platform::Dynamic data();
     // Runs the bound flush; false when it failed or nothing is bound.
     static bool flush();

@@ -3,6 +3,11 @@
 #include "GameFixture.h"
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxSubState.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSound.h"
+#include "platform/sound/Sound.h"
+#include "platform/sound/SoundSystem.h"
+#include "platform/sound/VirtualSoundBackend.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -118,15 +123,33 @@ public:
     Log log;
 };
 
-class RecordingSound : public SoundFrontEnd {
+// Music whose steps the sound front end runs: logged as the front end's update.
+class RecordingMusic : public VxSound {
 public:
-    explicit RecordingSound(Log log) : log(std::move(log)) {}
-    void update(double) override { log->push_back("sound.update"); }
-    void destroy(bool force) override { log->push_back(force ? "sound.destroyAll" : "sound.destroy"); }
-    void onFocus() override { log->push_back("sound.onFocus"); }
-    void onFocusLost() override { log->push_back("sound.onFocusLost"); }
+    explicit RecordingMusic(Log log) : log(std::move(log)) {}
+    void update(double elapsed) override {
+        log->push_back("sound.update");
+        VxSound::update(elapsed);
+    }
     Log log;
 };
+
+// Ten seconds of silence-level PCM, enough to stay playing through a test.
+std::shared_ptr<platform::Sound> longSound() {
+    platform::PcmData pcm;
+    pcm.rate = 1000;
+    pcm.samples.assign(10000, 0);
+    return std::make_shared<platform::Sound>(std::move(pcm));
+}
+
+// Plays recording music through VxG::sound on the virtual sound backend.
+std::shared_ptr<RecordingMusic> playRecordingMusic(const Log& log) {
+    platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
+    auto music = std::make_shared<RecordingMusic>(log);
+    VxG::sound->music = music;
+    VxG::sound->playMusic(longSound());
+    return music;
+}
 
 class RecordingPlugin : public VxBasic {
 public:
@@ -171,7 +194,7 @@ TEST_F(VxGameTest, OrderOfOneStepAndDraw) {
     state->onCreate = [this] { VxG::cameras->reset(std::make_shared<RecordingCamera>(log)); };
     start(state);
     VxG::inputs->add(std::make_shared<RecordingInput>(log));
-    VxG::sound = std::make_shared<RecordingSound>(log);
+    playRecordingMusic(log);
     VxG::plugins->add(std::make_shared<RecordingPlugin>(log, "plugin"));
     logSignals(log);
     log->clear();
@@ -286,11 +309,12 @@ TEST_P(VxGameFocusTest, FocusLossPausesOnlyWithAutoPause) {
     start(a);
     VxG::autoPause = c.autoPause;
     VxG::inputs->add(std::make_shared<RecordingInput>(log));
-    VxG::sound = std::make_shared<RecordingSound>(log);
+    auto music = playRecordingMusic(log);
     logSignals(log);
     log->clear();
 
     stage->setActive(false);
+    EXPECT_EQ(music->get_playing(), !c.autoPause) << "the music pauses with the game";
     EXPECT_EQ(stage->frameRate(), c.rateWhileUnfocused);
     int before = a->updates, drawsBefore = a->draws;
     for (int i = 0; i < 5; ++i) frame(100);
@@ -302,16 +326,17 @@ TEST_P(VxGameFocusTest, FocusLossPausesOnlyWithAutoPause) {
     before = a->updates;
     frame(17);
     EXPECT_EQ(a->updates - before, 1) << "no catch-up after focus returns";
+    EXPECT_TRUE(music->get_playing());
 
     if (c.autoPause)
-        EXPECT_EQ(*log, (std::vector<std::string>{"focusLost", "sound.onFocusLost", "input.onFocusLost", "focusGained",
-                                                  "sound.onFocus", "input.onFocus", "preUpdate", "input.update",
+        EXPECT_EQ(*log, (std::vector<std::string>{"focusLost", "input.onFocusLost", "focusGained", "input.onFocus",
+                                                  "preUpdate", "input.update",
                                                   "sound.update", "A.update", "postUpdate", "preDraw", "A.draw",
                                                   "postDraw"}));
     else {
         EXPECT_EQ(log->front(), "focusLost");
         EXPECT_NE(std::find(log->begin(), log->end(), "focusGained"), log->end());
-        EXPECT_EQ(std::find(log->begin(), log->end(), "sound.onFocusLost"), log->end());
+        EXPECT_EQ(std::find(log->begin(), log->end(), "input.onFocusLost"), log->end());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/VxGame.h"
 #include "engine/core/VxState.h"
 #include "platform/display/Stage.h"
+#include "platform/sound/SoundSystem.h"
 #include "platform/time/Clock.h"
 
 namespace vxtest {
@@ -71,6 +72,7 @@ protected:
     }
     void TearDown() override {
         vx::VxG::resetForTests();
+        platform::SoundSystem::instance().reset();
         platform::setClock(std::make_shared<platform::SystemClock>());
     }
 

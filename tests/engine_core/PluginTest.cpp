@@ -5,6 +5,7 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/input/touch/VxTouchManager.h"
+#include "engine/save/VxSave.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
 #include "engine/tween/VxTween.h"

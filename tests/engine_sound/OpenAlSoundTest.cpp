@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/core/VxG.h"
-#include "engine/sound/VxSoundFrontEnd.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "platform/sound/OpenAlSoundBackend.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundSystem.h"
@@ -25,7 +25,7 @@ protected:
         auto backend = platform::OpenAlSoundBackend::open(error);
         ASSERT_TRUE(backend) << error;
         SoundSystem::instance().setBackend(backend);
-        front = std::make_shared<vx::VxSoundFrontEnd>();
+        front = std::make_shared<vx::SoundFrontEnd>();
         vx::VxG::sound = front;
     }
     void TearDown() override {
@@ -51,7 +51,7 @@ protected:
         front->update(0);
     }
 
-    std::shared_ptr<vx::VxSoundFrontEnd> front;
+    std::shared_ptr<vx::SoundFrontEnd> front;
 };
 
 TEST_F(OpenAlSoundTest, TimeFollowsTheChannelAndCompletionFiresOnce) {

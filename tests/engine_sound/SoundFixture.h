@@ -6,7 +6,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/sound/VxSound.h"
-#include "engine/sound/VxSoundFrontEnd.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/sound/VirtualSoundBackend.h"
@@ -29,7 +29,7 @@ protected:
         vx::VxG::resetForTests();
         platform::setClock(clock);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        front = std::make_shared<vx::VxSoundFrontEnd>();
+        front = std::make_shared<vx::SoundFrontEnd>();
         vx::VxG::sound = front;
     }
     void TearDown() override {
@@ -53,7 +53,7 @@ protected:
     }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<vx::VxSoundFrontEnd> front;
+    std::shared_ptr<vx::SoundFrontEnd> front;
 };
 
 }  // namespace soundTest

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SoundFixture.h"
+#include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/VxSoundGroup.h"
 
 using soundTest::flatSound;
@@ -119,23 +120,23 @@ TEST_F(SoundTest, MasterVolumeClampsAndTellsTheHandler) {
     EXPECT_EQ(told, (std::vector<double>{1, 0, 0.6, 0, 0.6}));
 }
 
-// Volume keys: the front end asks which keys were released in the step.
+// Volume keys: the front end reads the keyboard in VxG::keys.
 class VolumeKeysTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        front->keysJustReleased = [this](const std::vector<int>& keys) {
-            for (int k : keys)
-                if (released.count(k)) return true;
-            return false;
-        };
+        vx::VxG::keys = std::make_shared<vx::VxKeyboard>();
     }
-    void release(std::set<int> keys) {
-        released = std::move(keys);
+    // The keys go down in one step and up before the next, whose input update comes first.
+    void release(const std::set<int>& keys) {
+        auto& keyboard = *vx::VxG::keys;
+        for (int k : keys) keyboard.updateKeyStates(k, true);
+        keyboard.update();
+        front->update(0);
+        for (int k : keys) keyboard.updateKeyStates(k, false);
+        keyboard.update();
         step(16);
-        released.clear();
     }
-    std::set<int> released;
 };
 
 TEST_F(VolumeKeysTest, OneShortcutPerStepInTheOrderMuteUpDown) {

@@ -6,16 +6,16 @@
 #include <stdlib.h>
 
 #include "SoundFixture.h"
-#include "engine/save/VxSaveStore.h"
-#include "engine/sound/VxVolumeTray.h"
+#include "engine/save/VxSave.h"
+#include "engine/sound/VxSoundTray.h"
 #include "platform/display/Bitmap.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
 
 using vx::VxG;
-using vx::VxSaveStore;
-using vx::VxSoundFrontEnd;
-using vx::VxVolumeTray;
+using vx::VxSave;
+using vx::SoundFrontEnd;
+using vx::VxSoundTray;
 
 // The engine store bound in a storage folder of the test's own.
 class TrayTest : public soundTest::SoundTest {
@@ -26,7 +26,7 @@ protected:
         platform::setStorageRoot(root_);
         platform::SharedObject::forgetAll();
         soundTest::SoundTest::SetUp();
-        save = std::make_shared<VxSaveStore>();
+        save = std::make_shared<VxSave>();
         VxG::save = save;
         save->bind("vx");
         VxG::height = 720;
@@ -42,21 +42,21 @@ protected:
     void restart() {
         platform::SharedObject::forgetAll();
         save->bind("vx");
-        front = std::make_shared<VxSoundFrontEnd>();
+        front = std::make_shared<SoundFrontEnd>();
         VxG::sound = front;
     }
-    int litBars(const VxVolumeTray& tray) {
+    int litBars(const VxSoundTray& tray) {
         int lit = 0;
         for (const auto& bar : tray.bars()) lit += bar->alpha() == 1;
         return lit;
     }
 
-    std::shared_ptr<VxSaveStore> save;
+    std::shared_ptr<VxSave> save;
     std::filesystem::path root_;
 };
 
 TEST_F(TrayTest, LitBarsFollowTheMasterVolume) {
-    VxVolumeTray tray;
+    VxSoundTray tray;
     struct Case {
         double volume;
         bool muted;
@@ -73,7 +73,7 @@ TEST_F(TrayTest, LitBarsFollowTheMasterVolume) {
 }
 
 TEST_F(TrayTest, LayoutStartsHiddenAboveTheTop) {
-    VxVolumeTray tray;
+    VxSoundTray tray;
     EXPECT_FALSE(tray.active);
     EXPECT_FALSE(tray.visible());
     EXPECT_EQ(tray.scaleX(), 2);
@@ -88,7 +88,7 @@ TEST_F(TrayTest, LayoutStartsHiddenAboveTheTop) {
 }
 
 TEST_F(TrayTest, StaysOneSecondThenSlidesAwayAndStoresOnce) {
-    VxVolumeTray tray;
+    VxSoundTray tray;
     front->set_volume(0.3);
     front->muted = true;
     tray.show(true);
@@ -117,7 +117,7 @@ TEST_F(TrayTest, StaysOneSecondThenSlidesAwayAndStoresOnce) {
 }
 
 TEST_F(TrayTest, ShowWhileSlidingStartsAFreshSecond) {
-    VxVolumeTray tray;
+    VxSoundTray tray;
     tray.show(true);
     for (int i = 0; i < 66; ++i) tray.update(16);
     EXPECT_LT(tray.y(), 0);
@@ -139,7 +139,7 @@ TEST_F(TrayTest, SettingsSurviveARestartAndTheGameStore) {
     front->changeVolume(0.4);
     save->bind("tamble", "bramblecat42");  // the same store again: the change is kept
     EXPECT_DOUBLE_EQ(front->get_volume(), 0.7);
-    VxVolumeTray tray;
+    VxSoundTray tray;
     tray.show(true);
     while (tray.active) tray.update(100);
     restart();
@@ -165,7 +165,7 @@ TEST_F(TrayTest, UnexpectedSavedValuesKeepTheDefaults) {
     for (const auto& c : cases) {
         save->data.set("volume", c.volume);
         save->data.set("mute", c.mute);
-        auto fresh = std::make_shared<VxSoundFrontEnd>();
+        auto fresh = std::make_shared<SoundFrontEnd>();
         EXPECT_EQ(fresh->get_volume(), c.expectedVolume);
         EXPECT_EQ(fresh->muted, c.expectedMute);
     }

@@ -1,6 +1,4 @@
 // Singer atlases: every roster entry's prefixes, frame counts and offsets.
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,15 @@ namespace {
 
 const std::string kDir = "assets/images/characters/";
 
+// One figure; the dead player gets a pulsing ghost glow above.
 Painter single(const Look& look) {
-    return [look](Pen& pen, const Step& s) { drawFigure(pen, look, poseFor(look, s)); };
+    return [look](Pen& pen, const Step& s) {
+        if (s.move == Move::DeadLoop || s.move == Move::DeadConfirm) {
+            const double pulse = s.move == Move::DeadLoop ? 0.25 + 0.15 * ((s.frame / 2) % 2) : 0.5;
+            pen.glow(0, -300 * look.scale, 170 * look.scale, 0x80C0FF, pulse);
+        }
+        drawFigure(pen, look, poseFor(look, s));
+    };
 }
 
 FrameBox boxFor(const Look& look, bool mirrored = false) {
@@ -155,12 +160,11 @@ void opponents(Pack& pack) {
 }  // namespace
 
 void generateCharacters(Pack& pack) {
-    auto T=[&](const char*n, void(*f)(Pack&)){auto a=std::chrono::steady_clock::now(); f(pack); std::fprintf(stderr,"TIME %s %.2f\n",n,std::chrono::duration<double>(std::chrono::steady_clock::now()-a).count());};
-    T("bf",boyfriends);
-    T("gf",girlfriends);
-    T("opp",opponents);
-    T("groups",art::generateGroupsAndPixelOpponents);
-    T("icons",art::generateIconGrid);
+    boyfriends(pack);
+    girlfriends(pack);
+    opponents(pack);
+    art::generateGroupsAndPixelOpponents(pack);
+    art::generateIconGrid(pack);
 }
 
 }  // namespace assetgen

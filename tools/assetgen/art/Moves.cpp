@@ -94,7 +94,8 @@ Pose poseFor(const Look& look, const Step& s, bool sitting) {
             p.handL = {-60 - 30 * (1 - t), 40 + 70 * t};
             p.handR = {60 + 30 * (1 - t), 40 + 70 * t};
             p.micHand = t < 0.5 ? look.facing : 0;
-            p.dy = 10 * t;
+            p.dy = 30 * t;
+            p.legSwing = 30 * t;
             break;
         }
         case Move::DeadLoop:
@@ -104,7 +105,8 @@ Pose poseFor(const Look& look, const Step& s, bool sitting) {
             p.handL = {-60, 110};
             p.handR = {60, 110};
             p.micHand = 0;
-            p.dy = 10 + (s.frame / 2 % 2);
+            p.dy = 30 + (s.frame / 2 % 2) * 2;
+            p.legSwing = 30;
             break;
         case Move::DeadConfirm: {
             double t = double(s.frame) / std::max(1, s.count - 1);
@@ -115,7 +117,8 @@ Pose poseFor(const Look& look, const Step& s, bool sitting) {
             p.handL = {-70, 110 - 230 * t};
             p.handR = {70, 110 - 230 * t};
             p.micHand = 0;
-            p.dy = 10 * (1 - t);
+            p.dy = 30 * (1 - t);
+            p.legSwing = 30 * (1 - t);
             break;
         }
         case Move::Cheer:

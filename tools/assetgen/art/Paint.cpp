@@ -77,6 +77,14 @@ void Pen::limb(const std::vector<Pt>& points, double width, uint32_t color, doub
     stroke(points, width, color);
 }
 
+void Pen::glow(double cx, double cy, double r, uint32_t color, double alpha) {
+    platform::Matrix box;
+    box.createGradientBox(r * 2, r * 2, 0, cx - r, cy - r);
+    canvas_.beginGradientFill(platform::GradientType::RADIAL, {color, color}, {alpha, 0}, {0, 255}, &box);
+    canvas_.drawCircle(cx, cy, r);
+    canvas_.endFill();
+}
+
 void Pen::gradient(double x, double y, double w, double h, const std::vector<uint32_t>& colors) {
     std::vector<double> alphas(colors.size(), 1.0), ratios;
     for (size_t i = 0; i < colors.size(); ++i)

@@ -36,6 +36,8 @@ public:
     void stroke(const std::vector<Pt>& points, double width, uint32_t color, double alpha = 1);
     // A limb: a thick stroke with a darker rim.
     void limb(const std::vector<Pt>& points, double width, uint32_t color, double outline, uint32_t line);
+    // A soft round glow fading out from the centre.
+    void glow(double cx, double cy, double r, uint32_t color, double alpha);
     // Vertical gradient over a rectangle.
     void gradient(double x, double y, double w, double h, const std::vector<uint32_t>& colors);
 

@@ -15,8 +15,8 @@ void stageDefault(Pack& pack) {
             pen.stroke({{0, y}, {2400, y}}, 3, 0x120C18, 0.6);
             for (double x = (row % 2) * 60; x < 2400; x += 120) pen.stroke({{x, y}, {x, y + 50}}, 3, 0x120C18, 0.5);
         }
-        glow(pen, 700, 380, 420, 0xFFE8B0, 0.22);
-        glow(pen, 1700, 380, 420, 0xB0D8FF, 0.22);
+        pen.glow(700, 380, 420, 0xFFE8B0, 0.22);
+        pen.glow(1700, 380, 420, 0xB0D8FF, 0.22);
         for (int i = 0; i < 2; ++i) {
             const double x = 380 + i * 1400;
             pen.roundRect(x, 520, 230, 330, 18, 0x22222C, 6, 0x0C0A10);
@@ -55,7 +55,7 @@ namespace {
 void halloween(Pen& pen, double flash) {
     pen.gradient(0, 0, 1900, 1000, {0x0A0A24, 0x1E1848, 0x382A5A});
     pen.ellipse(1500, 180, 90, 90, 0xF0ECC8);
-    glow(pen, 1500, 180, 240, 0xF0ECC8, 0.25);
+    pen.glow(1500, 180, 240, 0xF0ECC8, 0.25);
     // the house
     pen.poly({{500, 860}, {500, 380}, {950, 120}, {1400, 380}, {1400, 860}}, 0x2A2434, 8, 0x0C0A14);
     pen.poly({{440, 400}, {950, 80}, {1460, 400}, {1400, 420}, {950, 150}, {500, 420}}, 0x1A1420, 6, 0x0C0A14);

@@ -28,6 +28,9 @@ std::vector<Tower> skyline() {
 void limo(Pen& pen, double length, double height, uint32_t body, int frame) {
     const double y = height * 0.25;
     pen.roundRect(0, y, length, height * 0.55, height * 0.3, body, 8, 0x1A0C18);
+    pen.rect(length * 0.02, y + height * 0.2, length * 0.96, height * 0.06, shade(body, 0.7));
+    pen.ellipse(length * 0.015, y + height * 0.12, height * 0.03, height * 0.05, 0xFFF0A0);
+    pen.ellipse(length * 0.985, y + height * 0.12, height * 0.03, height * 0.05, 0xE02020);
     pen.roundRect(length * 0.15, 0, length * 0.6, height * 0.35, height * 0.2, shade(body, 0.85), 8, 0x1A0C18);
     for (double x = length * 0.18; x < length * 0.72; x += length * 0.1)
         pen.rect(x, height * 0.07, length * 0.07, height * 0.2, 0x30304A);
@@ -101,7 +104,7 @@ void stageLimo(Pack& pack) {
     pack.png(dir + "limoSunset.png", *painted(2200, 1100, false, [](Pen& pen) {
         pen.gradient(0, 0, 2200, 1100, {0x3A1A5A, 0xD0508A, 0xF8A060, 0xFFD890});
         pen.ellipse(1100, 820, 220, 220, 0xFFE8A0);
-        glow(pen, 1100, 820, 520, 0xFFD080, 0.35);
+        pen.glow(1100, 820, 520, 0xFFD080, 0.35);
         pen.poly({{0, 1100}, {0, 860}, {300, 780}, {650, 880}, {1000, 800}, {1400, 900}, {1800, 790}, {2200, 870}, {2200, 1100}},
                  0x4A2048);
     }));

@@ -24,15 +24,6 @@ void windows(Pen& pen, double x, double y, double w, double h, double cell, uint
             if (rng.next() < chance) pen.rect(wx, wy, cell * 0.45, cell * 0.55, color);
 }
 
-void glow(Pen& pen, double cx, double cy, double r, uint32_t color, double alpha) {
-    platform::Matrix box;
-    box.createGradientBox(r * 2, r * 2, 0, cx - r, cy - r);
-    auto& c = pen.canvas();
-    c.beginGradientFill(platform::GradientType::RADIAL, {color, color}, {alpha, 0}, {0, 255}, &box);
-    c.drawCircle(cx, cy, r);
-    c.endFill();
-}
-
 Frames bobbers(const std::string& prefix, int count, const std::vector<Look>& looks, double spacing) {
     double reach = spacing * double(looks.size()) * 0.5 + 120;
     auto paint = [&](Pen& pen, const Step& s) {

@@ -12,8 +12,6 @@ Bitmap painted(int width, int height, bool transparent, const std::function<void
                const platform::ColorTransform& tint = {});
 // Rows of windows in a building face.
 void windows(Pen& pen, double x, double y, double w, double h, double cell, uint32_t color, Rng& rng, double chance);
-// A soft round glow.
-void glow(Pen& pen, double cx, double cy, double r, uint32_t color, double alpha);
 // Frames of a small crowd figure bobbing in place, for the looping stage extras.
 Frames bobbers(const std::string& prefix, int count, const std::vector<Look>& looks, double spacing);
 

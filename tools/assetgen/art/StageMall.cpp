@@ -96,7 +96,7 @@ void stageMall(Pack& pack) {
     pack.png(dir + "evilBG.png", *painted(3000, 1600, false, [](Pen& pen) {
         pen.gradient(0, 0, 3000, 1600, {0x080008, 0x300818, 0x5A0A18});
         for (double x = 100; x < 3000; x += 500) pen.roundRect(x, 700, 360, 420, 20, 0x1A0A10, 8, 0x000000);
-        glow(pen, 1500, 500, 700, 0xFF2030, 0.2);
+        pen.glow(1500, 500, 700, 0xFF2030, 0.2);
     }));
     pack.png(dir + "evilTree.png", *painted(900, 1300, true, [](Pen& pen) { tree(pen, 450, 900, 1300, 0x1A2A1E, 0x600000, true); }));
     pack.png(dir + "evilSnow.png", *painted(3000, 600, true, [](Pen& pen) {

@@ -135,7 +135,7 @@ void stageKent(Pack& pack) {
         pen.ellipse(1700, 780, 60, 60, 0xFFFFFF, 8, 0x303030);
     }));
     pack.png(dir + "hot.png", *painted(1600, 900, true, [](Pen& pen) {
-        glow(pen, 800, 300, 600, 0xFFE080, 0.5);
+        pen.glow(800, 300, 600, 0xFFE080, 0.5);
         pen.ellipse(800, 300, 160, 160, 0xFFE890);
     }));
     auto person = [](uint32_t top, uint32_t hair, Hair style, Hat hat, double scale) {

@@ -9,7 +9,10 @@ constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 constexpr int kMajorProgression[4] = {0, 4, 5, 3};
 constexpr int kMinorProgression[4] = {0, 5, 2, 6};
 
-int degreeOf(bool minor, int bar) { return (minor ? kMinorProgression : kMajorProgression)[((bar % 4) + 4) % 4]; }
+int degreeOf(bool minor, int bar) {
+    const int index = ((bar % 4) + 4) % 4;
+    return minor ? kMinorProgression[index] : kMajorProgression[index];
+}
 
 }  // namespace
 

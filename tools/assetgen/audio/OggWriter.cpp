@@ -50,9 +50,14 @@ public:
     void write(const float* interleaved, long frames, int channels) {
         if (frames > 0) {
             float** buffer = vorbis_analysis_buffer(&dsp_, static_cast<int>(frames));
-            for (long i = 0; i < frames; ++i)
-                for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = std::clamp(interleaved[i * channels + c], -1.0f, 1.0f);
+            for (int c = 0; c < channels; ++c) {
+                float* out = buffer[c];
+                const float* in = interleaved + c;
+                for (long i = 0; i < frames; ++i) {
+                    const float v = in[i * channels];
+                    out[i] = v > 1.0f ? 1.0f : v < -1.0f ? -1.0f : v;
+                }
+            }
         }
         vorbis_analysis_wrote(&dsp_, static_cast<int>(frames));
         while (vorbis_analysis_blockout(&dsp_, &block_) == 1) {
@@ -94,6 +99,7 @@ private:
 
 std::vector<std::uint8_t> encodeOgg(std::span<const float> interleaved, int channels, int rate, float quality) {
     if (channels != 1 && channels != 2) throw std::runtime_error("encodeOgg: only mono or stereo");
+    if (rate <= 0) throw std::runtime_error("encodeOgg: the sample rate must be positive");
     if (interleaved.size() % static_cast<std::size_t>(channels) != 0)
         throw std::runtime_error("encodeOgg: sample count is not a whole number of frames");
     Encoder encoder(channels, rate, quality);

@@ -18,21 +18,23 @@ void fitLength(synth::Track& track, const SongScore& score) {
     for (std::size_t i = 0; i < fade; ++i) track[track.size() - 1 - i] *= static_cast<float>(i) / fade;
 }
 
+// The sung sections loop the four-bar chord progression, so the band plays one rendered
+// loop over and over between its intro bar and its ending.
 void addBand(synth::Track& track, const SongScore& score, synth::Rng& rng) {
-    const double step = score.stepSeconds();
+    const double step = score.stepSeconds(), bar = 16 * step;
     const Wave bassWave = score.info.chiptune ? Wave::Square : Wave::Saw;
     const Wave arpWave = score.info.chiptune ? Wave::Square : Wave::Triangle;
     const int outro = score.totalSections - 1;
-    for (int s = 0; s < score.totalSections; ++s) {
-        const double bar = s * 16 * step;
-        if (s == outro) {
-            band::ending(track, bar, step, score.chordRoot[s], score.chord[s], arpWave, rng);
-            break;
-        }
-        band::drums(track, bar, step, s > 0, rng);
-        band::bass(track, bar, step, score.chordRoot[s], bassWave);
-        band::arpeggio(track, bar, step, score.chordRoot[s], score.chord[s], arpWave);
-    }
+    auto play = [&](synth::Track& into, int section, double at, bool full) {
+        band::drums(into, at, step, full, rng);
+        band::bass(into, at, step, score.chordRoot[section], bassWave);
+        band::arpeggio(into, at, step, score.chordRoot[section], score.chord[section], arpWave);
+    };
+    play(track, 0, 0, false);
+    synth::Track loop;
+    for (int k = 0; k < 4 && 1 + k < outro; ++k) play(loop, 1 + k, k * bar, true);
+    for (int s = 1; s < outro; s += 4) synth::mix(track, loop, s * bar, 1.0f);
+    band::ending(track, outro * bar, step, score.chordRoot[outro], score.chord[outro], arpWave, rng);
 }
 
 void addMelodyPluck(synth::Track& track, const SongScore& score) {

@@ -54,6 +54,12 @@ private:
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
+// 2^(semitones/12) for the small bends of vibrato and scoops (|semitones| <= 2).
+double bend(double semitones) {
+    const double x = semitones * (std::numbers::ln2 / 12);
+    return 1 + x * (1 + x * (0.5 + x / 6));
+}
+
 double envelopeAt(const Envelope& e, double t, double length) {
     auto held = [&](double u) {
         if (u < e.attack) return u / e.attack;
@@ -111,7 +117,7 @@ void addTone(Track& track, double start, double length, const Tone& tone) {
     render(track, start, length + tone.env.release, [&](std::size_t i, double t) {
         double hz = tone.hz;
         if (tone.glide > 0 && t < tone.glide) hz = tone.glideFrom + (tone.hz - tone.glideFrom) * (t / tone.glide);
-        if (tone.vibrato > 0) hz *= std::pow(2.0, tone.vibrato * fastSine(5.5 * t) / 12);
+        if (tone.vibrato > 0) hz *= bend(tone.vibrato * fastSine(5.5 * t));
         phase += hz / kRate;
         low += a * (oscillator(tone.wave, phase) - low);
         track[i] += tone.gain * static_cast<float>(envelopeAt(tone.env, t, length)) * low;
@@ -127,7 +133,7 @@ void addVoice(Track& track, double start, double length, double hz, const Vowel&
     render(track, start, length + env.release, [&](std::size_t i, double t) {
         const double scoop = t < 0.06 ? -0.8 * (1 - t / 0.06) : 0.0;
         const double depth = std::clamp((t - 0.2) / 0.3, 0.0, 1.0) * 0.35;
-        phase += hz * std::pow(2.0, (scoop + depth * fastSine(5.5 * t)) / 12) / kRate;
+        phase += hz * bend(scoop + depth * fastSine(5.5 * t)) / kRate;
         const float x = oscillator(source, phase);
         const float y = 2.2f * f1(x) + 1.3f * f2(x) + 0.08f * x;
         track[i] += gain * static_cast<float>(envelopeAt(env, t, length)) * y;
@@ -182,17 +188,21 @@ void mix(Track& track, const Track& source, double start, float gain) {
     for (std::size_t n = 0; n < source.size(); ++n) track[first + n] += gain * source[n];
 }
 
+// Plain index loops: these run over whole songs, also in unoptimised builds.
 void normalize(Track& track, float peak) {
+    float* s = track.data();
+    const std::size_t n = track.size();
     float loudest = 0;
-    for (float s : track) loudest = std::max(loudest, std::abs(s));
+    for (std::size_t i = 0; i < n; ++i) loudest = s[i] > loudest ? s[i] : -s[i] > loudest ? -s[i] : loudest;
     if (loudest <= 0) return;
     const float scale = peak / loudest;
-    for (float& s : track) s *= scale;
+    for (std::size_t i = 0; i < n; ++i) s[i] *= scale;
 }
 
 void saturate(Track& track, float drive) {
+    float* s = track.data();
     const float norm = std::tanh(drive);
-    for (float& s : track) s = std::tanh(drive * s) / norm;
+    for (std::size_t i = 0, n = track.size(); i < n; ++i) s[i] = std::tanh(drive * s[i]) / norm;
 }
 
 }  // namespace assetgen::synth

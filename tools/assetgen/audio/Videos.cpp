@@ -14,7 +14,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kFps = 24;
+constexpr int kFps = 20;
 
 struct Rgb {
     double r, g, b;
@@ -29,7 +29,9 @@ public:
     void verticalGradient(Rgb top, Rgb bottom) {
         for (int y = 0; y < frame_.height; ++y) {
             const Rgb c = mixColour(top, bottom, static_cast<double>(y) / (frame_.height - 1));
-            for (int x = 0; x < frame_.width; ++x) put(x, y, c, 1);
+            auto* row = &frame_.rgb[static_cast<std::size_t>(y) * frame_.width * 3];
+            const std::uint8_t px[3] = {byte(c.r), byte(c.g), byte(c.b)};
+            for (int x = 0; x < frame_.width * 3; ++x) row[x] = px[x % 3];
         }
     }
     void rect(double x0, double y0, double x1, double y1, Rgb c, double alpha = 1) {
@@ -39,22 +41,25 @@ public:
     }
     // A disc with a one-pixel soft edge; `inner` > 0 makes it a ring.
     void disc(double cx, double cy, double radius, Rgb c, double alpha = 1, double inner = 0) {
-        for (int y = std::max(0, static_cast<int>(cy - radius - 1)); y < std::min(frame_.height, static_cast<int>(cy + radius + 2)); ++y)
+        for (int y = std::max(0, static_cast<int>(cy - radius - 1)); y < std::min(frame_.height, static_cast<int>(cy + radius + 2)); ++y) {
+            const double dy = y + 0.5 - cy;
             for (int x = std::max(0, static_cast<int>(cx - radius - 1)); x < std::min(frame_.width, static_cast<int>(cx + radius + 2)); ++x) {
-                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                const double dx = x + 0.5 - cx, d = std::sqrt(dx * dx + dy * dy);
                 double cover = std::clamp(radius - d + 0.5, 0.0, 1.0);
                 if (inner > 0) cover *= std::clamp(d - inner + 0.5, 0.0, 1.0);
                 if (cover > 0) put(x, y, c, alpha * cover);
             }
+        }
     }
     RgbFrame take() { return std::move(frame_); }
 
 private:
+    static std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); }
     void put(int x, int y, Rgb c, double alpha) {
         auto* p = &frame_.rgb[(static_cast<std::size_t>(y) * frame_.width + x) * 3];
         const double v[3] = {c.r, c.g, c.b};
         for (int k = 0; k < 3; ++k)
-            p[k] = static_cast<std::uint8_t>(std::clamp(p[k] + (v[k] - p[k]) * alpha, 0.0, 255.0));
+            p[k] = byte(p[k] + (v[k] - p[k]) * alpha);
     }
     RgbFrame frame_;
 };

@@ -45,23 +45,27 @@ std::uint8_t clampByte(int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v >
 
 // BT.601 studio-range I420: a full Y plane, then U and V at half size (2x2 averages).
 void appendI420(std::vector<std::uint8_t>& out, const RgbFrame& f) {
-    const auto px = [&](int x, int y, int c) { return static_cast<int>(f.rgb[(static_cast<std::size_t>(y) * f.width + x) * 3 + c]); };
-    for (int y = 0; y < f.height; ++y)
-        for (int x = 0; x < f.width; ++x)
-            out.push_back(clampByte(16 + ((66 * px(x, y, 0) + 129 * px(x, y, 1) + 25 * px(x, y, 2) + 128) >> 8)));
-    for (int plane = 0; plane < 2; ++plane)
-        for (int y = 0; y < f.height; y += 2)
-            for (int x = 0; x < f.width; x += 2) {
-                int r = 0, g = 0, b = 0;
-                for (int k = 0; k < 4; ++k) {
-                    r += px(x + k % 2, y + k / 2, 0);
-                    g += px(x + k % 2, y + k / 2, 1);
-                    b += px(x + k % 2, y + k / 2, 2);
-                }
-                r /= 4, g /= 4, b /= 4;
-                const int v = plane == 0 ? (-38 * r - 74 * g + 112 * b + 128) >> 8 : (112 * r - 94 * g - 18 * b + 128) >> 8;
-                out.push_back(clampByte(128 + v));
+    const std::size_t w = static_cast<std::size_t>(f.width), h = static_cast<std::size_t>(f.height);
+    const std::uint8_t* rgb = f.rgb.data();
+    for (std::size_t i = 0; i < w * h; ++i) {
+        const int r = rgb[3 * i], g = rgb[3 * i + 1], b = rgb[3 * i + 2];
+        out.push_back(clampByte(16 + ((66 * r + 129 * g + 25 * b + 128) >> 8)));
+    }
+    std::vector<std::uint8_t> v;
+    v.reserve(w * h / 4);
+    for (std::size_t y = 0; y < h; y += 2)
+        for (std::size_t x = 0; x < w; x += 2) {
+            int r = 0, g = 0, b = 0;
+            for (const std::size_t i : {y * w + x, y * w + x + 1, (y + 1) * w + x, (y + 1) * w + x + 1}) {
+                r += rgb[3 * i];
+                g += rgb[3 * i + 1];
+                b += rgb[3 * i + 2];
             }
+            r /= 4, g /= 4, b /= 4;
+            out.push_back(clampByte(128 + ((-38 * r - 74 * g + 112 * b + 128) >> 8)));
+            v.push_back(clampByte(128 + ((112 * r - 94 * g - 18 * b + 128) >> 8)));
+        }
+    out.insert(out.end(), v.begin(), v.end());
 }
 
 void runProgram(const std::vector<std::string>& args) {

@@ -151,8 +151,8 @@ Image transitionTiles(Inside inside) {
 }
 
 Image circleTiles() {
-    static constexpr std::array<double, 16> kRadius{0,    1.1,  2.7,  4.6,  6.8,  9.0,  10.9, 13.0,
-                                                    15.2, 16.0, 17.0, 18.0, 18.9, 20.2, 20.9, 21.6};
+    static constexpr std::array<double, 16> kRadius{0,    1.1,  2.7,  4.6,  6.8,  9.0,  10.9, 12.95,
+                                                    15.15, 16.0, 17.0, 18.0, 18.9, 20.2, 20.9, 21.6};
     return transitionTiles(
         [](double dx, double dy, int k) { return dx * dx + dy * dy <= kRadius[size_t(k)] * kRadius[size_t(k)]; });
 }

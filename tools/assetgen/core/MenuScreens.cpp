@@ -59,12 +59,12 @@ void mainMenuItems(Pack& pack) {
         atlas.addSequence(std::string(prefix) + " basic", 3, [&](int i) {
             return outlinedText(Typeface::SansBold, word, 110 + i, 0xFFFFFF, 0xD8DDF0, 9, palette::kInk);
         });
+        const Mask glow = dilate(textMask(Typeface::SansBold, word, 116), 16);
         atlas.addSequence(std::string(prefix) + " white", 3, [&](int i) {
             const auto text = outlinedText(Typeface::SansBold, word, 116, 0xFFFFFF, palette::kMenuGold, 9,
                                            i == 1 ? 0xFF6A3D : palette::kInk);
             auto framed = blank(text->width() + 24, text->height() + 24);
-            const Mask glow = dilate(textMask(Typeface::SansBold, word, 116), 18);
-            paintMask(*framed, glow, 3, 3, 0xFFF2A0, 0.35 + 0.1 * i);
+            paintMask(*framed, glow, 5, 5, 0xFFF2A0, 0.35 + 0.1 * i);
             stamp(*framed, *text, 12, 12);
             return framed;
         });

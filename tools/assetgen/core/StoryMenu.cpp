@@ -71,6 +71,8 @@ void campaignUi(Pack& pack) {
     atlas.write(pack, "assets/images/campaign_menu_UI_assets");
 }
 
+const art::FrameBox kStandingBox{230, 460, 10};
+
 using Cast = std::vector<std::pair<art::Look, double>>;  // looks with their sideways place
 
 // A painter of one or two figures side by side, all in the same step.
@@ -92,25 +94,27 @@ art::Look sized(art::Look look, double scale) {
 void menuCharacters(Pack& pack) {
     using art::Move;
     namespace cast = art::cast;
-    const art::FrameBox box{230, 460, 10};
     art::Frames frames;
-    auto add = [&](const std::string& prefix, Move move, int count, art::Painter painter) {
-        auto drawn = art::drawFrames(box, {{prefix, move, art::LEFT, count}}, painter);
+    auto add = [&](const std::string& prefix, Move move, int count, art::Painter painter,
+                   const art::FrameBox& frame = kStandingBox) {
+        auto drawn = art::drawFrames(frame, {{prefix, move, art::LEFT, count}}, painter);
         frames.insert(frames.end(), drawn.begin(), drawn.end());
     };
     const double s = 0.8;
-    add("BF idle dance white", Move::Idle, 12, group({{sized(cast::boyfriend(), s), 0}}));
+    add("BF idle dance white", Move::Idle, 8, group({{sized(cast::boyfriend(), s), 0}}));
     add("BF HEY!!", Move::Hey, 6, group({{sized(cast::boyfriend(), s), 0}}));
-    add("GF Dancing Beat WHITE", Move::Dance, 15, art::seatedOnSpeaker(sized(cast::girlfriend(), 0.6), false));
-    add("Dad idle dance BLACK LINE", Move::Idle, 12, group({{sized(cast::dad(), s), 0}}));
-    add("spooky dance idle BLACK LINES", Move::Idle, 12,
+    const art::Look gf = sized(cast::girlfriend(), 0.6);
+    add("GF Dancing Beat WHITE", Move::Dance, 15, art::seatedOnSpeaker(gf, false),
+        {210 * gf.scale, 360 * gf.scale, 275 * gf.scale});
+    add("Dad idle dance BLACK LINE", Move::Idle, 8, group({{sized(cast::dad(), s), 0}}));
+    add("spooky dance idle BLACK LINES", Move::Idle, 8,
         group({{sized(cast::spookySkull(), s * 0.8), -70}, {sized(cast::spookyPumpkin(), s * 0.8), 70}}));
-    add("Pico Idle Dance", Move::Idle, 12, group({{sized(cast::pico(), s), 0}}));
-    add("Mom Idle BLACK LINES", Move::Idle, 12, group({{sized(cast::mom(), s), 0}}));
-    add("Parent Christmas Idle", Move::Idle, 12,
+    add("Pico Idle Dance", Move::Idle, 8, group({{sized(cast::pico(), s), 0}}));
+    add("Mom Idle BLACK LINES", Move::Idle, 8, group({{sized(cast::mom(), s), 0}}));
+    add("Parent Christmas Idle", Move::Idle, 8,
         group({{sized(cast::parentDad(), s * 0.75), -70}, {sized(cast::parentMom(), s * 0.75), 70}}));
-    add("SENPAI idle Black Lines", Move::Idle, 12, group({{sized(cast::senpai(), s), 0}}));
-    add("Brisket idle dance BLACK LINE", Move::Idle, 12, group({{sized(cast::drell(false), s), 0}}));
+    add("SENPAI idle Black Lines", Move::Idle, 8, group({{sized(cast::senpai(), s), 0}}));
+    add("Brisket idle dance BLACK LINE", Move::Idle, 8, group({{sized(cast::drell(false), s), 0}}));
     art::writeSparrow(pack, "assets/images/campaign_menu_UI_characters", frames);
 }
 

@@ -18,9 +18,10 @@ namespace {
 
 // The game's logo: the name over a tilted ribbon, at `scale` of its full size.
 Image gameLogo(double scale) {
-    const int w = 720, h = 520;
+    // The title screen shows the frame 200 pixels above the top edge: the logo sits low.
+    const int w = 720, h = 660;
     auto img = blank(w, h);
-    const double cx = w / 2.0, cy = h / 2.0;
+    const double cx = w / 2.0, cy = 430;
     {
         platform::Matrix m;
         m.scale(scale, scale);
@@ -53,10 +54,10 @@ void logoBumpin(Pack& pack) {
 }
 
 void gfDance(Pack& pack) {
-    const art::FrameBox box{230, 470, 12};
+    const art::Look gf = art::cast::girlfriend();
+    const art::FrameBox box{210 * gf.scale, 360 * gf.scale, 275 * gf.scale};  // room for the speaker below
     art::writeSparrow(pack, "assets/images/gfDanceTitle",
-                      art::drawFrames(box, {{"gfDance", art::Move::Dance, art::LEFT, 31}},
-                                      art::seatedOnSpeaker(art::cast::girlfriend(), false)));
+                      art::drawFrames(box, {{"gfDance", art::Move::Dance, art::LEFT, 31}}, art::seatedOnSpeaker(gf, false)));
 }
 
 void pressEnter(Pack& pack) {
@@ -121,7 +122,7 @@ void writeTitleScreen(Pack& pack) {
     logoBumpin(pack);
     pressEnter(pack);
     pack.png("assets/images/zurovoduzi_logo.png", *badge("zurovoduzi", "PRESENTS", 0xF2F2F2, 0x2E9E5B, 90));
-    pack.png("assets/images/VexoEngineLogo.png", *badge("VEXO ENGINE", "MADE WITH", 0x2B2D42, 0x4CE0B3, 140));
+    pack.png("assets/images/VexoEngineLogo.png", *badge("VEXO ENGINE", "2D RHYTHM ENGINE", 0x2B2D42, 0x4CE0B3, 140));
     pack.png("assets/shared/images/week54prototype.png", *prototypeSheet());
 }
 

@@ -1,4 +1,4 @@
-#include "engine/save/VxSaveStore.h"
+#include "engine/save/VxSave.h"
 
 #include <exception>
 
@@ -7,7 +7,7 @@
 
 namespace vx {
 
-bool VxSaveStore::bind(const std::string& storeName, const std::string& storePath) {
+bool VxSave::bind(const std::string& storeName, const std::string& storePath) {
     destroy();
     name = storeName;
     path = storePath;
@@ -22,7 +22,7 @@ bool VxSaveStore::bind(const std::string& storeName, const std::string& storePat
     return true;
 }
 
-bool VxSaveStore::flush(int /*minFileSize*/, FlushListener onComplete) {
+bool VxSave::flush(int /*minFileSize*/, FlushListener onComplete) {
     if (!isBound()) return false;
     _onComplete = std::move(onComplete);
     VxSaveStatus status;
@@ -36,14 +36,14 @@ bool VxSaveStore::flush(int /*minFileSize*/, FlushListener onComplete) {
     return onDone(status);
 }
 
-bool VxSaveStore::close(int minFileSize, FlushListener onComplete) {
+bool VxSave::close(int minFileSize, FlushListener onComplete) {
     _closeRequested = true;
     bool done = flush(minFileSize, std::move(onComplete));
     destroy();
     return done;
 }
 
-bool VxSaveStore::onDone(VxSaveStatus status) {
+bool VxSave::onDone(VxSaveStatus status) {
     bool success = status == VxSaveStatus::SUCCESS;
     if (auto listener = std::move(_onComplete)) {
         _onComplete = nullptr;
@@ -53,7 +53,7 @@ bool VxSaveStore::onDone(VxSaveStatus status) {
     return success;
 }
 
-bool VxSaveStore::erase() {
+bool VxSave::erase() {
     if (!isBound()) return false;
     _sharedObject->clear();
     // The store's own record, now empty: later values reach the file on the next flush.
@@ -61,7 +61,7 @@ bool VxSaveStore::erase() {
     return true;
 }
 
-void VxSaveStore::destroy() {
+void VxSave::destroy() {
     data = nullptr;
     name.clear();
     path.clear();

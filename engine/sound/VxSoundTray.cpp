@@ -1,11 +1,11 @@
-#include "engine/sound/VxVolumeTray.h"
+#include "engine/sound/VxSoundTray.h"
 
 #include <cmath>
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/save/VxSaveStore.h"
-#include "engine/sound/VxSoundFrontEnd.h"
+#include "engine/save/VxSave.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Bitmap.h"
@@ -19,7 +19,7 @@ constexpr const char* kDefaultFont = "Nokia Cellphone FC Small";
 constexpr int kBarCount = 10;
 }  // namespace
 
-VxVolumeTray::VxVolumeTray() {
+VxSoundTray::VxSoundTray() {
     setVisible(false);
     setScaleX(_defaultScale);
     setScaleY(_defaultScale);
@@ -53,7 +53,7 @@ VxVolumeTray::VxVolumeTray() {
     setVisible(false);
 }
 
-void VxVolumeTray::screenCenter() {
+void VxSoundTray::screenCenter() {
     setScaleX(_defaultScale);
     setScaleY(_defaultScale);
     auto* stage = VxG::get_stage();
@@ -61,8 +61,8 @@ void VxVolumeTray::screenCenter() {
     setX(0.5 * (stage->stageWidth() - _width * _defaultScale) - VxG::game->x());
 }
 
-void VxVolumeTray::show(bool silent) {
-    auto* sound = VxSoundFrontEnd::current();
+void VxSoundTray::show(bool silent) {
+    auto* sound = VxG::sound.get();
     if (!silent && sound && platform::Assets::exists(BEEP_SOUND)) {
         if (auto beep = platform::Assets::getSound(BEEP_SOUND))
             if (auto played = sound->load(beep)) played->play();
@@ -77,7 +77,7 @@ void VxVolumeTray::show(bool silent) {
     for (int i = 0; i < kBarCount; ++i) _bars[i]->setAlpha(i < lit ? 1 : 0.5);
 }
 
-void VxVolumeTray::update(double ms) {
+void VxSoundTray::update(double ms) {
     if (_timer > 0) {
         _timer -= ms / 1000;
         return;
@@ -91,9 +91,9 @@ void VxVolumeTray::update(double ms) {
     storeSettings();
 }
 
-void VxVolumeTray::storeSettings() {
-    auto* sound = VxSoundFrontEnd::current();
-    auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save);
+void VxSoundTray::storeSettings() {
+    auto* sound = VxG::sound.get();
+    auto* save = VxG::save.get();
     if (!sound || !save || !save->data.hasMembers()) return;
     save->data.set("mute", sound->muted);
     save->data.set("volume", sound->get_volume());

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/SoundFrontEnd.h"
 #include "engine/group/VxTypedGroup.h"
 #include "engine/signal/VxSignalToken.h"
 #include "engine/sound/VxSound.h"
@@ -17,16 +16,12 @@ namespace vx {
 
 // The engine's sound service behind VxG::sound: the music, the recycled sounds,
 // master volume and mute with their keys, and the saved volume settings.
-class VxSoundFrontEnd : public SoundFrontEnd {
+class SoundFrontEnd {
 public:
     using Callback = VxSound::Callback;
-    // Whether any key of the list was released during this step.
-    using KeyQuery = std::function<bool(const std::vector<int>&)>;
 
     // Reads the saved "volume" and "mute" from VxG::save, and again each time it is bound.
-    VxSoundFrontEnd();
-    // The front end in VxG::sound; null when VxG::sound is not one.
-    static VxSoundFrontEnd* current();
+    SoundFrontEnd();
 
     std::shared_ptr<VxSound> music;
     bool muted = false;
@@ -38,8 +33,6 @@ public:
     std::shared_ptr<VxSoundGroup> defaultSoundGroup;
     std::shared_ptr<VxSoundGroup> defaultMusicGroup;
     std::shared_ptr<VxTypedGroup<VxSound>> list;
-    // Answers the volume shortcuts' key test; without one the shortcuts are off.
-    KeyQuery keysJustReleased;
 
     void playMusic(const VxSoundAsset& music, double volume = 1, bool looped = true,
                    std::shared_ptr<VxSoundGroup> group = nullptr);
@@ -59,15 +52,16 @@ public:
     void cacheAll();
     void pause();
     void resume();
-    void onFocusLost() override;
-    void onFocus() override;
+    void onFocusLost();
+    void onFocus();
     // Destroys the music and the listed sounds not marked persist (all when forced).
-    void destroy(bool forceDestroy = false) override;
+    void destroy(bool forceDestroy = false);
     void destroySound(const std::shared_ptr<VxSound>& sound);
     void toggleMuted();
     void changeVolume(double amount);
     void showSoundTray();
-    void update(double elapsed) override;
+    // Advances the music and the list, then acts on the volume keys released in this step.
+    void update(double elapsed);
     void loadSavedPrefs();
 
     double get_volume() const { return _volume; }
@@ -77,7 +71,7 @@ private:
     std::shared_ptr<VxSound> recycle();
     std::shared_ptr<VxSound> loadHelper(const std::shared_ptr<VxSound>& sound, double volume,
                                         std::shared_ptr<VxSoundGroup> group, bool autoPlay = false);
-    bool justReleased(const std::vector<int>& keys) const;
+    static bool justReleased(const std::vector<int>& keys);
     void onSaveBound();
 
     double _volume = 1;

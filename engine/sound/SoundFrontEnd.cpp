@@ -1,4 +1,4 @@
-#include "engine/sound/VxSoundFrontEnd.h"
+#include "engine/sound/SoundFrontEnd.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,32 +6,30 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/save/VxSaveStore.h"
-#include "engine/sound/VxVolumeTray.h"
+#include "engine/input/VxInputState.h"
+#include "engine/input/keyboard/VxKeyboard.h"
+#include "engine/save/VxSave.h"
+#include "engine/sound/VxSoundTray.h"
 #include "platform/assets/Assets.h"
 
 namespace vx {
 
-VxSoundFrontEnd::VxSoundFrontEnd()
+SoundFrontEnd::SoundFrontEnd()
     : defaultSoundGroup(std::make_shared<VxSoundGroup>(1)),
       defaultMusicGroup(std::make_shared<VxSoundGroup>(1)),
       list(std::make_shared<VxTypedGroup<VxSound>>()) {
     loadSavedPrefs();
     // A store bound later (the game's own) holds the settings the tray wrote there.
-    if (auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save))
-        _saveBound = save->onBind.addScoped(VxListener<>::method(this, &VxSoundFrontEnd::onSaveBound));
+    if (VxG::save) _saveBound = VxG::save->onBind.addScoped(VxListener<>::method(this, &SoundFrontEnd::onSaveBound));
 }
 
-void VxSoundFrontEnd::onSaveBound() {
+void SoundFrontEnd::onSaveBound() {
     // Binding the same store again keeps changes the tray has not written yet.
-    auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save);
-    if (save && save->data != _prefsSource) loadSavedPrefs();
+    if (VxG::save && VxG::save->data != _prefsSource) loadSavedPrefs();
 }
 
-VxSoundFrontEnd* VxSoundFrontEnd::current() { return dynamic_cast<VxSoundFrontEnd*>(VxG::sound.get()); }
-
-void VxSoundFrontEnd::loadSavedPrefs() {
-    auto save = std::dynamic_pointer_cast<VxSaveStore>(VxG::save);
+void SoundFrontEnd::loadSavedPrefs() {
+    auto save = VxG::save;
     if (!save || !save->data.hasMembers()) return;
     _prefsSource = save->data;
     platform::Dynamic volume = save->data.get("volume");
@@ -46,14 +44,14 @@ void VxSoundFrontEnd::loadSavedPrefs() {
         trace("SoundFrontEnd: saved \"mute\" is not a flag; ignored");
 }
 
-double VxSoundFrontEnd::set_volume(double volume) {
+double SoundFrontEnd::set_volume(double volume) {
     volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     if (volumeHandler) volumeHandler(muted ? 0 : volume);
     _volume = volume;
     return volume;
 }
 
-void VxSoundFrontEnd::playMusic(const VxSoundAsset& source, double volume, bool looped,
+void SoundFrontEnd::playMusic(const VxSoundAsset& source, double volume, bool looped,
                                 std::shared_ptr<VxSoundGroup> group) {
     if (!music)
         music = std::make_shared<VxSound>();
@@ -66,9 +64,9 @@ void VxSoundFrontEnd::playMusic(const VxSoundAsset& source, double volume, bool 
     music->play();
 }
 
-std::shared_ptr<VxSound> VxSoundFrontEnd::recycle() { return list->recycle(VxClassRef<VxSound>::of<VxSound>()); }
+std::shared_ptr<VxSound> SoundFrontEnd::recycle() { return list->recycle(VxClassRef<VxSound>::of<VxSound>()); }
 
-std::shared_ptr<VxSound> VxSoundFrontEnd::loadHelper(const std::shared_ptr<VxSound>& sound, double volume,
+std::shared_ptr<VxSound> SoundFrontEnd::loadHelper(const std::shared_ptr<VxSound>& sound, double volume,
                                                       std::shared_ptr<VxSoundGroup> group, bool autoPlay) {
     sound->set_volume(volume);
     if (autoPlay) sound->play();
@@ -76,7 +74,7 @@ std::shared_ptr<VxSound> VxSoundFrontEnd::loadHelper(const std::shared_ptr<VxSou
     return sound;
 }
 
-std::shared_ptr<VxSound> VxSoundFrontEnd::load(const VxSoundAsset& embeddedSound, double volume, bool looped,
+std::shared_ptr<VxSound> SoundFrontEnd::load(const VxSoundAsset& embeddedSound, double volume, bool looped,
                                                 std::shared_ptr<VxSoundGroup> group, bool autoDestroy, bool autoPlay,
                                                 std::optional<std::string> soundUrl, Callback onComplete,
                                                 Callback onLoad) {
@@ -100,7 +98,7 @@ std::shared_ptr<VxSound> VxSoundFrontEnd::load(const VxSoundAsset& embeddedSound
     return loadHelper(sound, volume, std::move(group));
 }
 
-std::shared_ptr<VxSound> VxSoundFrontEnd::play(const VxSoundAsset& embeddedSound, double volume, bool looped,
+std::shared_ptr<VxSound> SoundFrontEnd::play(const VxSoundAsset& embeddedSound, double volume, bool looped,
                                                 std::shared_ptr<VxSoundGroup> group, bool autoDestroy,
                                                 Callback onComplete) {
     VxSoundAsset source = embeddedSound;
@@ -113,46 +111,46 @@ std::shared_ptr<VxSound> VxSoundFrontEnd::play(const VxSoundAsset& embeddedSound
     return sound;
 }
 
-std::shared_ptr<VxSound> VxSoundFrontEnd::stream(std::optional<std::string> soundUrl, double volume, bool looped,
+std::shared_ptr<VxSound> SoundFrontEnd::stream(std::optional<std::string> soundUrl, double volume, bool looped,
                                                   std::shared_ptr<VxSoundGroup> group, bool autoDestroy,
                                                   Callback onComplete, Callback onLoad) {
     return load(VxSoundAsset(), volume, looped, std::move(group), autoDestroy, true, std::move(soundUrl),
                 std::move(onComplete), std::move(onLoad));
 }
 
-std::shared_ptr<platform::Sound> VxSoundFrontEnd::cache(const std::string& embeddedSound) {
+std::shared_ptr<platform::Sound> SoundFrontEnd::cache(const std::string& embeddedSound) {
     return VxSoundAsset(embeddedSound).resolve();
 }
 
-void VxSoundFrontEnd::cacheAll() {
+void SoundFrontEnd::cacheAll() {
     for (const auto& id : platform::Assets::list(platform::AssetType::SOUND)) cache(id);
 }
 
-void VxSoundFrontEnd::pause() {
+void SoundFrontEnd::pause() {
     if (music && music->exists && music->active) music->pause();
     for (const auto& sound : *list->members)
         if (sound && sound->exists && sound->active) sound->pause();
 }
 
-void VxSoundFrontEnd::resume() {
+void SoundFrontEnd::resume() {
     if (music && music->exists) music->resume();
     for (const auto& sound : *list->members)
         if (sound && sound->exists) sound->resume();
 }
 
-void VxSoundFrontEnd::onFocusLost() {
+void SoundFrontEnd::onFocusLost() {
     if (music) music->onFocusLost();
     for (const auto& sound : *list->members)
         if (sound) sound->onFocusLost();
 }
 
-void VxSoundFrontEnd::onFocus() {
+void SoundFrontEnd::onFocus() {
     if (music) music->onFocus();
     for (const auto& sound : *list->members)
         if (sound) sound->onFocus();
 }
 
-void VxSoundFrontEnd::destroy(bool forceDestroy) {
+void SoundFrontEnd::destroy(bool forceDestroy) {
     if (music && (forceDestroy || !music->persist)) {
         destroySound(music);
         music = nullptr;
@@ -161,34 +159,34 @@ void VxSoundFrontEnd::destroy(bool forceDestroy) {
         if (sound && (forceDestroy || !sound->persist)) destroySound(sound);
 }
 
-void VxSoundFrontEnd::destroySound(const std::shared_ptr<VxSound>& sound) {
+void SoundFrontEnd::destroySound(const std::shared_ptr<VxSound>& sound) {
     defaultMusicGroup->remove(sound);
     defaultSoundGroup->remove(sound);
     sound->destroy();
 }
 
-void VxSoundFrontEnd::toggleMuted() {
+void SoundFrontEnd::toggleMuted() {
     muted = !muted;
     if (volumeHandler) volumeHandler(muted ? 0 : _volume);
     showSoundTray();
 }
 
-void VxSoundFrontEnd::changeVolume(double amount) {
+void SoundFrontEnd::changeVolume(double amount) {
     muted = false;
     set_volume(_volume + amount);
     showSoundTray();
 }
 
-void VxSoundFrontEnd::showSoundTray() {
+void SoundFrontEnd::showSoundTray() {
     if (!soundTrayEnabled || !VxG::game) return;
-    if (auto tray = std::dynamic_pointer_cast<VxVolumeTray>(VxG::game->soundTray)) tray->show();
+    if (auto tray = VxG::game->soundTray) tray->show();
 }
 
-bool VxSoundFrontEnd::justReleased(const std::vector<int>& keys) const {
-    return keysJustReleased && !keys.empty() && keysJustReleased(keys);
+bool SoundFrontEnd::justReleased(const std::vector<int>& keys) {
+    return VxG::keys && VxG::keys->checkKeyArrayState(keys, VxInputState::JUST_RELEASED);
 }
 
-void VxSoundFrontEnd::update(double elapsed) {
+void SoundFrontEnd::update(double elapsed) {
     if (music && music->active) music->update(elapsed);
     if (list->active) list->update(elapsed);
     if (justReleased(muteKeys))

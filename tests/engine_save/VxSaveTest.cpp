@@ -10,13 +10,13 @@
 
 #include <stdlib.h>
 
-#include "engine/save/VxSaveStore.h"
+#include "engine/save/VxSave.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
 
 using platform::Dynamic;
 using platform::SharedObject;
-using vx::VxSaveStore;
+using vx::VxSave;
 
 // Each test gets its own storage folder and a store registry with nothing opened.
 class SaveTest : public ::testing::Test {
@@ -34,9 +34,9 @@ protected:
         std::filesystem::remove_all(root_, ec);
     }
     // A save bound as the next run would bind it: the store read again from its file.
-    static std::shared_ptr<VxSaveStore> rebound(const std::string& name, const std::string& path = "") {
+    static std::shared_ptr<VxSave> rebound(const std::string& name, const std::string& path = "") {
         SharedObject::forgetAll();
-        auto save = std::make_shared<VxSaveStore>();
+        auto save = std::make_shared<VxSave>();
         EXPECT_TRUE(save->bind(name, path));
         return save;
     }
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(SaveTest, EveryValueKindRoundTripsThroughANewBind) {
-    VxSaveStore save;
+    VxSave save;
     ASSERT_TRUE(save.bind("tamble", "bramblecat42"));
     Dynamic scores = Dynamic::map();
     scores.set("bopeebo-hard", 48210);
@@ -96,7 +96,7 @@ TEST_F(SaveTest, EveryValueKindRoundTripsThroughANewBind) {
 }
 
 TEST_F(SaveTest, FlushReportsItsOutcomeToCallerAndListener) {
-    VxSaveStore save;
+    VxSave save;
     std::vector<bool> heard;
     auto listener = [&](bool ok) { heard.push_back(ok); };
 
@@ -127,7 +127,7 @@ TEST_F(SaveTest, FlushReportsItsOutcomeToCallerAndListener) {
 }
 
 TEST_F(SaveTest, CloseWritesTellsAndUnbinds) {
-    VxSaveStore save;
+    VxSave save;
     ASSERT_TRUE(save.bind("vx"));
     save.data.set("mute", true);
     std::optional<bool> heard;
@@ -142,7 +142,7 @@ TEST_F(SaveTest, CloseWritesTellsAndUnbinds) {
 
 TEST_F(SaveTest, RefusedNamesLeaveTheSaveUnbound) {
     for (const char* name : {"", "..", "a/b", "bad\\name"}) {
-        VxSaveStore save;
+        VxSave save;
         ASSERT_TRUE(save.bind("vx"));
         EXPECT_FALSE(save.bind(name)) << name;
         EXPECT_FALSE(save.isBound());
@@ -150,7 +150,7 @@ TEST_F(SaveTest, RefusedNamesLeaveTheSaveUnbound) {
         EXPECT_FALSE(save.flush());
         EXPECT_FALSE(save.erase());
     }
-    VxSaveStore outside;
+    VxSave outside;
     EXPECT_FALSE(outside.bind("tamble", "../elsewhere"));
 }
 
@@ -160,7 +160,7 @@ TEST_F(SaveTest, RebindingDropsThePreviousStoreWithoutCopying) {
         game->data.set("ghost", false);
         ASSERT_TRUE(game->flush());
     }
-    VxSaveStore save;
+    VxSave save;
     int binds = 0;
     auto token = save.onBind.addScoped(vx::VxListener<>([&] { ++binds; }));
     ASSERT_TRUE(save.bind("vx"));
@@ -176,7 +176,7 @@ TEST_F(SaveTest, RebindingDropsThePreviousStoreWithoutCopying) {
 }
 
 TEST_F(SaveTest, EraseEmptiesTheStoreAndLaterValuesStillReachTheFile) {
-    VxSaveStore save;
+    VxSave save;
     ASSERT_TRUE(save.bind("tamble", "bramblecat42"));
     save.data.set("fps", true);
     ASSERT_TRUE(save.flush());
@@ -191,7 +191,7 @@ TEST_F(SaveTest, EraseEmptiesTheStoreAndLaterValuesStillReachTheFile) {
 }
 
 TEST_F(SaveTest, DestroyIsSafeTwiceAndWritesNothing) {
-    VxSaveStore save;
+    VxSave save;
     ASSERT_TRUE(save.bind("vx"));
     save.data.set("x", 1);
     save.destroy();

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/VxSave.h"
 #include "engine/signal/VxSignal.h"
 #include "engine/util/IVxDestroyable.h"
 #include "platform/runtime/Dynamic.h"
@@ -19,10 +18,13 @@ enum class VxSaveStatus { SUCCESS = 0, PENDING = 1, ERROR = 2 };
 
 // The persistent key-value store behind VxG::save: one named shared object at a
 // time, whose data record holds the saved values by name.
-class VxSaveStore : public VxSave, public IVxDestroyable {
+class VxSave : public IVxDestroyable {
 public:
     using FlushListener = std::function<void(bool)>;
 
+    // Name and folder of the bound store; empty while unbound.
+    std::string name;
+    std::string path;
     // The bound store's data record; null while unbound.
     platform::Dynamic data;
     // Dispatched after every successful bind.
@@ -30,7 +32,7 @@ public:
 
     // Drops the previous binding without writing it, then opens the named store.
     // False, and unbound, when the name or path is refused.
-    bool bind(const std::string& name, const std::string& path = "") override;
+    bool bind(const std::string& name, const std::string& path = "");
     // Writes the data; true when it reached the file. The listener gets the same answer.
     bool flush(int minFileSize = 0, FlushListener onComplete = {});
     // flush(), then unbinds whatever the outcome.

@@ -1,0 +1,175 @@
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/camera/VxCamera.h"
+#include "engine/core/VxG.h"
+#include "engine/frames/VxFrame.h"
+#include "engine/frames/VxImageFrame.h"
+#include "engine/graphics/BitmapCache.h"
+#include "engine/graphics/VxGraphic.h"
+#include "engine/sprite/VxSprite.h"
+#include "platform/bitmap/BitmapData.h"
+
+namespace vx {
+
+void VxSprite::checkEmptyFrame() {
+    if (!_frame) loadGraphic(DEFAULT_GRAPHIC);
+}
+
+void VxSprite::draw() {
+    if (destroyed_) return;
+    checkEmptyFrame();
+    if (!_frame || alpha == 0 || _frame->type == VxFrame::EMPTY) return;
+    if (dirty) calcFrame(useFramePixels);
+    auto cameras = get_cameras();
+    if (!cameras) return;
+    for (const auto& camera : *cameras) {
+        if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
+        getScreenPosition(_point, camera)->subtract(offset->x(), offset->y());
+        if (isSimpleRender(camera))
+            drawSimple(camera);
+        else
+            drawComplex(camera);
+    }
+}
+
+bool VxSprite::isSimpleRender(const std::shared_ptr<VxCamera>& camera) const {
+    return !VxG::renderTile && isSimpleRenderBlit(camera);
+}
+
+bool VxSprite::isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera) const {
+    bool pixelPerfect = camera ? isPixelPerfectRender(camera) : pixelPerfectRender.value_or(false);
+    return (angle == 0 || bakedRotationAngle > 0) && scale->x() == 1 && scale->y() == 1 && !blend && pixelPerfect;
+}
+
+void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
+    if (isPixelPerfectRender(camera)) _point->floor();
+    _flashPoint = _point->copyToFlash();
+    camera->copyPixels(_frame, framePixels, _flashRect, _flashPoint, &colorTransform, blend, antialiasing);
+}
+
+bool VxSprite::checkFlipX() const {
+    const auto& anim = animation ? animation->get_curAnim() : nullptr;
+    return (flipX != (_frame && _frame->flipX)) != (anim && anim->flipX);
+}
+
+bool VxSprite::checkFlipY() const {
+    const auto& anim = animation ? animation->get_curAnim() : nullptr;
+    return (flipY != (_frame && _frame->flipY)) != (anim && anim->flipY);
+}
+
+void VxSprite::updateTrig() {
+    if (!_angleChanged) return;
+    double radians = angle * M_PI / 180;
+    _sinAngle = std::sin(radians);
+    _cosAngle = std::cos(radians);
+    _angleChanged = false;
+}
+
+void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
+    _frame->prepareMatrix(_matrix, 0, checkFlipX(), checkFlipY());
+    _matrix.translate(-origin->x(), -origin->y());
+    _matrix.scale(scale->x(), scale->y());
+    if (bakedRotationAngle <= 0) {
+        updateTrig();
+        if (angle != 0) _matrix.rotateWithTrig(_cosAngle, _sinAngle);
+    }
+    _point->add(origin->x(), origin->y());
+    _matrix.translate(_point->x(), _point->y());
+    if (isPixelPerfectRender(camera)) {
+        _matrix.tx = std::floor(_matrix.tx);
+        _matrix.ty = std::floor(_matrix.ty);
+    }
+    camera->drawPixels(_frame, framePixels, _matrix, &colorTransform, blend, antialiasing, shader);
+}
+
+void VxSprite::calcFrame(bool forceFramePixels) {
+    checkEmptyFrame();
+    if (!VxG::renderTile || forceFramePixels) updateFramePixels();
+}
+
+void VxSprite::drawFrame(bool force) {
+    if (VxG::renderTile) {
+        dirty = true;
+        calcFrame(true);
+    } else if (force || dirty) {
+        dirty = true;
+        calcFrame();
+    }
+}
+
+VxSprite::BitmapPtr VxSprite::updateFramePixels() {
+    if (!_frame || !dirty) return framePixels;
+    if (VxG::renderTile && _frameGraphic) {
+        dirty = false;
+        return framePixels;
+    }
+    bool fx = checkFlipX(), fy = checkFlipY();
+    if (!fx && !fy && _frame->type == VxFrame::REGULAR)
+        framePixels = _frame->paint(framePixels, &_flashPointZero, false, true);
+    else
+        framePixels = _frame->paintRotatedAndFlipped(framePixels, &_flashPointZero, 0, fx, fy, false, true);
+    if (framePixels && useColorTransform) framePixels->colorTransform(_flashRect, colorTransform);
+    if (VxG::renderTile && useFramePixels && framePixels) {
+        dropFrameGraphic();
+        _frameGraphic = VxGraphic::fromBitmapData(framePixels, false, std::nullopt, false);
+        if (auto image = _frameGraphic ? _frameGraphic->get_imageFrame() : nullptr)
+            if (auto whole = image->get_frame()) _frame = whole->copyTo(_frame);
+    }
+    dirty = false;
+    return framePixels;
+}
+
+VxSprite::BitmapPtr VxSprite::get_pixels() const { return graphic ? graphic->bitmap() : nullptr; }
+
+VxSprite::BitmapPtr VxSprite::set_pixels(BitmapPtr bitmap) {
+    if (!bitmap) return bitmap;
+    auto& cache = BitmapCache::instance();
+    std::shared_ptr<VxGraphic> cached;
+    if (auto key = cache.findKeyForBitmap(bitmap)) cached = cache.get(*key);
+    if (!cached) cached = cache.add(bitmap, false, cache.getUniqueKey());
+    if (cached) set_frames(cached->get_imageFrame());
+    return bitmap;
+}
+
+bool VxSprite::set_useFramePixels(bool value) {
+    if (!VxG::renderTile) return useFramePixels = true;
+    if (value != useFramePixels) {
+        useFramePixels = value;
+        set_frame(frame);
+        if (value) updateFramePixels();
+    }
+    return value;
+}
+
+void VxSprite::stamp(VxSprite& brush, int X, int Y) {
+    brush.drawFrame();
+    if (!graphic || !brush.graphic || !graphic->bitmap())
+        throw std::runtime_error("Cannot stamp to or from a VxSprite with no graphics.");
+    auto source = brush.framePixels;
+    if (!source || !frame) return;
+    auto& target = *graphic->bitmap();
+    double fx = frame->frame ? frame->frame->x : 0, fy = frame->frame ? frame->frame->y : 0;
+    if (isSimpleRenderBlit()) {
+        _flashPoint = platform::Point{X + fx, Y + fy};
+        _flashRect2.width = source->width();
+        _flashRect2.height = source->height();
+        target.copyPixels(*source, _flashRect2, _flashPoint, nullptr, nullptr, true);
+        _flashRect2.width = target.width();
+        _flashRect2.height = target.height();
+    } else {
+        _matrix.identity();
+        _matrix.translate(-brush.origin->x(), -brush.origin->y());
+        _matrix.scale(brush.scale->x(), brush.scale->y());
+        if (brush.angle != 0) _matrix.rotate(brush.angle * M_PI / 180);
+        _matrix.translate(X + fx + brush.origin->x(), Y + fy + brush.origin->y());
+        target.draw(*source, &_matrix, nullptr, brush.blend.value_or(platform::BlendMode::NORMAL), nullptr,
+                    brush.antialiasing);
+    }
+    if (!VxG::renderTile) {
+        dirty = true;
+        calcFrame();
+    }
+}
+
+}  // namespace vx

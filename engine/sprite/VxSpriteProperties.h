@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vx {
+
+// Registers VxSprite for by-name access once: its properties ("alpha", "color", "flipX",
+// "scale.x", ...) and its factory "vx.VxSprite" (arguments x, y, graphic id). Later calls
+// do nothing.
+void registerSpriteClass();
+
+}  // namespace vx
