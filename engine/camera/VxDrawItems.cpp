@@ -199,9 +199,10 @@ struct Storage {
     VxDrawBaseItem* triangles = nullptr;
 };
 
+// Lives to the end of the process, so cameras destroyed during exit can still hand back items.
 Storage& storage() {
-    static Storage s;
-    return s;
+    static Storage* s = new Storage;
+    return *s;
 }
 
 template <class T>

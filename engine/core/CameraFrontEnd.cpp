@@ -88,6 +88,20 @@ void CameraFrontEnd::resize() {
     for (auto& camera : list) camera->onResize();
 }
 
+void CameraFrontEnd::flash(uint32_t color, double duration, std::function<void()> onComplete, bool force) {
+    for (auto& camera : list) camera->flash(color, duration, onComplete, force);
+}
+
+void CameraFrontEnd::fade(uint32_t color, double duration, bool fadeIn, std::function<void()> onComplete,
+                          bool force) {
+    for (auto& camera : list) camera->fade(color, duration, fadeIn, onComplete, force);
+}
+
+void CameraFrontEnd::shake(double intensity, double duration, std::function<void()> onComplete, bool force,
+                           std::optional<VxAxes> axes) {
+    for (auto& camera : list) camera->shake(intensity, duration, onComplete, force, axes);
+}
+
 uint32_t CameraFrontEnd::get_bgColor() const { return VxG::camera ? VxG::camera->bgColor : BLACK; }
 
 uint32_t CameraFrontEnd::set_bgColor(uint32_t color) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/VxBasic.h"
 #include "engine/signal/VxSignal.h"
+#include "engine/util/VxAlign.h"
 
 namespace vx {
 
@@ -34,6 +37,13 @@ public:
     void unlock();
     void update(double elapsed);
     void resize();
+    // The same effect on every camera, whatever its flags.
+    void flash(uint32_t color = 0xFFFFFFFF, double duration = 1, std::function<void()> onComplete = nullptr,
+               bool force = false);
+    void fade(uint32_t color = 0xFF000000, double duration = 1, bool fadeIn = false,
+              std::function<void()> onComplete = nullptr, bool force = false);
+    void shake(double intensity = 0.05, double duration = 0.5, std::function<void()> onComplete = nullptr,
+               bool force = true, std::optional<VxAxes> axes = std::nullopt);
 
     uint32_t get_bgColor() const;
     uint32_t set_bgColor(uint32_t color);

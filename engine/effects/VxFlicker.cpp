@@ -1,10 +1,23 @@
 #include "engine/effects/VxFlicker.h"
 
+#include <cstdint>
+
 #include "engine/core/VxG.h"
 #include "engine/core/VxObject.h"
 #include "engine/timer/VxTimer.h"
 
 namespace vx {
+
+namespace {
+
+// Integer part of duration / interval; 0 (endless) when the interval is not positive.
+int32_t loopCount(double duration, double interval) {
+    const double ratio = interval > 0 ? duration / interval : 0;
+    if (!(ratio > 0)) return 0;
+    return ratio >= INT32_MAX ? INT32_MAX : static_cast<int32_t>(ratio);
+}
+
+}  // namespace
 
 VxPool<VxFlicker>& VxFlicker::pool() {
     static VxPool<VxFlicker> p;
@@ -82,7 +95,7 @@ void VxFlicker::start(const std::shared_ptr<VxObject>& object, double duration, 
         [self, run](VxTimer&) {
             if (auto flicker = self.lock()) flicker->flickerProgress(run);
         },
-        static_cast<int32_t>(duration / interval));
+        loopCount(duration, interval));
 }
 
 void VxFlicker::stop() {

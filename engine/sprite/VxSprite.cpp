@@ -95,8 +95,11 @@ VxSprite& VxSprite::loadRotatedGraphic(const VxGraphicAsset& asset, int rotation
     }
     k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");
     auto rotated = cache.get(k);
-    if (!rotated)
-        rotated = VxGraphic::fromBitmapData(generateRotations(*brush, rotations, antiAliasing, autoBuffer), false, k);
+    if (!rotated) {
+        auto sheet = generateRotations(*brush, rotations, antiAliasing, autoBuffer);
+        if (!sheet) return *this;
+        rotated = VxGraphic::fromBitmapData(sheet, false, k);
+    }
     if (!rotated) return *this;
     int side = std::max(brush->width(), brush->height());
     if (autoBuffer) side = static_cast<int>(side * 1.5);
@@ -347,13 +350,11 @@ int32_t VxSprite::set_facing(int32_t direction) {
 void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) { _facingFlip[direction] = FacingFlip{fx, fy}; }
 
 bool VxSprite::set_flipX(bool value) {
-    if (VxG::renderTile) _facingHorizontalMult = value ? -1 : 1;
     dirty = dirty || value != flipX;
     return flipX = value;
 }
 
 bool VxSprite::set_flipY(bool value) {
-    if (VxG::renderTile) _facingVerticalMult = value ? -1 : 1;
     dirty = dirty || value != flipY;
     return flipY = value;
 }

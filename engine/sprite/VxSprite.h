@@ -174,8 +174,6 @@ private:
     std::optional<VxGraphicAsset> simpleGraphic_;
     std::shared_ptr<VxFrame> _frame;
     std::shared_ptr<VxGraphic> _frameGraphic;
-    int _facingHorizontalMult = 1;
-    int _facingVerticalMult = 1;
     platform::Point _flashPoint;
     platform::Rectangle _flashRect;
     platform::Rectangle _flashRect2;

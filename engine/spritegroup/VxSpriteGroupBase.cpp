@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/math/VxCallbackPoint.h"
+#include "engine/sprite/VxSpriteProperties.h"
+#include "platform/runtime/Properties.h"
 
 namespace vx {
 
@@ -24,6 +26,11 @@ VxSpriteGroupBase::VxSpriteGroupBase(double x, double y) : VxSprite(x, y) {
     makeCallbackPoint(scrollFactor, [this](VxPoint& p) { scrollFactorCallback(p); });
     scale->set(1, 1);
     scrollFactor->set(1, 1);
+}
+
+void VxSpriteGroupBase::postConstruct() {
+    registerSpriteClass();
+    platform::Properties::registerClass("VxTypedSpriteGroup", "VxSprite");
 }
 
 void VxSpriteGroupBase::multiTransformChildren(const std::vector<MemberFn>& functions,

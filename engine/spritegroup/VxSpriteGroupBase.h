@@ -131,8 +131,8 @@ public:
 protected:
     friend class VxSprite;  // runs postConstruct
     VxSpriteGroupBase(double x, double y);
-    // No animation controller and no graphic: nothing to set up after construction.
-    void postConstruct() override {}
+    // No animation controller and no graphic: only the by-name registration.
+    void postConstruct() override;
 
     // Placement of a sprite about to join: relative position, alpha, scroll factor,
     // cameras and clip rectangle.

@@ -7,7 +7,9 @@
 #include "engine/graphics/BitmapCache.h"
 #include "engine/text/VxTextAlign.h"
 #include "engine/text/VxTextMarkup.h"
+#include "engine/text/VxTextProperties.h"
 #include "platform/assets/Assets.h"
+#include "platform/runtime/IntMath.h"
 #include "platform/text/Font.h"
 #include "platform/text/TextField.h"
 
@@ -39,6 +41,7 @@ VxText::VxText(double x, double y, double fieldWidth, std::optional<std::string>
 
 void VxText::postConstruct() {
     VxSprite::postConstruct();
+    registerTextClass();
     drawFrame(true);
     shadowOffset = VxPoint::get(1, 1);
 }
@@ -107,7 +110,7 @@ int VxText::set_size(int value) {
     return value;
 }
 
-int VxText::get_size() const { return static_cast<int>(_defaultFormat.size.value_or(0)); }
+int VxText::get_size() const { return platform::toInt32(_defaultFormat.size.value_or(0)); }
 
 const std::string& VxText::set_font(const std::optional<std::string>& value) {
     if (textField) textField->setEmbedFonts(true);

@@ -4,6 +4,7 @@
 #include "engine/graphics/VxGraphic.h"
 #include "engine/text/VxText.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/IntMath.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
 
@@ -23,16 +24,19 @@ void VxText::regenGraphic() {
     if (oldWidth != newWidth || oldHeight != newHeight) {
         set_height(newHeight);
         auto key = BitmapCache::instance().getUniqueKey("text");
-        makeGraphic(static_cast<int>(newWidth), static_cast<int>(newHeight), 0, false, key);
+        makeGraphic(platform::toInt32(newWidth), platform::toInt32(newHeight), 0, false, key);
         if (_hasBorderAlpha && pixelsOfGraphic()) _borderPixels = pixelsOfGraphic()->clone();
-        frameHeight = static_cast<int>(VxSprite::get_height());
+        frameHeight = platform::toInt32(VxSprite::get_height());
         textField->setHeight(VxSprite::get_height() * 1.2);
         _clearRect = {0, 0, newWidth, newHeight};
     } else {
         if (auto* pixels = pixelsOfGraphic()) pixels->fillRect(_clearRect, 0);
         if (_hasBorderAlpha) {
-            if (_borderPixels) _borderPixels->fillRect(_clearRect, 0);
-            else _borderPixels = platform::BitmapData::create(frameWidth, frameHeight, true, 0);
+            // A scratch bitmap left from an earlier size is made again at this one.
+            if (_borderPixels && _borderPixels->width() == frameWidth && _borderPixels->height() == frameHeight)
+                _borderPixels->fillRect(_clearRect, 0);
+            else
+                _borderPixels = platform::BitmapData::create(frameWidth, frameHeight, true, 0);
         }
     }
 
@@ -49,7 +53,7 @@ void VxText::regenGraphic() {
 }
 
 void VxText::applyBorderStyle() {
-    int iterations = static_cast<int>(borderSize * borderQuality);
+    int iterations = platform::toInt32(borderSize * borderQuality);
     if (iterations <= 0) iterations = 1;
     const double delta = borderSize / iterations;
     if (borderStyle != VxTextBorderStyle::NONE) applyFormats(_formatAdjusted, true);

@@ -171,7 +171,32 @@ TEST(RequiredAssets, FontsOpen) {
     }
 }
 
+// The trimmed lines of a text list of the tree.
+std::set<std::string> listLines(const std::string& rel) {
+    std::set<std::string> out;
+    auto text = platform::files::readText(kTree / rel);
+    if (!text) return out;
+    size_t pos = 0;
+    while (pos < text->size()) {
+        size_t end = text->find('\n', pos);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(pos, end - pos);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (!line.empty()) out.insert(line);
+        pos = end + 1;
+    }
+    return out;
+}
+
 TEST(RequiredAssets, ChartsParseAndTheirAudioCoversTheLastNote) {
+    // Singers, stage and note style must be ones the pack draws.
+    const std::pair<const char*, std::set<std::string>> named[] = {
+        {"player1", listLines("assets/data/characterList.txt")},
+        {"player2", listLines("assets/data/characterList.txt")},
+        {"gfVersion", listLines("assets/data/gfVersionList.txt")},
+        {"stage", listLines("assets/data/stageList.txt")},
+        {"noteStyle", listLines("assets/data/noteStyleList.txt")},
+    };
     for (const auto* r : ofKind({"chart"})) {
         auto file = locate(*r);
         if (!file) continue;
@@ -190,6 +215,10 @@ TEST(RequiredAssets, ChartsParseAndTheirAudioCoversTheLastNote) {
             ADD_FAILURE() << where(*r) << ": chart lacks song, notes or a positive bpm";
             continue;
         }
+        for (const auto& [field, known] : named)
+            if (song.HasMember(field) && song[field].IsString())
+                EXPECT_TRUE(known.count(song[field].GetString()))
+                    << where(*r) << ": " << field << " \"" << song[field].GetString() << "\" is not in the pack";
         double lastNoteMs = 0;
         size_t noteCount = 0;
         for (const auto& section : song["notes"].GetArray()) {

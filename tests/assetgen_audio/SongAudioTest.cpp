@@ -45,14 +45,14 @@ TEST(SongAudio, TracksLastTheWholeChartAndTheVocalsSingOnTheNotes) {
 }
 
 TEST(MusicLoops, LoopsHoldWholeBarsAtTheirTempo) {
-    for (const auto& piece : assetgen::musicPieces()) {
-        SCOPED_TRACE(piece.name);
-        const auto track = assetgen::renderMusic(piece);
-        const double bars = piece.bars * 240.0 / piece.bpm;
-        EXPECT_EQ(track.size(), sampleAt(bars + (piece.sting ? 60.0 / piece.bpm * 4 : 0)));
+    for (const auto& cue : assetgen::musicCues()) {
+        SCOPED_TRACE(cue.name);
+        const auto track = assetgen::renderMusic(cue);
+        const double bars = cue.bars * 240.0 / cue.bpm;
+        EXPECT_EQ(track.size(), sampleAt(bars + (cue.sting ? 60.0 / cue.bpm * 4 : 0)));
         for (float s : track) ASSERT_LE(std::abs(s), 1.0f);
     }
-    const auto& menu = assetgen::musicPieces().front();
+    const auto& menu = assetgen::musicCues().front();
     EXPECT_EQ(menu.name, "freakyMenu");
     EXPECT_EQ(menu.bpm, 102);  // the title screen counts beats at this tempo
 }

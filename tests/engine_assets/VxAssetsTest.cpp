@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/assets/VxAssets.h"
+#include "engine/frames/VxAtlasFrames.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/graphics/Graphics.h"
@@ -61,6 +62,13 @@ TEST(VxAssets, GetSoundAddsTheOggExtension) {
     EXPECT_EQ(VxAssets::getSound("vx/sounds/missing"), nullptr);
     platform::Assets::reset();
     fs::remove_all(root);
+}
+
+// Tests link no embedded resources: the missing pad image still gives a collection.
+TEST(VxAssets, VirtualInputFramesWithoutTheEmbeddedImage) {
+    auto frames = VxAssets::getVirtualInputFrames();
+    ASSERT_NE(frames, nullptr);
+    EXPECT_NE(frames->parent(), nullptr);
 }
 
 TEST(VxAssets, DrawLogoFillsFivePolygons) {

@@ -28,10 +28,10 @@ TEST_F(CameraTest, DefaultsFollowTheGameAndTheFirstCamera) {
 
 TEST_F(CameraTest, ZoomShrinksTheViewAboutItsCentreAndKeepsTheClip) {
     auto cam = camera();
-    int resized = 0;
-    VxG::cameras->cameraResized.add([&](std::shared_ptr<VxCamera>) { ++resized; });
+    auto resized = std::make_shared<int>(0);
+    VxG::cameras->cameraResized.add([resized](std::shared_ptr<VxCamera>) { ++*resized; });
     cam->set_zoom(1.2);
-    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(*resized, 1);
     EXPECT_NEAR(cam->viewOffsetX, 0.5 * 1280 * 0.2 / 1.2, 1e-9);
     EXPECT_NEAR(cam->viewWidth, 1280 - 2 * (0.5 * 1280 * 0.2 / 1.2), 1e-9);
     EXPECT_NEAR(cam->viewOffsetWidth, 1280 - cam->viewOffsetX, 1e-9);
@@ -46,15 +46,15 @@ TEST_F(CameraTest, ZoomShrinksTheViewAboutItsCentreAndKeepsTheClip) {
 
 TEST_F(CameraTest, SizeSettersIgnoreNonPositiveAndUnchangedValues) {
     auto cam = camera();
-    int resized = 0;
-    VxG::cameras->cameraResized.add([&](std::shared_ptr<VxCamera>) { ++resized; });
+    auto resized = std::make_shared<int>(0);
+    VxG::cameras->cameraResized.add([resized](std::shared_ptr<VxCamera>) { ++*resized; });
     for (int w : {0, -5, 1280}) {
         EXPECT_EQ(cam->set_width(w), w);
         EXPECT_EQ(cam->width, 1280);
     }
-    EXPECT_EQ(resized, 0);
+    EXPECT_EQ(*resized, 0);
     cam->set_width(640);
-    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(*resized, 1);
     EXPECT_DOUBLE_EQ(cam->flashOffset().x(), 320);
 }
 

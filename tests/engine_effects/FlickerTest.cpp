@@ -99,6 +99,16 @@ TEST_F(FlickerTest, ZeroIntervalUsesTheFrameTime) {
     auto f = VxFlicker::flicker(obj, 1, 0);
     EXPECT_DOUBLE_EQ(f->interval, 0.25);
     EXPECT_EQ(f->timer->loops, 4);
+
+    // Before the first frame there is no frame time: an endless flicker, one toggle per step.
+    VxG::elapsed = 0;
+    auto still = std::make_shared<VxObject>();
+    auto g = VxFlicker::flicker(still, 1, 0);
+    EXPECT_EQ(g->timer->loops, 0);
+    timers->update(0.01);
+    EXPECT_FALSE(still->visible);
+    timers->update(0.01);
+    EXPECT_TRUE(still->visible);
 }
 
 TEST_F(FlickerTest, CallbacksMayRestartTheFlickerOfTheSameObject) {

@@ -9,7 +9,6 @@
 #include "engine/sprite/VxSprite.h"
 #include "engine/text/VxText.h"
 #include "platform/assets/Assets.h"
-#include "platform/bitmap/Png.h"
 #include "tests/engine_scene/CpuReference.h"
 #include "tests/platform_gl/GlTestContext.h"
 
@@ -121,13 +120,19 @@ TEST_F(SceneTest, GlFrameMatchesTheCpuReferenceOfTheSameQuads) {
     auto shot = frame();
     ASSERT_TRUE(shot);
     auto expected = scene::cpuReference(*camera->canvas, kSize, kSize, 0x000000);
-    if (getenv("SCENE_DUMP")) { platform::savePng(*shot, "/tmp/d2_shot.png"); platform::savePng(*expected, "/tmp/d2_ref.png");
-        for (int y = 0; y < kSize; ++y) { std::string line; for (int x = 0; x < kSize; ++x) { int worst = 0; for (int sh : {16, 8, 0}) worst = std::max(worst, std::abs(int((shot->getPixel32(x, y) >> sh) & 0xFF) - int((expected->getPixel32(x, y) >> sh) & 0xFF))); line += worst > 40 ? '#' : worst > 12 ? '+' : ((expected->getPixel32(x,y)&0xFFFFFF) == 0x203040 ? '.' : 'o'); } printf("%s\n", line.c_str()); } }
 
-    // The scene is really there: background, the zoomed atlas frame and the outline.
+    // The second atlas frame, scrolled and zoomed to the top-left corner, and a red outline.
+    EXPECT_TRUE(platform::test::rgbNear(shot->getPixel32(3, 3), 0x2040F0, 2));
+    int outline = 0;
+    for (int y = 32; y < kSize; ++y)
+        for (int x = 32; x < kSize; ++x) {
+            uint32_t p = shot->getPixel32(x, y);
+            outline += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+        }
+    EXPECT_GT(outline, 20);
+    // Whole texels at zoom 2; only the rotated sprite's edges may round differently.
     EXPECT_TRUE(platform::test::rgbNear(shot->getPixel32(kSize - 2, kSize - 2), 0x203040, 2));
-    EXPECT_LT(mismatchShare(*shot, *expected, 12), 0.01);
-    EXPECT_LT(mismatchShare(*shot, *expected, 40), 0.003);
+    EXPECT_LT(mismatchShare(*shot, *expected, 8), 0.005);
 
     // The comparison is sensitive: the reference of the scene without the tint does not match.
     tinted->set_color(0xFFFFFF);

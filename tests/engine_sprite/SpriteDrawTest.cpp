@@ -47,6 +47,13 @@ TEST_F(SpriteTest, DrawMatrixPlacesOriginScaleAngleAndPixelSnapping) {
     EXPECT_DOUBLE_EQ(item->transforms[5], 34);
     EXPECT_DOUBLE_EQ(item->transforms[0], 2);
 
+    // The camera's scroll moves the sprite by its scroll factor; the offset moves the picture.
+    VxG::camera->scroll.x = 50;
+    s->scrollFactor->set(0.5, 1);
+    s->offset->set(4, 0);
+    EXPECT_DOUBLE_EQ(drawOnce(*s)->transforms[4], 84 - 25 - 4);
+    VxG::camera->scroll.x = 0;
+
     struct Case {
         double x, tx;
     };

@@ -13,7 +13,7 @@ using vx::VxPoint;
 using vx::VxRect;
 using vx::VxSprite;
 
-TEST_F(SpriteTest, SetGraphicSizeScalesOnlyAndKeepsTheAspectForAZeroSide) {
+TEST_F(SpriteTest, SetGraphicSizeScalesOnlyAndKeepsTheRatioForAZeroSide) {
     struct Case {
         int w, h;
         double sx, sy;

@@ -1,6 +1,7 @@
 #include "tests/engine_sprite/SpriteFixture.h"
 
 #include "engine/spritegroup/VxTypedSpriteGroup.h"
+#include "platform/runtime/Properties.h"
 
 using vx::VxSprite;
 using vx::VxSpriteGroup;
@@ -67,6 +68,9 @@ TEST_F(SpriteGroupTest, TransformsReachMembersOnlyWhenTheValueChanges) {
     b->set_color(0xFFFFFF);
     g->set_color(0x336699);  // same colour again: nothing passed on
     EXPECT_EQ(b->color, 0xFFFFFFu);
+
+    EXPECT_TRUE(platform::setProperty(*g, "alpha", platform::Dynamic(0.5)));  // by name, through the setter
+    EXPECT_DOUBLE_EQ(b->alpha, 0.5);
 
     g->set_visible(false);
     EXPECT_FALSE(a->visible);

@@ -122,3 +122,18 @@ TEST_F(TextTest, AlignmentPlacesTheLineInTheField) {
         EXPECT_NEAR(left, 2 + c.expectedLeft * free, 3);
     }
 }
+
+TEST_F(TextTest, TranslucentBorderAfterASizeChangeCoversTheWholeText) {
+    auto t = text("Wx", 100);
+    t->setBorderStyle(VxTextBorderStyle::SHADOW, 0x800000FF);  // scratch bitmap made at one line
+    t->regenGraphic();
+    t->set_borderColor(0xFF0000FF);
+    t->set_text("Wx\nWx");  // a taller bitmap while the border is opaque
+    t->regenGraphic();
+    t->set_borderColor(0x800000FF);
+    auto& got = pixels(*t);
+
+    auto fresh = text("Wx\nWx", 100);
+    fresh->setBorderStyle(VxTextBorderStyle::SHADOW, 0x800000FF);
+    EXPECT_EQ(worstChannelDifference(got, pixels(*fresh)), 0);
+}

@@ -1,5 +1,11 @@
 #include "tests/engine_text/TextFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/runtime/Properties.h"
+
 
 using vx::VxText;
 using vx::VxTextBorderStyle;
@@ -118,4 +124,40 @@ TEST_F(TextTest, DestroyIsSafeTwiceAndLeavesOnlyStorage) {
     t->set_fieldWidth(10);
     t->regenGraphic();
     t->calcFrame(true);
+}
+
+TEST_F(TextTest, PropertiesByNameGoThroughTheSetters) {
+    auto t = text("one");
+    t->regenGraphic();
+    EXPECT_TRUE(platform::setProperty(*t, "text", platform::Dynamic(std::string("two"))));
+    EXPECT_EQ(t->textField->text(), "two");
+    EXPECT_TRUE(t->needsRegen());
+    EXPECT_TRUE(platform::setProperty(*t, "borderQuality", platform::Dynamic(3.0)));
+    EXPECT_DOUBLE_EQ(t->borderQuality, 1);
+    EXPECT_TRUE(platform::setProperty(*t, "alpha", platform::Dynamic(0.5)));  // the sprite's own
+    EXPECT_DOUBLE_EQ(t->colorTransform.alphaMultiplier, 0.5);
+    EXPECT_EQ(platform::getProperty(*t, "size").asInt(), 16);
+}
+
+TEST_F(TextTest, FontAssetIdsBecomeTheirFamilyNames) {
+    namespace fs = std::filesystem;
+    const fs::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+    if (!fs::exists(font)) GTEST_SKIP() << "no DejaVu font";
+    auto root = fs::temp_directory_path() / ("vexo_text_font_" + std::to_string(::getpid()));
+    fs::create_directories(root / "assets" / "fonts");
+    fs::copy_file(font, root / "assets" / "fonts" / "mono.ttf", fs::copy_options::overwrite_existing);
+    platform::Assets::setBaseFolder(root);
+    auto t = text("x");
+    t->set_font("assets/fonts/mono.ttf");
+    EXPECT_EQ(t->get_font(), "DejaVu Sans Mono");
+    EXPECT_TRUE(t->get_embedded());
+    t->set_font("Not An Asset");
+    EXPECT_EQ(t->get_font(), "Not An Asset");
+    t->set_font(std::nullopt);
+    EXPECT_EQ(t->get_font(), vx::VxAssets::FONT_DEFAULT);
+    t->set_systemFont("Serif");
+    EXPECT_FALSE(t->get_embedded());
+    EXPECT_EQ(t->get_systemFont(), "Serif");
+    platform::Assets::reset();
+    fs::remove_all(root);
 }

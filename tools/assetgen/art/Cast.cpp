@@ -147,8 +147,8 @@ Look spookyPumpkin() {
     l.skin = 0xF2C9A0;
     l.top = 0xF08A24;
     l.bottom = 0x4A2A10;
-    l.accent = 0xF08A24;
-    l.hat = Hat::None;
+    l.accent = 0xE8761C;
+    l.hat = Hat::Beanie;
     l.hairStyle = Hair::Bob;
     l.hair = 0x3A2A18;
     return l;

@@ -30,13 +30,15 @@ platform::ColorTransform losingTint(bool losing) {
 }
 
 void cell(platform::BitmapData& grid, int index, bool losing, const std::function<void(Pen&)>& draw) {
+    const double x = (index % kColumns) * kCell, y = (index / kColumns) * kCell;
     platform::Matrix m;
-    m.translate((index % kColumns) * kCell, (index / kColumns) * kCell);
-    Pen pen(grid, m, losingTint(losing));
+    m.translate(x, y);
+    const platform::Rectangle clip{x, y, kCell, kCell};
+    Pen pen(grid, m, losingTint(losing), &clip);
     draw(pen);
 }
 
-void head(platform::BitmapData& grid, int index, const Look& look, bool losing, double cx = 75, double r = 48) {
+void head(platform::BitmapData& grid, int index, const Look& look, bool losing, double cx = 70, double r = 46) {
     cell(grid, index, losing, [&](Pen& pen) { drawHead(pen, facingRight(look), faceFor(losing), cx, 88, r); });
 }
 
@@ -74,11 +76,11 @@ void generateIconGrid(Pack& pack) {
             drawHead(pen, facingRight(cast::parentMom()), faceFor(l), 48, 92, 34);
             drawHead(pen, facingRight(cast::parentDad()), faceFor(l), 102, 86, 38);
         });
-        head(g, 19 + losing, cast::monster(), l, 75, 44);
+        head(g, 19 + losing, cast::monster(), l, 72, 44);
         head(g, 24 + losing, cast::drell(false), l);
         Pose serious = faceFor(l);
         if (!l) serious.face = Face::Angry;
-        cell(g, 26 + losing, l, [&](Pen& pen) { drawHead(pen, facingRight(cast::drell(true)), serious, 75, 88, 48); });
+        cell(g, 26 + losing, l, [&](Pen& pen) { drawHead(pen, facingRight(cast::drell(true)), serious, 70, 88, 46); });
     }
     head(g, 16, cast::girlfriend(), false);
     pixelHead(g, 21, cast::boyfriend());

@@ -122,8 +122,8 @@ Pose poseFor(const Look& look, const Step& s, bool sitting) {
             break;
         }
         case Move::Cheer:
-            p.handL = {-80, -120 - 10 * wave(s.frame, s.count)};
-            p.handR = {80, -120 - 10 * wave(s.frame, s.count)};
+            p.handL = {-80, -120 - 10 * wave(s.frame / 2 * 2, s.count)};
+            p.handR = {80, -120 - 10 * wave(s.frame / 2 * 2, s.count)};
             p.micHand = 0;
             p.face = Face::Happy;
             p.mouth = 0.6;
@@ -149,7 +149,7 @@ Pose poseFor(const Look& look, const Step& s, bool sitting) {
             p.look = {double(side), 0};
             p.legSwing = 8 * b;
             if (s.move == Move::HairBlow) p.hairBlow = 0.8 + 0.2 * (s.frame % 2);
-            if (s.move == Move::HairLand) p.hairBlow = 1.0 - double(s.frame) / std::max(1, s.count - 1);
+            if (s.move == Move::HairLand) p.hairBlow = 1.0 - double(s.frame / 2 * 2) / std::max(1, s.count - 2);
             break;
         }
     }

@@ -16,16 +16,9 @@ uint32_t shade(uint32_t rgb, double f) {
     return channel(16) | channel(8) | channel(0);
 }
 
-uint32_t mix(uint32_t a, uint32_t b, double t) {
-    auto channel = [&](int shift) {
-        double c = ((a >> shift) & 0xFF) * (1 - t) + ((b >> shift) & 0xFF) * t;
-        return uint32_t(std::clamp(std::lround(c), 0L, 255L)) << shift;
-    };
-    return channel(16) | channel(8) | channel(0);
-}
-
-Pen::Pen(platform::BitmapData& target, const platform::Matrix& transform, const platform::ColorTransform& tint)
-    : canvas_(target, transform, tint) {}
+Pen::Pen(platform::BitmapData& target, const platform::Matrix& transform, const platform::ColorTransform& tint,
+         const platform::Rectangle* clip)
+    : canvas_(target, transform, tint, platform::BlendMode::NORMAL, clip) {}
 
 void Pen::ellipse(double cx, double cy, double rx, double ry, uint32_t fill, double outline, uint32_t line,
                   double alpha) {

@@ -18,13 +18,13 @@ struct Pt {
 Bitmap blank(int width, int height);
 // f < 1 darkens towards black, f > 1 lightens towards white.
 uint32_t shade(uint32_t rgb, double f);
-uint32_t mix(uint32_t a, uint32_t b, double t);
 
 // Shape helpers over a VectorCanvas: every call is one filled and/or outlined shape.
 class Pen {
 public:
+    // `clip` limits the drawing to that part of the target (target pixels).
     explicit Pen(platform::BitmapData& target, const platform::Matrix& transform = {},
-                 const platform::ColorTransform& tint = {});
+                 const platform::ColorTransform& tint = {}, const platform::Rectangle* clip = nullptr);
 
     void ellipse(double cx, double cy, double rx, double ry, uint32_t fill, double outline = 0, uint32_t line = 0,
                  double alpha = 1);
@@ -40,8 +40,6 @@ public:
     void glow(double cx, double cy, double r, uint32_t color, double alpha);
     // Vertical gradient over a rectangle.
     void gradient(double x, double y, double w, double h, const std::vector<uint32_t>& colors);
-
-    platform::VectorCanvas& canvas() { return canvas_; }
 
 private:
     platform::VectorCanvas canvas_;

@@ -25,14 +25,13 @@ void stageDefault(Pack& pack) {
         }
         pen.rect(0, 1180, 2400, 120, 0x0E0A14);
     }));
-    pack.png(dir + "stagefront.png", *painted(2200, 420, true, [](Pen& pen) {
-        pen.poly({{60, 0}, {2140, 0}, {2200, 420}, {0, 420}}, 0x6A4428);
-        for (int i = 0; i <= 22; ++i) {
+    pack.png(dir + "stagefront.png", *painted(2200, 420, false, [](Pen& pen) {
+        pen.gradient(0, 0, 2200, 420, {0x7A5030, 0x6A4428, 0x2A180C});
+        for (int i = 1; i < 22; ++i) {
             const double t = i / 22.0;
-            pen.stroke({{60 + 2080 * t, 0}, {2200 * t, 420}}, 4, 0x3E2614, 0.8);
+            pen.stroke({{200 + 1800 * t, 0}, {2200 * t, 420}}, 4, 0x3E2614, 0.7);
         }
-        pen.stroke({{60, 2}, {2140, 2}}, 8, 0xA87A4C);
-        pen.gradient(0, 300, 2200, 120, {0x6A4428, 0x2A180C});
+        pen.stroke({{0, 3}, {2200, 3}}, 8, 0xA87A4C);
     }));
     pack.png(dir + "stagecurtains.png", *painted(2600, 1400, true, [](Pen& pen) {
         for (int side = 0; side < 2; ++side) {
@@ -83,8 +82,8 @@ void halloween(Pen& pen, double flash) {
 void stageHalloween(Pack& pack) {
     Frames frames;
     frames.emplace_back(frameName("halloweem bg0", 0), painted(1900, 1000, false, [](Pen& p) { halloween(p, 0); }));
-    const double flashes[] = {1, 0.7, 0.4, 0.15};
-    for (int i = 0; i < 4; ++i) {
+    const double flashes[] = {1, 0.4};
+    for (int i = 0; i < 2; ++i) {
         platform::ColorTransform t;
         t.redOffset = t.greenOffset = t.blueOffset = 150 * flashes[i];
         frames.emplace_back(frameName("halloweem bg lightning strike", i),

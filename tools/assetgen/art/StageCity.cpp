@@ -17,9 +17,9 @@ struct Tower {
 std::vector<Tower> skyline() {
     Rng rng(7);
     std::vector<Tower> out;
-    for (double x = 0; x < 2000;) {
+    for (double x = 0; x < 1600;) {
         double w = rng.range(120, 240);
-        out.push_back({x, w, rng.range(300, 750)});
+        out.push_back({x, w, rng.range(260, 620)});
         x += w + rng.range(10, 40);
     }
     return out;
@@ -52,26 +52,26 @@ void limo(Pen& pen, double length, double height, uint32_t body, int frame) {
 
 void stagePhilly(Pack& pack) {
     const std::string dir = "assets/week3/images/philly/";
-    pack.png(dir + "sky.png", *painted(2000, 1000, false, [](Pen& pen) {
-        pen.gradient(0, 0, 2000, 1000, {0x2A1650, 0x7A3A78, 0xF08A5A});
+    pack.png(dir + "sky.png", *painted(1500, 800, false, [](Pen& pen) {
+        pen.gradient(0, 0, 1500, 800, {0x2A1650, 0x7A3A78, 0xF08A5A});
         Rng rng(3);
-        for (int i = 0; i < 80; ++i) pen.ellipse(rng.range(0, 2000), rng.range(0, 500), 2, 2, 0xFFFFFF, 0, 0, 0.7);
+        for (int i = 0; i < 60; ++i) pen.ellipse(rng.range(0, 1500), rng.range(0, 400), 2, 2, 0xFFFFFF, 0, 0, 0.7);
     }));
     const auto towers = skyline();
-    pack.png(dir + "city.png", *painted(2000, 1000, true, [&](Pen& pen) {
+    pack.png(dir + "city.png", *painted(1600, 800, true, [&](Pen& pen) {
         for (const auto& t : towers) {
-            pen.rect(t.x, 1000 - t.h, t.w, t.h, 0x2C2440);
-            pen.rect(t.x, 1000 - t.h, t.w, 8, 0x40365A);
+            pen.rect(t.x, 800 - t.h, t.w, t.h, 0x2C2440);
+            pen.rect(t.x, 800 - t.h, t.w, 8, 0x40365A);
             Rng rng(uint32_t(t.x) + 11);
-            windows(pen, t.x + 10, 1000 - t.h + 20, t.w - 20, t.h - 20, 36, 0x1C1830, rng, 1.0);
+            windows(pen, t.x + 10, 800 - t.h + 20, t.w - 20, t.h - 20, 36, 0x1C1830, rng, 1.0);
         }
     }));
     const uint32_t lights[] = {0x31A2FD, 0x31FD8C, 0xFB33F5, 0xFD4531, 0xFBA633};
     for (int i = 0; i < 5; ++i)
-        pack.png(dir + "win" + std::to_string(i) + ".png", *painted(2000, 1000, true, [&](Pen& pen) {
+        pack.png(dir + "win" + std::to_string(i) + ".png", *painted(1600, 800, true, [&](Pen& pen) {
             for (const auto& t : towers) {
                 Rng rng(uint32_t(t.x) + 11);
-                windows(pen, t.x + 10, 1000 - t.h + 20, t.w - 20, t.h - 20, 36, lights[i], rng, 0.55);
+                windows(pen, t.x + 10, 800 - t.h + 20, t.w - 20, t.h - 20, 36, lights[i], rng, 0.55);
             }
         }));
     pack.png(dir + "behindTrain.png", *painted(2600, 1100, true, [](Pen& pen) {

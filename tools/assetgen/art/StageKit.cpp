@@ -4,9 +4,11 @@
 
 namespace assetgen::art {
 
-Bitmap opaque(int width, int height, uint32_t rgb) {
-    return platform::BitmapData::create(width, height, false, 0xFF000000u | rgb);
-}
+namespace {
+
+Bitmap opaque(int width, int height) { return platform::BitmapData::create(width, height, false, 0xFF000000u); }
+
+}  // namespace
 
 Bitmap painted(int width, int height, bool transparent, const std::function<void(Pen&)>& paint,
                const platform::ColorTransform& tint) {

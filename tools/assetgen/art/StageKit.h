@@ -5,8 +5,6 @@
 
 namespace assetgen::art {
 
-// An opaque background of the given size.
-Bitmap opaque(int width, int height, uint32_t rgb = 0);
 // Draws `paint` onto a fresh bitmap (transparent or opaque) and returns it.
 Bitmap painted(int width, int height, bool transparent, const std::function<void(Pen&)>& paint,
                const platform::ColorTransform& tint = {});

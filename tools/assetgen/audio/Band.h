@@ -11,7 +11,7 @@ void drums(synth::Track& track, double start, double step, bool full, synth::Rng
 void bass(synth::Track& track, double start, double step, int root, synth::Wave wave, float gain = 0.22f);
 void arpeggio(synth::Track& track, double start, double step, int root, const std::vector<int>& chord,
               synth::Wave wave, float gain = 0.07f);
-// The last bar of a piece: one hit and a ringing chord.
+// The last bar of a tune: one hit and a ringing chord.
 void ending(synth::Track& track, double start, double step, int root, const std::vector<int>& chord,
             synth::Wave wave, synth::Rng& rng);
 

@@ -12,10 +12,10 @@
 namespace assetgen {
 
 void generateMusicAndSounds(Pack& pack) {
-    const auto& pieces = musicPieces();
+    const auto& cues = musicCues();
     const auto music = runJobs<std::vector<std::uint8_t>>(
-        pieces.size(), [&](std::size_t i) { return encodeOgg(renderMusic(pieces[i]), 1, synth::kRate, 0.0f); });
-    for (std::size_t i = 0; i < pieces.size(); ++i) pack.bytes("assets/music/" + pieces[i].name + ".ogg", music[i]);
+        cues.size(), [&](std::size_t i) { return encodeOgg(renderMusic(cues[i]), 1, synth::kRate, 0.0f); });
+    for (std::size_t i = 0; i < cues.size(); ++i) pack.bytes("assets/music/" + cues[i].name + ".ogg", music[i]);
     for (const auto& sound : renderSoundEffects()) pack.bytes(sound.path, encodeOgg(sound.track, 1, synth::kRate, 0.2f));
 }
 

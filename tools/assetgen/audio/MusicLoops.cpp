@@ -6,8 +6,8 @@ namespace assetgen {
 
 namespace {
 
-MusicPiece piece(std::string name, double bpm, int bars, int key, bool minor, int drums, unsigned seed) {
-    MusicPiece p;
+MusicCue cue(std::string name, double bpm, int bars, int key, bool minor, int drums, unsigned seed) {
+    MusicCue p;
     p.name = std::move(name);
     p.bpm = bpm;
     p.bars = bars;
@@ -18,35 +18,35 @@ MusicPiece piece(std::string name, double bpm, int bars, int key, bool minor, in
     return p;
 }
 
-MusicPiece chip(MusicPiece p) {
+MusicCue chip(MusicCue p) {
     p.chiptune = true;
     p.name += "-pixel";
     return p;
 }
 
-MusicPiece sting(MusicPiece p) {
+MusicCue sting(MusicCue p) {
     p.sting = true;
     return p;
 }
 
-std::vector<MusicPiece> build() {
-    MusicPiece lunchbox = piece("Lunchbox", 100, 8, 64, false, 1, 14);
+std::vector<MusicCue> build() {
+    MusicCue lunchbox = cue("Lunchbox", 100, 8, 64, false, 1, 14);
     lunchbox.chiptune = true;
-    MusicPiece scary = piece("LunchboxScary", 70, 4, 57, true, 0, 15);
+    MusicCue scary = cue("LunchboxScary", 70, 4, 57, true, 0, 15);
     scary.chiptune = true;
-    const MusicPiece gameOver = piece("gameOver", 100, 4, 57, true, 1, 12);
-    const MusicPiece gameOverEnd = sting(piece("gameOverEnd", 100, 2, 60, false, 2, 13));
+    const MusicCue gameOver = cue("gameOver", 100, 4, 57, true, 1, 12);
+    const MusicCue gameOverEnd = sting(cue("gameOverEnd", 100, 2, 60, false, 2, 13));
     return {
-        piece("freakyMenu", 102, 8, 60, false, 2, 10),  // the title screen counts its beats at 102 BPM
-        piece("breakfast", 90, 8, 65, false, 1, 11),
+        cue("freakyMenu", 102, 8, 60, false, 2, 10),  // the title screen counts its beats at 102 BPM
+        cue("breakfast", 90, 8, 65, false, 1, 11),
         gameOver,
         gameOverEnd,
         chip(gameOver),
         chip(gameOverEnd),
         lunchbox,
         scary,
-        piece("coolio", 110, 8, 62, false, 2, 16),
-        piece("scario", 80, 4, 52, true, 0, 17),
+        cue("coolio", 110, 8, 62, false, 2, 16),
+        cue("scario", 80, 4, 52, true, 0, 17),
     };
 }
 
@@ -71,12 +71,12 @@ void lead(synth::Track& track, double start, double step, int root, const std::v
 
 }  // namespace
 
-const std::vector<MusicPiece>& musicPieces() {
-    static const std::vector<MusicPiece> pieces = build();
-    return pieces;
+const std::vector<MusicCue>& musicCues() {
+    static const std::vector<MusicCue> cues = build();
+    return cues;
 }
 
-synth::Track renderMusic(const MusicPiece& p) {
+synth::Track renderMusic(const MusicCue& p) {
     const double step = 15.0 / p.bpm;
     const double loop = p.bars * 16 * step;
     synth::Track track = synth::silence(loop + (p.sting ? 16 * step : 0));

@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-struct MusicPiece {
+struct MusicCue {
     std::string name;    // music/<name>.ogg
     double bpm = 100;
     int bars = 8;
@@ -19,9 +19,9 @@ struct MusicPiece {
 };
 
 // The menu, pause, game-over and dialogue music.
-const std::vector<MusicPiece>& musicPieces();
+const std::vector<MusicCue>& musicCues();
 
 // Exactly bars × 4 beats long (plus the ring of a sting), so a loop repeats in time.
-synth::Track renderMusic(const MusicPiece& piece);
+synth::Track renderMusic(const MusicCue& cue);
 
 }  // namespace assetgen

@@ -52,7 +52,7 @@ Track lossSting(Wave wave, Rng& rng) {
 
 Track thunder(double crackAt, double rumbleHz, Rng& rng) {
     Track t;
-    addNoise(t, crackAt, 0.35, 6000, 1500, 0.9f, rng, 0.002);
+    addNoise(t, crackAt, 0.35, 6000, 1500, 0.45f, rng, 0.002);
     addNoise(t, crackAt + 0.05, 2.6, rumbleHz * 3, rumbleHz, 1.0f, rng, 0.15);
     addNoise(t, crackAt + 0.4, 2.0, rumbleHz * 1.5, rumbleHz * 0.8, 0.7f, rng, 0.3);
     return t;

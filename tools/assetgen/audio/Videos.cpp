@@ -109,7 +109,7 @@ RgbFrame trailerFrame(int index, double bpm) {
     return c.take();
 }
 
-void writeCutscene(Pack& pack, const std::string& name, MusicPiece music, RgbFrame (*draw)(int, double)) {
+void writeCutscene(Pack& pack, const std::string& name, MusicCue music, RgbFrame (*draw)(int, double)) {
     const auto track = renderMusic(music);
     const int frames = static_cast<int>(std::lround(static_cast<double>(track.size()) / synth::kRate * kFps));
     const double bpm = music.bpm;
@@ -118,8 +118,8 @@ void writeCutscene(Pack& pack, const std::string& name, MusicPiece music, RgbFra
     pack.bytes("assets/videos/" + name + ".ogg", encodeOgg(track, 1, synth::kRate, 0.0f));
 }
 
-MusicPiece videoMusic(const char* name, double bpm, int bars, int key, bool minor, unsigned seed) {
-    MusicPiece p;
+MusicCue videoMusic(const char* name, double bpm, int bars, int key, bool minor, unsigned seed) {
+    MusicCue p;
     p.name = name;
     p.bpm = bpm;
     p.bars = bars;

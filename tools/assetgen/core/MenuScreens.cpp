@@ -56,9 +56,8 @@ void mainMenuItems(Pack& pack) {
     const std::pair<const char*, const char*> items[] = {
         {"story mode", "STORY MODE"}, {"freeplay", "FREEPLAY"}, {"donate", "DONATE"}, {"options", "OPTIONS"}};
     for (const auto& [prefix, word] : items) {
-        atlas.addSequence(std::string(prefix) + " basic", 3, [&](int i) {
-            return outlinedText(Typeface::SansBold, word, 110 + i, 0xFFFFFF, 0xD8DDF0, 9, palette::kInk);
-        });
+        atlas.add(SparrowAtlas::frameName(std::string(prefix) + " basic", 0),
+                  outlinedText(Typeface::SansBold, word, 110, 0xFFFFFF, 0xD8DDF0, 9, palette::kInk));
         const Mask glow = dilate(textMask(Typeface::SansBold, word, 116), 16);
         atlas.addSequence(std::string(prefix) + " white", 3, [&](int i) {
             const auto text = outlinedText(Typeface::SansBold, word, 116, 0xFFFFFF, palette::kMenuGold, 9,

@@ -49,7 +49,7 @@ Image gameLogo(double scale) {
 void logoBumpin(Pack& pack) {
     JsonAtlas atlas;
     // A beat's bump: big on the hit, easing back over the frames.
-    atlas.addSequence("logo bumpin", 12, [](int i) { return gameLogo(1.0 - 0.07 * std::sin(i / 11.0 * 1.5708)); });
+    atlas.addSequence("logo bumpin", 6, [](int i) { return gameLogo(1.0 - 0.07 * std::sin(i / 5.0 * 1.5708)); });
     atlas.write(pack, "assets/images/qrvlogo");
 }
 
