@@ -215,10 +215,11 @@ TEST(RequiredAssets, ChartsParseAndTheirAudioCoversTheLastNote) {
             ADD_FAILURE() << where(*r) << ": chart lacks song, notes or a positive bpm";
             continue;
         }
-        for (const auto& [field, known] : named)
-            if (song.HasMember(field) && song[field].IsString())
-                EXPECT_TRUE(known.count(song[field].GetString()))
-                    << where(*r) << ": " << field << " \"" << song[field].GetString() << "\" is not in the pack";
+        for (const auto& [field, known] : named) {
+            if (!song.HasMember(field) || !song[field].IsString()) continue;
+            EXPECT_TRUE(known.count(song[field].GetString()))
+                << where(*r) << ": " << field << " \"" << song[field].GetString() << "\" is not in the pack";
+        }
         double lastNoteMs = 0;
         size_t noteCount = 0;
         for (const auto& section : song["notes"].GetArray()) {

@@ -6,47 +6,27 @@ namespace assetgen {
 
 namespace {
 
-MusicCue cue(std::string name, double bpm, int bars, int key, bool minor, int drums, unsigned seed) {
-    MusicCue p;
-    p.name = std::move(name);
-    p.bpm = bpm;
-    p.bars = bars;
-    p.key = key;
-    p.minor = minor;
-    p.drums = drums;
-    p.seed = seed;
-    return p;
-}
-
 MusicCue chip(MusicCue p) {
     p.chiptune = true;
     p.name += "-pixel";
     return p;
 }
 
-MusicCue sting(MusicCue p) {
-    p.sting = true;
-    return p;
-}
-
 std::vector<MusicCue> build() {
-    MusicCue lunchbox = cue("Lunchbox", 100, 8, 64, false, 1, 14);
-    lunchbox.chiptune = true;
-    MusicCue scary = cue("LunchboxScary", 70, 4, 57, true, 0, 15);
-    scary.chiptune = true;
-    const MusicCue gameOver = cue("gameOver", 100, 4, 57, true, 1, 12);
-    const MusicCue gameOverEnd = sting(cue("gameOverEnd", 100, 2, 60, false, 2, 13));
+    const MusicCue gameOver{.name = "gameOver", .bpm = 100, .bars = 4, .key = 57, .minor = true, .drums = 1, .seed = 12};
+    const MusicCue gameOverEnd{.name = "gameOverEnd", .bpm = 100, .bars = 2, .key = 60, .sting = true, .seed = 13};
     return {
-        cue("freakyMenu", 102, 8, 60, false, 2, 10),  // the title screen counts its beats at 102 BPM
-        cue("breakfast", 90, 8, 65, false, 1, 11),
+        // The title screen counts its beats at 102 BPM.
+        {.name = "freakyMenu", .bpm = 102, .bars = 8, .key = 60, .seed = 10},
+        {.name = "breakfast", .bpm = 90, .bars = 8, .key = 65, .drums = 1, .seed = 11},
         gameOver,
         gameOverEnd,
         chip(gameOver),
         chip(gameOverEnd),
-        lunchbox,
-        scary,
-        cue("coolio", 110, 8, 62, false, 2, 16),
-        cue("scario", 80, 4, 52, true, 0, 17),
+        {.name = "Lunchbox", .bpm = 100, .bars = 8, .key = 64, .chiptune = true, .drums = 1, .seed = 14},
+        {.name = "LunchboxScary", .bpm = 70, .bars = 4, .key = 57, .minor = true, .chiptune = true, .drums = 0, .seed = 15},
+        {.name = "coolio", .bpm = 110, .bars = 8, .key = 62, .seed = 16},
+        {.name = "scario", .bpm = 80, .bars = 4, .key = 52, .minor = true, .drums = 0, .seed = 17},
     };
 }
 

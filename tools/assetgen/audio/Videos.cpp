@@ -109,25 +109,14 @@ RgbFrame trailerFrame(int index, double bpm) {
     return c.take();
 }
 
-void writeCutscene(Pack& pack, const std::string& name, MusicCue music, RgbFrame (*draw)(int, double)) {
+void writeCutscene(Pack& pack, const MusicCue& music, RgbFrame (*draw)(int, double)) {
     const auto track = renderMusic(music);
     const int frames = static_cast<int>(std::lround(static_cast<double>(track.size()) / synth::kRate * kFps));
     const double bpm = music.bpm;
-    pack.bytes("assets/videos/" + name + ".webm", encodeWebm(320, 180, kFps, frames, [&](int i) { return draw(i, bpm); }));
-    pack.text("assets/videos/" + name + ".txt", std::to_string(frames));
-    pack.bytes("assets/videos/" + name + ".ogg", encodeOgg(track, 1, synth::kRate, 0.0f));
-}
-
-MusicCue videoMusic(const char* name, double bpm, int bars, int key, bool minor, unsigned seed) {
-    MusicCue p;
-    p.name = name;
-    p.bpm = bpm;
-    p.bars = bars;
-    p.key = key;
-    p.minor = minor;
-    p.sting = true;
-    p.seed = seed;
-    return p;
+    const std::string name = "assets/videos/" + music.name;
+    pack.bytes(name + ".webm", encodeWebm(320, 180, kFps, frames, [&](int i) { return draw(i, bpm); }));
+    pack.text(name + ".txt", std::to_string(frames));
+    pack.bytes(name + ".ogg", encodeOgg(track, 1, synth::kRate, 0.0f));
 }
 
 }  // namespace
@@ -140,8 +129,9 @@ void generateVideos(Pack& pack) {
                    c.verticalGradient({20.0 * i, 40, 90}, {120, 20.0 * i, 160});
                    return c.take();
                }));
-    writeCutscene(pack, "QRVunitCutscene", videoMusic("QRVunitCutscene", 120, 2, 52, true, 31), cutsceneFrame);
-    writeCutscene(pack, "trailer", videoMusic("trailer", 120, 3, 60, false, 32), trailerFrame);
+    writeCutscene(pack, {.name = "QRVunitCutscene", .bpm = 120, .bars = 2, .key = 52, .minor = true, .sting = true, .seed = 31},
+                  cutsceneFrame);
+    writeCutscene(pack, {.name = "trailer", .bpm = 120, .bars = 3, .key = 60, .sting = true, .seed = 32}, trailerFrame);
 }
 
 }  // namespace assetgen

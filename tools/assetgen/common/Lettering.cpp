@@ -6,28 +6,23 @@
 #include <stdexcept>
 
 #include "platform/text/FontFace.h"
+#include "tools/assetgen/common/FontFiles.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr std::array<const char*, 2> kFiles{"DejaVuSans-Bold.ttf", "DejaVuSansMono-Bold.ttf"};
 
 }  // namespace
 
-const char* typefaceFile(Typeface face) {
-    static constexpr std::array<const char*, 5> files{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
-                                                      "DejaVuSansMono-Bold.ttf", "DejaVuSerif-Bold.ttf"};
-    return files[size_t(face)];
-}
-
 platform::FontFace& typeface(Typeface face) {
-    static std::array<std::unique_ptr<platform::FontFace>, 5> open;
+    static std::array<std::unique_ptr<platform::FontFace>, 2> open;
     auto& slot = open[size_t(face)];
     if (!slot) {
         std::string error;
-        slot = platform::FontFace::open(std::string(kFontFolder) + typefaceFile(face), error);
-        if (!slot) throw std::runtime_error("font " + std::string(typefaceFile(face)) + ": " + error);
+        slot = platform::FontFace::open(std::string(kSystemFontFolder) + kFiles[size_t(face)], error);
+        if (!slot) throw std::runtime_error("font " + std::string(kFiles[size_t(face)]) + ": " + error);
     }
     return *slot;
 }

@@ -10,10 +10,8 @@ class FontFace;
 namespace assetgen {
 
 // The system fonts the drawings letter with (DejaVu, from the setup's font package).
-enum class Typeface { Sans, SansBold, Mono, MonoBold, SerifBold };
+enum class Typeface { SansBold, MonoBold };
 platform::FontFace& typeface(Typeface face);
-// The file of a typeface, for copying it into the pack.
-const char* typefaceFile(Typeface face);
 
 // The coverage of a line of text (ASCII) at `size` pixels, tightly cropped to the ink
 // box of the line's full ascent and descent, with `pad` empty pixels around it.

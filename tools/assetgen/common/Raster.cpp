@@ -127,11 +127,4 @@ void stamp(platform::BitmapData& dst, const platform::BitmapData& src, int x, in
     }
 }
 
-Image scaleNearest(const platform::BitmapData& src, int factor) {
-    auto out = blank(src.width() * factor, src.height() * factor);
-    for (int y = 0; y < out->height(); ++y)
-        for (int x = 0; x < out->width(); ++x) out->setPixel32(x, y, src.getPixel32(x / factor, y / factor));
-    return out;
-}
-
 }  // namespace assetgen

@@ -39,7 +39,5 @@ void paintMaskGradient(platform::BitmapData& target, const Mask& mask, int x, in
 
 // Copies `src` onto `dst` at (x, y) with "over" blending.
 void stamp(platform::BitmapData& dst, const platform::BitmapData& src, int x, int y);
-// A nearest-neighbour enlargement (pixel art).
-Image scaleNearest(const platform::BitmapData& src, int factor);
 
 }  // namespace assetgen

@@ -15,7 +15,6 @@ void ResourceTable::add(const std::string& name, std::span<const std::uint8_t> d
     records_.insert(records_.end(), name.begin(), name.end());
     putLength(records_, data.size());
     records_.insert(records_.end(), data.begin(), data.end());
-    ++count_;
 }
 
 std::vector<std::uint8_t> ResourceTable::bytes() const {

@@ -12,13 +12,11 @@ namespace assetgen {
 class ResourceTable {
 public:
     void add(const std::string& name, std::span<const std::uint8_t> data);
-    std::size_t size() const { return count_; }
     // The table with its end record.
     std::vector<std::uint8_t> bytes() const;
 
 private:
     std::vector<std::uint8_t> records_;
-    std::size_t count_ = 0;
 };
 
 }  // namespace assetgen

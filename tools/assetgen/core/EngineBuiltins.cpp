@@ -13,7 +13,7 @@
 #include "tools/assetgen/common/ResourceTable.h"
 #include "tools/assetgen/core/EngineBitmaps.h"
 #include "tools/assetgen/core/EngineSounds.h"
-#include "tools/assetgen/core/FontFiles.h"
+#include "tools/assetgen/common/FontFiles.h"
 #include "tools/assetgen/core/Layouts.h"
 #include "tools/assetgen/core/UiKit.h"
 

@@ -6,7 +6,7 @@
 
 #include "tools/assetgen/Generators.h"
 #include "tools/assetgen/common/Pack.h"
-#include "tools/assetgen/core/FontFiles.h"
+#include "tools/assetgen/common/FontFiles.h"
 
 namespace assetgen {
 

@@ -48,7 +48,7 @@ Image drawArrow(const NoteLook& look, int lane, int size, double scale, uint32_t
         }
         const auto joint = look.square ? platform::JointStyle::MITER : platform::JointStyle::ROUND;
         c.lineStyle(look.outlineWidth * 2, look.outline, 1, platform::LineScaleMode::NORMAL,
-                    platform::CapsStyle::ROUND, joint, 4);
+                    platform::CapsStyle::ROUND, joint, 2);
         platform::Matrix shade;
         shade.createGradientBox(2, 2, std::numbers::pi / 2, -1, -1);
         c.beginGradientFill(platform::GradientType::LINEAR,

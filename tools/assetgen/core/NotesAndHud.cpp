@@ -82,7 +82,7 @@ void generateNotesAndHud(Pack& pack) {
     normal.write(pack, "assets/shared/images/NOTE_assets");
     NoteLook blocky;
     blocky.outline = 0x0B0B0B;
-    blocky.outlineWidth = 0.2;
+    blocky.outlineWidth = 0.1;
     blocky.shine = 0.2;
     blocky.square = true;
     noteAtlas(blocky).write(pack, "assets/shared/images/qrvunit/NOTE_assets");

@@ -230,7 +230,7 @@ Image finger(int size, bool shaded) {
     auto img = blank(size, size);
     const double s = size / 16.0;
     platform::VectorCanvas c(*img);
-    c.lineStyle(s, 0x000000, 1, platform::LineScaleMode::NORMAL, platform::CapsStyle::ROUND,
+    c.lineStyle(std::max(0.8, s * 0.8), 0x000000, 1, platform::LineScaleMode::NORMAL, platform::CapsStyle::ROUND,
                 platform::JointStyle::ROUND);
     c.beginFill(0xFFFFFF);
     c.moveTo(5 * s, 8 * s);
