@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/VxBasic.h"
+#include "engine/group/IVxGroupHolder.h"
 
 namespace vx {
 
@@ -14,9 +15,13 @@ public:
     // The member in a slot; null for an empty slot or an index out of range.
     virtual std::shared_ptr<VxBasic> slotAt(int32_t index) const = 0;
 
-    // The group itself for a group; null for any other object (and for null).
+    // The group itself for a group, the member group of a sprite group; null for any
+    // other object (and for null).
     static std::shared_ptr<VxGroupBase> resolveGroup(const std::shared_ptr<VxBasic>& object) {
-        if (object && object->vxType == VxType::GROUP) return std::dynamic_pointer_cast<VxGroupBase>(object);
+        if (!object) return nullptr;
+        if (object->vxType == VxType::GROUP) return std::dynamic_pointer_cast<VxGroupBase>(object);
+        if (object->vxType == VxType::SPRITEGROUP)
+            if (auto holder = dynamic_cast<const IVxGroupHolder*>(object.get())) return holder->memberGroup();
         return nullptr;
     }
 };

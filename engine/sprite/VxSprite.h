@@ -44,7 +44,7 @@ public:
     template <class T = VxSprite, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
         auto sprite = std::make_shared<T>(std::forward<Args>(args)...);
-        sprite->postConstruct();
+        static_cast<VxSprite&>(*sprite).postConstruct();
         return sprite;
     }
 
@@ -78,16 +78,17 @@ public:
     std::shared_ptr<VxGraphicsShader> shader;
 
     // Loaders; each returns the sprite.
-    VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0, int height = 0,
-                          bool unique = false, const std::optional<std::string>& key = std::nullopt);
-    VxSprite& loadRotatedGraphic(const VxGraphicAsset& graphic, int rotations = 16, int frame = -1,
-                                 bool antiAliasing = false, bool autoBuffer = false,
-                                 const std::optional<std::string>& key = std::nullopt);
+    virtual VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0,
+                                  int height = 0, bool unique = false,
+                                  const std::optional<std::string>& key = std::nullopt);
+    virtual VxSprite& loadRotatedGraphic(const VxGraphicAsset& graphic, int rotations = 16, int frame = -1,
+                                         bool antiAliasing = false, bool autoBuffer = false,
+                                         const std::optional<std::string>& key = std::nullopt);
     VxSprite& loadRotatedFrame(const std::shared_ptr<VxFrame>& frame, int rotations = 16, bool antiAliasing = false,
                                bool autoBuffer = false);
-    VxSprite& makeGraphic(int width, int height, uint32_t color = 0xFFFFFFFF, bool unique = false,
-                          const std::optional<std::string>& key = std::nullopt);
-    VxSprite& loadGraphicFromSprite(const VxSprite& sprite);
+    virtual VxSprite& makeGraphic(int width, int height, uint32_t color = 0xFFFFFFFF, bool unique = false,
+                                  const std::optional<std::string>& key = std::nullopt);
+    virtual VxSprite& loadGraphicFromSprite(const VxSprite& sprite);
     VxSprite& setFrames(const std::shared_ptr<VxFramesCollection>& frames, bool saveAnimations = true);
     virtual void graphicLoaded() {}
     virtual Ptr clone() const;
@@ -166,6 +167,9 @@ protected:
     // Second construction phase: the controller, then the simple graphic.
     virtual void postConstruct();
 
+    // Drawing matrix, reused every draw.
+    VxMatrix _matrix;
+
 private:
     struct FacingFlip {
         bool x = false, y = false;
@@ -178,7 +182,6 @@ private:
     platform::Rectangle _flashRect;
     platform::Rectangle _flashRect2;
     platform::Point _flashPointZero;
-    VxMatrix _matrix;
     VxPoint::Ptr _halfSize;
     VxPoint::Ptr _point;
     double _sinAngle = 0;

@@ -13,7 +13,7 @@ namespace vx {
 // (moves, turns and fades relative to the old value; most other properties copied),
 // members are placed relative to it, and its size is the bounds of its members.
 // It has no picture of its own. VxTypedSpriteGroup adds the typed member group.
-class VxSpriteGroupBase : public VxSprite {
+class VxSpriteGroupBase : public VxSprite, public IVxGroupHolder {
 public:
     using MemberFn = std::function<void(VxSprite&, double)>;
 
@@ -103,16 +103,16 @@ public:
 
     // A group has no picture: these accept and ignore.
     VxSpriteGroupBase& loadGraphic(const VxGraphicAsset&, bool = false, int = 0, int = 0, bool = false,
-                                   const std::optional<std::string>& = std::nullopt) {
+                                   const std::optional<std::string>& = std::nullopt) override {
         return *this;
     }
-    VxSpriteGroupBase& loadGraphicFromSprite(const VxSprite&) { return *this; }
+    VxSpriteGroupBase& loadGraphicFromSprite(const VxSprite&) override { return *this; }
     VxSpriteGroupBase& loadRotatedGraphic(const VxGraphicAsset&, int = 16, int = -1, bool = false, bool = false,
-                                          const std::optional<std::string>& = std::nullopt) {
+                                          const std::optional<std::string>& = std::nullopt) override {
         return *this;
     }
     VxSpriteGroupBase& makeGraphic(int, int, uint32_t = 0xFFFFFFFF, bool = false,
-                                   const std::optional<std::string>& = std::nullopt) {
+                                   const std::optional<std::string>& = std::nullopt) override {
         return *this;
     }
     double set_width(double value) override { return value; }
@@ -128,8 +128,9 @@ public:
     void updateColorTransform() override {}
     void calcFrame(bool = false) override {}
 
+    std::shared_ptr<VxGroupBase> memberGroup() const override { return _members; }
+
 protected:
-    friend class VxSprite;  // runs postConstruct
     VxSpriteGroupBase(double x, double y);
     // No animation controller and no graphic: only the by-name registration.
     void postConstruct() override;

@@ -15,7 +15,9 @@ extern char** environ;
 namespace {
 
 // The inherited environment with the changes applied. Sanitizer builds of the binary
-// get full allocation stacks and the GL driver's leaks suppressed.
+// get full allocation stacks and the GL driver's leaks suppressed. Full stacks on every
+// malloc deadlock in llvmpipe's shader compiler (its JIT registers unwind tables while
+// the unwinder holds its lock), so those builds draw with softpipe, which has no JIT.
 std::vector<std::string> childEnvironment(std::map<std::string, std::string> changes) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {
@@ -26,6 +28,9 @@ std::vector<std::string> childEnvironment(std::map<std::string, std::string> cha
     vars["ASAN_OPTIONS"] += (vars["ASAN_OPTIONS"].empty() ? "" : ":") + std::string("fast_unwind_on_malloc=0");
     vars["LSAN_OPTIONS"] =
         std::string("print_suppressions=0:suppressions=") + VEXO_SOURCE_DIR + "/tests/app/sdl-leaks.supp";
+#if defined(__SANITIZE_ADDRESS__)
+    vars["GALLIUM_DRIVER"] = "softpipe";
+#endif
     for (auto& [name, value] : changes) vars[name] = value;
     std::vector<std::string> out;
     for (const auto& [name, value] : vars)

@@ -1,7 +1,7 @@
 #include "tests/assetgen/AtlasFrames.h"
 
-#include <pugixml.hpp>
 #include <rapidjson/document.h>
+#include <pugixml.hpp>
 
 #include <cctype>
 #include <charconv>

@@ -6,18 +6,24 @@
 using namespace assetcheck;
 
 TEST(RequiredAssetChecks, AtlasItemsMatchPrefixesCountsAndIndices) {
-    const std::vector<std::string> names{"BF NOTE UP0000", "BF NOTE UP0001", "BF NOTE UP MISS0000",
-                                         "dance0030",      "dance0002.png",  "dance0014",
-                                         "idle spirit_3"};
+    const std::vector<std::string> names{"BF NOTE UP0000", "BF NOTE UP0001", "BF NOTE UP MISS0000", "dance0030",
+                                         "dance0002.png",  "dance0014",      "idle spirit_3"};
     struct Case {
         const char* item;
         bool ok;
     };
     const Case cases[] = {
-        {"BF NOTE UP0", true},        {"BF NOTE UP0 *2", true},  {"BF NOTE UP0 *3", false},
-        {"BF NOTE DOWN0", false},     {"dance =2,14,30", true},  {"dance =0-2", false},
-        {"idle spirit_ =3", true},    {"*7", true},              {"*8", false},
-        {"dance =x", false},          {"bf note up0", false},
+        {"BF NOTE UP0", true},
+        {"BF NOTE UP0 *2", true},
+        {"BF NOTE UP0 *3", false},
+        {"BF NOTE DOWN0", false},
+        {"dance =2,14,30", true},
+        {"dance =0-2", false},
+        {"idle spirit_ =3", true},
+        {"*7", true},
+        {"*8", false},
+        {"dance =x", false},
+        {"bf note up0", false},
     };
     for (const auto& c : cases) EXPECT_EQ(checkAtlasItem(names, c.item).empty(), c.ok) << c.item;
 }
@@ -36,7 +42,8 @@ TEST(RequiredAssetChecks, DescriptionsParseOrExplainWhy) {
     EXPECT_EQ(packer->size(), 2u);
     EXPECT_FALSE(packerFrameNames("up_0 = 0 0 10\n", &error));
 
-    auto arrayForm = texturePackerFrameNames(R"({"frames":[{"filename":"dance0","frame":{"x":0,"y":0,"w":1,"h":1}}]})", &error);
+    auto arrayForm =
+        texturePackerFrameNames(R"({"frames":[{"filename":"dance0","frame":{"x":0,"y":0,"w":1,"h":1}}]})", &error);
     auto hashForm = texturePackerFrameNames(R"({"frames":{"dance0":{"frame":{"x":0,"y":0,"w":1,"h":1}}}})", &error);
     ASSERT_TRUE(arrayForm && hashForm);
     EXPECT_EQ(*arrayForm, *hashForm);

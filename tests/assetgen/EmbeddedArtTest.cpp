@@ -28,7 +28,8 @@ protected:
     void TearDown() override { EmbeddedResources::clear(); }
 
     static std::shared_ptr<platform::BitmapData> bitmap(const std::string& classPath) {
-        auto bytes = EmbeddedResources::find(platform::embeddedResourceName(EmbeddedResources::kBitmapPrefix, classPath));
+        auto bytes =
+            EmbeddedResources::find(platform::embeddedResourceName(EmbeddedResources::kBitmapPrefix, classPath));
         if (!bytes) return nullptr;
         return platform::decodePng(bytes->data(), bytes->size());
     }

@@ -44,7 +44,9 @@ std::vector<const Requirement*> ofKind(std::initializer_list<std::string_view> k
     return out;
 }
 
-std::string where(const Requirement& r) { return "line " + std::to_string(r.line) + " (" + r.path + ")"; }
+std::string where(const Requirement& r) {
+    return "line " + std::to_string(r.line) + " (" + r.path + ")";
+}
 
 // The file a requirement names, or a failure.
 std::optional<fs::path> locate(const Requirement& r, const std::string& extension = "") {
@@ -89,8 +91,8 @@ TEST(RequiredAssets, ListParsesAndNamesKnownKinds) {
     std::vector<std::string> problems;
     auto list = assetcheck::parseRequiredList(*text, &problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
-    const std::set<std::string> kinds{"file",   "text",  "image", "imagemin", "grid",  "sparrow", "packer", "tpjson",
-                                      "sound",  "font",  "chart", "video",    "manifest", "resource"};
+    const std::set<std::string> kinds{"file",   "text",  "image", "imagemin", "grid",  "sparrow",  "packer",
+                                      "tpjson", "sound", "font",  "chart",    "video", "manifest", "resource"};
     for (const auto& r : list) EXPECT_TRUE(kinds.count(r.kind)) << where(r) << ": unknown kind " << r.kind;
     EXPECT_GT(list.size(), 300u);
 }
@@ -239,7 +241,8 @@ TEST(RequiredAssets, ChartsParseAndTheirAudioCoversTheLastNote) {
             }
         }
         EXPECT_GT(noteCount, 0u) << where(*r);
-        const bool voices = song.HasMember("needsVoices") && song["needsVoices"].IsBool() && song["needsVoices"].GetBool();
+        const bool voices =
+            song.HasMember("needsVoices") && song["needsVoices"].IsBool() && song["needsVoices"].GetBool();
         const fs::path folder = kTree / "assets/songs" / lower(song["song"].GetString());
         std::vector<std::string> tracks{"Inst.ogg"};
         if (voices) tracks.push_back("Voices.ogg");
@@ -305,10 +308,12 @@ TEST(RequiredAssets, EmbeddedTableHoldsEveryResource) {
     ASSERT_TRUE(table) << "no embedded.bin";
     platform::EmbeddedResources::clear();
     platform::EmbeddedResources::addTable(*table);
-    const std::map<std::string, std::string_view> prefixes{
-        {"image", platform::EmbeddedResources::kImagePrefix},   {"bitmap", platform::EmbeddedResources::kBitmapPrefix},
-        {"fileasset", platform::EmbeddedResources::kFileAssetPrefix}, {"file", platform::EmbeddedResources::kFilePrefix},
-        {"sound", platform::EmbeddedResources::kSoundPrefix},   {"font", platform::EmbeddedResources::kFontPrefix}};
+    const std::map<std::string, std::string_view> prefixes{{"image", platform::EmbeddedResources::kImagePrefix},
+                                                           {"bitmap", platform::EmbeddedResources::kBitmapPrefix},
+                                                           {"fileasset", platform::EmbeddedResources::kFileAssetPrefix},
+                                                           {"file", platform::EmbeddedResources::kFilePrefix},
+                                                           {"sound", platform::EmbeddedResources::kSoundPrefix},
+                                                           {"font", platform::EmbeddedResources::kFontPrefix}};
     size_t listed = 0;
     for (const auto* r : ofKind({"resource"})) {
         ASSERT_FALSE(r->details.empty()) << where(*r);

@@ -17,7 +17,8 @@ std::vector<std::string> splitFields(std::string_view line) {
     size_t start = 0;
     while (true) {
         size_t bar = line.find('|', start);
-        fields.emplace_back(trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
+        fields.emplace_back(
+            trim(line.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start)));
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }
@@ -32,7 +33,8 @@ std::vector<Requirement> parseRequiredList(std::string_view text, std::vector<st
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t end = text.find('\n', pos);
-        std::string_view line = trim(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+        std::string_view line =
+            trim(text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
         ++lineNo;
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         if (line.empty() || line.front() == '#') continue;

@@ -29,6 +29,14 @@ public:
 
 using Group = VxTypedGroup<Item>;
 
+// Not a group, but wraps one (as the sprite group does).
+class Holder : public VxBasic, public IVxGroupHolder {
+public:
+    Holder(std::shared_ptr<VxGroupBase> wrapped, int32_t kind) : wrapped(std::move(wrapped)) { vxType = kind; }
+    std::shared_ptr<VxGroupBase> memberGroup() const override { return wrapped; }
+    std::shared_ptr<VxGroupBase> wrapped;
+};
+
 class VxTypedGroupTest : public ::testing::Test {
 protected:
     void SetUp() override { VxG::resetForTests(); }
@@ -222,6 +230,36 @@ TEST_F(VxTypedGroupTest, ForEachRecursesInnerGroupsFirst) {
     seen.clear();
     outer->forEachOfType(VxClassRef<VxBasic>::of<Item>(), [&](const std::shared_ptr<VxBasic>& m) { seen.push_back(m.get()); }, true);
     EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(VxTypedGroupTest, ResolveGroupSeesThroughGroupHolders) {
+    auto group = std::make_shared<VxGroup>();
+    auto tagged = std::make_shared<Item>();
+    tagged->vxType = VxType::SPRITEGROUP;  // the kind alone gives no member group
+    struct Case {
+        const char* what;
+        std::shared_ptr<VxBasic> object;
+        std::shared_ptr<VxGroupBase> expected;
+    };
+    for (const Case& c : {Case{"null", nullptr, nullptr},
+                          Case{"plain object", std::make_shared<Item>(), nullptr},
+                          Case{"group", group, group},
+                          Case{"holder", std::make_shared<Holder>(group, VxType::SPRITEGROUP), group},
+                          Case{"destroyed holder", std::make_shared<Holder>(nullptr, VxType::SPRITEGROUP), nullptr},
+                          Case{"holder of another kind", std::make_shared<Holder>(group, VxType::OBJECT), nullptr},
+                          Case{"sprite-group kind without a group", tagged, nullptr}})
+        EXPECT_EQ(VxGroupBase::resolveGroup(c.object), c.expected) << c.what;
+
+    // Recursive walks go through a holder into its members, then visit the holder.
+    auto a = std::make_shared<Item>(1), b = std::make_shared<Item>(2);
+    group->add(b);
+    auto holder = std::make_shared<Holder>(group, VxType::SPRITEGROUP);
+    VxGroup outer;
+    outer.add(a);
+    outer.add(holder);
+    std::vector<VxBasic*> seen;
+    outer.forEach([&](const std::shared_ptr<VxBasic>& m) { seen.push_back(m.get()); }, true);
+    EXPECT_EQ(seen, (std::vector<VxBasic*>{a.get(), b.get(), holder.get()}));
 }
 
 TEST_F(VxTypedGroupTest, IteratorSeesTheLengthItWasMadeWith) {

@@ -162,10 +162,47 @@ TEST_F(SpriteGroupTest, ClipRectIsMovedIntoEachMembersFrame) {
     EXPECT_DOUBLE_EQ(later->clipRect->x, 5);
 }
 
+TEST_F(SpriteGroupTest, GraphicLoadersAreIgnoredEvenThroughASpriteReference) {
+    auto g = group(0, 0);
+    auto source = box(0, 0, 8, 8);
+    VxSprite& asSprite = *g;
+    EXPECT_EQ(&asSprite.makeGraphic(64, 64), &asSprite);
+    asSprite.loadGraphic(source->graphic, true, 4, 4);
+    asSprite.loadRotatedGraphic(source->graphic, 8);
+    asSprite.loadGraphicFromSprite(*source);
+    EXPECT_EQ(g->graphic, nullptr);
+    EXPECT_EQ(g->frames, nullptr);
+    EXPECT_DOUBLE_EQ(g->bakedRotationAngle, 0);
+    EXPECT_EQ(source->graphic->get_useCount(), 1) << "nothing took a share of the source's graphic";
+}
+
+TEST_F(SpriteGroupTest, GroupWalksAndOverlapTestsReachTheMembers) {
+    auto g = group(0, 0);
+    auto left = box(0, 0), right = box(30, 0);
+    g->add(left);
+    g->add(right);
+    EXPECT_EQ(vx::VxGroupBase::resolveGroup(g), g->group);
+
+    // The probe lies between the members: inside the group's bounds, on no member.
+    auto probe = box(15, 0, 5, 5);
+    EXPECT_FALSE(probe->overlaps(g));
+    probe->set_x(32);
+    EXPECT_TRUE(probe->overlaps(g));
+
+    // A plain group holding the sprite group walks into its members.
+    vx::VxGroup outer;
+    outer.add(g);
+    std::vector<vx::VxBasic*> seen;
+    outer.forEach([&](const std::shared_ptr<vx::VxBasic>& m) { seen.push_back(m.get()); }, true);
+    EXPECT_EQ(seen, (std::vector<vx::VxBasic*>{left.get(), right.get(), g.get()}));
+
+    g->destroy();
+    EXPECT_EQ(vx::VxGroupBase::resolveGroup(g), nullptr);
+    EXPECT_FALSE(probe->overlaps(g));
+}
+
 TEST_F(SpriteGroupTest, DrawQueuesOnlyTheMembers) {
     auto g = group(0, 0);
-    g->makeGraphic(64, 64);
-    EXPECT_EQ(g->graphic, nullptr);
     EXPECT_EQ(drawOnce(*g), nullptr) << "an empty group draws nothing";
     auto a = box(0, 0), b = box(20, 0);
     b->loadGraphic(a->graphic);  // one graphic: one batch

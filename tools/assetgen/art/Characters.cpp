@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/Generators.h"
 #include "tools/assetgen/art/Cast.h"
+#include "tools/assetgen/art/Groups.h"
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/Sheet.h"
 #include "tools/assetgen/art/Speaker.h"

@@ -1,6 +1,8 @@
 // Two-figure opponents (the spooky kids, the parents), the pixel opponents and the cop.
+#include "tools/assetgen/art/Groups.h"
+
 #include "tools/assetgen/art/Cast.h"
-#include "tools/assetgen/art/Speaker.h"
+#include "tools/assetgen/art/Sheet.h"
 
 namespace assetgen::art {
 

@@ -4,6 +4,8 @@
 
 namespace assetgen::art {
 
+namespace {
+
 void drawSpeaker(Pen& pen, double s, double pulse) {
     const uint32_t line = 0x1C1626;
     const double ol = std::max(1.0, 5 * s);
@@ -17,6 +19,8 @@ void drawSpeaker(Pen& pen, double s, double pulse) {
     }
     pen.ellipse(0, 215 * s, 12 * s, 7 * s, 0x60E0A0);
 }
+
+}  // namespace
 
 Painter seatedOnSpeaker(const Look& look, bool wind) {
     return [look, wind](Pen& pen, const Step& s) {

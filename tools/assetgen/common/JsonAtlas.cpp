@@ -57,8 +57,9 @@ void JsonAtlas::write(Pack& pack, const std::string& rel) const {
              << ", \"h\": " << img.height() << "}}" << (i + 1 < frames_.size() ? ",\n" : "\n");
     }
     const std::string file = rel.substr(rel.find_last_of('/') + 1);
-    json << "},\n\"meta\": {\"image\": \"" << file << ".png\", \"format\": \"RGBA8888\", \"size\": {\"w\": "
-         << sheet->width() << ", \"h\": " << sheet->height() << "}, \"scale\": \"1\"}\n}\n";
+    json << "},\n\"meta\": {\"image\": \"" << file
+         << ".png\", \"format\": \"RGBA8888\", \"size\": {\"w\": " << sheet->width() << ", \"h\": " << sheet->height()
+         << "}, \"scale\": \"1\"}\n}\n";
     pack.png(rel + ".png", *sheet);
     pack.text(rel + ".json", json.str());
 }

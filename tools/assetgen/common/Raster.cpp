@@ -5,7 +5,9 @@
 
 namespace assetgen {
 
-Image blank(int width, int height, uint32_t fill) { return platform::BitmapData::create(width, height, true, fill); }
+Image blank(int width, int height, uint32_t fill) {
+    return platform::BitmapData::create(width, height, true, fill);
+}
 
 uint32_t argb(uint32_t rgb, double alpha) {
     const auto a = uint32_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
@@ -26,8 +28,8 @@ uint32_t over(uint32_t dst, uint32_t src) {
     const uint32_t sa = src >> 24, da = dst >> 24;
     if (sa == 255 || da == 0) return src;
     if (sa == 0) return dst;
-    const uint32_t dw = da * (255 - sa);             // destination weight, scaled by 255
-    const uint32_t total = sa * 255 + dw;            // output alpha, scaled by 255
+    const uint32_t dw = da * (255 - sa);   // destination weight, scaled by 255
+    const uint32_t total = sa * 255 + dw;  // output alpha, scaled by 255
     uint32_t out = ((total + 127) / 255) << 24;
     for (int shift = 0; shift < 24; shift += 8) {
         const uint32_t cs = (src >> shift) & 0xFF, cd = (dst >> shift) & 0xFF;

@@ -23,10 +23,7 @@ uint32_t over(uint32_t dst, uint32_t src);
 // An 8-bit coverage image: where a shape is, independent of its colour.
 struct Mask {
     int width = 0, height = 0;
-    std::vector<uint8_t> cover;
-    uint8_t at(int x, int y) const {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : cover[size_t(y) * width + x];
-    }
+    std::vector<uint8_t> cover;  // row-major, width * height
 };
 
 // The mask grown by `radius` pixels (round pen), for outlines.

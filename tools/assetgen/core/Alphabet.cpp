@@ -45,9 +45,22 @@ void writeAlphabet(Pack& pack) {
     }
     for (char c = '0'; c <= '9'; ++c) addGlyph(atlas, std::string(1, c), regularGlyph(std::string(1, c)));
     const std::pair<const char*, const char*> symbols[] = {
-        {"exclamation point", "!"}, {"apostraphie", "'"}, {"period", "."}, {"question mark", "?"},
-        {"\"", "\""}, {"#", "#"}, {"$", "$"}, {"%", "%"}, {"&", "&"}, {"(", "("}, {")", ")"},
-        {"+", "+"}, {"-", "-"}, {"@", "@"}, {"^", "^"}, {"_", "_"},
+        {"exclamation point", "!"},
+        {"apostraphie", "'"},
+        {"period", "."},
+        {"question mark", "?"},
+        {"\"", "\""},
+        {"#", "#"},
+        {"$", "$"},
+        {"%", "%"},
+        {"&", "&"},
+        {"(", "("},
+        {")", ")"},
+        {"+", "+"},
+        {"-", "-"},
+        {"@", "@"},
+        {"^", "^"},
+        {"_", "_"},
     };
     for (const auto& [prefix, text] : symbols) addGlyph(atlas, prefix, regularGlyph(text));
     // The space glyph is an empty cell as wide as a narrow letter.

@@ -18,8 +18,10 @@ Image preloaderLogo() {
             const double dx = x + 0.5 - 50, dy = y + 0.5 - 50;
             const double m = std::abs(dx) + std::abs(dy);
             uint32_t c = 0;
-            if (m <= 42) c = 0xFF00B922;
-            else if (m >= 50) c = dy < 0 ? (dx < 0 ? 0xFFFFC132 : 0xFFF5274E) : (dx < 0 ? 0xFF3B41FF : 0xFF04CDFB);
+            if (m <= 42)
+                c = 0xFF00B922;
+            else if (m >= 50)
+                c = dy < 0 ? (dx < 0 ? 0xFFFFC132 : 0xFFF5274E) : (dx < 0 ? 0xFF3B41FF : 0xFF04CDFB);
             img->setPixel32(x, y, c);
         }
     return img;
@@ -110,9 +112,17 @@ struct PadFrame {
     int x, y, w, h;
 };
 constexpr std::array<PadFrame, 11> kPadFrames{{
-    {"a", 0, 0, 132, 45},     {"b", 0, 46, 132, 45},     {"base", 266, 46, 84, 84}, {"c", 0, 92, 132, 45},
-    {"down", 0, 138, 132, 45}, {"left", 133, 0, 132, 45}, {"right", 133, 46, 132, 45}, {"thumb", 266, 131, 52, 52},
-    {"up", 133, 92, 132, 45}, {"x", 266, 0, 132, 45},     {"y", 133, 138, 132, 45},
+    {"a", 0, 0, 132, 45},
+    {"b", 0, 46, 132, 45},
+    {"base", 266, 46, 84, 84},
+    {"c", 0, 92, 132, 45},
+    {"down", 0, 138, 132, 45},
+    {"left", 133, 0, 132, 45},
+    {"right", 133, 46, 132, 45},
+    {"thumb", 266, 131, 52, 52},
+    {"up", 133, 92, 132, 45},
+    {"x", 266, 0, 132, 45},
+    {"y", 133, 138, 132, 45},
 }};
 
 Image virtualPad() {
@@ -151,7 +161,7 @@ Image transitionTiles(Inside inside) {
 }
 
 Image circleTiles() {
-    static constexpr std::array<double, 16> kRadius{0,    1.1,  2.7,  4.6,  6.8,  9.0,  10.9, 12.95,
+    static constexpr std::array<double, 16> kRadius{0,     1.1,  2.7,  4.6,  6.8,  9.0,  10.9, 12.95,
                                                     15.15, 16.0, 17.0, 18.0, 18.9, 20.2, 20.9, 21.6};
     return transitionTiles(
         [](double dx, double dy, int k) { return dx * dx + dy * dy <= kRadius[size_t(k)] * kRadius[size_t(k)]; });
@@ -166,8 +176,10 @@ Image diagonalGradient() {
         for (int x = 0; x < 128; ++x) {
             const int s = x + y;
             int level;
-            if (s <= 84) level = 255;
-            else if (s >= 170) level = 0;
+            if (s <= 84)
+                level = 255;
+            else if (s >= 170)
+                level = 0;
             else {
                 const int i = (s - 84) / 4, rem = (s - 84) % 4;
                 const int from = kLevels[size_t(i)], to = i + 1 < int(kLevels.size()) ? kLevels[size_t(i + 1)] : 0;

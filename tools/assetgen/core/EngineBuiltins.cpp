@@ -9,11 +9,11 @@
 #include "platform/bitmap/Png.h"
 #include "platform/files/Files.h"
 #include "tools/assetgen/Generators.h"
+#include "tools/assetgen/common/FontFiles.h"
 #include "tools/assetgen/common/Pack.h"
 #include "tools/assetgen/common/ResourceTable.h"
 #include "tools/assetgen/core/EngineBitmaps.h"
 #include "tools/assetgen/core/EngineSounds.h"
-#include "tools/assetgen/common/FontFiles.h"
 #include "tools/assetgen/core/Layouts.h"
 #include "tools/assetgen/core/UiKit.h"
 
@@ -27,11 +27,6 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// A classpath "a.b.C" flattened the way resource names are.
-std::string resourceName(std::string_view prefix, std::string_view path) {
-    return platform::embeddedResourceName(prefix, path);
-}
-
 }  // namespace
 
 void generateEngineBuiltins(Pack& pack) {
@@ -39,11 +34,12 @@ void generateEngineBuiltins(Pack& pack) {
     for (const auto& [path, image] : drawUiKit()) {
         const auto png = platform::encodePng(*image);
         pack.bytes(path, png);
-        table.add(resourceName(EmbeddedResources::kImagePrefix, path), png);
+        table.add(platform::embeddedResourceName(EmbeddedResources::kImagePrefix, path), png);
     }
     for (const auto& list : {drawEngineBitmaps(), drawDebuggerIcons()})
         for (const auto& [classPath, image] : list)
-            table.add(resourceName(EmbeddedResources::kBitmapPrefix, classPath), platform::encodePng(*image));
+            table.add(platform::embeddedResourceName(EmbeddedResources::kBitmapPrefix, classPath),
+                      platform::encodePng(*image));
 
     const std::pair<const char*, std::string_view> layouts[] = {
         {"vx/vx-ui/xml/defaults.xml", kDefaultsLayout},
@@ -52,7 +48,7 @@ void generateEngineBuiltins(Pack& pack) {
     };
     for (const auto& [path, text] : layouts) {
         pack.text(path, text);
-        table.add(resourceName(EmbeddedResources::kFileAssetPrefix, path), bytesOf(text));
+        table.add(platform::embeddedResourceName(EmbeddedResources::kFileAssetPrefix, path), bytesOf(text));
     }
     const std::pair<const char*, std::vector<std::uint8_t>> sounds[] = {
         {"vx/sounds/beep.ogg", volumeBeep()},
@@ -60,16 +56,19 @@ void generateEngineBuiltins(Pack& pack) {
     };
     for (const auto& [path, ogg] : sounds) {
         pack.bytes(path, ogg);
-        table.add(resourceName(EmbeddedResources::kFileAssetPrefix, path), ogg);
+        table.add(platform::embeddedResourceName(EmbeddedResources::kFileAssetPrefix, path), ogg);
     }
-    table.add(resourceName(EmbeddedResources::kFileAssetPrefix, "assets/fonts/fonts_go_here.txt"), {});
-    table.add(resourceName(EmbeddedResources::kFilePrefix, "vx.system.VirtualInputData"), bytesOf(virtualInputFrames()));
-    table.add(resourceName(EmbeddedResources::kSoundPrefix, "vx.addons.text.TypeSound"), typewriterClick());
+    table.add(platform::embeddedResourceName(EmbeddedResources::kFileAssetPrefix, "assets/fonts/fonts_go_here.txt"),
+              {});
+    table.add(platform::embeddedResourceName(EmbeddedResources::kFilePrefix, "vx.system.VirtualInputData"),
+              bytesOf(virtualInputFrames()));
+    table.add(platform::embeddedResourceName(EmbeddedResources::kSoundPrefix, "vx.addons.text.TypeSound"),
+              typewriterClick());
     for (const auto& font : kEmbeddedFonts) {
         std::string error;
         auto data = platform::files::readBytes(std::string(kSystemFontFolder) + font.source, &error);
         if (!data) throw std::runtime_error("font " + std::string(font.source) + ": " + error);
-        table.add(resourceName(EmbeddedResources::kFontPrefix, font.path), *data);
+        table.add(platform::embeddedResourceName(EmbeddedResources::kFontPrefix, font.path), *data);
     }
     pack.bytes("embedded.bin", table.bytes());
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "tools/assetgen/Generators.h"
-#include "tools/assetgen/common/Pack.h"
 #include "tools/assetgen/common/FontFiles.h"
+#include "tools/assetgen/common/Pack.h"
 
 namespace assetgen {
 

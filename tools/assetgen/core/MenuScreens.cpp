@@ -125,7 +125,8 @@ void pauseAlt(Pack& pack) {
 // The picture the ending screen shows after the last week.
 void endingPlug(Pack& pack) {
     auto img = menuBackground(0x3A2F6B, 0x120E24, 0xFF6FA8);
-    const auto thanks = outlinedText(Typeface::SansBold, "THANKS FOR PLAYING!", 96, 0xFFFFFF, 0xFFB3D6, 8, palette::kInk);
+    const auto thanks =
+        outlinedText(Typeface::SansBold, "THANKS FOR PLAYING!", 96, 0xFFFFFF, 0xFFB3D6, 8, palette::kInk);
     stamp(*img, *thanks, (img->width() - thanks->width()) / 2, 260);
     pack.png("assets/shared/images/qrvunit/plug.png", *img);
 }

@@ -12,10 +12,10 @@ namespace assetgen {
 namespace {
 
 // An arrow pointing up in the box -1..1.
-constexpr std::array<std::array<double, 2>, 7> kRound{{
-    {0, -0.9}, {0.9, 0.02}, {0.4, 0.02}, {0.4, 0.86}, {-0.4, 0.86}, {-0.4, 0.02}, {-0.9, 0.02}}};
-constexpr std::array<std::array<double, 2>, 7> kSquare{{
-    {0, -0.92}, {0.86, -0.06}, {0.36, -0.06}, {0.36, 0.86}, {-0.36, 0.86}, {-0.36, -0.06}, {-0.86, -0.06}}};
+constexpr std::array<std::array<double, 2>, 7> kRound{
+    {{0, -0.9}, {0.9, 0.02}, {0.4, 0.02}, {0.4, 0.86}, {-0.4, 0.86}, {-0.4, 0.02}, {-0.9, 0.02}}};
+constexpr std::array<std::array<double, 2>, 7> kSquare{
+    {{0, -0.92}, {0.86, -0.06}, {0.36, -0.06}, {0.36, 0.86}, {-0.36, 0.86}, {-0.36, -0.06}, {-0.86, -0.06}}};
 
 // Rotation of the up arrow for each lane.
 constexpr std::array<double, 4> kTurn{-0.5, 1.0, 0.0, 0.5};
@@ -47,8 +47,8 @@ Image drawArrow(const NoteLook& look, int lane, int size, double scale, uint32_t
             c.endFill();
         }
         const auto joint = look.square ? platform::JointStyle::MITER : platform::JointStyle::ROUND;
-        c.lineStyle(look.outlineWidth * 2, look.outline, 1, platform::LineScaleMode::NORMAL,
-                    platform::CapsStyle::ROUND, joint, 2);
+        c.lineStyle(look.outlineWidth * 2, look.outline, 1, platform::LineScaleMode::NORMAL, platform::CapsStyle::ROUND,
+                    joint, 2);
         platform::Matrix shade;
         shade.createGradientBox(2, 2, std::numbers::pi / 2, -1, -1);
         c.beginGradientFill(platform::GradientType::LINEAR,

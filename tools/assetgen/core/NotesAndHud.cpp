@@ -26,8 +26,10 @@ SparrowAtlas noteAtlas(const NoteLook& look) {
         const uint32_t color = palette::kLane[size_t(lane)];
         const std::string name = palette::kLaneColorName[size_t(lane)];
         atlas.add(SparrowAtlas::frameName(name + "0", 0), drawArrow(look, lane, kNoteSize, 1, color));
-        atlas.add(SparrowAtlas::frameName(name + " hold piece", 0), drawHold(look, lane, kHoldWidth, kHoldHeight, false));
-        atlas.add(SparrowAtlas::frameName(kHoldEnd[size_t(lane)], 0), drawHold(look, lane, kHoldWidth, kEndHeight, true));
+        atlas.add(SparrowAtlas::frameName(name + " hold piece", 0),
+                  drawHold(look, lane, kHoldWidth, kHoldHeight, false));
+        atlas.add(SparrowAtlas::frameName(kHoldEnd[size_t(lane)], 0),
+                  drawHold(look, lane, kHoldWidth, kEndHeight, true));
 
         atlas.add(SparrowAtlas::frameName(std::string("arrow") + palette::kLaneDirection[size_t(lane)], 0),
                   drawArrow(look, lane, kNoteSize, 1, palette::kReceptor));

@@ -70,7 +70,7 @@ void holdSheet(Pack& pack) {
             for (int y = 0; y < 6; ++y)
                 for (int x = 0; x < 7; ++x) {
                     const char c = (row == 0 ? kPiece : kTail)[size_t(y)][size_t(x)];
-                    uint32_t rgb = c == '#' ? palette::kInk
+                    uint32_t rgb = c == '#'   ? palette::kInk
                                    : c == 'h' ? mixColor(color, 0xFFFFFF, 0.45) & 0xFFFFFF
                                    : c == 'd' ? mixColor(color, 0x000000, 0.3) & 0xFFFFFF
                                               : color;
@@ -99,9 +99,9 @@ void pixelRatings(Pack& pack) {
         uint32_t top, bottom;
     };
     const Word words[] = {
-        {"sick", "SICK!", 0xFFF27A, 0xFF8F1F}, {"good", "GOOD", 0x9CF58A, 0x2FA84B},
-        {"bad", "BAD", 0xC9D4F0, 0x6677A8},    {"shit", "UGH", 0xC7A27C, 0x6E4A2C},
-        {"miss", "MISS", 0xFF8A8A, 0xB3202A},  {"combo", "COMBO", 0xFFFFFF, 0xB8C4E0},
+        {"sick", "SICK!", 0xFFF27A, 0xFF8F1F},  {"good", "GOOD", 0x9CF58A, 0x2FA84B},
+        {"bad", "BAD", 0xC9D4F0, 0x6677A8},     {"shit", "UGH", 0xC7A27C, 0x6E4A2C},
+        {"miss", "MISS", 0xFF8A8A, 0xB3202A},   {"combo", "COMBO", 0xFFFFFF, 0xB8C4E0},
         {"ready", "READY", 0xFFE07A, 0xFF7A3D}, {"set", "SET", 0xFFE07A, 0xFF7A3D},
         {"date", "DATE!", 0xFF9AD5, 0xE0407A},
     };

@@ -1,6 +1,6 @@
 #include <array>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/bitmap/VectorCanvas.h"
@@ -67,7 +67,8 @@ void campaignUi(Pack& pack) {
     const std::tuple<const char*, uint32_t, uint32_t> levels[] = {
         {"EASY", 0x9CF58A, 0x2FA84B}, {"NORMAL", 0xFFF27A, 0xF2A23A}, {"HARD", 0xFF9A9A, 0xD8303A}};
     for (const auto& [word, top, bottom] : levels)
-        atlas.add(SparrowAtlas::frameName(word, 0), outlinedText(Typeface::SansBold, word, 72, top, bottom, 7, palette::kInk));
+        atlas.add(SparrowAtlas::frameName(word, 0),
+                  outlinedText(Typeface::SansBold, word, 72, top, bottom, 7, palette::kInk));
     atlas.write(pack, "assets/images/campaign_menu_UI_assets");
 }
 

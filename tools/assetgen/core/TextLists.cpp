@@ -54,7 +54,8 @@ constexpr const char* kCharacters =
     "monster-christmas\npico\nmom\nmom-car\nparents-christmas\nsenpai\nsenpai-angry\nspirit\n"
     "drell-content\ndrell-serious\n";
 constexpr const char* kGirlfriends = "gf\ngf-car\ngf-christmas\ngf-pixel\n";
-constexpr const char* kStages = "stage\nhalloween\nphilly\nlimo\nmall\nmallEvil\nschool\nschoolEvil\nkent_hs\nkent_hs2\n";
+constexpr const char* kStages =
+    "stage\nhalloween\nphilly\nlimo\nmall\nmallEvil\nschool\nschoolEvil\nkent_hs\nkent_hs2\n";
 constexpr const char* kNoteStyles = "normal\npixel\nquorvane\n";
 
 }  // namespace

@@ -56,8 +56,9 @@ void logoBumpin(Pack& pack) {
 void gfDance(Pack& pack) {
     const art::Look gf = art::cast::girlfriend();
     const art::FrameBox box{210 * gf.scale, 360 * gf.scale, 275 * gf.scale};  // room for the speaker below
-    art::writeSparrow(pack, "assets/images/gfDanceTitle",
-                      art::drawFrames(box, {{"gfDance", art::Move::Dance, art::LEFT, 31}}, art::seatedOnSpeaker(gf, false)));
+    art::writeSparrow(
+        pack, "assets/images/gfDanceTitle",
+        art::drawFrames(box, {{"gfDance", art::Move::Dance, art::LEFT, 31}}, art::seatedOnSpeaker(gf, false)));
 }
 
 void pressEnter(Pack& pack) {
@@ -69,7 +70,8 @@ void pressEnter(Pack& pack) {
     });
     atlas.addSequence("ENTER PRESSED", 6, [](int i) {
         const uint32_t top = i % 2 ? 0xFFFFFF : 0xFFE66A;
-        return outlinedText(Typeface::SansBold, "PRESS ENTER TO BEGIN", 64, top, top, 6, i % 2 ? 0x3B6DF2 : palette::kInk);
+        return outlinedText(Typeface::SansBold, "PRESS ENTER TO BEGIN", 64, top, top, 6,
+                            i % 2 ? 0x3B6DF2 : palette::kInk);
     });
     atlas.write(pack, "assets/images/titleEnter");
 }
@@ -77,8 +79,8 @@ void pressEnter(Pack& pack) {
 // A badge with a word on it, for the partner and engine logos.
 Image badge(std::string_view word, std::string_view under, uint32_t back, uint32_t front, double size) {
     const auto text = outlinedText(Typeface::SansBold, word, size, front, front, int(size / 14), palette::kInk);
-    const auto small = outlinedText(Typeface::SansBold, under, size * 0.3, 0xFFFFFF, 0xFFFFFF, int(size / 40) + 1,
-                                    palette::kInk);
+    const auto small =
+        outlinedText(Typeface::SansBold, under, size * 0.3, 0xFFFFFF, 0xFFFFFF, int(size / 40) + 1, palette::kInk);
     const int w = text->width() + int(size), h = text->height() + small->height() + int(size * 0.7);
     auto img = blank(w, h);
     {

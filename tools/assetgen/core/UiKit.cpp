@@ -76,10 +76,26 @@ void triangle(platform::BitmapData& img, double x, double y, double w, double h,
     platform::VectorCanvas c(img);
     c.beginFill(rgb);
     switch (dir) {
-        case 0: c.moveTo(x, y); c.lineTo(x + w, y + h / 2); c.lineTo(x, y + h); break;
-        case 1: c.moveTo(x, y); c.lineTo(x + w, y); c.lineTo(x + w / 2, y + h); break;
-        case 2: c.moveTo(x + w, y); c.lineTo(x, y + h / 2); c.lineTo(x + w, y + h); break;
-        default: c.moveTo(x, y + h); c.lineTo(x + w / 2, y); c.lineTo(x + w, y + h); break;
+        case 0:
+            c.moveTo(x, y);
+            c.lineTo(x + w, y + h / 2);
+            c.lineTo(x, y + h);
+            break;
+        case 1:
+            c.moveTo(x, y);
+            c.lineTo(x + w, y);
+            c.lineTo(x + w / 2, y + h);
+            break;
+        case 2:
+            c.moveTo(x + w, y);
+            c.lineTo(x, y + h / 2);
+            c.lineTo(x + w, y + h);
+            break;
+        default:
+            c.moveTo(x, y + h);
+            c.lineTo(x + w / 2, y);
+            c.lineTo(x + w, y + h);
+            break;
     }
     c.endFill();
 }
@@ -97,8 +113,10 @@ Image arrowButton(int dir) {
                 const int across = dir == 0 || dir == 2 ? y : x;
                 const int fromMid = std::abs(2 * across - 17) / 2;
                 const int cut = along - 9 + fromMid - 8;  // > 0 outside the chevron
-                if (cut > 0) img->setPixel32(x, top + y, 0);
-                else if (cut == 0 && along > 9) img->setPixel32(x, top + y, kBlack);
+                if (cut > 0)
+                    img->setPixel32(x, top + y, 0);
+                else if (cut == 0 && along > 9)
+                    img->setPixel32(x, top + y, kBlack);
             }
         const double s = 6;
         triangle(*img, 9 - s / 2, top + 9 - s / 2, s, s, dir == 0 ? 0 : dir == 1 ? 1 : dir == 2 ? 2 : 3);
@@ -213,8 +231,10 @@ Image swatch() {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             const int edge = std::min({x, y, 15 - x, 15 - y});
-            if (edge == 0) img->setPixel32(x, y, grey(64));
-            else if (edge == 1) img->setPixel32(x, y, grey(160));
+            if (edge == 0)
+                img->setPixel32(x, y, grey(64));
+            else if (edge == 1)
+                img->setPixel32(x, y, grey(160));
         }
     return img;
 }
@@ -264,9 +284,12 @@ Image plainButton() {
                 const bool cornerX = x == 0 || x == 79, cornerY = y == 0 || y == 19;
                 if (cornerX && cornerY) continue;
                 uint32_t c = grey(faces[size_t(tile)]);
-                if (cornerX || cornerY) c = kBlack;
-                else if (x == 1 || y == 1) c = grey(tile == 2 ? faces[2] - 40 : std::min(255, faces[size_t(tile)] + 40));
-                else if (x == 78 || y == 18) c = grey(tile == 2 ? std::min(255, faces[2] + 40) : faces[size_t(tile)] - 50);
+                if (cornerX || cornerY)
+                    c = kBlack;
+                else if (x == 1 || y == 1)
+                    c = grey(tile == 2 ? faces[2] - 40 : std::min(255, faces[size_t(tile)] + 40));
+                else if (x == 78 || y == 18)
+                    c = grey(tile == 2 ? std::min(255, faces[2] + 40) : faces[size_t(tile)] - 50);
                 img->setPixel32(x, tile * 20 + y, c);
             }
     return img;
@@ -300,9 +323,9 @@ std::vector<std::pair<std::string, Image>> drawUiKit() {
         {ui + "button_arrow_left.png", arrowButton(2)},
         {ui + "button_arrow_up.png", arrowButton(3)},
         {ui + "button_thin.png", stack({kNormal, kHighlight, kNormal.pressed()}, Corners::Square, 1)},
-        {ui + "button_toggle.png", stack({kNormal, kHighlight, kNormal.pressed(), kNormal.pressed(),
-                                          kHighlight.pressed(), kNormal.pressed()},
-                                         Corners::Rounded, 2)},
+        {ui + "button_toggle.png",
+         stack({kNormal, kHighlight, kNormal.pressed(), kNormal.pressed(), kHighlight.pressed(), kNormal.pressed()},
+               Corners::Rounded, 2)},
         {ui + "check_mark.png", checkMark()},
         {ui + "check_box.png", checkBox()},
         {ui + "chrome.png", stack({kChrome}, Corners::Rounded, 2)},
