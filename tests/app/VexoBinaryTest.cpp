@@ -120,7 +120,7 @@ TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
     // The tray stores the volume once it has hidden, a second after the release.
     const auto keys = file("minus.txt", "2 down -\n3 up -\n");
     const auto saves = dir_ / "saves";
-    const std::vector<std::string> args = {"--headless", "--frames", "100", "--keys", keys, "--save-dir", saves.string()};
+    const std::vector<std::string> args = {"--headless", "--frames", "80", "--keys", keys, "--save-dir", saves.string()};
 
     VexoRun run = runVexo(args);
     ASSERT_EQ(run.status, 0) << run.output;

@@ -113,10 +113,17 @@ Image arrowButton(int dir) {
                 const int across = dir == 0 || dir == 2 ? y : x;
                 const int fromMid = std::abs(2 * across - 17) / 2;
                 const int cut = along - 9 + fromMid - 8;  // > 0 outside the chevron
-                if (cut > 0)
-                    img->setPixel32(x, top + y, 0);
-                else if (cut == 0 && along > 9)
-                    img->setPixel32(x, top + y, kBlack);
+                if (cut > 0) img->setPixel32(x, top + y, 0);
+            }
+        // The new edge gets the outline: every face pixel touching a cleared one.
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < 18; ++x) {
+                if (!(img->getPixel32(x, top + y) >> 24)) continue;
+                const bool edge = (x > 0 && !(img->getPixel32(x - 1, top + y) >> 24)) ||
+                                  (x < 17 && !(img->getPixel32(x + 1, top + y) >> 24)) ||
+                                  (y > 0 && !(img->getPixel32(x, top + y - 1) >> 24)) ||
+                                  (y < 17 && !(img->getPixel32(x, top + y + 1) >> 24));
+                if (edge) img->setPixel32(x, top + y, kBlack);
             }
         const double s = 6;
         triangle(*img, 9 - s / 2, top + 9 - s / 2, s, s, dir == 0 ? 0 : dir == 1 ? 1 : dir == 2 ? 2 : 3);
