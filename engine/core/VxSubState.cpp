@@ -41,7 +41,6 @@ void VxSubState::destroy() {
     openCallback = nullptr;
     closeCallback = nullptr;
     if (auto bg = std::move(_bgSprite)) bg->destroy();
-    _bgSprite = nullptr;
     _parentState.reset();
 }
 

@@ -41,6 +41,7 @@ public:
 
     // Builds a T (VxSprite or a subclass) from its constructor arguments, then runs
     // postConstruct (the controller, then the simple graphic given to the constructor).
+    // The call goes through VxSprite, so a subclass's protected override needs no friend.
     template <class T = VxSprite, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
         auto sprite = std::make_shared<T>(std::forward<Args>(args)...);

@@ -140,14 +140,15 @@ std::vector<uint8_t> encodePng(const BitmapData& bitmap) {
     if (bitmap.width() == 0 || bitmap.height() == 0) throw ImageError("cannot encode an empty bitmap as PNG");
     int channels = bitmap.transparent() ? 4 : 3;
     size_t count = size_t(bitmap.width()) * size_t(bitmap.height());
-    std::vector<uint8_t> bytes;
-    bytes.reserve(count * size_t(channels));
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t p = bitmap.data()[i];
-        bytes.push_back(uint8_t(p >> 16));
-        bytes.push_back(uint8_t(p >> 8));
-        bytes.push_back(uint8_t(p));
-        if (channels == 4) bytes.push_back(uint8_t(p >> 24));
+    std::vector<uint8_t> bytes(count * size_t(channels));
+    const uint32_t* src = bitmap.data();
+    uint8_t* out = bytes.data();
+    for (size_t i = 0; i < count; ++i, out += channels) {
+        const uint32_t p = src[i];
+        out[0] = uint8_t(p >> 16);
+        out[1] = uint8_t(p >> 8);
+        out[2] = uint8_t(p);
+        if (channels == 4) out[3] = uint8_t(p >> 24);
     }
     PngIo io;
     if (!writeRgba(io, bytes, png_uint_32(bitmap.width()), png_uint_32(bitmap.height()), channels))

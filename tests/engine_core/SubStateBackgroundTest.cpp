@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/camera/VxCamera.h"
@@ -12,6 +13,7 @@
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxBGSprite.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/graphics/Graphics.h"
 
 using namespace vx;
 
@@ -108,13 +110,28 @@ TEST_F(SubStateBackgroundTest, ClosingADestroyedSubScreenReleasesItsBackgroundGr
     EXPECT_EQ(sub->set_bgColor(0xFF0000FF), 0xFF0000FFu);
 }
 
-TEST_F(SubStateBackgroundTest, OutsideTileModeThereIsNoBackgroundSprite) {
+TEST_F(SubStateBackgroundTest, OutsideTileModeTheColourIsBlendedOverTheCameras) {
     VxG::renderTile = false;
-    auto sub = std::make_shared<VxSubState>(0xFF000000);
-    EXPECT_EQ(sub->bgSprite(), nullptr);
-    EXPECT_EQ(sub->get_bgColor(), 0xFF000000u);
-    sub->draw();
-    sub->destroy();
+    VxG::renderBlit = true;
+    auto fills = [] {
+        std::vector<platform::gfx::BeginFill> out;
+        for (const auto& c : VxG::camera->canvas->graphics().commands())
+            if (auto f = std::get_if<platform::gfx::BeginFill>(&c)) out.push_back(*f);
+        return out;
+    };
+    auto clear = std::make_shared<VxSubState>();
+    EXPECT_EQ(clear->bgSprite(), nullptr);
+    clear->draw();
+    EXPECT_TRUE(fills().empty()) << "a transparent background paints nothing";
+
+    auto dim = std::make_shared<VxSubState>(0x80FF0000);
+    dim->draw();
+    auto painted = fills();
+    ASSERT_EQ(painted.size(), 1u);
+    EXPECT_EQ(painted[0].color, 0xFF0000u);
+    EXPECT_DOUBLE_EQ(painted[0].alpha, 128 / 255.0);
+    dim->destroy();
+    dim->destroy();
 }
 
 }  // namespace
