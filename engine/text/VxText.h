@@ -98,7 +98,6 @@ public:
     void destroy() override;
 
 protected:
-    friend class VxSprite;  // runs postConstruct
     void postConstruct() override;
 
 private:
