@@ -1,0 +1,77 @@
+#include "tools/gallery/OffscreenCanvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/camera/VxCamera.h"
+#include "engine/core/BaseScaleMode.h"
+#include "engine/core/CameraFrontEnd.h"
+#include "engine/core/VxBasic.h"
+#include "engine/core/VxG.h"
+
+namespace gallery {
+
+OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = SDL_GetError();
+        return;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window_ = SDL_CreateWindow("vexo-gallery", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        error_ = SDL_GetError();
+        return;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    // The engine as the game runs it (tile rendering), its game the canvas's size.
+    vx::VxG::renderTile = true;
+    vx::VxG::renderBlit = false;
+    vx::VxG::initialWidth = vx::VxG::width = width;
+    vx::VxG::initialHeight = vx::VxG::height = height;
+    vx::VxG::initialZoom = 1;
+    vx::VxG::scaleMode->onMeasure(width, height);
+    renderer_ = std::make_unique<platform::GlRenderer>();
+    stage_ = std::make_shared<platform::Stage>(width, height);
+}
+
+OffscreenCanvas::~OffscreenCanvas() {
+    if (renderer_) renderer_->destroy();
+    renderer_.reset();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::shared_ptr<platform::BitmapData> OffscreenCanvas::shoot(const std::vector<std::shared_ptr<vx::VxBasic>>& objects,
+                                                             int width, int height, double zoom,
+                                                             uint32_t background) {
+    if (!renderer_) return nullptr;
+    width = std::clamp(width, 1, width_);
+    height = std::clamp(height, 1, height_);
+    auto camera = std::make_shared<vx::VxCamera>(0, 0, width, height, 1);
+    camera->set_zoom(zoom);
+    camera->bgColor = background;
+    vx::VxG::cameras->reset(camera);
+    stage_->removeChildren();
+    stage_->addChild(camera->flashSprite);
+
+    vx::VxG::cameras->lock();
+    for (const auto& object : objects)
+        if (object) object->draw();
+    vx::VxG::cameras->render();
+    vx::VxG::cameras->unlock();
+    renderer_->render(*stage_);
+    auto frame = renderer_->capture();
+    if (!frame) return nullptr;
+    auto shot = platform::BitmapData::create(width, height, false, 0xFF000000);
+    shot->copyPixels(*frame, platform::Rectangle(0, 0, width, height), platform::Point(0, 0));
+    return shot;
+}
+
+}  // namespace gallery
