@@ -1,10 +1,14 @@
 // Process entry: reads the command line, opens the application and runs it.
 // Anything thrown that nothing else handles ends in the "Error" box and status 255.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "ManifestResources.h"
 
 #include "engine/core/VxGameLaunch.h"
 #include "engine/core/VxState.h"
@@ -14,12 +18,26 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/WindowArguments.h"
+#include "platform/assets/Assets.h"
+#include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
+
+extern "C" const std::uint8_t vexo_embedded_table[];
+extern "C" const std::uint8_t vexo_embedded_table_end[];
 
 namespace {
 
 constexpr int kFatalExitStatus = 255;  // exit code -1
+
+// Loads every library whose manifest was recorded; a library that cannot be read is
+// reported and the game goes on without it.
+void preloadLibraries() {
+    for (const auto& name : ManifestResources::preloadLibraryNames) {
+        std::string error;
+        if (!platform::Assets::loadLibrary(name, &error)) std::cerr << "Asset library " << name << ": " << error << "\n";
+    }
+}
 
 // The first screen until the game's own screens exist: runs the loop and shows nothing.
 class EmptyState : public vx::VxState {
@@ -29,6 +47,7 @@ public:
 
 // Runs once the application has started: puts the engine's game object on the stage.
 void startGame(platform::Stage& stage) {
+    preloadLibraries();
     platform::Factory::add("EmptyState", [] { return std::make_shared<EmptyState>(); });
     platform::harnessHooks().currentScreen = vx::currentScreenName;
     vx::VxGameConfig config;
@@ -37,7 +56,21 @@ void startGame(platform::Stage& stage) {
     vx::startGame(stage, stage, config);
 }
 
-int run(const platform::LaunchOptions& options) {
+// Paths on the command line are taken from where the game was started, before the
+// working folder becomes the executable's.
+void makePathsAbsolute(platform::LaunchOptions& options) {
+    const auto absolute = [](std::string& path) {
+        if (!path.empty()) path = std::filesystem::absolute(path).string();
+    };
+    absolute(options.keysFile);
+    absolute(options.saveDir);
+    for (auto& shot : options.screenshots) absolute(shot.path);
+}
+
+int run(platform::LaunchOptions options) {
+    makePathsAbsolute(options);
+    platform::files::useExecutableFolder();
+    ManifestResources::init(platform::Dynamic(), std::span(vexo_embedded_table, vexo_embedded_table_end));
     platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots};
     if (!options.keysFile.empty()) {
         plan.keys = platform::loadKeyScript(options.keysFile);

@@ -35,6 +35,7 @@ protected:
 TEST_F(AppBinary, HeadlessRunOfThirtyFramesExitsCleanly) {
     const VexoRun run = runVexo({"--headless", "--frames", "30"});
     EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "");  // every built-in font and image is found
 }
 
 TEST_F(AppBinary, TheEngineReportsItsFirstScreen) {
@@ -83,8 +84,9 @@ TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 64);
     EXPECT_EQ(image->height(), 48);
-    // The engine's camera fills the whole window with its black background.
-    EXPECT_EQ(image->getPixel32(0, 0), 0xFF000000u);
+    // The engine's camera fills the whole window with its black background (the mouse
+    // cursor sits in the top left corner).
+    EXPECT_EQ(image->getPixel32(40, 10), 0xFF000000u);
     EXPECT_EQ(image->getPixel32(63, 47), 0xFF000000u);
 }
 
