@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/frames/PaddedGraphic.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 
@@ -95,6 +96,19 @@ VxImageFrame::Ptr VxImageFrame::fromEmptyFrame(const std::shared_ptr<VxGraphic>&
     auto collection = make<VxImageFrame>(graphic);
     collection->addEmptyFrame(*frameRect);
     return collection;
+}
+
+VxImageFrame::Ptr VxImageFrame::fromBitmapAddSpacesAndBorders(const VxGraphicAsset& source, VxPoint::Ptr border,
+                                                              VxRect::Ptr region) {
+    auto bordered = fromGraphic(paddedGraphic(source, nullptr, nullptr, border.get(), region.get()));
+    if (!bordered) return nullptr;
+    if (!border) border = VxPoint::weak(0, 0);
+    return std::dynamic_pointer_cast<VxImageFrame>(bordered->addBorder(*border));
+}
+
+VxImageFrame::Ptr VxImageFrame::fromFrameAddSpacesAndBorders(const VxFrame::Ptr& frame, VxPoint::Ptr border) {
+    if (!frame) return nullptr;
+    return fromBitmapAddSpacesAndBorders(frame->paint(), std::move(border));
 }
 
 VxFramesCollection::Ptr VxImageFrame::addBorder(VxPoint& border) {

@@ -21,6 +21,11 @@ public:
     static Ptr fromGraphic(const std::shared_ptr<VxGraphic>& graphic, VxRect::Ptr region = nullptr);
     static Ptr fromFrame(const VxFrame::Ptr& source);
     static Ptr fromEmptyFrame(const std::shared_ptr<VxGraphic>& graphic, const VxRect* frameRect);
+    // The whole image (or its region) in a cached copy with `border` edge pixels around it,
+    // the border cut away again from the frame.
+    static Ptr fromBitmapAddSpacesAndBorders(const VxGraphicAsset& source, VxPoint::Ptr border = nullptr,
+                                             VxRect::Ptr region = nullptr);
+    static Ptr fromFrameAddSpacesAndBorders(const VxFrame::Ptr& frame, VxPoint::Ptr border = nullptr);
     static Ptr findFrame(const std::shared_ptr<VxGraphic>& graphic, VxRect& frameRect, VxPoint* frameBorder = nullptr);
     static Ptr findEmptyFrame(const std::shared_ptr<VxGraphic>& graphic, const VxRect& frameRect);
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/VxGraphic.h"
 
+#include "engine/camera/VxGraphicsShader.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxImageFrame.h"
@@ -17,6 +18,7 @@ bool VxGraphic::defaultPersist = false;
 VxGraphic::VxGraphic(std::optional<std::string> key, BitmapPtr bitmap, std::optional<bool> persist)
     : key(std::move(key)),
       persist(persist.value_or(defaultPersist)),
+      shader(std::make_shared<VxGraphicsShader>()),
       frameCollections_(std::make_unique<std::map<VxFrameCollectionType, Collections>>()) {
     set_bitmap(bitmap);
 }
@@ -188,6 +190,7 @@ void VxGraphic::onAssetsReload() {
 
 void VxGraphic::destroy() {
     VxDestroyUtil::dispose(bitmap_);
+    shader = nullptr;
     key = std::nullopt;
     assetsKey = std::nullopt;
     assetsClass = nullptr;

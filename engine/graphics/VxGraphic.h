@@ -19,6 +19,7 @@ namespace vx {
 class VxAtlasFrames;
 class VxFrame;
 class VxFramesCollection;
+class VxGraphicsShader;
 class VxImageFrame;
 class VxPoint;
 
@@ -93,6 +94,8 @@ public:
     bool isDumped = false;
     std::vector<VxFrameCollectionType> frameCollectionTypes;
     bool unique = false;
+    // The default quad-batch shader of this graphic; null once destroyed.
+    std::shared_ptr<VxGraphicsShader> shader;
 
 private:
     BitmapPtr bitmap_;

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "CacheTest.h"
+#include "engine/camera/VxGraphicsShader.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/VxGraphic.h"
@@ -114,6 +115,18 @@ TEST_F(CacheTest, DestroyedGraphicKeepsItsCollectionsAlive) {
     cache().remove(owner);
     EXPECT_TRUE(atlas->destroyed());
     EXPECT_FALSE(image->destroyed());
+}
+
+TEST_F(CacheTest, EachGraphicOwnsABatchShaderUntilDestroyed) {
+    auto a = cache().create(4, 4, 0xFF000000);
+    auto b = cache().create(4, 4, 0xFF000001);
+    ASSERT_TRUE(a->shader && b->shader);
+    EXPECT_NE(a->shader, b->shader);
+    EXPECT_EQ(a->shader->programId(), b->shader->programId());  // same default sources
+    cache().remove(a);
+    EXPECT_FALSE(a->shader);
+    a->destroy();
+    EXPECT_FALSE(a->shader);
 }
 
 TEST_F(CacheTest, FrameGraphicIsCachedUnderParentKeyAndFrameName) {

@@ -15,8 +15,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // Character figures whose atlases do not live in a characters folder (image keys).
-const char* const kOtherFigures[] = {"qrvunit/drell", "limo/limoDancer", "weeb/bgFreaks"};
-const char* const kFigureLibraries[] = {"", "week4", "week6"};
+// A font of the asset tree; the engine's embedded default is not loaded here.
+const char* const kLabelFont = "assets/fonts/vcr.ttf";
+
+struct Figure {
+    const char* key;
+    const char* library;
+};
+const Figure kOtherFigures[] = {{"qrvunit/drell", ""}, {"limo/limoDancer", "week4"}, {"weeb/bgFreaks", "week6"}};
 
 // "assets/week4/images/characters/bfCar" -> "week4-characters-bfCar".
 std::string pictureName(const std::string& base) {
@@ -59,9 +65,9 @@ std::vector<NamedAtlas> findCharacterAtlases(const fs::path& tree) {
         if (!kind || !fs::exists(fs::path(file).replace_extension(".png"))) continue;
         note({*kind, withoutExtension(file, tree)});
     }
-    for (size_t i = 0; i < std::size(kOtherFigures); ++i)
+    for (const Figure& figure : kOtherFigures)
         for (AtlasKind kind : {AtlasKind::Sparrow, AtlasKind::TexturePackerJson})
-            if (auto id = findImageId(kOtherFigures[i], kFigureLibraries[i], descriptionExtension(kind)))
+            if (auto id = findImageId(figure.key, figure.library, descriptionExtension(kind)))
                 note({kind, fs::path(*id).replace_extension().generic_string()});
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return found;
@@ -86,7 +92,9 @@ std::shared_ptr<platform::BitmapData> drawContactSheet(OffscreenCanvas& canvas, 
         std::vector<std::shared_ptr<vx::VxBasic>> objects;
         std::string title = (group.prefix.empty() ? std::string("(no prefix)") : group.prefix) + "  -  " +
                             std::to_string(group.names.size()) + " frames";
-        objects.push_back(vx::VxSprite::create<vx::VxText>(6, 3, 0, title, 16));
+        auto label = vx::VxSprite::create<vx::VxText>(6, 3, 0, title, 16);
+        label->set_font(kLabelFont);
+        objects.push_back(label);
         for (size_t col = 0; col < shown.size(); ++col) {
             auto sprite = vx::VxSprite::create(0, 0);
             sprite->set_frames(frames);

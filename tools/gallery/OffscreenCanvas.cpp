@@ -44,8 +44,8 @@ OffscreenCanvas::~OffscreenCanvas() {
     if (renderer_) renderer_->destroy();
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The window stays with SDL to the end of the process: destroying it unloads the
+    // GL driver, whose own leaks the sanitizer could then no longer tell from ours.
 }
 
 std::shared_ptr<platform::BitmapData> OffscreenCanvas::shoot(const std::vector<std::shared_ptr<vx::VxBasic>>& objects,
