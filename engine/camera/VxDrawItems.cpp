@@ -79,7 +79,10 @@ void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const pla
 
 void VxDrawQuadsItem::render(VxCamera& camera) {
     if (rects.empty() || !graphics || !camera.canvas) return;
-    platform::Shader& s = shader ? static_cast<platform::Shader&>(*shader) : defaultShader();
+    // A batch without a shader of its own draws with its graphic's.
+    platform::Shader& s = shader             ? static_cast<platform::Shader&>(*shader)
+                          : graphics->shader ? static_cast<platform::Shader&>(*graphics->shader)
+                                             : defaultShader();
     if (auto* input = s.input("bitmap")) {
         input->input = graphics->bitmap();
         input->filter = camera.antialiasing || antialiasing ? platform::ShaderFilter::LINEAR

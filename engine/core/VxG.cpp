@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/collision/VxQuadTree.h"
 #include "engine/core/RatioScaleMode.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxCamera.h"
@@ -127,6 +128,9 @@ void VxG::resetForTests() {
     VxCamera::_defaultCameras = nullptr;
     VxObject::defaultPixelPerfectPosition = false;
     VxObject::SEPARATE_BIAS = 4;
+    VxQuadTree::divisions = 6;
+    VxQuadTree::clearCache();
+    VxLinkedList::clearCache();
     VxStringUtil::debuggerPrecision = 3;
     VxTimer::globalManager = nullptr;
     VxTween::globalManager = nullptr;
@@ -199,6 +203,38 @@ void VxG::resetGame() {
 }
 
 void VxG::resizeGame(int w, int h) { scaleMode->onMeasure(w, h); }
+
+bool VxG::overlap(const std::shared_ptr<VxBasic>& objectOrGroup1, const std::shared_ptr<VxBasic>& objectOrGroup2,
+                  VxNotifyCallback notifyCallback, VxProcessCallback processCallback) {
+    // The tree's working state is shared by all nodes: a pass started from a callback
+    // would wreck the running one.
+    static bool running = false;
+    if (running) {
+        trace("VxG.overlap: refused inside a callback of a running pass");
+        return false;
+    }
+    std::shared_ptr<VxBasic> first = objectOrGroup1 ? objectOrGroup1 : get_state();
+    std::shared_ptr<VxBasic> second = objectOrGroup2 == first ? nullptr : objectOrGroup2;
+    VxQuadTree::divisions = worldDivisions;
+    auto tree = VxQuadTree::recycle(worldBounds->x, worldBounds->y, worldBounds->width, worldBounds->height);
+    // The tree goes back to the cache even when a callback throws.
+    struct Pass {
+        VxQuadTree::Ptr tree;
+        bool& running;
+        ~Pass() {
+            tree->destroy();
+            running = false;
+        }
+    } pass{tree, running};
+    running = true;
+    tree->load(first, second, std::move(notifyCallback), std::move(processCallback));
+    return tree->execute();
+}
+
+bool VxG::collide(const std::shared_ptr<VxBasic>& objectOrGroup1, const std::shared_ptr<VxBasic>& objectOrGroup2,
+                  VxNotifyCallback notifyCallback) {
+    return overlap(objectOrGroup1, objectOrGroup2, std::move(notifyCallback), &VxObject::separate);
+}
 
 std::shared_ptr<BaseScaleMode> VxG::set_scaleMode(std::shared_ptr<BaseScaleMode> mode) {
     scaleMode = std::move(mode);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/collision/VxOverlapCallbacks.h"
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/BitmapFrontEnd.h"
 #include "engine/core/CameraFrontEnd.h"
@@ -24,6 +25,7 @@ class UrlOpener;
 
 namespace vx {
 
+class VxBasic;
 class VxCamera;
 class VxGame;
 class VxGamepadManager;
@@ -102,6 +104,18 @@ public:
     static void resetState();
     static void resetGame();
     static void resizeGame(int width, int height);
+
+    // Every pair of objects from the two objects or groups (a group against itself when the
+    // second is null or the same; the current screen when the first is null) whose swept
+    // hulls overlap inside worldBounds goes to the callbacks. True when any pair counted.
+    // Refused (false) when called from a callback of a running pass.
+    static bool overlap(const std::shared_ptr<VxBasic>& objectOrGroup1 = nullptr,
+                        const std::shared_ptr<VxBasic>& objectOrGroup2 = nullptr,
+                        VxNotifyCallback notifyCallback = nullptr, VxProcessCallback processCallback = nullptr);
+    // overlap with VxObject::separate as the process callback.
+    static bool collide(const std::shared_ptr<VxBasic>& objectOrGroup1 = nullptr,
+                        const std::shared_ptr<VxBasic>& objectOrGroup2 = nullptr,
+                        VxNotifyCallback notifyCallback = nullptr);
 
     static std::shared_ptr<BaseScaleMode> set_scaleMode(std::shared_ptr<BaseScaleMode> mode);
     static std::shared_ptr<VxMouse> set_mouse(std::shared_ptr<VxMouse> newMouse);

@@ -101,6 +101,19 @@ public:
     bool overlapsAtCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double X, double Y, bool inScreenSpace,
                             const std::shared_ptr<VxCamera>& camera);
 
+    // Separation of two overlapping objects by this step's movement (engine/collision):
+    // pushes them apart, exchanges velocities, sets `touching`, carries riders of platforms.
+    using Ptr = std::shared_ptr<VxObject>;
+    static bool separate(const Ptr& object1, const Ptr& object2);
+    static bool separateX(const Ptr& object1, const Ptr& object2);
+    static bool separateY(const Ptr& object1, const Ptr& object2);
+    static double computeOverlapX(const Ptr& object1, const Ptr& object2, bool checkMax = true);
+    static double computeOverlapY(const Ptr& object1, const Ptr& object2, bool checkMax = true);
+    // Records contacts without moving anything.
+    static bool updateTouchingFlags(const Ptr& object1, const Ptr& object2);
+    static bool updateTouchingFlagsX(const Ptr& object1, const Ptr& object2);
+    static bool updateTouchingFlagsY(const Ptr& object1, const Ptr& object2);
+
     void update(double elapsed) override;
     void updateMotion(double elapsed);
     void hurt(double damage);
