@@ -294,11 +294,7 @@ int VxCamera::set_width(int value) {
     if (value > 0 && value != width) {
         width = value;
         calcOffsetX();
-        updateFlashOffset();
-        updateScrollRect();
-        updateInternalSpritePositions();
-        if (auto self = std::static_pointer_cast<VxCamera>(weak_from_this().lock()); self && VxG::cameras)
-            VxG::cameras->cameraResized.dispatch(self);
+        afterResize();
     }
     return value;
 }
@@ -307,13 +303,17 @@ int VxCamera::set_height(int value) {
     if (value > 0 && value != height) {
         height = value;
         calcOffsetY();
-        updateFlashOffset();
-        updateScrollRect();
-        updateInternalSpritePositions();
-        if (auto self = std::static_pointer_cast<VxCamera>(weak_from_this().lock()); self && VxG::cameras)
-            VxG::cameras->cameraResized.dispatch(self);
+        afterResize();
     }
     return value;
+}
+
+void VxCamera::afterResize() {
+    updateFlashOffset();
+    updateScrollRect();
+    updateInternalSpritePositions();
+    if (auto self = std::static_pointer_cast<VxCamera>(weak_from_this().lock()); self && VxG::cameras)
+        VxG::cameras->cameraResized.dispatch(self);
 }
 
 double VxCamera::set_x(double value) {

@@ -137,6 +137,12 @@ public:
     void updateScrollRect();
     void updateInternalSpritePositions();
 
+private:
+    // What follows a change of width or height: the flash, the scroll rectangle, the
+    // internal sprites, and the camera list's "cameraResized" signal.
+    void afterResize();
+
+public:
     // Draw stack (tile mode).
     void drawPixels(const std::shared_ptr<VxFrame>& frame, const std::shared_ptr<platform::BitmapData>& pixels,
                     const VxMatrix& matrix, const platform::ColorTransform* transform = nullptr,

@@ -18,15 +18,7 @@ using platform::Properties;
 // A property written through a VxObject setter.
 template <class Get, class Set>
 void addRouted(const char* name, Get get, Set set) {
-    Properties::add(
-        "VxObject", name,
-        [get](Object& o) -> Dynamic {
-            auto* self = dynamic_cast<VxObject*>(&o);
-            return self ? Dynamic(get(*self)) : Dynamic();
-        },
-        [set](Object& o, const Dynamic& v) {
-            if (auto* self = dynamic_cast<VxObject*>(&o)) set(*self, v);
-        });
+    Properties::addAccessors<VxObject>("VxObject", name, get, set);
 }
 
 void registerBasic() {

@@ -25,15 +25,7 @@ VxSprite* sprite(Object& o) { return dynamic_cast<VxSprite*>(&o); }
 
 template <class Get, class Set>
 void addRouted(const char* name, Get get, Set set) {
-    Properties::add(
-        "VxSprite", name,
-        [get](Object& o) -> Dynamic {
-            auto* self = sprite(o);
-            return self ? Dynamic(get(*self)) : Dynamic();
-        },
-        [set](Object& o, const Dynamic& v) {
-            if (auto* self = sprite(o)) set(*self, v);
-        });
+    Properties::addAccessors<VxSprite>("VxSprite", name, get, set);
 }
 
 void addPoint(const char* name, VxPoint::Ptr VxSprite::*member) {

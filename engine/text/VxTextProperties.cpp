@@ -14,15 +14,7 @@ using platform::Properties;
 
 template <class Get, class Set>
 void addRouted(const char* name, Get get, Set set) {
-    Properties::add(
-        "VxText", name,
-        [get](Object& o) -> Dynamic {
-            auto* self = dynamic_cast<VxText*>(&o);
-            return self ? Dynamic(get(*self)) : Dynamic();
-        },
-        [set](Object& o, const Dynamic& v) {
-            if (auto* self = dynamic_cast<VxText*>(&o)) set(*self, v);
-        });
+    Properties::addAccessors<VxText>("VxText", name, get, set);
 }
 
 }  // namespace

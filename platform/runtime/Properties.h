@@ -40,6 +40,11 @@ public:
     template <class C, class M>
     static void addField(std::string_view cls, std::string_view name, M C::*member);
 
+    // Typed helper for a property read and written through C's accessors:
+    // get(C&) returns something Dynamic takes, set(C&, const Dynamic&) writes it.
+    template <class C, class Get, class Set>
+    static void addAccessors(std::string_view cls, std::string_view name, Get get, Set set);
+
     // The property on the class or its nearest ancestor; null when none has it.
     static const Property* find(std::string_view cls, std::string_view name);
     // Drops every table (for tests).
@@ -52,6 +57,20 @@ public:
 Dynamic getProperty(Object& obj, std::string_view path);
 bool setProperty(Object& obj, std::string_view path, const Dynamic& value);
 bool hasProperty(Object& obj, std::string_view path);
+
+template <class C, class Get, class Set>
+void Properties::addAccessors(std::string_view cls, std::string_view name, Get get, Set set) {
+    static_assert(std::is_base_of_v<Object, C>);
+    add(
+        cls, name,
+        [get](Object& o) -> Dynamic {
+            auto* self = dynamic_cast<C*>(&o);
+            return self ? Dynamic(get(*self)) : Dynamic();
+        },
+        [set](Object& o, const Dynamic& v) {
+            if (auto* self = dynamic_cast<C*>(&o)) set(*self, v);
+        });
+}
 
 template <class C, class M>
 void Properties::addField(std::string_view cls, std::string_view name, M C::*member) {
