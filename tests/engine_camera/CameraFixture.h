@@ -7,6 +7,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "tests/support/TileEngine.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "platform/graphics/Graphics.h"
@@ -16,15 +17,7 @@
 class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        using vx::VxG;
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = 1280;
-        VxG::initialHeight = VxG::height = 720;
-        VxG::initialZoom = 1;
-        VxG::updateFramerate = 120;
-        VxG::scaleMode->onMeasure(1280, 720);
+        vx::test::resetTileEngine(1280, 720, 120);
     }
     void TearDown() override {
         vx::BitmapCache::instance().reset();

@@ -10,6 +10,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
+#include "tests/support/TileEngine.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxSprite.h"
@@ -22,15 +23,8 @@
 class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        vx::test::resetTileEngine(1280, 720, 120);
         using vx::VxG;
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = 1280;
-        VxG::initialHeight = VxG::height = 720;
-        VxG::initialZoom = 1;
-        VxG::updateFramerate = 120;
-        VxG::scaleMode->onMeasure(1280, 720);
         VxG::cameras->reset();
         platform::Assets::reset();
         std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-sprite-XXXXXX").string();

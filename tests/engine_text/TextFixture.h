@@ -11,19 +11,14 @@
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/text/TextField.h"
+#include "tests/support/TileEngine.h"
 
 // A fresh engine in tile mode with one default camera.
 class TextTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        vx::test::resetTileEngine(640, 480);
         using vx::VxG;
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = 640;
-        VxG::initialHeight = VxG::height = 480;
-        VxG::initialZoom = 1;
-        VxG::scaleMode->onMeasure(640, 480);
         VxG::cameras->reset();
         platform::Assets::reset();
     }
