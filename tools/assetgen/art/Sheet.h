@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/assetgen/art/Moves.h"
+#include "tools/assetgen/common/AtlasSheet.h"
 
 namespace assetgen {
 class Pack;
@@ -12,7 +13,10 @@ class Pack;
 
 namespace assetgen::art {
 
-using Frames = std::vector<std::pair<std::string, Bitmap>>;
+using Frames = AtlasFrames;
+using assetgen::writePackerText;
+using assetgen::writeSparrow;
+using assetgen::writeTexturePackerJson;
 
 // One animation of a character atlas: its frame-name prefix, what it shows, how
 // many frames, and the offset pair the game applies to it.
@@ -42,10 +46,5 @@ Frames drawFrames(const FrameBox& box, const std::vector<AnimSpec>& anims, const
 // Single frames drawn by `paint(i)`, named by frameName.
 Frames sequence(const std::string& prefix, int count, const std::function<Bitmap(int)>& paint);
 
-void writeSparrow(Pack& pack, const std::string& rel, const Frames& frames);
-// TexturePacker JSON hash-free array form, trimmed.
-void writeTexturePackerJson(Pack& pack, const std::string& rel, const Frames& frames);
-// Packer text: "name = x y w h", untrimmed.
-void writePackerText(Pack& pack, const std::string& rel, const Frames& frames);
 
 }  // namespace assetgen::art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
+#include "tools/assetgen/common/AtlasSheet.h"
 
 namespace assetgen {
 
@@ -29,11 +30,7 @@ public:
     void write(Pack& pack, const std::string& rel) const;
 
 private:
-    struct Frame {
-        std::string name;
-        std::shared_ptr<platform::BitmapData> image;
-    };
-    std::vector<Frame> frames_;
+    AtlasFrames frames_;
 };
 
 }  // namespace assetgen

@@ -5,7 +5,7 @@
 #include "tools/assetgen/art/Cast.h"
 #include "tools/assetgen/art/Sheet.h"
 #include "tools/assetgen/art/Speaker.h"
-#include "tools/assetgen/common/JsonAtlas.h"
+#include "tools/assetgen/common/AtlasSheet.h"
 #include "tools/assetgen/common/Lettering.h"
 #include "tools/assetgen/common/Pack.h"
 #include "tools/assetgen/common/Palette.h"
@@ -47,10 +47,11 @@ Image gameLogo(double scale) {
 }
 
 void logoBumpin(Pack& pack) {
-    JsonAtlas atlas;
     // A beat's bump: big on the hit, easing back over the frames.
-    atlas.addSequence("logo bumpin", 6, [](int i) { return gameLogo(1.0 - 0.07 * std::sin(i / 5.0 * 1.5708)); });
-    atlas.write(pack, "assets/images/qrvlogo");
+    AtlasFrames frames;
+    for (int i = 0; i < 6; ++i)
+        frames.emplace_back(SparrowAtlas::frameName("logo bumpin", i), gameLogo(1.0 - 0.07 * std::sin(i / 5.0 * 1.5708)));
+    writeTexturePackerJson(pack, "assets/images/qrvlogo", frames);
 }
 
 void gfDance(Pack& pack) {
