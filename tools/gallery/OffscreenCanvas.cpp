@@ -1,34 +1,24 @@
 #include "tools/gallery/OffscreenCanvas.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxBasic.h"
 #include "engine/core/VxG.h"
+#include "platform/gl/OffscreenContext.h"
 
 namespace gallery {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = SDL_GetError();
+    const platform::OffscreenContext gl = platform::openOffscreenContext("vexo-gallery", width, height);
+    window_ = gl.window;
+    context_ = gl.context;
+    if (!gl.ok()) {
+        error_ = gl.error;
         return;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow("vexo-gallery", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    if (!context_) {
-        error_ = SDL_GetError();
-        return;
-    }
-    SDL_GL_MakeCurrent(window_, context_);
     // The engine as the game runs it (tile rendering), its game the canvas's size.
     vx::VxG::renderTile = true;
     vx::VxG::renderBlit = false;

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/runtime/Json.h"
 #include "tools/assetgen/common/Pack.h"
 
 namespace assetgen {
@@ -42,14 +43,7 @@ std::string escapeXml(const std::string& s) {
     return out;
 }
 
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+std::string jsonString(const std::string& s) { return platform::writeJson(platform::Dynamic(s)); }
 
 std::string fileName(const std::string& rel) { return rel.substr(rel.find_last_of('/') + 1); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/AssetLibrary.h"
+#include "platform/runtime/Json.h"
 #include "tools/assetgen/Generators.h"
 #include "tools/assetgen/common/Pack.h"
 
@@ -17,14 +18,7 @@ namespace {
 constexpr std::array<const char*, 9> kNamedLibraries{"songs", "shared", "tutorial", "week1", "week2",
                                                      "week3", "week4",  "week5",    "week6"};
 
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
+std::string jsonString(const std::string& s) { return platform::writeJson(platform::Dynamic(s)); }
 
 // The library a file under assets/ belongs to, and its id there.
 std::pair<std::string, std::string> libraryAndId(const std::string& file) {
