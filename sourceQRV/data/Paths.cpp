@@ -86,4 +86,18 @@ std::string Paths::voices(const std::string& song) {
     return "songs:assets/songs/" + vx::toLowerAscii(song) + "/Voices." + SOUND_EXT;
 }
 
+vx::VxAtlasFrames::Ptr Paths::getSparrowAtlas(const std::string& key, const Library& library) {
+    return vx::VxAtlasFrames::fromSparrow(image(key, library), file("images/" + key + ".xml", Kind::TEXT, library));
+}
+
+vx::VxAtlasFrames::Ptr Paths::getPackerAtlas(const std::string& key, const Library& library) {
+    return vx::VxAtlasFrames::fromSpriteSheetPacker(image(key, library),
+                                                    file("images/" + key + ".txt", Kind::TEXT, library));
+}
+
+vx::VxAtlasFrames::Ptr Paths::getPackerAtlasJson(const std::string& key, const Library& library) {
+    return vx::VxAtlasFrames::fromTexturePackerJson(image(key, library),
+                                                    file("images/" + key + ".json", Kind::TEXT, library));
+}
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/frames/VxAtlasFrames.h"
 #include "platform/assets/AssetType.h"
 
 namespace game {
@@ -39,6 +40,12 @@ public:
     static std::string font(const std::string& key);
     static std::string inst(const std::string& song);
     static std::string voices(const std::string& song);
+
+    // Frames of the image "images/<key>.png" read with its Sparrow XML, packer text or
+    // TexturePacker JSON description beside it.
+    static vx::VxAtlasFrames::Ptr getSparrowAtlas(const std::string& key, const Library& library = std::nullopt);
+    static vx::VxAtlasFrames::Ptr getPackerAtlas(const std::string& key, const Library& library = std::nullopt);
+    static vx::VxAtlasFrames::Ptr getPackerAtlasJson(const std::string& key, const Library& library = std::nullopt);
 
     // No current level (tests).
     static void reset() { currentLevel.reset(); }
