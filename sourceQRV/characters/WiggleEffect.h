@@ -1,0 +1,43 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Object.h"
+#include "sourceQRV/characters/WiggleShader.h"
+
+namespace game {
+
+enum class WiggleEffectType { DREAMY, WAVY, HEAT_WAVE_HORIZONTAL, HEAT_WAVE_VERTICAL, FLAG };
+
+// The values' names in index order.
+inline constexpr std::array<std::string_view, 5> kWiggleEffectTypeNames{
+    "DREAMY", "WAVY", "HEAT_WAVE_HORIZONTAL", "HEAT_WAVE_VERTICAL", "FLAG"};
+std::optional<WiggleEffectType> wiggleEffectTypeByName(std::string_view name);
+
+// Drives one WiggleShader: each setter stores its value and pushes it into the shader's
+// uniform; update advances the shader's time. Every sprite given `shader` shares it.
+class WiggleEffect : public platform::Object {
+public:
+    WiggleEffect();
+    std::string className() const override { return "WiggleEffect"; }
+
+    std::shared_ptr<WiggleShader> shader = std::make_shared<WiggleShader>();
+    WiggleEffectType effectType = WiggleEffectType::DREAMY;
+    double waveSpeed = 0;
+    double waveFrequency = 0;
+    double waveAmplitude = 0;
+
+    WiggleEffectType set_effectType(WiggleEffectType value);
+    double set_waveSpeed(double value);
+    double set_waveFrequency(double value);
+    double set_waveAmplitude(double value);
+    void update(double elapsed);
+
+private:
+    void setUniform(std::string_view name, double value);
+};
+
+}  // namespace game

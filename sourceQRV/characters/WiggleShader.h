@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/camera/VxGraphicsShader.h"
+#include "platform/runtime/Object.h"
+
+namespace game {
+
+// A batch shader that moves each texture lookup along a sine wave in one of five
+// patterns; the sample is drawn as it is, without the sprite's alpha or colour transform.
+// Uniforms: "uTime", "effectType", "uSpeed", "uFrequency", "uWaveAmplitude".
+class WiggleShader : public vx::VxGraphicsShader, public platform::Object {
+public:
+    static const std::string fragmentSource;
+
+    WiggleShader() : vx::VxGraphicsShader(defaultVertexSource, fragmentSource) {}
+    std::string className() const override { return "WiggleShader"; }
+};
+
+}  // namespace game
