@@ -2,7 +2,8 @@
 
 namespace game {
 
-const std::string WiggleShader::fragmentSource = vx::VxGraphicsShader::fragmentHeader + R"(
+const std::string& WiggleShader::fragmentSource() {
+    static const std::string source = vx::VxGraphicsShader::fragmentHeader + R"(
 uniform float uTime;
 
 const int EFFECT_TYPE_DREAMY = 0;
@@ -52,5 +53,7 @@ void main()
 	gl_FragColor = texture2D(bitmap, sineWave(openfl_TextureCoordv));
 }
 )";
+    return source;
+}
 
 }  // namespace game

@@ -11,9 +11,11 @@ namespace game {
 // Uniforms: "uTime", "effectType", "uSpeed", "uFrequency", "uWaveAmplitude".
 class WiggleShader : public vx::VxGraphicsShader, public platform::Object {
 public:
-    static const std::string fragmentSource;
+    // The batch shader's fragment declarations and the wave; built on first use, after
+    // the batch shader's own sources.
+    static const std::string& fragmentSource();
 
-    WiggleShader() : vx::VxGraphicsShader(defaultVertexSource, fragmentSource) {}
+    WiggleShader() : vx::VxGraphicsShader(defaultVertexSource, fragmentSource()) {}
     std::string className() const override { return "WiggleShader"; }
 };
 
