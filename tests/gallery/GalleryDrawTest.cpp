@@ -8,6 +8,7 @@
 #include "engine/graphics/BitmapCache.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/Png.h"
+#include "tools/gallery/CharacterPoses.h"
 #include "tools/gallery/ContactSheet.h"
 #include "tools/gallery/StageScenes.h"
 
@@ -105,6 +106,46 @@ TEST_F(GalleryDrawTest, StageDrawsItsLayersAndWarnsOfMissingOnes) {
 
     warnings.clear();
     EXPECT_FALSE(drawStage(canvas(), StageScene{"empty", "", 1, {hole}}, warnings));
+}
+
+// The box of the pixels of one colour in a cell of the pose sheet; left < 0 when none.
+platform::Rectangle colourBox(const platform::BitmapData& sheet, int cell, uint32_t colour) {
+    int left = -1, top = 0, right = 0, bottom = 0;
+    for (int y = kPoseLabel; y < kPoseLabel + kPoseCellHeight; ++y)
+        for (int x = cell * kPoseCellWidth; x < (cell + 1) * kPoseCellWidth; ++x) {
+            if ((sheet.getPixel32(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) continue;
+            if (left < 0) left = right = x, top = bottom = y;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    return platform::Rectangle(left - cell * kPoseCellWidth, top, right - left + 1, bottom - top + 1);
+}
+
+TEST_F(GalleryDrawTest, PoseSheetShowsEachPoseMovedByItsOffset) {
+    // The player's sheet with two poses: a red idle and a green "up", from the duo image.
+    fs::copy_file(root_ / "assets/images/characters/duo.png", root_ / "assets/images/characters/BOYFRIEND.png");
+    std::ofstream(root_ / "assets/images/characters/BOYFRIEND.xml") << R"(<TextureAtlas imagePath="BOYFRIEND.png">
+  <SubTexture name="BF idle dance0000" x="0" y="0" width="10" height="10"/>
+  <SubTexture name="BF NOTE UP00000" x="30" y="0" width="10" height="10"/>
+</TextureAtlas>)";
+    std::string error;
+    auto sheet = drawCharacterPoses(canvas(), "bf", error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(sheet->width(), kPoseSheetWidth);
+    EXPECT_EQ(sheet->height(), kPoseLabel + kPoseCellHeight) << "two poses fill one row";
+    auto idle = colourBox(*sheet, 0, kRed), up = colourBox(*sheet, 1, kGreen);
+    ASSERT_GE(idle.x, 0);
+    ASSERT_GE(up.x, 0);
+    EXPECT_EQ(idle.width, 10);
+    EXPECT_EQ(up.height, 10);
+    // idle is drawn at (-5, 0) from the position, singUP at (-29, 27): 24 right, 27 up.
+    EXPECT_EQ(up.x - idle.x, 24);
+    EXPECT_EQ(up.y - idle.y, -27);
+
+    EXPECT_FALSE(drawCharacterPoses(canvas(), "dad", error));
+    EXPECT_NE(error.find("characters/DADDY_DEAREST"), std::string::npos) << error;
+    EXPECT_FALSE(drawCharacterPoses(canvas(), "nobody", error));
+    EXPECT_EQ(error, "not in the roster");
 }
 
 }  // namespace

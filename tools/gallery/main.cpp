@@ -1,5 +1,6 @@
-// vexo-gallery <asset tree> <output folder>: a contact sheet of every character atlas
-// and a picture of every stage, drawn by the engine offscreen, as PNG files.
+// vexo-gallery <asset tree> <output folder>: a contact sheet of every character atlas,
+// a sheet of every roster character's poses and a picture of every stage, drawn by the
+// engine offscreen, as PNG files.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -7,6 +8,8 @@
 #include "engine/graphics/BitmapCache.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/Png.h"
+#include "sourceQRV/characters/CharacterRoster.h"
+#include "tools/gallery/CharacterPoses.h"
 #include "tools/gallery/ContactSheet.h"
 #include "tools/gallery/StageScenes.h"
 
@@ -61,6 +64,16 @@ int main(int argc, char** argv) {
             auto sheet = gallery::drawContactSheet(canvas, character.atlas, error);
             if (!sheet) std::fprintf(stderr, "vexo-gallery: %s: %s\n", character.name.c_str(), error.c_str());
             if (!sheet || !save(*sheet, out / (character.name + ".png"))) ++failures;
+            vx::BitmapCache::instance().clearCache();
+        }
+        auto names = game::rosterNames();
+        std::printf("%zu roster characters\n", names.size());
+        for (const auto& name : names) {
+            std::printf("poses of %s\n", name.c_str());
+            std::string error;
+            auto poses = gallery::drawCharacterPoses(canvas, name, error);
+            if (!poses) std::fprintf(stderr, "vexo-gallery: %s: %s\n", name.c_str(), error.c_str());
+            if (!poses || !save(*poses, out / ("pose-" + name + ".png"))) ++failures;
             vx::BitmapCache::instance().clearCache();
         }
         std::printf("%zu stages\n", gallery::stageScenes().size());
