@@ -46,6 +46,8 @@ void Character::exchangeFrames(const std::string& a, const std::string& b) {
 }
 
 void Character::addOffset(const std::string& name, double x, double y) {
+    // The table can be replaced by name with something that is not one.
+    if (!animOffsets.hasMembers()) animOffsets = platform::Dynamic::map();
     animOffsets.set(name, platform::Dynamic::array({x, y}));
 }
 

@@ -155,6 +155,15 @@ TEST_F(CharacterTest, OffsetsFollowTheNamePlayed) {
     dad->playAnim("idle");
     EXPECT_EQ(dad->offset->x(), 9);
     EXPECT_EQ(dad->offset->y(), 0);
+
+    // A table replaced by name with a plain value reads as empty and is made anew.
+    registerCharacterClasses();
+    EXPECT_TRUE(platform::setProperty(*dad, "animOffsets", platform::Dynamic(3)));
+    dad->playAnim("singUP");
+    EXPECT_EQ(dad->offset->x(), 0);
+    dad->addOffset("singUP", 1, 2);
+    dad->playAnim("singUP");
+    EXPECT_EQ(dad->offset->y(), 2);
 }
 
 TEST_F(CharacterTest, ThePlayerSideMirrorsAndExchangesLeftAndRight) {
