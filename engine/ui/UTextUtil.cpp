@@ -181,8 +181,10 @@ std::vector<int32_t> splitBitString(std::string_view text) {
 platform::Point bitStringDimensions(std::string_view text) {
     platform::Point size;
     auto lines = ustr::split(text, "\n");
-    if (lines.size() > 1) size.y = double(lines.size());
-    if (lines[0].size() > 1) size.x = double(lines[0].size());
+    if (lines.size() > 1) {
+        size.y = double(lines.size());
+        if (lines[0].size() > 1) size.x = double(lines[0].size());
+    }
     return size;
 }
 

@@ -38,7 +38,7 @@ std::string getShortTextFromVxKeyText(std::string_view name);
 std::string getVxKeyTextFromShortText(std::string_view code);
 // Every character of every line as a digit (0 when it is not one).
 std::vector<int32_t> splitBitString(std::string_view text);
-// (length of the first line when above 1, number of lines when above 1).
+// (length of the first line, number of lines) of a text of several lines; (0, 0) for one line.
 platform::Point bitStringDimensions(std::string_view text);
 
 }  // namespace vx::U
