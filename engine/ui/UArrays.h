@@ -18,8 +18,8 @@ template <typename T>
 void destroyThing(const std::shared_ptr<T>& thing) {
     if constexpr (std::is_base_of_v<IVxDestroyable, T>) {
         if (thing) thing->destroy();
-    } else if (auto destroyable = std::dynamic_pointer_cast<IVxDestroyable>(thing)) {
-        destroyable->destroy();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (auto destroyable = std::dynamic_pointer_cast<IVxDestroyable>(thing)) destroyable->destroy();
     }
 }
 
