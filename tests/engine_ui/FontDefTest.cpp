@@ -91,27 +91,39 @@ TEST_F(FontDefAssets, FromLayoutNodes) {
     copyFont("assets/fonts/vera.ttf");
     copyFont("assets/fonts/verab.ttf", "DejaVuSans-Bold.ttf");
 
-    auto plain = FontDef::fromXML(node("<text/>"));
-    EXPECT_EQ(plain.name, "");
-    EXPECT_EQ(plain.file, "");
-    EXPECT_EQ(plain.get_size(), 8);
-    EXPECT_EQ(plain.format.color, 0xFFFFFFFFu);
-    EXPECT_EQ(plain.format.align, TextFormatAlign::LEFT);
-    EXPECT_EQ(plain.format.bold, false);
-    EXPECT_EQ(plain.format.italic, false);
-    EXPECT_EQ(plain.border.style, VxTextBorderStyle::NONE);
-    EXPECT_EQ(plain.border.quality, 0);
-
-    auto bold = FontDef::fromXML(node(
-        R"(<text font="vera" style="bold" size="12" color="0xff0000" align="CENTER" outline="0xFF000000"/>)"));
-    EXPECT_EQ(bold.name, "vera");
-    EXPECT_EQ(bold.file, "assets/fonts/verab.ttf");
-    EXPECT_EQ(bold.get_size(), 12);
-    EXPECT_EQ(bold.format.color, 0xFFFF0000u);
-    EXPECT_EQ(bold.format.align, TextFormatAlign::CENTER);
-    EXPECT_EQ(bold.format.bold, true);
-    EXPECT_EQ(bold.border.style, VxTextBorderStyle::OUTLINE);
-    EXPECT_EQ(bold.border.color, 0xFF000000u);
+    struct Case {
+        const char* xml;
+        const char *name, *file;
+        int size;
+        uint32_t color;
+        TextFormatAlign align;
+        bool bold;
+        VxTextBorderStyle border;
+        uint32_t borderColor;
+        double borderQuality;
+    };
+    const Case cases[] = {
+        {"<text/>", "", "", 8, 0xFFFFFFFF, TextFormatAlign::LEFT, false, VxTextBorderStyle::NONE, 0, 0},
+        {R"(<text font="vera" style="bold" size="12" color="0xff0000" align="CENTER" outline="0xFF000000"/>)",
+         "vera", "assets/fonts/verab.ttf", 12, 0xFFFF0000, TextFormatAlign::CENTER, true,
+         VxTextBorderStyle::OUTLINE, 0xFF000000, 0},
+        {R"(<text font="vera" size="9" border="shadow" border_quality="1"/>)", "vera", "assets/fonts/vera.ttf", 9,
+         0xFFFFFFFF, TextFormatAlign::LEFT, false, VxTextBorderStyle::SHADOW, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xml);
+        auto def = FontDef::fromXML(node(c.xml));
+        EXPECT_EQ(def.name, c.name);
+        EXPECT_EQ(def.file, c.file);
+        EXPECT_EQ(def.get_size(), c.size);
+        EXPECT_EQ(def.format.color, c.color);
+        EXPECT_EQ(def.format.align, c.align);
+        EXPECT_EQ(def.format.bold, c.bold);
+        EXPECT_EQ(def.format.italic, false);
+        EXPECT_EQ(def.border.style, c.border);
+        EXPECT_EQ(def.border.color, c.borderColor);
+        EXPECT_EQ(def.border.quality, c.borderQuality);
+    }
 
     const std::pair<const char*, TextFormatAlign> aligns[] = {
         {"justify", TextFormatAlign::JUSTIFY}, {"Right", TextFormatAlign::RIGHT},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/VxG.h"
@@ -15,6 +16,17 @@
 #include "platform/bitmap/Png.h"
 #include "platform/runtime/Xml.h"
 #include "tests/support/TileEngine.h"
+
+// The message of the std::runtime_error that `call` throws; "(no error)" when it throws none.
+template <typename F>
+std::string errorOf(F&& call) {
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
 
 // A fresh engine, bitmap cache, font registry and an empty asset tree of the test's own.
 class UITest : public ::testing::Test {

@@ -48,15 +48,9 @@ TEST_F(UScaledImages, ScaledCopiesAreCachedOnceUnderTheirKeys) {
     EXPECT_EQ(U::loadMonoScaledImage("pic", 0.5), id + "_ScaleX0.5");
     EXPECT_EQ(U::loadMonoScaledImage("pic", std::nan("")), id);
     EXPECT_EQ(U::loadMonoScaledImage("missing", 2), std::nullopt);
-    for (double bad : {0.0, -1.0}) {
-        try {
-            U::loadMonoScaledImage("pic", bad);
-            ADD_FAILURE() << bad;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Error! Scale must be positive & > 0! (Scale was = " +
-                                                 std::string(bad == 0 ? "0" : "-1") + ")");
-        }
-    }
+    EXPECT_EQ(errorOf([] { U::loadMonoScaledImage("pic", 0); }), "Error! Scale must be positive & > 0! (Scale was = 0)");
+    EXPECT_EQ(errorOf([] { U::loadMonoScaledImage("pic", -1); }),
+              "Error! Scale must be positive & > 0! (Scale was = -1)");
     EXPECT_EQ(U::loadImageScaleToHeight("pic", 25), id + "_ScaleX0.5");
     EXPECT_EQ(U::loadImageScaleToHeight("missing", 25), std::nullopt);
 }

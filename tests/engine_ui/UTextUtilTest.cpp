@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include "UITestFixture.h"
 
 #include "engine/ui/UTextUtil.h"
 
@@ -12,12 +12,7 @@ TEST(UTextUtil, ParseHex) {
     EXPECT_EQ(U::parseHex("red"), 0xFFFF0000u);
     EXPECT_EQ(U::parseHex(" 0x000000 "), 0xFF000000u);
     EXPECT_EQ(U::parseHex("zz", true, 5), 5u);
-    try {
-        U::parseHex("zz");
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "U.parseHex() unable to parse hex String zz");
-    }
+    EXPECT_EQ(errorOf([] { U::parseHex("zz"); }), "U.parseHex() unable to parse hex String zz");
 }
 
 TEST(UTextUtil, HexDigitsWrapInUnsigned32Bits) {
@@ -29,20 +24,9 @@ TEST(UTextUtil, HexDigitsWrapInUnsigned32Bits) {
     for (const auto& c : cases) EXPECT_EQ(U::hex2dec(c.text), c.value) << c.text;
     EXPECT_EQ(U::hexChar2dec("10"), 10);
     EXPECT_EQ(U::hexChar2dec("f"), 15);
-    for (const char* bad : {"0x10", "g", "-1"}) {
-        try {
-            U::hex2dec(bad);
-            ADD_FAILURE() << bad;
-        } catch (const std::runtime_error& e) {
-            EXPECT_TRUE(std::string(e.what()).starts_with("U.hexChar2dec() illegal char(")) << e.what();
-        }
-    }
-    try {
-        U::hexChar2dec("x");
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "U.hexChar2dec() illegal char(x)");
-    }
+    EXPECT_EQ(errorOf([] { U::hex2dec("0x10"); }), "U.hexChar2dec() illegal char(x)");
+    EXPECT_EQ(errorOf([] { U::hex2dec("g"); }), "U.hexChar2dec() illegal char(g)");
+    EXPECT_EQ(errorOf([] { U::hex2dec("-1"); }), "U.hexChar2dec() illegal char(-)");
 }
 
 TEST(UTextUtil, RgbPackingAndBlending) {

@@ -74,14 +74,9 @@ TEST(UXmlReaders, ColoursInEveryForm) {
     EXPECT_EQ(U::xml_color(el("<n c=\"\"/>"), "c", 5u), 5u);
     EXPECT_EQ(U::xml_color(el("<n/>"), "c"), std::nullopt);
     for (const char* bad : {"nonsense", "0x12345", "#GG0000", "0xFF00FF00FF"}) {
-        SCOPED_TRACE(bad);
-        try {
-            U::xml_color(el(std::string("<n c=\"") + bad + "\"/>"), "c", 1u);
-            ADD_FAILURE() << "no error";
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("U.parseHex() unable to parse hex String ") +
-                                                 vx::toLowerAscii(bad));
-        }
+        auto e = el(std::string("<n c=\"") + bad + "\"/>");
+        EXPECT_EQ(errorOf([&] { U::xml_color(e, "c", 1u); }),
+                  "U.parseHex() unable to parse hex String " + vx::toLowerAscii(bad));
     }
 }
 

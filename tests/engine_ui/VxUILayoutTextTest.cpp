@@ -67,12 +67,8 @@ TEST(VxUILayoutTextColors, ColourAttributesAndColourNodes) {
     };
     for (const auto& c : cases) EXPECT_EQ(VxUILayoutText::_loadColor(UITest::node(c.xml), c.att), c.color) << c.xml;
     EXPECT_EQ(VxUILayoutText::_loadColor(UITest::node("<t/>"), "color", 5), 5u);
-    try {
-        VxUILayoutText::_loadColor(UITest::node(R"(<t color="Blurple"/>)"));
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "U.parseHex() unable to parse hex String Blurple");
-    }
+    EXPECT_EQ(errorOf([] { VxUILayoutText::_loadColor(UITest::node(R"(<t color="Blurple"/>)")); }),
+              "U.parseHex() unable to parse hex String Blurple");
     EXPECT_EQ(VxUILayoutText::formatFromCode("ab cd", "fu_"), "Ab Cd");
     EXPECT_EQ(VxUILayoutText::formatFromCode("ab", "x"), "ab");
 }
