@@ -1,5 +1,6 @@
 #include "engine/ui/UScaledImages.h"
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -20,6 +21,13 @@ using platform::BitmapData;
 using platform::Point;
 
 BitmapCache& cache() { return BitmapCache::instance(); }
+
+// Whether a bitmap of that many pixels can be made; too large a request is refused with a trace line.
+bool sizeAllowed(int64_t width, int64_t height, const std::string& source) {
+    if (width <= 0 || height <= 0 || double(width) * double(height) <= double(BitmapData::kMaxPixels)) return true;
+    trace("U: scaled copy of " + source + " too large (" + std::to_string(width) + "x" + std::to_string(height) + ")");
+    return false;
+}
 
 BitmapPtr cachedBitmap(const std::string& key) {
     auto graphic = cache().get(key);
@@ -68,6 +76,7 @@ std::optional<std::string> loadScaledImage(const std::string& source, double wid
     if (std::abs(width - bitmap->width()) + std::abs(height - bitmap->height()) <= 0.01) return id;
     std::string key = id + "_" + std::to_string(platform::toInt32(width)) + "x" +
                       std::to_string(platform::toInt32(height));
+    if (!sizeAllowed(platform::toInt32(width), platform::toInt32(height), id)) return std::nullopt;
     if (!cache().get(key))
         cache().add(drawScaled(*bitmap, width, height, width / bitmap->width(), height / bitmap->height(), smooth),
                     true, key);
@@ -92,6 +101,8 @@ std::optional<std::string> loadMonoScaledImage(const std::string& source, double
         return id;
     }
     std::string key = id + "_ScaleX" + platform::numberText(scale);
+    if (!sizeAllowed(platform::toInt32(bitmap->width() * scale), platform::toInt32(bitmap->height() * scale), id))
+        return std::nullopt;
     if (!cache().get(key)) {
         auto scaled = drawScaled(*bitmap, bitmap->width() * scale, bitmap->height() * scale, scale, scale, smooth);
         cache().add(blackBacking ? overBlack(scaled) : scaled, true, key);
@@ -123,8 +134,10 @@ BitmapPtr scaleTileBmp(const std::string& source, double scale, int32_t tileWidt
         scale = double(newTileHeight) / tileHeight;
     }
     if (std::abs(scale - 1) <= 0.001) return bitmap->clone();
+    int64_t outWidth = int64_t(columns) * newTileWidth, outHeight = int64_t(rows) * newTileHeight;
+    if (!sizeAllowed(outWidth, outHeight, source) || outWidth > INT32_MAX || outHeight > INT32_MAX) return nullptr;
 
-    auto out = BitmapData::create(columns * newTileWidth, rows * newTileHeight, true, 0);
+    auto out = BitmapData::create(int32_t(outWidth), int32_t(outHeight), true, 0);
     platform::Matrix matrix;
     matrix.scale(scale, scale);
     auto tile = BitmapData::create(tileWidth, tileHeight, true, 0);

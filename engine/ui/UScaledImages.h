@@ -26,14 +26,15 @@ using BitmapPtr = std::shared_ptr<platform::BitmapData>;
 // a bitmap is itself the result.
 BitmapPtr getBmp(const VxGraphicAsset& asset);
 // The key of a copy scaled to width x height (a negative side keeps the image's), or the
-// resolved id when no scaling is needed; none when the image is missing.
+// resolved id when no scaling is needed; none when the image is missing or the copy too large.
 std::optional<std::string> loadScaledImage(const std::string& source, double width, double height, bool smooth = true);
 // The same for one scale on both axes (NaN counts as 1). Throws for a scale of 0 or below.
 std::optional<std::string> loadMonoScaledImage(const std::string& source, double scale, bool smooth = true,
                                                bool fromCache = false, bool blackBacking = false);
 std::optional<std::string> loadImageScaleToHeight(const std::string& source, double height, bool smooth = true,
                                                   bool fromCache = false);
-// The sheet with every tile scaled; null when the sheet is missing or a tile side is not positive.
+// The sheet with every tile scaled; null when the sheet is missing, a tile side is not positive
+// or the result too large.
 BitmapPtr scaleTileBmp(const std::string& source, double scale, int32_t tileWidth, int32_t tileHeight,
                        int32_t newTileWidth = -1, int32_t newTileHeight = -1, bool smooth = true);
 // The cache key of the scaled sheet, made on first use; none when there is no sheet to scale.

@@ -52,6 +52,9 @@ TEST_F(UScaledImages, ScaledCopiesAreCachedOnceUnderTheirKeys) {
     EXPECT_EQ(errorOf([] { U::loadMonoScaledImage("pic", -1); }),
               "Error! Scale must be positive & > 0! (Scale was = -1)");
     EXPECT_EQ(U::loadImageScaleToHeight("pic", 25), id + "_ScaleX0.5");
+    // Sizes no bitmap can have are refused, not attempted.
+    EXPECT_EQ(U::loadScaledImage("pic", 1e6, 1e6), std::nullopt);
+    EXPECT_EQ(U::loadMonoScaledImage("pic", 1e5), std::nullopt);
     EXPECT_EQ(U::loadImageScaleToHeight("missing", 25), std::nullopt);
 }
 
@@ -94,6 +97,7 @@ TEST_F(UScaledImages, TileSheetsScaleTileByTile) {
     EXPECT_EQ(U::scaleTileBmp("assets/gfx/none.png", 2, 16, 16), nullptr);
     EXPECT_EQ(U::scaleTileBmp("assets/gfx/tiles.png", 2, 0, 16), nullptr);  // no division by zero
     EXPECT_EQ(U::scaleTileBmp("assets/gfx/tiles.png", 2, 16, -4), nullptr);
+    EXPECT_EQ(U::scaleTileBmp("assets/gfx/tiles.png", 1e8, 16, 16), nullptr);  // no int overflow either
 }
 
 TEST_F(UScaledImages, StoredTilesetsAndMissingSheets) {
