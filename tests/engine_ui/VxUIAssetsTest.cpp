@@ -11,19 +11,20 @@ using namespace vx;
 
 namespace {
 
-// Image id -> "WxH" from the asset generator's list of what the pack holds.
-std::map<std::string, std::string> packImages() {
+// Id -> what follows it ("WxH" for images) in the asset generator's list of what the pack holds,
+// for the entries of one kind ("image", "text").
+std::map<std::string, std::string> packEntries(const std::string& kind) {
     std::ifstream in(std::string(VEXO_SOURCE_DIR) + "/tools/assetgen/required-assets.txt");
-    std::map<std::string, std::string> images;
-    std::string line;
+    std::map<std::string, std::string> entries;
+    std::string line, prefix = kind + " | ";
     while (std::getline(in, line)) {
-        if (!line.starts_with("image | ")) continue;
-        std::istringstream parts(line.substr(8));
+        if (!line.starts_with(prefix)) continue;
+        std::istringstream parts(line.substr(prefix.size()));
         std::string id, bar, size;
         parts >> id >> bar >> size;
-        images[id] = size;
+        entries[id] = size;
     }
-    return images;
+    return entries;
 }
 
 }  // namespace
@@ -45,11 +46,15 @@ TEST(VxUIAssets, EveryImageIsInThePackWithItsSize) {
         {&VxUIAssets::IMG_TOOLTIP_ARROW, "60x15"},  {&VxUIAssets::IMG_FINGER_SMALL, "16x16"},
         {&VxUIAssets::IMG_FINGER_BIG, "32x32"},
     };
-    auto pack = packImages();
+    auto pack = packEntries("image");
     for (const auto& [id, size] : images) {
         ASSERT_TRUE(pack.count(*id)) << *id;
         EXPECT_EQ(pack[*id], size) << *id;
     }
+    auto texts = packEntries("text");
+    for (const auto* id : {&VxUIAssets::XML_DEFAULTS_ID, &VxUIAssets::XML_DEFAULT_POPUP_ID,
+                           &VxUIAssets::XML_DEFAULT_LOADING_SCREEN_ID})
+        EXPECT_TRUE(texts.count(*id + ".xml")) << *id;
     EXPECT_EQ(VxUIAssets::SLICE9_BUTTON, "6,6,11,11");
     EXPECT_EQ(VxUIAssets::SLICE9_BUTTON_THIN, "2,2,15,15");
     EXPECT_EQ(VxUIAssets::SLICE9_TAB, VxUIAssets::SLICE9_BUTTON_TOGGLE);
