@@ -1,0 +1,67 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/VxG.h"
+#include "engine/core/VxGame.h"
+#include "engine/gamepad/VxGamepadManager.h"
+#include "engine/input/keyboard/VxKeyboard.h"
+#include "engine/input/mouse/VxMouse.h"
+#include "platform/display/Stage.h"
+#include "platform/gamepad/GameInput.h"
+#include "platform/time/Clock.h"
+
+namespace vxtest {
+
+// Raw controls of an XInput pad's device: sticks, then buttons.
+namespace xpad {
+constexpr int LEFT_X = 0, LEFT_Y = 1, A = 6, B = 7, Y = 9, START = 12;
+constexpr int DPAD_UP = 17, DPAD_DOWN = 18, DPAD_LEFT = 19, DPAD_RIGHT = 20;
+}  // namespace xpad
+
+// A clean engine with a running game on a 1280x720 stage, a manual clock and a gamepad
+// manager over a device list of the test's own. frame() is the input part of one
+// display frame: the frame serial advances, then every input manager updates.
+class ActionFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vx::VxG::resetForTests();
+        platform::setClock(clock);
+        game = vx::VxGame::make(*stage, 0, 0, nullptr, 1, 60, 60, true);
+        stage->addChild(game);
+        auto pads = std::make_shared<vx::VxGamepadManager>(padDevices);
+        vx::VxG::inputs->replace(vx::VxG::gamepads, pads);
+        vx::VxG::gamepads = pads;
+    }
+    void TearDown() override {
+        vx::VxG::resetForTests();
+        platform::setClock(std::make_shared<platform::SystemClock>());
+    }
+
+    void frame() {
+        ++game->frameSerial;
+        vx::VxG::inputs->update();
+    }
+    void key(int32_t code, bool down) { stage->sendKey(down, code, 0); }
+
+    // A new pad (the XInput layout) listed by the manager.
+    std::shared_ptr<vx::VxGamepad> connectPad(const std::string& name = "Xbox 360 Controller") {
+        auto device = padDevices->connect(name);
+        vx::VxG::gamepads->update();
+        return vx::VxG::gamepads->_gamepads.at(static_cast<std::size_t>(padDevices->indexOf(device)));
+    }
+    // Sets one raw control; it reaches the pad at the next frame.
+    static void setControl(const std::shared_ptr<vx::VxGamepad>& pad, int control, double value) {
+        pad->device()->setControlValue(control, value);
+    }
+    void unplug(const std::shared_ptr<vx::VxGamepad>& pad) { padDevices->disconnect(pad->device()); }
+
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);
+    std::shared_ptr<platform::GameInput> padDevices = platform::GameInput::create();
+    std::shared_ptr<vx::VxGame> game;
+};
+
+}  // namespace vxtest
