@@ -44,7 +44,12 @@ protected:
         ++game->frameSerial;
         vx::VxG::inputs->update();
     }
-    void key(int32_t code, bool down) { stage->sendKey(down, code, 0); }
+    // A key event with the character a US layout gives (letters lower case), so the
+    // keyboard's code correction reads it as that key.
+    void key(int32_t code, bool down) {
+        int32_t charCode = code >= 'A' && code <= 'Z' ? code + 32 : code == ' ' ? ' ' : 0;
+        stage->sendKey(down, code, charCode);
+    }
 
     // A new pad (the XInput layout) listed by the manager.
     std::shared_ptr<vx::VxGamepad> connectPad(const std::string& name = "Xbox 360 Controller") {
