@@ -4,14 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
 #include "engine/gamepad/VxGamepadManager.h"
-#include "engine/input/keyboard/VxKeyboard.h"
-#include "engine/input/mouse/VxMouse.h"
-#include "platform/display/Stage.h"
 #include "platform/gamepad/GameInput.h"
-#include "platform/time/Clock.h"
+#include "tests/engine_input/InputFixture.h"
 
 namespace vxtest {
 
@@ -21,23 +16,16 @@ constexpr int LEFT_X = 0, LEFT_Y = 1, A = 6, B = 7, Y = 9, START = 12;
 constexpr int DPAD_UP = 17, DPAD_DOWN = 18, DPAD_LEFT = 19, DPAD_RIGHT = 20;
 }  // namespace xpad
 
-// A clean engine with a running game on a 1280x720 stage, a manual clock and a gamepad
-// manager over a device list of the test's own. frame() is the input part of one
-// display frame: the frame serial advances, then every input manager updates.
-class ActionFixture : public ::testing::Test {
+// The input fixture's engine with a gamepad manager over a device list of the test's
+// own. frame() is the input part of one display frame: the frame serial advances, then
+// every input manager updates.
+class ActionFixture : public InputFixture {
 protected:
     void SetUp() override {
-        vx::VxG::resetForTests();
-        platform::setClock(clock);
-        game = vx::VxGame::make(*stage, 0, 0, nullptr, 1, 60, 60, true);
-        stage->addChild(game);
+        InputFixture::SetUp();
         auto pads = std::make_shared<vx::VxGamepadManager>(padDevices);
         vx::VxG::inputs->replace(vx::VxG::gamepads, pads);
         vx::VxG::gamepads = pads;
-    }
-    void TearDown() override {
-        vx::VxG::resetForTests();
-        platform::setClock(std::make_shared<platform::SystemClock>());
     }
 
     void frame() {
@@ -63,10 +51,7 @@ protected:
     }
     void unplug(const std::shared_ptr<vx::VxGamepad>& pad) { padDevices->disconnect(pad->device()); }
 
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);
     std::shared_ptr<platform::GameInput> padDevices = platform::GameInput::create();
-    std::shared_ptr<vx::VxGame> game;
 };
 
 }  // namespace vxtest

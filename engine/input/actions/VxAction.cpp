@@ -9,6 +9,24 @@
 
 namespace vx {
 
+namespace {
+
+// The base evaluation, then the action's callback when it answered yes.
+template <class A>
+bool checkThenCall(A& action) {
+    bool answer = action.VxAction::check();
+    if (answer && action.callback) action.callback(action);
+    return answer;
+}
+
+template <class A>
+void destroyWithCallback(A& action) {
+    action.callback = nullptr;
+    action.VxAction::destroy();
+}
+
+}  // namespace
+
 VxAction::VxAction(VxInputType type, std::string name) : type(type), name(std::move(name)) {}
 
 bool VxAction::check() {
@@ -77,16 +95,9 @@ void VxAction::removeAll(bool destroy) {
 VxActionDigital::VxActionDigital(std::string name, Callback callback)
     : VxAction(VxInputType::DIGITAL, std::move(name)), callback(std::move(callback)) {}
 
-bool VxActionDigital::check() {
-    bool answer = VxAction::check();
-    if (answer && callback) callback(*this);
-    return answer;
-}
+bool VxActionDigital::check() { return checkThenCall(*this); }
 
-void VxActionDigital::destroy() {
-    callback = nullptr;
-    VxAction::destroy();
-}
+void VxActionDigital::destroy() { destroyWithCallback(*this); }
 
 VxActionDigital& VxActionDigital::add(const std::shared_ptr<VxActionInputDigital>& input) {
     addGenericInput(input);
@@ -116,11 +127,7 @@ VxActionDigital& VxActionDigital::addInput(std::shared_ptr<const IVxInput> input
 VxActionAnalog::VxActionAnalog(std::string name, Callback callback)
     : VxAction(VxInputType::ANALOG, std::move(name)), callback(std::move(callback)) {}
 
-bool VxActionAnalog::check() {
-    bool answer = VxAction::check();
-    if (answer && callback) callback(*this);
-    return answer;
-}
+bool VxActionAnalog::check() { return checkThenCall(*this); }
 
 void VxActionAnalog::update() {
     _x.reset();
@@ -128,10 +135,7 @@ void VxActionAnalog::update() {
     check();
 }
 
-void VxActionAnalog::destroy() {
-    callback = nullptr;
-    VxAction::destroy();
-}
+void VxActionAnalog::destroy() { destroyWithCallback(*this); }
 
 std::string VxActionAnalog::toString() const {
     auto text = [](const std::optional<double>& v) { return v ? platform::numberText(*v) : std::string("null"); };
