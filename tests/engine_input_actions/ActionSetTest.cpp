@@ -155,5 +155,5 @@ TEST_F(ActionSetTest, SteamControllerLayerAnswersNothing) {
     EXPECT_TRUE(VxSteamController::getConnectedControllers().empty());
     EXPECT_EQ(VxSteamController::getFirstActiveHandle(), -1);
     EXPECT_EQ(VxSteamController::get_MAX_CONTROLLERS(), 0);
-    EXPECT_EQ(VxSteamController::getAnalogActionData(0, 0), nullptr);
+    EXPECT_FALSE(VxSteamController::getAnalogActionData(0, 0));
 }

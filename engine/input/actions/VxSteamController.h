@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,13 @@ struct DigitalActionData {
     DigitalActionData(bool bActive, bool bState) : bActive(bActive), bState(bState) {}
     bool bActive;
     bool bState;
+};
+
+// Values of one analog Steam action; the facade never has any.
+struct AnalogActionData {
+    bool bActive = false;
+    double x = 0;
+    double y = 0;
 };
 
 // The Steam controller facade. No Steam service is part of this system, so every query
@@ -50,8 +57,8 @@ public:
     static int32_t getDigitalActionHandle(const std::string&) { return -1; }
     static int32_t getAnalogActionHandle(const std::string&) { return -1; }
     static DigitalActionData getDigitalActionData(int32_t, int32_t) { return {false, false}; }
-    // No analog data: always null.
-    static std::shared_ptr<void> getAnalogActionData(int32_t, int32_t) { return nullptr; }
+    // No analog data: always none.
+    static std::optional<AnalogActionData> getAnalogActionData(int32_t, int32_t) { return std::nullopt; }
 };
 
 // An input manager for Steam controllers that has nothing to do.
