@@ -17,7 +17,7 @@ constexpr int DPAD_UP = 17, DPAD_DOWN = 18, DPAD_LEFT = 19, DPAD_RIGHT = 20;
 }  // namespace xpad
 
 // The input fixture's engine with a gamepad manager over a device list of the test's
-// own. frame() is the input part of one display frame: the frame serial advances, then
+// own. frame() is the input work of one display frame: the frame serial advances, then
 // every input manager updates.
 class ActionFixture : public InputFixture {
 protected:

@@ -32,7 +32,7 @@ struct AnalogActionData {
     double y = 0;
 };
 
-// The Steam controller facade. No Steam service is part of this system, so every query
+// The Steam controller facade. No Steam service runs here, so every query
 // answers that there is nothing: no controllers, handles -1, actions neither active nor down.
 class VxSteamController {
 public:
