@@ -58,6 +58,13 @@ TEST_F(TrailTest, RecordsEveryDelayUpdatesAndGhostsLagNewestFirst) {
 }
 
 TEST_F(TrailTest, GhostAlphasStepDownAndTheLastMayBeKilled) {
+    // The defaults: the ninth ghost keeps a sliver of alpha left by the subtractions, the tenth is killed.
+    auto defaults = VxSprite::create<VxTrail>(runner());
+    EXPECT_GT(ghost(*defaults, 8)->alpha, 0);
+    EXPECT_LT(ghost(*defaults, 8)->alpha, 1e-15);
+    EXPECT_TRUE(ghost(*defaults, 8)->alive);
+    EXPECT_FALSE(ghost(*defaults, 9)->alive);
+
     auto trail = VxSprite::create<VxTrail>(runner(), std::nullopt, 4, 3, 0.3, 0.1);
     EXPECT_DOUBLE_EQ(ghost(*trail, 0)->alpha, 0.3);
     EXPECT_DOUBLE_EQ(ghost(*trail, 1)->alpha, 0.3 - 0.1);

@@ -96,6 +96,28 @@ TEST_F(DialogueTest, PlaysThroughTypingSkippingSwitchingPortraitsAndFading) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(DialogueTest, MusicFadesAtTheEndOnlyForSenpaiAndThorns) {
+    struct Case {
+        const char* song;
+        bool fades;
+    };
+    for (const auto& c : {Case{"senpai", true}, Case{"thorns", true}, Case{"nocknock", false}}) {
+        SCOPED_TRACE(c.song);
+        auto box = make(c.song, {":dad:bye"});
+        openBox(*box);
+        for (int i = 0; i < 60; ++i) step(*box);  // the one-second fade-in is over
+        ASSERT_NEAR(vx::VxG::sound->music->get_volume(), 0.8, 1e-9);
+        pressKey(*box);
+        for (int i = 0; i < 60; ++i) step(*box);
+        if (c.fades) {
+            EXPECT_LT(vx::VxG::sound->music->get_volume(), 0.5);
+        } else {
+            EXPECT_NEAR(vx::VxG::sound->music->get_volume(), 0.8, 1e-9);
+        }
+        box->destroy();
+    }
+}
+
 TEST_F(DialogueTest, BackdropFadesInBySteps) {
     auto box = boxFor("nocknock");
     const double expected[] = {0.14, 0.28, 0.42, 0.56, 0.7, 0.7};
