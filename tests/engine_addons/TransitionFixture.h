@@ -22,18 +22,22 @@
 
 namespace vxtest {
 
-// A strip of `frames` 32 x 32 tiles, white diamonds growing from empty to full, stored
-// under the built-in tile's resource name.
-inline void addDiamondStrip(int frames = 17) {
-    auto strip = platform::BitmapData::create(32 * frames, 32, true, 0);
+// A strip of `frames` tiles of `size` x `size`: white diamonds growing from empty to full.
+inline std::shared_ptr<platform::BitmapData> diamondStrip(int size, int frames = 17) {
+    auto strip = platform::BitmapData::create(size * frames, size, true, 0);
+    const double half = size / 2.0, step = size / 32.0;
     for (int k = 0; k < frames; ++k)
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const double d = std::abs(x + 0.5 - 16) + std::abs(y + 0.5 - 16);
-                const bool full = k == frames - 1 || (k > 0 && d <= 2 * k - 1);
-                if (full) strip->setPixel32(32 * k + x, y, 0xFFFFFFFF);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double d = std::abs(x + 0.5 - half) + std::abs(y + 0.5 - half);
+                if (k == frames - 1 || (k > 0 && d <= (2 * k - 1) * step)) strip->setPixel32(size * k + x, y, 0xFFFFFFFF);
             }
-    platform::EmbeddedResources::add(vx::GraphicTransTileDiamond::RESOURCE, platform::encodePng(*strip));
+    return strip;
+}
+
+// The 32 x 32 strip stored under the built-in tile's resource name.
+inline void addDiamondStrip() {
+    platform::EmbeddedResources::add(vx::GraphicTransTileDiamond::RESOURCE, platform::encodePng(*diamondStrip(32)));
 }
 
 // A transitionable screen filled with one colour that logs its life under its name.
