@@ -1,40 +1,16 @@
 #include "engine/addons/TransitionFade.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/addons/TransitionGraphics.h"
+#include "engine/bitmaputil/VxGradient.h"
 #include "engine/core/VxG.h"
 #include "engine/tween/VarTween.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
-namespace {
-
-// A strip of `length` pixels along one axis, from `color` to transparent black;
-// rotation 0 starts the colour at the left, 90 at the top, 180 at the right, 270 at the bottom.
-std::shared_ptr<platform::BitmapData> gradientStrip(int width, int height, uint32_t color, int rotation) {
-    auto strip = platform::BitmapData::create(std::max(width, 0), std::max(height, 0), true, 0);
-    const bool vertical = rotation == 90 || rotation == 270;
-    const bool reversed = rotation == 180 || rotation == 270;
-    const int length = vertical ? strip->height() : strip->width();
-    for (int i = 0; i < length; ++i) {
-        const double t = length > 1 ? double(reversed ? length - 1 - i : i) / (length - 1) : 0;
-        uint32_t pixel = 0;
-        for (int shift : {24, 16, 8, 0}) {
-            const double channel = double((color >> shift) & 0xFF) * (1 - t);
-            pixel |= uint32_t(std::lround(channel)) << shift;
-        }
-        if (vertical)
-            strip->fillRect({0, double(i), double(strip->width()), 1}, pixel);
-        else
-            strip->fillRect({double(i), 0, 1, double(strip->height())}, pixel);
-    }
-    return strip;
-}
-
-}  // namespace
-
 TransitionFade::TransitionFade(TransitionData::Ptr data) : TransitionEffect(std::move(data)) {
     back = makeSprite(_data->direction->x(), _data->direction->y(), *_data->region);
     back->scrollFactor->set(0, 0);
@@ -55,7 +31,7 @@ std::shared_ptr<VxSprite> TransitionFade::makeSprite(double offsetX, double offs
         const int y0 = offsetY > 0 ? h : 0;
         sprite->makeGraphic(1, platform::toInt32(region.height * 2), color, true);
         if (auto pixels = sprite->get_pixels()) {
-            auto strip = gradientStrip(1, h, color, offsetY > 0 ? 90 : 270);
+            auto strip = VxGradient::createGradientBitmapData(1, std::max(h, 0), {color, 0}, 1, offsetY > 0 ? 90 : 270);
             pixels->copyPixels(*strip, strip->rect(), {0, double(y0)});
         }
         sprite->scale->set(region.width, 1.0);
@@ -64,7 +40,7 @@ std::shared_ptr<VxSprite> TransitionFade::makeSprite(double offsetX, double offs
         const int x0 = offsetX > 0 ? w : 0;
         sprite->makeGraphic(platform::toInt32(region.width * 2), 1, color, true);
         if (auto pixels = sprite->get_pixels()) {
-            auto strip = gradientStrip(w, 1, color, offsetX > 0 ? 0 : 180);
+            auto strip = VxGradient::createGradientBitmapData(std::max(w, 0), 1, {color, 0}, 1, offsetX > 0 ? 0 : 180);
             pixels->copyPixels(*strip, strip->rect(), {double(x0), 0});
         }
         sprite->scale->set(1.0, region.height);

@@ -94,6 +94,25 @@ TEST_F(TransitionEffectsTest, FadeSpriteAndTweenValuesFollowTheDirection) {
     }
 }
 
+TEST_F(TransitionEffectsTest, StraightBandsFadeOutAtTheirFarEnd) {
+    struct Case {
+        double dx, dy;
+        uint32_t firstAlpha, lastAlpha;  // alpha at the band's start and end
+    };
+    const Case cases[] = {{0, 1, 255, 0}, {0, -1, 0, 255}, {1, 0, 255, 0}, {-1, 0, 0, 255}};
+    for (const Case& c : cases) {
+        auto fade = vx::VxSprite::create<TransitionFade>(record("fade", c.dx, c.dy));
+        auto pixels = fade->back->get_pixels();
+        const int last = std::max(pixels->width(), pixels->height()) - 1;
+        const bool vertical = c.dx == 0;
+        const uint32_t first = pixels->getPixel32(0, 0) >> 24;
+        const uint32_t end = (vertical ? pixels->getPixel32(0, last) : pixels->getPixel32(last, 0)) >> 24;
+        EXPECT_NEAR(first, c.firstAlpha, 2) << c.dx << "," << c.dy;
+        EXPECT_NEAR(end, c.lastAlpha, 2) << c.dx << "," << c.dy;
+        fade->destroy();
+    }
+}
+
 TEST_F(TransitionEffectsTest, DiagonalFadeCoversThreeTimesTheGameAndTweensBothAxes) {
     auto fade = vx::VxSprite::create<TransitionFade>(record("fade", -1, 1));
     EXPECT_EQ(fade->back->get_width(), 3 * 1280);
