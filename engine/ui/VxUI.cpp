@@ -1,0 +1,98 @@
+#include "engine/ui/VxUI.h"
+
+#include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/graphics/BitmapCache.h"
+
+namespace vx {
+
+VxUI::VxUI(Xml data, std::weak_ptr<IEventGetter> ptr, std::weak_ptr<VxUI> superIndex,
+           std::shared_ptr<IFireTongue> tongue, std::string, const Variables* variables)
+    : _pendingData(std::move(data)), _ptr(std::move(ptr)), _superIndexUI(std::move(superIndex)) {
+    this->tongue = std::move(tongue);
+    if (variables) _variable_index = *variables;
+}
+
+void VxUI::postConstruct() {
+    VxUIGroup::postConstruct();
+    if (auto data = std::exchange(_pendingData, Xml())) load(data);
+}
+
+void VxUI::resetIndexes() {
+    _group_index.clear();
+    _asset_index.clear();
+    _tag_index.clear();
+    _definition_index.clear();
+    _mode_index.clear();
+}
+
+void VxUI::load(const Xml& data) {
+    resetIndexes();
+    if (!data) {
+        _onFinishLoad();
+        return;
+    }
+    _data = data;
+    trace("VxUI: layout documents are not loaded yet; \"" + (data.isElement() ? data.name() : data.kindName()) +
+          "\" builds no widgets");
+    _postLoaded = true;
+    _onFinishLoad();
+}
+
+void VxUI::_onFinishLoad() {
+    if (auto owner = eventGetter()) owner->getEvent("finish_load", shared_from_this(), {}, {});
+}
+
+std::shared_ptr<VxUI> VxUI::createUI(const Xml& data) {
+    auto self = std::static_pointer_cast<VxUI>(shared_from_this());
+    auto child = VxSprite::create<VxUI>(data, self, self, tongue, liveFilePath);
+    child->liveFilePath = liveFilePath;
+    child->getTextFallback = getTextFallback;
+    return child;
+}
+
+VxUI::Xml VxUI::getDefinition(const std::string& key, bool recursive) const {
+    if (auto it = _definition_index.find(key); it != _definition_index.end()) return it->second;
+    if (recursive)
+        if (auto parent = superIndex())
+            if (auto found = parent->getDefinition(key, recursive)) return found;
+    if (key.find("include:") == std::string::npos) return getDefinition("include:" + key, recursive);
+    return {};
+}
+
+void VxUI::addToCleanup(const std::string& key) {
+    for (const auto& k : _assetsToCleanUp)
+        if (k == key) return;
+    _assetsToCleanUp.push_back(key);
+}
+
+void VxUI::cleanup() {
+    for (const auto& key : _assetsToCleanUp) BitmapCache::instance().removeByKey(key);
+    _assetsToCleanUp.clear();
+    _scaledAssets.clear();
+}
+
+void VxUI::update(double elapsed) {
+    if (do_safe_input_delay) {
+        _safe_input_delay_elapsed += VxG::elapsed;
+        if (_safe_input_delay_elapsed <= safe_input_delay_time) return;
+        do_safe_input_delay = false;
+    }
+    VxUIGroup::update(elapsed);
+}
+
+void VxUI::destroy() {
+    resetIndexes();
+    _variable_index.clear();
+    _ptr.reset();
+    _superIndexUI.reset();
+    tongue = nullptr;
+    getTextFallback = nullptr;
+    cursorLists.clear();
+    _assetsToCleanUp.clear();
+    _scaledAssets.clear();
+    _focus.reset();
+    VxUIGroup::destroy();
+}
+
+}  // namespace vx
