@@ -3,6 +3,8 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
+#include "engine/ui/UAssetPaths.h"
+#include "engine/ui/UXmlReaders.h"
 
 namespace vx {
 
@@ -33,9 +35,52 @@ void VxUI::load(const Xml& data) {
         return;
     }
     _data = data;
-    trace("VxUI: layout documents are not loaded yet; \"" + (data.isElement() ? data.name() : data.kindName()) +
-          "\" builds no widgets");
+    std::optional<std::string> defaultMode;
+    for (const Xml& node : data.elementsNamed("mode"))
+        if (!defaultMode && U::xml_bool(node, "is_default")) defaultMode = U::xml_name(node);
+    loadTemplates(data);
+    for (const Xml& node : data.elementsNamed("variable")) {
+        const std::string name = U::xml_name(node);
+        if (_loadTest(node) && !name.empty()) _variable_index[name] = U::xml_str(node, "value", false, "");
+    }
+    for (const Xml& node : data.elementsNamed("mode"))
+        if (_loadTest(node)) _mode_index[U::xml_name(node)] = U::unparentXML(applyNodeConditionals(node));
+    for (const Xml& node : data.elementsNamed("group"))
+        if (_loadTest(node)) addGroup(U::xml_name(node), customGroup(U::xml_str(node, "custom", false, "")));
+    for (const Xml& node : data.elements())
+        if (!isLayoutSetup(node.name()))
+            trace("VxUI: \"" + node.name() + "\" nodes are not built yet: layout widgets come with the widget builders");
+    _postLoad(defaultMode);
+}
+
+void VxUI::loadTemplates(const Xml& data) {
+    for (const Xml& node : data.elementsNamed("definition")) {
+        const std::string id = U::xml_name(node);
+        if (!_loadTest(node) || id.find("default:") != std::string::npos || id.find("include:") != std::string::npos)
+            continue;
+        _definition_index[id] = U::unparentXML(node);
+    }
+    for (const Xml& node : data.elementsNamed("default"))
+        if (_loadTest(node)) _definition_index["default:" + U::xml_name(node)] = U::unparentXML(node);
+}
+
+std::shared_ptr<VxUIGroup> VxUI::customGroup(const std::string& custom) {
+    if (custom.empty()) return nullptr;
+    auto answer = getRequest("ui_get_group:", shared_from_this(), platform::Dynamic(custom), {});
+    return answer.objectAs<VxUIGroup>();
+}
+
+bool VxUI::isLayoutSetup(const std::string& name) {
+    static const char* const setup[] = {"definition", "default", "variable", "mode", "group", "point_size",
+                                        "screen_override", "include", "inject", "load_if"};
+    for (const char* s : setup)
+        if (name == s) return true;
+    return false;
+}
+
+void VxUI::_postLoad(const std::optional<std::string>& defaultMode) {
     _postLoaded = true;
+    if (defaultMode) setMode(*defaultMode);
     _onFinishLoad();
 }
 

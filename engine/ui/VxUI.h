@@ -65,7 +65,9 @@ public:
                                  const platform::Dynamic& data, const platform::Dynamic& params) override;
 
     // -- loading
-    // Fresh registries (variables kept), then the document; none sends "finish_load" at once.
+    // Fresh registries (variables kept), then the document's definitions, defaults, variables,
+    // modes and groups; the default mode is set and "finish_load" sent. Without a document
+    // only "finish_load" is sent.
     void load(const Xml& data);
     bool postLoaded() const { return _postLoaded; }
     // A child layout of this one, sharing its tongue and live file path.
@@ -141,6 +143,14 @@ protected:
 
 private:
     void resetIndexes();
+    // Definitions and "default:" templates of the document, taken out of it.
+    void loadTemplates(const Xml& data);
+    // The screen's own group for a "custom" group node; null: a plain group.
+    std::shared_ptr<VxUIGroup> customGroup(const std::string& custom);
+    // Nodes that set the layout up rather than build a widget.
+    static bool isLayoutSetup(const std::string& name);
+    // The default mode (the first "mode" node marked is_default), then "finish_load".
+    void _postLoad(const std::optional<std::string>& defaultMode);
     void _onFinishLoad();
     void _sendTo(const Widget& widget, int direction);
     std::shared_ptr<IEventGetter> eventGetter() const { return _ptr.lock(); }
