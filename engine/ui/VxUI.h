@@ -158,6 +158,7 @@ private:
     Xml _pendingData;
     Xml _data;
     bool _postLoaded = false;
+    bool _passingPostLoad = false;
     std::weak_ptr<VxSprite> _focus;
     std::map<std::string, std::shared_ptr<VxUIGroup>> _group_index;
     std::map<std::string, Widget> _asset_index;

@@ -40,9 +40,12 @@ void VxUI::getEvent(const std::string& name, const std::shared_ptr<platform::Obj
     auto owner = eventGetter();
     if (!owner) return;
     owner->getEvent(name, sender, data, params);
-    if (name != "post_load") return;
+    // A child hands "post_load" back up to this layout: pass it down only once.
+    if (name != "post_load" || _passingPostLoad) return;
+    _passingPostLoad = true;
     for (const auto& [id, widget] : std::map<std::string, Widget>(_asset_index))
         if (auto child = std::dynamic_pointer_cast<VxUI>(widget)) child->getEvent("post_load", sender, data, {});
+    _passingPostLoad = false;
 }
 
 void VxUI::callEvent(const std::string& name, const std::shared_ptr<platform::Object>& sender,
