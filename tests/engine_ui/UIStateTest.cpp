@@ -8,6 +8,7 @@
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUICursor.h"
 #include "engine/ui/VxUIState.h"
+#include "engine/ui/VxUISubState.h"
 #include "engine/ui/VxUITooltipManager.h"
 #include "tests/engine_addons/TransitionFixture.h"
 
@@ -216,6 +217,35 @@ TEST_F(UIStateTest, ALayoutIdIsReportedUntilLayoutsCanBeLoaded) {
     bool reported = false;
     for (const auto& line : lines) reported |= line.find("\"menu\"") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {
+    auto screen = begin();
+    screen->reload_ui_on_resize = true;
+    auto sub = std::make_shared<vx::VxUISubState>();
+    screen->openSubState(sub);
+    driver.frame();
+    ASSERT_NE(sub->ui(), nullptr);
+    EXPECT_TRUE(sub->reload_ui_on_resize) << "taken from the parent screen";
+    EXPECT_EQ(sub->tooltips->owner(), sub);
+    screen->log.clear();
+    VxUI::event("click_button", vx::VxSprite::create<Widget>(), Dynamic(), Dynamic());
+    EXPECT_TRUE(screen->log.empty()) << "the sub-screen is the leaf and ignores it";
+    EXPECT_TRUE(sub->ui()->get_isRoot());
+
+    auto first = sub->ui();
+    sub->onResize(320, 240);
+    for (int i = 0; i < 4; ++i) driver.frame();
+    EXPECT_EQ(sub->ui(), first);
+    driver.frame();
+    EXPECT_NE(sub->ui(), first);
+    sub->forceScrollFactor(0, 0);
+    EXPECT_EQ(sub->ui()->scrollFactor->x(), 0);
+
+    screen->closeSubState();
+    driver.frame();
+    EXPECT_TRUE(sub->destroyed);
+    EXPECT_EQ(sub->ui(), nullptr);
 }
 
 TEST_F(UIStateTest, DestroyDropsTheLayoutAndTooltips) {
