@@ -52,6 +52,11 @@ void VxUIStateParts::makeRootUI() {
 }
 
 void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxState> subState) {
+    // The layouts' fonts and sizes follow the tongue of the deepest open UI screen.
+    VxUILayoutText::screenTongue() = [] {
+        auto leaf = VxUI::getLeafUIState();
+        return leaf ? leaf->get_tongue() : nullptr;
+    };
     if (static_tongue) _tongue = static_tongue;
     if (_makeCursor) cursor = createCursor();
     tooltips = std::make_shared<VxUITooltipManager>(std::move(state), std::move(subState));

@@ -67,6 +67,7 @@ class UIStateTest : public ::testing::Test {
 protected:
     void TearDown() override {
         vx::VxUIState::static_tongue = nullptr;
+        vx::VxUILayoutText::screenTongue() = nullptr;
         vx::traceFunction() = vx::standardTrace;
     }
     std::shared_ptr<RecordingScreen> begin(vx::TransitionData::Ptr in = nullptr) {
@@ -158,6 +159,7 @@ TEST_F(UIStateTest, TextsComeFromTheTongueThenTheFallbackThenTheFlag) {
     ASSERT_EQ(VxG::get_state(), second);
     EXPECT_EQ(second->getText("title", "menu"), "menu:title");
     EXPECT_EQ(second->ui()->tongue, vx::VxUIState::static_tongue);
+    EXPECT_EQ(vx::VxUILayoutText::screenTongue()(), vx::VxUIState::static_tongue) << "layout fonts ask the leaf screen";
 }
 
 TEST_F(UIStateTest, ResizeRebuildsTheLayoutOnTheNextUpdateWhenAsked) {
