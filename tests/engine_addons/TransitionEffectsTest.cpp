@@ -56,6 +56,32 @@ TEST_F(TransitionEffectsTest, NewRecordHasTheDocumentedDefaults) {
     EXPECT_EQ(TransitionData(std::nullopt).type, "fade");
 }
 
+TEST_F(TransitionEffectsTest, SubScreenForwardsToItsEffectAndToleratesNone) {
+    auto fade = std::make_shared<vx::Transition>(record("fade", 0, 0));
+    ASSERT_NE(fade->effect(), nullptr);
+    EXPECT_EQ(fade->effect()->scrollFactor->x(), 0);
+    int calls = 0;
+    fade->set_finishCallback([&] { ++calls; });
+    EXPECT_NE(fade->effect()->finishCallback, nullptr);
+    fade->start(TransitionStatus::IN);
+    EXPECT_EQ(fade->effect()->endStatus(), TransitionStatus::FULL);
+    auto effect = fade->effect();
+    fade->destroy();
+    EXPECT_EQ(effect->finishCallback, nullptr);
+    EXPECT_FALSE(effect->exists);
+
+    for (const char* type : {"none", "wipe"}) {
+        auto none = std::make_shared<vx::Transition>(record(type, 0, 0));
+        EXPECT_EQ(none->effect(), nullptr);
+        none->setStatus(TransitionStatus::FULL);
+        none->start(TransitionStatus::OUT);
+        EXPECT_EQ(none->set_finishCallback([&] { ++calls; }), nullptr) << "nothing stored";
+        EXPECT_EQ(none->get_finishCallback(), nullptr);
+        none->destroy();
+    }
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TransitionEffectsTest, FadeSpriteAndTweenValuesFollowTheDirection) {
     struct Case {
         double dx, dy;
