@@ -11,6 +11,14 @@
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
+namespace {
+
+// Bands get pixels of their own: under a plain size-and-colour key a later solid graphic
+// of that size would be handed the band's gradient.
+const std::string kBandKey = "TransitionFade.band";
+
+}  // namespace
+
 TransitionFade::TransitionFade(TransitionData::Ptr data) : TransitionEffect(std::move(data)) {
     back = makeSprite(_data->direction->x(), _data->direction->y(), *_data->region);
     back->scrollFactor->set(0, 0);
@@ -29,7 +37,7 @@ std::shared_ptr<VxSprite> TransitionFade::makeSprite(double offsetX, double offs
     } else if (!horizontal) {
         // A column twice the region's height: solid half, gradient half at the far end.
         const int y0 = offsetY > 0 ? h : 0;
-        sprite->makeGraphic(1, platform::toInt32(region.height * 2), color, true);
+        sprite->makeGraphic(1, platform::toInt32(region.height * 2), color, true, kBandKey);
         if (auto pixels = sprite->get_pixels()) {
             auto strip = VxGradient::createGradientBitmapData(1, std::max(h, 0), {color, 0}, 1, offsetY > 0 ? 90 : 270);
             pixels->copyPixels(*strip, strip->rect(), {0, double(y0)});
@@ -38,7 +46,7 @@ std::shared_ptr<VxSprite> TransitionFade::makeSprite(double offsetX, double offs
         sprite->updateHitbox();
     } else if (!vertical) {
         const int x0 = offsetX > 0 ? w : 0;
-        sprite->makeGraphic(platform::toInt32(region.width * 2), 1, color, true);
+        sprite->makeGraphic(platform::toInt32(region.width * 2), 1, color, true, kBandKey);
         if (auto pixels = sprite->get_pixels()) {
             auto strip = VxGradient::createGradientBitmapData(std::max(w, 0), 1, {color, 0}, 1, offsetX > 0 ? 0 : 180);
             pixels->copyPixels(*strip, strip->rect(), {double(x0), 0});

@@ -13,6 +13,7 @@ using vx::TransitionFade;
 using vx::TransitionStatus;
 using vx::TransitionTiles;
 using vx::VxG;
+using vx::VxSprite;
 
 class TransitionEffectsTest : public ::testing::Test {
 protected:
@@ -135,6 +136,11 @@ TEST_F(TransitionEffectsTest, StraightBandsFadeOutAtTheirFarEnd) {
         const uint32_t end = (vertical ? pixels->getPixel32(0, last) : pixels->getPixel32(last, 0)) >> 24;
         EXPECT_NEAR(first, c.firstAlpha, 2) << c.dx << "," << c.dy;
         EXPECT_NEAR(end, c.lastAlpha, 2) << c.dx << "," << c.dy;
+        // The band's pixels are its own: a cached solid strip of the same size stays solid.
+        auto solid = VxSprite::create();
+        solid->makeGraphic(pixels->width(), pixels->height(), 0xFF000000);
+        EXPECT_NE(solid->get_pixels(), pixels);
+        EXPECT_EQ(solid->get_pixels()->getPixel32(pixels->width() - 1, pixels->height() - 1), 0xFF000000u);
         fade->destroy();
     }
 }
