@@ -11,8 +11,8 @@
 namespace vx {
 namespace {
 
-// How many pieces `text` splits into on `op` (non-overlapping, left to right).
-size_t pieces(const std::string& text, const std::string& op) {
+// How many parts `text` splits into on `op` (non-overlapping, left to right).
+size_t splitCount(const std::string& text, const std::string& op) {
     size_t count = 1;
     for (size_t at = text.find(op); at != std::string::npos; at = text.find(op, at + op.size())) ++count;
     return count;
@@ -55,7 +55,7 @@ std::optional<VxUIVarCondition> VxUI::parseVarValue(const std::string& text) {
     static const char* const operators[] = {"==", "=", "!=", "!==", "<", ">", "<=", ">="};
     std::string best;
     for (const char* op : operators)
-        if (pieces(text, op) == 2 && std::string(op).size() > best.size()) best = op;
+        if (splitCount(text, op) == 2 && std::string(op).size() > best.size()) best = op;
     if (best.empty()) return std::nullopt;
     const size_t at = text.find(best);
     return VxUIVarCondition{text.substr(0, at), best, text.substr(at + best.size())};
