@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/collision/VxCollision.h"
 #include "engine/collision/VxQuadTree.h"
 #include "engine/core/RatioScaleMode.h"
 #include "engine/core/Trace.h"
@@ -235,11 +234,6 @@ bool VxG::overlap(const std::shared_ptr<VxBasic>& objectOrGroup1, const std::sha
 bool VxG::collide(const std::shared_ptr<VxBasic>& objectOrGroup1, const std::shared_ptr<VxBasic>& objectOrGroup2,
                   VxNotifyCallback notifyCallback) {
     return overlap(objectOrGroup1, objectOrGroup2, std::move(notifyCallback), &VxObject::separate);
-}
-
-bool VxG::pixelPerfectOverlap(const std::shared_ptr<VxSprite>& sprite1, const std::shared_ptr<VxSprite>& sprite2,
-                              int alphaTolerance, const std::shared_ptr<VxCamera>& camera) {
-    return VxCollision::pixelPerfectCheck(sprite1, sprite2, alphaTolerance, camera);
 }
 
 std::shared_ptr<BaseScaleMode> VxG::set_scaleMode(std::shared_ptr<BaseScaleMode> mode) {

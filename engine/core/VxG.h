@@ -119,7 +119,8 @@ public:
                         VxNotifyCallback notifyCallback = nullptr);
 
     // True when the two sprites overlap on the camera (VxG.camera when null) at a pixel
-    // whose alpha reaches alphaTolerance in both.
+    // whose alpha reaches alphaTolerance in both. Defined with the collision code
+    // (engine/collision), so only its callers link the sprites.
     static bool pixelPerfectOverlap(const std::shared_ptr<VxSprite>& sprite1, const std::shared_ptr<VxSprite>& sprite2,
                                     int alphaTolerance = 255, const std::shared_ptr<VxCamera>& camera = nullptr);
 
