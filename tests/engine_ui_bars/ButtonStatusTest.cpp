@@ -181,3 +181,17 @@ TEST_F(ButtonTest, AnOverlapOnEitherOfTwoCamerasCounts) {
     step(*b);
     EXPECT_EQ(b->status, VxButton::NORMAL);
 }
+
+TEST_F(ButtonTest, TouchPressesAndItsReleaseLandsInTheNextUpdate) {
+    using platform::TouchEvent;
+    auto b = vx::VxSprite::create<VxSpriteButton>(10, 20);
+    record(*b);
+    stage->sendTouch(TouchEvent::TOUCH_BEGIN, 4, 20, 25, false);
+    step(*b);
+    EXPECT_EQ(events, "D");
+    stage->sendTouch(TouchEvent::TOUCH_END, 4, 20, 25, false);
+    EXPECT_EQ(events, "D");  // touches send no stage mouseUp
+    step(*b);
+    EXPECT_EQ(events, "DU");
+    EXPECT_EQ(b->status, VxButton::NORMAL);
+}
