@@ -6,6 +6,7 @@
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/ui/VxBar.h"
+#include "engine/ui/VxButton.h"
 #include "platform/bitmap/Png.h"
 #include "tests/platform_gl/GlTestContext.h"
 
@@ -30,6 +31,14 @@ protected:
         VxG::initialZoom = 1;
         VxG::scaleMode->onMeasure(kSize, kSize);
         VxG::cameras->reset();
+    }
+    // Writes the frame as <name>.png into $VEXO_SHOT_DIR when that is set.
+    static void keep(const platform::BitmapData& shot, const char* name) {
+        const char* dir = std::getenv("VEXO_SHOT_DIR");
+        if (!dir) return;
+        auto png = platform::encodePng(shot);
+        std::ofstream(std::filesystem::path(dir) / (std::string(name) + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
     void TearDown() override {
         VxG::resetForTests();
@@ -57,11 +66,7 @@ TEST_F(BarGlTest, FilledPartIsDrawnOverTheEmptyImage) {
     VxG::cameras->unlock();
     auto shot = frame();
     ASSERT_TRUE(shot);
-    if (const char* dir = std::getenv("VEXO_SHOT_DIR")) {
-        auto png = platform::encodePng(*shot);
-        std::ofstream(std::filesystem::path(dir) / "bars.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-    }
+    keep(*shot, "bars");
 
     EXPECT_TRUE(rgbNear(shot->getPixel32(8, 8), 0xFFFFFF, 2));    // the border
     EXPECT_TRUE(rgbNear(shot->getPixel32(20, 12), 0xFF0000, 2));  // empty half on the left
@@ -71,6 +76,33 @@ TEST_F(BarGlTest, FilledPartIsDrawnOverTheEmptyImage) {
     EXPECT_GT(bottom & 0xFF, 0xC0u);
     EXPECT_LT((bottom >> 16) & 0xFF, 0x20u);
     EXPECT_TRUE(rgbNear(shot->getPixel32(30, 40), 0x000000, 2));  // nothing beside the bars
+}
+
+TEST_F(BarGlTest, TextButtonDrawsItsLabelOverItsFace) {
+    auto camera = VxG::camera;
+    camera->bgColor = 0xFF000000;
+    stage->addChild(camera->flashSprite);
+    auto faces = platform::BitmapData::create(60, 60, true, 0);
+    const uint32_t colors[3] = {0xFFC0C0C0, 0xFFD3D3D3, 0xFFA1A1A1};
+    for (int i = 0; i < 3; ++i) faces->fillRect(platform::Rectangle{0, 20.0 * i, 60, 20}, colors[i]);
+    auto button = vx::VxSprite::create<vx::VxButton>(2, 20, std::string("OK"));
+    button->loadGraphic(faces, true, 60, 20);
+    button->update(1.0 / 60);
+
+    VxG::cameras->lock();
+    button->draw();
+    VxG::cameras->render();
+    VxG::cameras->unlock();
+    auto shot = frame();
+    ASSERT_TRUE(shot);
+    keep(*shot, "button");
+
+    EXPECT_TRUE(rgbNear(shot->getPixel32(4, 22), 0xC0C0C0, 2));  // the normal face
+    int ink = 0;  // dark label pixels near the middle of the face
+    for (int y = 22; y < 38; ++y)
+        for (int x = 20; x < 44; ++x) ink += (shot->getPixel32(x, y) & 0xFF) < 0x90;
+    EXPECT_GT(ink, 4);
+    EXPECT_TRUE(rgbNear(shot->getPixel32(4, 50), 0x000000, 2));
 }
 
 }  // namespace
