@@ -9,6 +9,8 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/runtime/JsonReader.h"
+
 namespace platform::sol {
 namespace {
 
@@ -208,10 +210,15 @@ std::optional<Dynamic> decode(std::string_view text, std::string* error) {
         return std::nullopt;
     };
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        return fail(std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at byte " +
-                    std::to_string(doc.GetErrorOffset()));
+    rapidjson::ParseResult parsed = json::read(text, [&](std::string_view pass) {
+        rapidjson::ParseResult result;
+        auto generate = [&](rapidjson::Document& handler) { return !(result = json::parseExact(pass, handler)).IsError(); };
+        doc.Populate(generate);
+        return result;
+    });
+    if (parsed.IsError()) {
+        return fail(std::string(rapidjson::GetParseError_En(parsed.Code())) + " at byte " +
+                    std::to_string(parsed.Offset()));
     }
     if (!doc.IsObject()) return fail("not a store file");
     auto version = doc.FindMember("vxsol");

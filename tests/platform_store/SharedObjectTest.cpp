@@ -196,6 +196,25 @@ TEST_F(StoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(StoreTest, ZerosWithLargeExponentsReadAsZero) {
+    ASSERT_TRUE(files::writeText(root() / "vx.sol",
+                                 R"({"vxsol":1,"data":{"a":0e+42,"b":0.0e400,"c":-0E-999,"d":1.5e3,"e":7}})"));
+    Dynamic d = reopen("vx")->data();
+    EXPECT_FALSE(files::exists(root() / "vx.sol.corrupt"));
+    struct Case {
+        const char* key;
+        Dynamic value;
+    } cases[] = {{"a", 0.0}, {"b", 0.0}, {"c", -0.0}, {"d", 1500.0}, {"e", 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.get(c.key).type(), c.value.type()) << c.key;
+        EXPECT_EQ(d.get(c.key), c.value) << c.key;
+    }
+    EXPECT_TRUE(std::signbit(d.get("c").asFloat()));
+    // Alone, a zero with a large exponent once read as a huge number.
+    ASSERT_TRUE(files::writeText(root() / "vx.sol", R"({"vxsol":1,"data":{"a":0e+42}})"));
+    EXPECT_EQ(reopen("vx")->data().get("a"), Dynamic(0.0));
+}
+
 TEST_F(StoreTest, FlushAllWritesStoresNoOneHoldsAnyMore) {
     SharedObject::getLocal("vx")->data().set("volume", 0.3);
     SharedObject::getLocal("tamble", "bramblecat42")->data().set("fps", 120);
