@@ -215,6 +215,43 @@ TEST_F(StoreTest, ZerosWithLargeExponentsReadAsZero) {
     EXPECT_EQ(reopen("vx")->data().get("a"), Dynamic(0.0));
 }
 
+TEST_F(StoreTest, EveryCorruptFileSetAsideIsKept) {
+    const std::string texts[] = {"{\"first\"", "[\"second\"]", "third"};
+    for (const auto& text : texts) {
+        ASSERT_TRUE(files::writeText(root() / "vx.sol", text));
+        EXPECT_EQ(reopen("vx")->data().size(), 0u);
+    }
+    EXPECT_EQ(files::readText(root() / "vx.sol.corrupt"), texts[0]);
+    EXPECT_EQ(files::readText(root() / "vx.sol.corrupt.2"), texts[1]);
+    EXPECT_EQ(files::readText(root() / "vx.sol.corrupt.3"), texts[2]);
+}
+
+TEST_F(StoreTest, TemporaryFilesOfAKilledWriteGoWhenTheStoreOpens) {
+    auto so = SharedObject::getLocal("vx");
+    so->data().set("volume", 0.5);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    const char* stale[] = {"vx.sol.tmpAb12Cd", "vx.sol.tmpzzzzzz"};
+    const char* others[] = {"vx.sol.tmp", "vx.sol.tmpLonger1", "vxx.sol.tmpAb12Cd", "tamble.sol.tmpAb12Cd", "notes.txt"};
+    for (const char* name : stale) ASSERT_TRUE(files::writeText(root() / name, "{\"vxsol\":1,\"da"));
+    for (const char* name : others) ASSERT_TRUE(files::writeText(root() / name, "keep"));
+    EXPECT_EQ(reopen("vx")->data().get("volume"), Dynamic(0.5));
+    for (const char* name : stale) EXPECT_FALSE(files::exists(root() / name)) << name;
+    for (const char* name : others) EXPECT_TRUE(files::exists(root() / name)) << name;
+}
+
+TEST_F(StoreTest, AFolderInPlaceOfTheFileIsNamedAsSuch) {
+    ASSERT_TRUE(files::makeFolder(root() / "vx.sol"));
+    ::testing::internal::CaptureStderr();
+    auto so = reopen("vx");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Is a directory"), std::string::npos) << log;
+    EXPECT_EQ(log.find("No such file"), std::string::npos) << log;
+    EXPECT_EQ(so->data().size(), 0u);
+    so->data().set("volume", 0.5);
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::PENDING);
+    EXPECT_TRUE(files::isFolder(root() / "vx.sol"));
+}
+
 TEST_F(StoreTest, FlushAllWritesStoresNoOneHoldsAnyMore) {
     SharedObject::getLocal("vx")->data().set("volume", 0.3);
     SharedObject::getLocal("tamble", "bramblecat42")->data().set("fps", 120);
