@@ -186,6 +186,13 @@ private:
     std::string error_;
 };
 
+// The member's value, or null when the object has none.
+const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
+    for (const auto& m : object.GetObject())
+        if (m.name == name) return &m.value;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> encode(const Dynamic& data, std::string* error) {
@@ -221,13 +228,13 @@ std::optional<Dynamic> decode(std::string_view text, std::string* error) {
                     std::to_string(parsed.Offset()));
     }
     if (!doc.IsObject()) return fail("not a store file");
-    auto version = doc.FindMember("vxsol");
-    if (version == doc.MemberEnd() || !version->value.IsInt() || version->value.GetInt() != kFormatVersion)
+    const rapidjson::Value* version = member(doc, "vxsol");
+    if (!version || !version->IsInt() || version->GetInt() != kFormatVersion)
         return fail("not a store file of version " + std::to_string(kFormatVersion));
-    auto data = doc.FindMember("data");
-    if (data == doc.MemberEnd()) return fail("no data");
+    const rapidjson::Value* data = member(doc, "data");
+    if (!data) return fail("no data");
     Decoder dec;
-    auto v = dec.value(data->value, 0);
+    auto v = dec.value(*data, 0);
     if (!v) return fail(dec.error());
     if (!v->isRecord()) return fail("the data is not a record");
     return v;
