@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/runtime/NumberParse.h"
+#include "platform/runtime/NumberText.h"
 
 namespace platform::json {
 namespace {
@@ -33,15 +34,6 @@ NumberSpan scanNumber(std::string_view s, std::size_t begin) {
         span.expDigits = span.end - j;
     }
     return span;
-}
-
-// The shortest text of `d` that still reads as a double ("0e0", not "0").
-std::string shortFloatText(double d) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
-    std::string s(buf, res.ptr);
-    if (s.find_first_of(".e") == std::string::npos) s += "e0";
-    return s;
 }
 
 }  // namespace
@@ -90,7 +82,7 @@ std::optional<std::string> withFiniteNumbersShortened(std::string_view text) {
         std::string_view number = text.substr(i, span.end - i);
         if (span.expDigits >= 3 || span.intDigits > 300) {
             double d = parseFloat(number);
-            std::string shorter = std::isfinite(d) ? shortFloatText(d) : std::string();
+            std::string shorter = std::isfinite(d) ? exactFloatText(d) : std::string();
             if (!shorter.empty() && shorter.size() <= number.size()) {
                 if (!out) out.emplace(text);
                 shorter.resize(number.size(), ' ');

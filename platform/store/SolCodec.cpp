@@ -5,11 +5,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cmath>
 #include <unordered_set>
 
 #include "platform/runtime/JsonReader.h"
+#include "platform/runtime/NumberText.h"
 
 namespace platform::sol {
 namespace {
@@ -25,15 +25,6 @@ std::string escapeKey(const std::string& key) {
 
 std::string unescapeKey(std::string_view key) {
     return std::string(key.size() > 1 && key[0] == '$' && key[1] == '$' ? key.substr(1) : key);
-}
-
-// Shortest text that reads back as the same double, always marked as a float.
-std::string floatText(double d) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
-    std::string s(buf, res.ptr);
-    if (s.find_first_of(".e") == std::string::npos) s += ".0";
-    return s;
 }
 
 class Encoder {
@@ -71,7 +62,7 @@ private:
 
     void writeFloat(double d) {
         if (std::isfinite(d)) {
-            std::string s = floatText(d);
+            std::string s = exactFloatText(d);
             w_.RawValue(s.data(), s.size(), rapidjson::kNumberType);
             return;
         }
