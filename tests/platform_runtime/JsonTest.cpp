@@ -165,3 +165,20 @@ TEST(Json, NumbersReadExactly) {
     }
     EXPECT_EQ(parseJson("[2147483647,-2147483648]").at(1), Dynamic(INT32_MIN));
 }
+
+// Large-exponent zeros are read again from a rewritten text; strings and error
+// offsets must not notice.
+TEST(Json, RereadingLargeExponentZerosKeepsStringsAndOffsets) {
+    Dynamic v = parseJson(R"({"0e400":["0e400",0e400,"a\"1e999",-0.0E+999]})");
+    Dynamic list = v.get("0e400");
+    EXPECT_EQ(list.at(0).str(), "0e400");
+    EXPECT_EQ(list.at(1), Dynamic(0.0));
+    EXPECT_EQ(list.at(2).str(), "a\"1e999");
+    EXPECT_TRUE(std::signbit(list.at(3).asFloat()));
+    try {
+        parseJson("[0e400, 1e999]");
+        ADD_FAILURE() << "1e999 parsed";
+    } catch (const JsonError& e) {
+        EXPECT_NE(std::string(e.what()).find("offset 8:"), std::string::npos) << e.what();
+    }
+}
