@@ -41,7 +41,7 @@ public:
 };
 
 // A running game on a 640 x 360 stage with a manual clock, and an asset folder holding
-// small stand-ins of the UI skins: a 17 x 51 button strip (three 17 x 17 frames of grey
+// small stand-ins of the UI skins: 17 x 51 button and arrow strips (three 17 x 17 frames of grey
 // 192, 211, 161), a 17 x 102 toggle strip, a 16 x 16 chrome, check box and radio images.
 class WidgetTest : public ::testing::Test {
 protected:
@@ -61,6 +61,8 @@ protected:
         writePng("vx/vx-ui/img/check_mark.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
         writePng("vx/vx-ui/img/radio.png", *platform::BitmapData::create(11, 11, true, 0xFFFFFFFF));
         writePng("vx/vx-ui/img/radio_dot.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
+        for (const char* side : {"left", "right", "up", "down"})
+            writePng(std::string("vx/vx-ui/img/button_arrow_") + side + ".png", *strip(3));
         platform::Assets::setBaseFolder(root_);
         auto first = screen;
         game = vx::VxGame::make(*stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
