@@ -165,11 +165,17 @@ void VxUIList::refreshList() {
     showButton(nextButton, amountNext);
 }
 
+int VxUIList::widgetCount() const {
+    auto members = get_members();
+    if (!members) return 0;
+    return int(std::count_if(members->begin(), members->end(), [this](const Member& m) {
+        return m != prevButton && m != nextButton;
+    }));
+}
+
 int VxUIList::set_scrollIndex(int value) {
     // Kept on a member: an index past either end would page to nothing.
-    auto members = get_members();
-    const int count = members ? int(members->size()) : 0;
-    scrollIndex = std::max(0, std::min(value, count - 1));
+    scrollIndex = std::max(0, std::min(value, widgetCount() - 1));
     refreshList();
     return scrollIndex;
 }
