@@ -54,3 +54,25 @@ TEST_F(WidgetTest, WidgetsAreMadeByClassName) {
                              "VxUITileTest", "VxUIList"})
         EXPECT_TRUE(platform::Factory::create(name, {})) << name;
 }
+
+TEST_F(WidgetTest, MadeGraphicsAreAtLeastOnePixel) {
+    auto s = vx::VxSprite::create<VxUISprite>();
+    s->makeGraphic(-1, -1);
+    EXPECT_EQ(s->frameWidth, 1);
+    EXPECT_EQ(s->frameHeight, 1);
+}
+
+TEST_F(WidgetTest, EveryWidgetSurvivesASecondDestroy) {
+    vx::registerWidgetClasses();
+    for (const char* name : {"VxUISprite", "VxUI9SliceSprite", "VxUIButton", "VxUISpriteButton", "VxUITypedButton",
+                             "VxUIText", "VxInputText", "VxUIInputText", "VxUINumericStepper", "VxUICheckBox",
+                             "VxUIRadioGroup", "VxUIDropDownMenu", "VxUIDropDownHeader", "VxUITabMenu", "VxUIBar",
+                             "VxUILine", "VxUIRegion", "VxUITileTest", "VxUIList"}) {
+        auto widget = std::dynamic_pointer_cast<vx::VxSprite>(platform::Factory::create(name, {}));
+        ASSERT_TRUE(widget) << name;
+        widget->destroy();
+        widget->destroy();
+        widget->update(1.0 / 60);  // still safe to touch
+        widget->draw();
+    }
+}
