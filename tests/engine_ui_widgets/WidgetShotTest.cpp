@@ -161,6 +161,8 @@ TEST_F(WidgetShotTest, EveryWidgetDrawsItsSkin) {
     keep(VxSprite::create<VxUITileTest>(150, 170, 8, 8, 5, 3, 0xFF808080, 0xFFC4C4C4));
     keep(VxSprite::create<VxUI9SliceSprite>(150, 200, std::nullopt, platform::Rectangle{0, 0, 80, 40}));
 
+    // The list's "more" labels are dark: it sits on a light panel, as in a layout.
+    keep(VxSprite::create<VxUI9SliceSprite>(245, 164, std::nullopt, platform::Rectangle{0, 0, 150, 130}));
     std::vector<VxUIList::Member> items;
     for (const char* label : {"One", "Two", "Three", "Four", "Five"})
         items.push_back(VxSprite::create<VxUIButton>(0, 0, std::string(label)));
