@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/VxUIWidgetClasses.h"
+
 namespace vx {
 
 VxUILine::VxUILine(int x, int y, LineAxis axis, double length, double thickness, uint32_t color)
@@ -55,6 +57,7 @@ void VxUILine::resize(double w, double h) {
 VxUIRegion::VxUIRegion(double x, double y, double w, double h) : VxSprite(x, y), initialW_(w), initialH_(h) {}
 
 void VxUIRegion::postConstruct() {
+    registerWidgetClasses();
     VxSprite::postConstruct();
     makeGraphic(1, 1, 0);
     set_width(std::max(1.0, initialW_));
