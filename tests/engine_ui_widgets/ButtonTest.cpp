@@ -122,8 +122,19 @@ TEST_F(WidgetTest, ToggleButtonFlipsBeforeItsCallbackAndShowsToggledStates) {
     step(*b);
     step(*b);
     EXPECT_EQ(playing(*b), "normal_toggled");
-    b->set_toggled(false);
-    EXPECT_EQ(playing(*b), "normal");
+    b->over_toggle_color = 0x00FF00;
+    b->down_toggle_color = 0x0000FF;
+    moveTo(20, 25);
+    step(*b);
+    EXPECT_EQ(b->getLabel()->color, 0x00FF00u);  // the toggled over colour
+    mouse(true);
+    step(*b);
+    EXPECT_EQ(playing(*b), "pressed_toggled");
+    EXPECT_EQ(b->getLabel()->color, 0x0000FFu);
+    mouse(false);
+    step(*b);
+    EXPECT_FALSE(b->toggled);  // the second click flips it back
+    EXPECT_EQ(playing(*b), "highlight");
 
     auto plain = vx::VxSprite::create<VxUIButton>();
     EXPECT_EQ(plain->set_toggle_label(vx::VxSprite::create<vx::VxUIText>()), nullptr);
