@@ -231,3 +231,35 @@ TEST_F(WidgetTest, SetButtonLabelReachesTheFirstTextOfALabelGroup) {
     EXPECT_EQ(sprite->frameWidth, 16);
     EXPECT_EQ(sprite->originalKey(), "vx/vx-ui/img/chrome.png");
 }
+
+TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
+    auto b = vx::VxSprite::create<Button>();
+    b->loadGraphicsUpOverDown(std::string("vx/vx-ui/img/button.png"));
+    EXPECT_EQ(b->frameWidth, 17);
+    EXPECT_EQ(b->frameHeight, 17);
+    EXPECT_EQ(b->numFrames, 3);
+    EXPECT_FALSE(b->_slice9_assets);
+
+    writePng("vx/vx-ui/img/test_up.png", *platform::BitmapData::create(10, 6, true, 0xFF111111));
+    writePng("vx/vx-ui/img/test_over.png", *platform::BitmapData::create(10, 6, true, 0xFF222222));
+    auto multi = vx::VxSprite::create<Button>();
+    multi->loadGraphicsMultiple({"vx/vx-ui/img/test_up.png", "vx/vx-ui/img/test_over.png"});
+    EXPECT_EQ(multi->numFrames, 3);  // the down face repeats the over face
+    EXPECT_EQ(multi->get_pixels()->getPixel32(0, 13), 0xFF222222u);
+    auto before = multi->graphic;
+    multi->loadGraphicsMultiple(std::vector<std::string>(7, "vx/vx-ui/img/test_up.png"));  // more than six: nothing
+    EXPECT_EQ(multi->graphic, before);
+
+    // A four-frame toggle strip: the toggled highlight is frame 4, the toggled press the pressed frame.
+    auto four = vx::VxSprite::create<Button>();
+    four->loadGraphicSlice9(std::vector<std::string>{"vx/vx-ui/img/button_toggle.png"}, 17, 17, std::nullopt, 0, -1,
+                            true, 17, 17);
+    EXPECT_EQ(four->numFrames, 6);
+
+    auto sliced = vx::VxSprite::create<Button>();
+    sliced->resize(90, 30);
+    auto copy = vx::VxSprite::create<Button>();
+    copy->copyGraphic(*sliced);
+    EXPECT_EQ(copy->frameWidth, 90);
+    EXPECT_EQ(copy->frameHeight, 30);
+}
