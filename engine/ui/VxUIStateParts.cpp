@@ -6,13 +6,21 @@
 #include "engine/core/VxState.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUICursor.h"
+#include "engine/ui/UAssetPaths.h"
 #include "engine/ui/VxUITooltipManager.h"
 
 namespace vx {
 namespace {
 
-void traceLayoutNotLoaded(const std::string& id) {
-    trace("VxUIState: layout \"" + id + "\" is not loaded: layout documents are not loaded yet");
+// The screen's layout document; a missing or malformed one gives an empty layout.
+platform::XmlNode layoutDocument(const std::string& id) {
+    try {
+        if (auto document = U::xml(id)) return document;
+        trace("VxUIState: layout \"" + id + "\" not found");
+    } catch (const platform::XmlError& e) {
+        trace("VxUIState: layout \"" + id + "\" could not be read: " + e.what());
+    }
+    return {};
 }
 
 }  // namespace
@@ -62,10 +70,7 @@ void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxS
     tooltips = std::make_shared<VxUITooltipManager>(std::move(state), std::move(subState));
     makeRootUI();
     if (getTextFallback) _ui->getTextFallback = getTextFallback;
-    if (_xml_id.empty())
-        _ui->load({});
-    else
-        traceLayoutNotLoaded(_xml_id);
+    _ui->load(_xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id));
     if (cursor) {
         screen().add(cursor);
         cursor->addWidgetsFromUI(*_ui);
@@ -93,7 +98,7 @@ void VxUIStateParts::reloadParts(bool loadEmpty) {
     }
     makeRootUI();
     if (!_xml_id.empty())
-        traceLayoutNotLoaded(_xml_id);
+        _ui->load(layoutDocument(_xml_id));
     else if (loadEmpty)
         _ui->load({});
     _reload = false;
