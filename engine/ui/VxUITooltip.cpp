@@ -131,7 +131,9 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
         const uint32_t tint = _arrow->color;
         _arrow->set_color(style.borderColor.value_or(0));
         const int offsets[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
-        for (const auto& o : offsets) sprite->stamp(*_arrow, o[0] * b, o[1] * b);
+        // A missing arrow image leaves the outline empty.
+        if (_arrow->graphic)
+            for (const auto& o : offsets) sprite->stamp(*_arrow, o[0] * b, o[1] * b);
         _arrow->set_color(tint);
     }
     sprite->loadGraphic(key);
