@@ -21,6 +21,8 @@
 namespace vx {
 
 class IVxUIState;
+class VxUISprite;
+class VxUI9SliceSprite;
 
 // A condition of a "load_if" variable test: the variable, the operator and the value.
 struct VxUIVarCondition {
@@ -143,6 +145,23 @@ public:
     // Resizes a widget that can be resized; false for any other.
     static bool resizeWidget(const Widget& thing, double width, double height);
     static bool isResizable(const Widget& thing);
+
+    // -- scaled image sources
+    std::string loadScaledSrc(const Xml& data, const std::string& attName = "src",
+                              const std::string& scaleName = "scale", int tileW = 1, int tileH = 1);
+    static bool loadSmooth(const Xml& data, bool def = false);
+    double _loadScale(const Xml& data, double def = 1, const std::string& str = "scale") const;
+    double _loadScaleX(const Xml& data, double def = 1) const { return _loadWidth(data, def, "scale_x", "none"); }
+    double _loadScaleY(const Xml& data, double def = 1) const { return _loadHeight(data, def, "scale_y", "none"); }
+    static std::optional<std::vector<int32_t>> load9SliceSprite_scaleSub(std::optional<std::vector<int32_t>> slice9,
+                                                                         const Xml& data, const std::string& src,
+                                                                         const std::string& srcString = "src");
+    void addToScaledAssets(const std::string& key);
+
+    // -- builders
+    std::shared_ptr<VxUISprite> _loadSprite(const Xml& data);
+    std::shared_ptr<VxUI9SliceSprite> _load9SliceSprite(const Xml& data, const std::string& loadCode = "");
+    static int _loadTileRule(const Xml& data);
 
     // -- tooltips
     void _loadTooltip(const Widget& thing, const Xml& data) const;

@@ -1,6 +1,8 @@
 // Widget builders of the layout: one per node kind, each building its widget at (0, 0).
 #include "engine/core/Trace.h"
 #include "engine/ui/VxUI.h"
+#include "engine/ui/VxUI9SliceSprite.h"
+#include "engine/ui/VxUISprite.h"
 
 namespace vx {
 
@@ -16,7 +18,11 @@ bool VxUI::isBuilderNode(const std::string& name) {
     return false;
 }
 
-VxUI::Widget VxUI::buildWidget(const std::string& nodeName, const Xml&) {
+VxUI::Widget VxUI::buildWidget(const std::string& nodeName, const Xml& data) {
+    if (nodeName == "sprite") return _loadSprite(data);
+    if (nodeName == "chrome" || nodeName == "nine_slice" || nodeName == "nine_slice_sprite" || nodeName == "nineslice" ||
+        nodeName == "nineslicesprite")
+        return _load9SliceSprite(data);
     if (isBuilderNode(nodeName)) trace("VxUI: no builder yet for \"" + nodeName + "\" nodes");
     return nullptr;
 }
