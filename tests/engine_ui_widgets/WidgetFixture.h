@@ -13,6 +13,7 @@
 #include "engine/graphics/BitmapCache.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/VxUI9SliceSprite.h"
+#include "engine/ui/VxUIState.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
@@ -20,8 +21,27 @@
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
 
+// A UI screen that logs every widget event as "name:data" with its sender and params.
+class RecordingScreen : public vx::VxUIState {
+public:
+    void getEvent(const std::string& name, const std::shared_ptr<platform::Object>& sender,
+                  const platform::Dynamic& data, const platform::Dynamic& params) override {
+        log.push_back(data.isNull() ? name : name + ":" + data.asString());
+        senders.push_back(sender);
+        lastParams = params;
+    }
+    std::string joined() const {
+        std::string out;
+        for (const auto& e : log) out += (out.empty() ? "" : " ") + e;
+        return out;
+    }
+    std::vector<std::string> log;
+    std::vector<std::shared_ptr<platform::Object>> senders;
+    platform::Dynamic lastParams;
+};
+
 // A running game on a 640 x 360 stage with a manual clock, and an asset folder holding
-// small stand-ins of the UI skins: a 17 x 51 button strip (three 17 x 17 frames of grey
+// small stand-ins of the UI skins: 17 x 51 button and arrow strips (three 17 x 17 frames of grey
 // 192, 211, 161), a 17 x 102 toggle strip, a 16 x 16 chrome, check box and radio images.
 class WidgetTest : public ::testing::Test {
 protected:
@@ -41,9 +61,16 @@ protected:
         writePng("vx/vx-ui/img/check_mark.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
         writePng("vx/vx-ui/img/radio.png", *platform::BitmapData::create(11, 11, true, 0xFFFFFFFF));
         writePng("vx/vx-ui/img/radio_dot.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
+        for (const char* side : {"left", "right", "up", "down"})
+            writePng(std::string("vx/vx-ui/img/button_arrow_") + side + ".png", *strip(3));
         platform::Assets::setBaseFolder(root_);
-        game = vx::VxGame::make(*stage, 0, 0, nullptr, 1, 60, 60, true);
+        auto first = screen;
+        game = vx::VxGame::make(*stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage->addChild(game);
+        clock->advance(1000.0 / 60);
+        platform::Stage::broadcast(platform::Event::ENTER_FRAME);
+        screen->log.clear();
+        screen->senders.clear();
     }
     void TearDown() override {
         vx::VxG::resetForTests();
@@ -96,6 +123,7 @@ protected:
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(640, 360);
+    std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
     std::shared_ptr<vx::VxGame> game;
     std::filesystem::path root_;
 };
