@@ -22,6 +22,11 @@ namespace vx {
 
 class IVxUIState;
 class VxUISprite;
+class VxUICheckBox;
+class VxUIRadioGroup;
+class VxUIText;
+class VxText;
+class ButtonLabelStyle;
 class VxUI9SliceSprite;
 
 // A condition of a "load_if" variable test: the variable, the operator and the value.
@@ -162,6 +167,16 @@ public:
     std::shared_ptr<VxUISprite> _loadSprite(const Xml& data);
     std::shared_ptr<VxUI9SliceSprite> _load9SliceSprite(const Xml& data, const std::string& loadCode = "");
     static int _loadTileRule(const Xml& data);
+    Widget _loadButton(const Xml& data, bool attachParams = true, bool isToggle = false,
+                       const std::string& load_code = "");
+    std::shared_ptr<VxUICheckBox> _loadCheckBox(const Xml& data);
+    std::shared_ptr<VxUIRadioGroup> _loadRadioGroup(const Xml& data);
+    std::shared_ptr<VxUIText> _loadText(const Xml& data);
+    std::shared_ptr<VxText> getVxText(const std::string& key, bool recursive = true) const;
+    // Styles the label of a button or check box from the node's "text" child; the label styled, or null.
+    std::shared_ptr<VxText> formatButtonText(const Xml& data, const Widget& button) const;
+    std::shared_ptr<ButtonLabelStyle> getLabelStyleFromData(const Xml& data) const;
+    std::shared_ptr<ButtonLabelStyle> getLabelStyleFromDefinition(const std::string& key, bool recursive = true) const;
 
     // -- tooltips
     void _loadTooltip(const Widget& thing, const Xml& data) const;

@@ -2,6 +2,9 @@
 #include "engine/core/Trace.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUI9SliceSprite.h"
+#include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/VxUIRadioGroup.h"
+#include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUISprite.h"
 
 namespace vx {
@@ -23,6 +26,11 @@ VxUI::Widget VxUI::buildWidget(const std::string& nodeName, const Xml& data) {
     if (nodeName == "chrome" || nodeName == "nine_slice" || nodeName == "nine_slice_sprite" || nodeName == "nineslice" ||
         nodeName == "nineslicesprite")
         return _load9SliceSprite(data);
+    if (nodeName == "button") return _loadButton(data);
+    if (nodeName == "button_toggle") return _loadButton(data, true, true);
+    if (nodeName == "checkbox") return _loadCheckBox(data);
+    if (nodeName == "radio_group") return _loadRadioGroup(data);
+    if (nodeName == "text") return _loadText(data);
     if (isBuilderNode(nodeName)) trace("VxUI: no builder yet for \"" + nodeName + "\" nodes");
     return nullptr;
 }
