@@ -12,14 +12,17 @@
 namespace vx {
 namespace {
 
-// The screen's layout document; a missing or malformed one gives an empty layout.
+// The screen's layout document: under the layout folder, else the id as a path of its own;
+// a missing or malformed document is reported and gives none.
 platform::XmlNode layoutDocument(const std::string& id) {
-    try {
-        if (auto document = U::xml(id)) return document;
-        trace("VxUIState: layout \"" + id + "\" not found");
-    } catch (const platform::XmlError& e) {
-        trace("VxUIState: layout \"" + id + "\" could not be read: " + e.what());
+    for (const char* folder : {"assets/xml/", ""}) {
+        try {
+            if (auto document = U::xml(id, "xml", true, folder)) return document;
+        } catch (const platform::XmlError& e) {
+            trace("VxUIState: layout \"" + id + "\" could not be read: " + e.what());
+        }
     }
+    trace("VxUIState: layout \"" + id + "\" not found");
     return {};
 }
 
@@ -70,7 +73,10 @@ void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxS
     tooltips = std::make_shared<VxUITooltipManager>(std::move(state), std::move(subState));
     makeRootUI();
     if (getTextFallback) _ui->getTextFallback = getTextFallback;
-    _ui->load(_xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id));
+    if (_xml_id.empty())
+        _ui->load({});
+    else if (auto document = layoutDocument(_xml_id))
+        _ui->load(document);
     if (cursor) {
         screen().add(cursor);
         cursor->addWidgetsFromUI(*_ui);
@@ -97,10 +103,8 @@ void VxUIStateParts::reloadParts(bool loadEmpty) {
         old->destroy();
     }
     makeRootUI();
-    if (!_xml_id.empty())
-        _ui->load(layoutDocument(_xml_id));
-    else if (loadEmpty)
-        _ui->load({});
+    auto document = _xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id);
+    if (document || loadEmpty) _ui->load(document);
     _reload = false;
     _reload_countdown = 0;
 }

@@ -208,14 +208,14 @@ TEST_F(UIStateTest, CursorHidesOverSubScreensOnlyWhenAsked) {
     EXPECT_EQ(screen->senders.back(), widget);
 }
 
-TEST_F(UIStateTest, AMissingLayoutIsReportedAndLoadsEmpty) {
+TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
     std::vector<std::string> lines;
     vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
     auto screen = std::make_shared<RecordingScreen>();
     screen->_xml_id = "menu";
     driver.start(*stage, screen);
     driver.frame();
-    EXPECT_EQ(screen->log.size(), 1u) << "an empty layout still finishes loading";
+    EXPECT_TRUE(screen->log.empty()) << "no document, no finish_load";
     bool reported = false;
     for (const auto& line : lines) reported |= line.find("\"menu\"") != std::string::npos;
     EXPECT_TRUE(reported);

@@ -102,23 +102,17 @@ TEST_F(UITooltipData, WithoutAUIScreenTooltipsAreSkipped) {
     EXPECT_NE(ui->getAsset("s"), nullptr);
 }
 
-// A UI screen whose layout comes from a text, on a 320 x 240 game.
-class TooltipScreen : public vx::VxUIState {
+// A UI screen whose layout is the document "assets/xml/screen.xml".
+class LayoutScreen : public vx::VxUIState {
 public:
-    explicit TooltipScreen(std::string xml) : xml_(std::move(xml)) {}
-    void create() override {
-        VxUIState::create();
-        ui()->load(platform::XmlNode::parse(xml_).firstElement());
-    }
-
-private:
-    std::string xml_;
+    LayoutScreen() { _xml_id = "screen"; }
 };
 
 class UITooltipManager : public UITest {
 protected:
-    std::shared_ptr<TooltipScreen> start(const std::string& xml) {
-        auto screen = std::make_shared<TooltipScreen>(xml);
+    std::shared_ptr<LayoutScreen> start(const std::string& xml) {
+        writeFile("assets/xml/screen.xml", xml);
+        auto screen = std::make_shared<LayoutScreen>();
         driver.start(*stage, screen);
         driver.frame();
         return screen;
@@ -153,8 +147,10 @@ TEST_F(UITooltipManager, ShowsAfterTheHoverDelayAndHidesWhenThePointerLeaves) {
 }
 
 TEST_F(UITooltipManager, FlipsAtTheScreenEdge) {
-    auto screen = start(R"(<data><sprite id="edge" x="0" y="100" width="30" height="20" color="0xff00ff00">
+    auto screen = start(R"(<data><default id="tooltip" pad_all="3"/>
+        <sprite id="edge" x="0" y="100" width="30" height="20" color="0xff00ff00">
         <tooltip text="Near the edge"/></sprite></data>)");
+    EXPECT_EQ(screen->tooltips->defaultStyle->leftPadding, 3) << "the screen's default tooltip style";
     auto& tips = *screen->tooltips;
     hover(5, 105, 8);
     ASSERT_TRUE(tips.isVisible());
