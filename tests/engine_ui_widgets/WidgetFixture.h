@@ -41,7 +41,8 @@ public:
 };
 
 // A running game on a 640 x 360 stage with a manual clock, and an asset folder holding
-// small stand-ins of the UI skins: 17 x 51 button and arrow strips (three 17 x 17 frames of grey
+// small stand-ins of the UI skins: 17 x 51 button and arrow strips, an 18 x 54 thin button,
+// a 16 x 16 box, a drop-down mark, invisible and highlight cells, (three 17 x 17 frames of grey
 // 192, 211, 161), a 17 x 102 toggle strip, a 16 x 16 chrome, check box and radio images.
 class WidgetTest : public ::testing::Test {
 protected:
@@ -61,6 +62,17 @@ protected:
         writePng("vx/vx-ui/img/check_mark.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
         writePng("vx/vx-ui/img/radio.png", *platform::BitmapData::create(11, 11, true, 0xFFFFFFFF));
         writePng("vx/vx-ui/img/radio_dot.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
+        auto thin = platform::BitmapData::create(18, 54, true, 0xFF404040);
+        for (int i = 0; i < 3; ++i) thin->fillRect(platform::Rectangle{2, 18.0 * i + 2, 14, 14}, 0xFFE0E0E0 - 0x101010u * i);
+        writePng("vx/vx-ui/img/button_thin.png", *thin);
+        writePng("vx/vx-ui/img/plus_mark.png", *platform::BitmapData::create(7, 7, true, 0xFF008000));
+        writePng("vx/vx-ui/img/minus_mark.png", *platform::BitmapData::create(7, 3, true, 0xFF800000));
+        auto box = platform::BitmapData::create(16, 16, true, 0xFF000000);
+        box->fillRect({1, 1, 14, 14}, 0xFFFFFFFF);
+        writePng("vx/vx-ui/img/box.png", *box);
+        writePng("vx/vx-ui/img/dropdown_mark.png", *platform::BitmapData::create(7, 4, true, 0xFF000000));
+        writePng("vx/vx-ui/img/invis.png", *platform::BitmapData::create(4, 4, true, 0));
+        writePng("vx/vx-ui/img/hilight.png", *platform::BitmapData::create(4, 4, true, 0xFF3060C0));
         for (const char* side : {"left", "right", "up", "down"})
             writePng(std::string("vx/vx-ui/img/button_arrow_") + side + ".png", *strip(3));
         platform::Assets::setBaseFolder(root_);
