@@ -18,6 +18,10 @@
 #include "platform/runtime/Dynamic.h"
 #include "platform/runtime/Xml.h"
 
+namespace platform {
+class BitmapData;
+}
+
 namespace vx {
 
 class IVxUIState;
@@ -25,6 +29,13 @@ class VxUISprite;
 class VxUICheckBox;
 class VxUIRadioGroup;
 class VxUIText;
+class VxUIInputText;
+class VxUILine;
+class VxUIRegion;
+class VxUITileTest;
+class VxUIBar;
+class VxUINumericStepper;
+class VxUIDropDownMenu;
 class VxText;
 class ButtonLabelStyle;
 class VxUI9SliceSprite;
@@ -173,6 +184,17 @@ public:
     std::shared_ptr<VxUIRadioGroup> _loadRadioGroup(const Xml& data);
     std::shared_ptr<VxUIText> _loadText(const Xml& data);
     std::shared_ptr<VxText> getVxText(const std::string& key, bool recursive = true) const;
+    std::shared_ptr<VxUIInputText> _loadInputText(const Xml& data);
+    std::shared_ptr<VxUISprite> _loadBox(const Xml& data);
+    std::shared_ptr<VxUILine> _loadLine(const Xml& data);
+    std::shared_ptr<VxUIRegion> _loadRegion(const Xml& data);
+    std::shared_ptr<VxUITileTest> _loadTileTest(const Xml& data);
+    std::shared_ptr<VxUIBar> _loadBar(const Xml& data);
+    // The part of the image inside "x,y,w,h"; the whole image for a text of other than four parts.
+    static std::shared_ptr<platform::BitmapData> _loadBitmapRect(const std::string& source,
+                                                                 const std::string& rect_str);
+    std::shared_ptr<VxUINumericStepper> _loadNumericStepper(const Xml& data, bool attachParams = true);
+    std::shared_ptr<VxUIDropDownMenu> _loadDropDownMenu(const Xml& data);
     // Styles the label of a button or check box from the node's "text" child; the label styled, or null.
     std::shared_ptr<VxText> formatButtonText(const Xml& data, const Widget& button) const;
     std::shared_ptr<ButtonLabelStyle> getLabelStyleFromData(const Xml& data) const;

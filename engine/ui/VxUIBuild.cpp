@@ -1,38 +1,77 @@
-// Widget builders of the layout: one per node kind, each building its widget at (0, 0).
+// The widget builders of the layout by node name: each builds its widget at (0, 0).
+#include <map>
+
 #include "engine/core/Trace.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUI9SliceSprite.h"
+#include "engine/ui/VxUIBar.h"
 #include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/VxUIDropDownMenu.h"
+#include "engine/ui/VxUIInputText.h"
+#include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUINumericStepper.h"
 #include "engine/ui/VxUIRadioGroup.h"
-#include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUISprite.h"
+#include "engine/ui/VxUIText.h"
+#include "engine/ui/VxUITileTest.h"
 
 namespace vx {
+namespace {
 
-bool VxUI::isBuilderNode(const std::string& name) {
-    static const char* const kinds[] = {
-        "bar",         "box",       "button",           "button_toggle",    "checkbox",        "input_text",
-        "line",        "chrome",    "nine_slice",       "nine_slice_sprite", "nineslice",      "nineslicesprite",
-        "num_stepper", "numeric_stepper", "numstepper", "dropdown",         "dropdown_menu",   "pulldown",
-        "pulldown_menu", "radio_group", "region",       "sprite",           "tab_menu",        "text",
-        "tile_test"};
-    for (const char* kind : kinds)
-        if (name == kind) return true;
-    return false;
+using Builder = VxUI::Widget (*)(VxUI&, const platform::XmlNode&);
+
+const std::map<std::string, Builder>& builders() {
+    static const Builder nineSlice = [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget {
+        return ui._load9SliceSprite(d);
+    };
+    static const Builder stepper = [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget {
+        return ui._loadNumericStepper(d);
+    };
+    static const Builder dropDown = [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget {
+        return ui._loadDropDownMenu(d);
+    };
+    static const std::map<std::string, Builder> table{
+        {"bar", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadBar(d); }},
+        {"box", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadBox(d); }},
+        {"button", [](VxUI& ui, const platform::XmlNode& d) { return ui._loadButton(d); }},
+        {"button_toggle", [](VxUI& ui, const platform::XmlNode& d) { return ui._loadButton(d, true, true); }},
+        {"checkbox", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadCheckBox(d); }},
+        {"input_text", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadInputText(d); }},
+        {"line", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadLine(d); }},
+        {"chrome", nineSlice},
+        {"nine_slice", nineSlice},
+        {"nine_slice_sprite", nineSlice},
+        {"nineslice", nineSlice},
+        {"nineslicesprite", nineSlice},
+        {"num_stepper", stepper},
+        {"numeric_stepper", stepper},
+        {"numstepper", stepper},
+        {"dropdown", dropDown},
+        {"dropdown_menu", dropDown},
+        {"pulldown", dropDown},
+        {"pulldown_menu", dropDown},
+        {"radio_group", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadRadioGroup(d); }},
+        {"region", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadRegion(d); }},
+        {"sprite", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadSprite(d); }},
+        {"tab_menu", nullptr},
+        {"text", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadText(d); }},
+        {"tile_test", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadTileTest(d); }},
+    };
+    return table;
 }
 
+}  // namespace
+
+bool VxUI::isBuilderNode(const std::string& name) { return builders().count(name) > 0; }
+
 VxUI::Widget VxUI::buildWidget(const std::string& nodeName, const Xml& data) {
-    if (nodeName == "sprite") return _loadSprite(data);
-    if (nodeName == "chrome" || nodeName == "nine_slice" || nodeName == "nine_slice_sprite" || nodeName == "nineslice" ||
-        nodeName == "nineslicesprite")
-        return _load9SliceSprite(data);
-    if (nodeName == "button") return _loadButton(data);
-    if (nodeName == "button_toggle") return _loadButton(data, true, true);
-    if (nodeName == "checkbox") return _loadCheckBox(data);
-    if (nodeName == "radio_group") return _loadRadioGroup(data);
-    if (nodeName == "text") return _loadText(data);
-    if (isBuilderNode(nodeName)) trace("VxUI: no builder yet for \"" + nodeName + "\" nodes");
-    return nullptr;
+    const auto it = builders().find(nodeName);
+    if (it == builders().end()) return nullptr;
+    if (!it->second) {
+        trace("VxUI: \"" + nodeName + "\" nodes are not built: the widget is not available");
+        return nullptr;
+    }
+    return it->second(*this, data);
 }
 
 }  // namespace vx

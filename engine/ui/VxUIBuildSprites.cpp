@@ -30,6 +30,8 @@ int VxUI::_loadTileRule(const Xml& data) {
 }
 
 std::shared_ptr<VxUISprite> VxUI::_loadSprite(const Xml& data) {
+    // A definition that was not found: nothing to build.
+    if (!data) return nullptr;
     const std::string src = loadScaledSrc(data);
     const auto bounds = calcMaxMinSize(data);
     const auto ratioAxis = getResizeRatio(data, -1);
@@ -67,6 +69,8 @@ std::shared_ptr<VxUISprite> VxUI::_loadSprite(const Xml& data) {
 }
 
 std::shared_ptr<VxUI9SliceSprite> VxUI::_load9SliceSprite(const Xml& data, const std::string& loadCode) {
+    // A definition that was not found: nothing to build.
+    if (!data) return nullptr;
     const auto ratioAxis = getResizeRatio(data);
     const uint32_t color = _loadColor(data);
     const auto point = _loadCompass(data, "resize_point");

@@ -1,0 +1,78 @@
+// Builders of compound widgets: numeric steppers and drop-down menus.
+#include "engine/ui/StrNameLabel.h"
+#include "engine/ui/UXmlReaders.h"
+#include "engine/ui/VxUI.h"
+#include "engine/ui/VxUI9SliceSprite.h"
+#include "engine/ui/VxUIButton.h"
+#include "engine/ui/VxUIDropDownHeader.h"
+#include "engine/ui/VxUIDropDownMenu.h"
+#include "engine/ui/VxUINumericStepper.h"
+#include "engine/ui/VxUISprite.h"
+#include "engine/ui/VxUIText.h"
+
+namespace vx {
+namespace {
+
+platform::XmlNode firstNamed(const platform::XmlNode& node, const char* name) {
+    const auto found = node.elementsNamed(name);
+    return found.empty() ? platform::XmlNode() : found.front();
+}
+
+}  // namespace
+
+std::shared_ptr<VxUINumericStepper> VxUI::_loadNumericStepper(const Xml& data, bool attachParams) {
+    const double step = U::xml_f(data, "step", 1), value = U::xml_f(data, "value", 0), min = U::xml_f(data, "min", 0),
+                 max = U::xml_f(data, "max", 10);
+    const int32_t decimals = U::xml_i(data, "decimals", 0);
+    const bool percent = U::xml_bool(data, "percent");
+    std::string stack = U::xml_str(data, "stack", true, "");
+    if (stack.empty()) stack = U::xml_str(data, "stacking", true, "");
+    const int stacking = stack == "v" || stack == "vert" || stack == "vertical" ? VxUINumericStepper::STACK_VERTICAL
+                                                                              : VxUINumericStepper::STACK_HORIZONTAL;
+    auto part = [this, &data](const char* child, const char* kind) {
+        const Xml node = firstNamed(data, child);
+        return node ? _loadThing(kind, node) : nullptr;
+    };
+    auto text = std::dynamic_pointer_cast<VxText>(part("text", "text"));
+    auto plus = std::dynamic_pointer_cast<VxUINumericStepper::Button>(part("plus", "button"));
+    auto minus = std::dynamic_pointer_cast<VxUINumericStepper::Button>(part("minus", "button"));
+    auto stepper = VxSprite::create<VxUINumericStepper>(0, 0, step, value, min, max, decimals, stacking, text, plus,
+                                                        minus, percent);
+    if (attachParams) stepper->set_params(getParams(data));
+    return stepper;
+}
+
+std::shared_ptr<VxUIDropDownMenu> VxUI::_loadDropDownMenu(const Xml& data) {
+    const std::string label = getText(data.get("label").value_or(""), U::xml_str(data, "context", true, "ui"), true,
+                                      U::xml_str(data, "code", true, ""));
+    auto definition = [this, &data](const char* att) {
+        const std::string name = U::xml_str(data, att, true, "");
+        return name.empty() ? Xml() : getDefinition(name);
+    };
+    const std::shared_ptr<VxSprite> back = _loadSprite(definition("back_def"));
+    const auto panel = _load9SliceSprite(definition("panel_def"));
+    const Xml buttonDef = definition("button_def");
+    auto arrow = std::dynamic_pointer_cast<VxUISpriteButton>(buttonDef ? _loadButton(buttonDef, false, false) : nullptr);
+    auto labelText = _loadText(definition("label_def"));
+    if (labelText && !label.empty()) labelText->set_text(label);
+
+    std::optional<VxUIDropDownMenu::Data> items;
+    std::vector<std::shared_ptr<VxUIButton>> buttons;
+    if (const auto dataNodes = data.elementsNamed("data"); !dataNodes.empty()) {
+        items.emplace();
+        for (const Xml& item : dataNodes)
+            items->emplace_back(U::xml_str(item, "name", true, ""), item.get("label").value_or(""));
+    } else {
+        for (const Xml& asset : data.elementsNamed("asset")) {
+            const Xml def = getDefinition(U::xml_str(asset, "def", true, ""));
+            auto button = std::dynamic_pointer_cast<VxUIButton>(def ? _loadButton(def, false, false) : nullptr);
+            if (!button) continue;
+            button->name = U::xml_name(asset);
+            buttons.push_back(button);
+        }
+    }
+    auto header = VxSprite::create<VxUIDropDownHeader>(120, back, labelText, arrow);
+    return VxSprite::create<VxUIDropDownMenu>(0, 0, items, nullptr, header, panel, buttons);
+}
+
+}  // namespace vx
