@@ -1,6 +1,8 @@
 // The UI buttons on a running game: skins, the six states, the four events, labels and styles.
 #include "engine/animation/VxAnimationController.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/spritegroup/VxTypedSpriteGroup.h"
+#include "engine/ui/U.h"
 #include "engine/ui/VxUIButton.h"
 #include "engine/ui/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
@@ -193,4 +195,28 @@ TEST_F(WidgetTest, SpriteButtonCentresAGroupLabel) {
     EXPECT_DOUBLE_EQ(dot->y, 12);
     b->destroy();
     b->destroy();
+}
+
+TEST_F(WidgetTest, SetButtonLabelReachesTheFirstTextOfALabelGroup) {
+    auto button = vx::VxSprite::create<VxUIButton>(0, 0, std::string("old"));
+    vx::U::setButtonLabel(button, "new");
+    EXPECT_EQ(button->getLabel()->text, "new");
+
+    auto group = vx::VxSprite::create<vx::VxTypedSpriteGroup<vx::VxSprite>>();
+    auto icon = vx::VxSprite::create<vx::VxSprite>();
+    icon->makeGraphic(4, 4);
+    auto first = vx::VxSprite::create<vx::VxText>(0, 0, 0, std::string("a"));
+    auto second = vx::VxSprite::create<vx::VxText>(0, 0, 0, std::string("b"));
+    group->add(icon);
+    group->add(first);
+    group->add(second);
+    auto spriteButton = vx::VxSprite::create<VxUISpriteButton>(0, 0, group);
+    vx::U::setButtonLabel(spriteButton, "z");
+    EXPECT_EQ(first->text, "z");
+    EXPECT_EQ(second->text, "b");
+    vx::U::setButtonLabel(nullptr, "ignored");
+
+    auto sprite = vx::U::fsx(std::string("vx/vx-ui/img/chrome.png"));
+    EXPECT_EQ(sprite->frameWidth, 16);
+    EXPECT_EQ(sprite->originalKey(), "vx/vx-ui/img/chrome.png");
 }

@@ -42,7 +42,7 @@ public:
 
 // A running game on a 640 x 360 stage with a manual clock, and an asset folder holding
 // small stand-ins of the UI skins: 17 x 51 button and arrow strips, an 18 x 54 thin button,
-// a 16 x 16 box, a drop-down mark, invisible and highlight cells, (three 17 x 17 frames of grey
+// a 16 x 16 box, a drop-down mark, invisible and highlight cells, tab faces, (three 17 x 17 frames of grey
 // 192, 211, 161), a 17 x 102 toggle strip, a 16 x 16 chrome, check box and radio images.
 class WidgetTest : public ::testing::Test {
 protected:
@@ -73,6 +73,11 @@ protected:
         writePng("vx/vx-ui/img/dropdown_mark.png", *platform::BitmapData::create(7, 4, true, 0xFF000000));
         writePng("vx/vx-ui/img/invis.png", *platform::BitmapData::create(4, 4, true, 0));
         writePng("vx/vx-ui/img/hilight.png", *platform::BitmapData::create(4, 4, true, 0xFF3060C0));
+        auto tab = platform::BitmapData::create(17, 17, true, 0xFF606060);
+        tab->fillRect({6, 6, 5, 5}, 0xFF3070D0);
+        writePng("vx/vx-ui/img/tab.png", *tab);
+        writePng("vx/vx-ui/img/tab_back.png", *platform::BitmapData::create(17, 17, true, 0xFF404040));
+        writePng("vx/vx-ui/img/chrome_flat.png", *chrome);
         for (const char* side : {"left", "right", "up", "down"})
             writePng(std::string("vx/vx-ui/img/button_arrow_") + side + ".png", *strip(3));
         platform::Assets::setBaseFolder(root_);
