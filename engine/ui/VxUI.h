@@ -36,6 +36,7 @@ class VxUITileTest;
 class VxUIBar;
 class VxUINumericStepper;
 class VxUIDropDownMenu;
+class VxUITabMenu;
 class VxText;
 class ButtonLabelStyle;
 class VxUI9SliceSprite;
@@ -195,6 +196,7 @@ public:
                                                                  const std::string& rect_str);
     std::shared_ptr<VxUINumericStepper> _loadNumericStepper(const Xml& data, bool attachParams = true);
     std::shared_ptr<VxUIDropDownMenu> _loadDropDownMenu(const Xml& data);
+    std::shared_ptr<VxUITabMenu> _loadTabMenu(const Xml& data);
     // Styles the label of a button or check box from the node's "text" child; the label styled, or null.
     std::shared_ptr<VxText> formatButtonText(const Xml& data, const Widget& button) const;
     std::shared_ptr<ButtonLabelStyle> getLabelStyleFromData(const Xml& data) const;

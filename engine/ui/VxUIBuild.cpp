@@ -1,7 +1,6 @@
 // The widget builders of the layout by node name: each builds its widget at (0, 0).
 #include <map>
 
-#include "engine/core/Trace.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUI9SliceSprite.h"
 #include "engine/ui/VxUIBar.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/VxUINumericStepper.h"
 #include "engine/ui/VxUIRadioGroup.h"
 #include "engine/ui/VxUISprite.h"
+#include "engine/ui/VxUITabMenu.h"
 #include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUITileTest.h"
 
@@ -53,7 +53,7 @@ const std::map<std::string, Builder>& builders() {
         {"radio_group", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadRadioGroup(d); }},
         {"region", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadRegion(d); }},
         {"sprite", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadSprite(d); }},
-        {"tab_menu", nullptr},
+        {"tab_menu", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadTabMenu(d); }},
         {"text", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadText(d); }},
         {"tile_test", [](VxUI& ui, const platform::XmlNode& d) -> VxUI::Widget { return ui._loadTileTest(d); }},
     };
@@ -66,12 +66,7 @@ bool VxUI::isBuilderNode(const std::string& name) { return builders().count(name
 
 VxUI::Widget VxUI::buildWidget(const std::string& nodeName, const Xml& data) {
     const auto it = builders().find(nodeName);
-    if (it == builders().end()) return nullptr;
-    if (!it->second) {
-        trace("VxUI: \"" + nodeName + "\" nodes are not built: the widget is not available");
-        return nullptr;
-    }
-    return it->second(*this, data);
+    return it == builders().end() ? nullptr : it->second(*this, data);
 }
 
 }  // namespace vx

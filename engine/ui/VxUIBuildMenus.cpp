@@ -1,4 +1,4 @@
-// Builders of compound widgets: numeric steppers and drop-down menus.
+// Builders of compound widgets: numeric steppers, drop-down menus and tab menus.
 #include "engine/ui/StrNameLabel.h"
 #include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
@@ -7,7 +7,9 @@
 #include "engine/ui/VxUIDropDownHeader.h"
 #include "engine/ui/VxUIDropDownMenu.h"
 #include "engine/ui/VxUINumericStepper.h"
+#include "engine/ui/VxUILine.h"
 #include "engine/ui/VxUISprite.h"
+#include "engine/ui/VxUITabMenu.h"
 #include "engine/ui/VxUIText.h"
 
 namespace vx {
@@ -73,6 +75,61 @@ std::shared_ptr<VxUIDropDownMenu> VxUI::_loadDropDownMenu(const Xml& data) {
     }
     auto header = VxSprite::create<VxUIDropDownHeader>(120, back, labelText, arrow);
     return VxSprite::create<VxUIDropDownMenu>(0, 0, items, nullptr, header, panel, buttons);
+}
+
+std::shared_ptr<VxUITabMenu> VxUI::_loadTabMenu(const Xml& data) {
+    Xml backDef = getDefinition(data.get("back_def").value_or(""));
+    const Xml backNode = consolidateData(backDef ? backDef : data, data);
+    const std::string backType = U::xml_str(data, "back_type", true, "chrome");
+    std::shared_ptr<VxSprite> back;
+    if (backType == "region")
+        back = VxSprite::create<VxUIRegion>();
+    else if (backType == "sprite")
+        back = _loadSprite(backNode);
+    else
+        back = _load9SliceSprite(backNode, "tab_menu");
+    bool stretch = U::xml_bool(data, "stretch_tabs");
+    std::vector<std::string> stacking{"front", "back"};
+    if (const Xml node = firstNamed(data, "stacking"))
+        stacking = {U::xml_str(node, "toggled", true, "front"), U::xml_str(node, "untoggled", true, "back")};
+    std::optional<double> spacing;
+    if (!U::xml_str(data, "spacing", true, "").empty()) spacing = _loadWidth(data, 0, "spacing");
+    auto tabOffset = VxPoint::get(_loadWidth(data, 0, "tab_x"), _loadHeight(data, 0, "tab_y"));
+    const auto tabNodes = data.elementsNamed("tab");
+    Xml tabDef;
+    for (const Xml& tab : tabNodes)
+        if (const std::string useDef = tab.get("use_def").value_or(""); !useDef.empty()) tabDef = getDefinition(useDef);
+    if (!tabDef && !tabNodes.empty()) tabDef = tabNodes.front();
+    std::vector<std::shared_ptr<VxUIButton>> tabs;
+    for (const Xml& tab : tabNodes) {
+        const std::string name = U::xml_name(tab);
+        if (name.empty()) continue;
+        const Xml merged = consolidateData(tab, tabDef);
+        auto button = std::dynamic_pointer_cast<VxUIButton>(_loadButton(merged, true, true, "tab_menu"));
+        if (!button) continue;
+        button->name = name;
+        tabs.push_back(button);
+        _loadTooltip(button, merged);
+    }
+    if (!tabs.empty()) {
+        if (!tabDef || tabDef.elementsNamed("text").empty())
+            for (const auto& tab : tabs) {
+                if (!tab->label) continue;
+                tab->label->set_color(0xFFFFFF);
+                if (auto text = std::dynamic_pointer_cast<VxUIText>(tab->label))
+                    text->setBorderStyle(VxTextBorderStyle::OUTLINE, 0, 1, 1);
+            }
+        if (!tabDef || !tabDef.exists("width")) stretch = true;
+    }
+    auto menu = VxSprite::create<VxUITabMenu>(back, tabs, platform::Dynamic(), tabOffset, stretch, spacing, stacking);
+    auto self = std::static_pointer_cast<VxUI>(shared_from_this());
+    for (const Xml& groupNode : data.elementsNamed("group")) {
+        auto page = VxSprite::create<VxUI>(groupNode, std::weak_ptr<IEventGetter>(menu), self, tongue);
+        if (!tabs.empty()) page->set_y(page->y + tabs.front()->get_height());
+        page->name = U::xml_name(groupNode);
+        menu->addGroup(page);
+    }
+    return menu;
 }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include "engine/ui/UAssetPaths.h"
 #include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
+#include "engine/ui/VxUILine.h"
 
 namespace vx {
 namespace {
@@ -72,16 +73,13 @@ void VxUI::load(const Xml& data) {
 }
 
 void VxUI::loadScreenRegion(const Xml& data) {
-    auto screen = VxSprite::create<VxSprite>(0, 0);
-    screen->makeGraphic(1, 1, 0x00000000);
-    screen->set_width(VxG::width);
-    screen->set_height(VxG::height);
+    auto screen = VxSprite::create<VxUIRegion>(0, 0, VxG::width, VxG::height);
+    screen->name = "screen";
     addAsset(screen, "screen");
     const auto overrides = data.elementsNamed("screen_override");
     if (overrides.empty() || !_loadTest(overrides.front())) return;
     _loadPosition(overrides.front(), screen);
-    screen->set_width(_loadWidth(overrides.front(), VxG::width));
-    screen->set_height(_loadHeight(overrides.front(), VxG::height));
+    screen->resize(_loadWidth(overrides.front(), VxG::width), _loadHeight(overrides.front(), VxG::height));
 }
 
 void VxUI::injectDocuments(const Xml& root) {
