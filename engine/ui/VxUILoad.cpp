@@ -249,8 +249,12 @@ void VxUI::_postLoadThing(const std::string& nodeName, const Xml& data) {
     const std::string id = U::xml_name(data);
     const bool isGroup = nodeName == "group";
     const Widget thing = isGroup ? getGroup(id) : getAsset(id);
-    if (nodeName == "align") _alignThing(data);
-    if (nodeName == "change") _changeThing(data);
+    if (nodeName == "align" || nodeName == "change") {
+        // These nodes name the widgets they act on; the widgets keep their own place.
+        if (nodeName == "align") _alignThing(data);
+        if (nodeName == "change") _changeThing(data);
+        return;
+    }
     if (nodeName == "position") {
         if (thing) _loadPosition(data, thing);
         return;
