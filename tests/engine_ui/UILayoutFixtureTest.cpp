@@ -29,7 +29,9 @@ class UILayoutFixture : public UILayoutTest {
 protected:
     void SetUp() override {
         UILayoutTest::SetUp();
-        const std::filesystem::path fixtures = std::filesystem::path(std::getenv("VEXO_FIXTURES")) / "ui";
+        const char* fixtureDir = std::getenv("VEXO_FIXTURES");
+        if (!fixtureDir) GTEST_SKIP() << "VEXO_FIXTURES is not set";
+        const std::filesystem::path fixtures = std::filesystem::path(fixtureDir) / "ui";
         std::filesystem::create_directories(root() / "assets/xml");
         for (const char* name : {"every_widget.xml", "every_widget_lib.xml", "every_widget_part.xml"})
             std::filesystem::copy_file(fixtures / name, root() / "assets/xml" / name);
