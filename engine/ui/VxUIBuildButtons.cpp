@@ -39,14 +39,7 @@ void fillEmptyStates(std::vector<std::string>& assets) {
 
 std::optional<std::vector<int32_t>> frameList(const std::string& frames) {
     if (frames.empty()) return std::nullopt;
-    std::vector<int32_t> list;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = frames.find(',', start);
-        list.push_back(platform::parseInt(frames.substr(start, comma - start)).value_or(0));
-        if (comma == std::string::npos) return list;
-        start = comma + 1;
-    }
+    return VxUI::intParts(frames);
 }
 
 template <class B>

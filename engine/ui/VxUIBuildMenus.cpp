@@ -13,15 +13,6 @@
 #include "engine/ui/VxUIText.h"
 
 namespace vx {
-namespace {
-
-platform::XmlNode firstNamed(const platform::XmlNode& node, const char* name) {
-    const auto found = node.elementsNamed(name);
-    return found.empty() ? platform::XmlNode() : found.front();
-}
-
-}  // namespace
-
 std::shared_ptr<VxUINumericStepper> VxUI::_loadNumericStepper(const Xml& data, bool attachParams) {
     const double step = U::xml_f(data, "step", 1), value = U::xml_f(data, "value", 0), min = U::xml_f(data, "min", 0),
                  max = U::xml_f(data, "max", 10);

@@ -15,7 +15,6 @@
 #include "engine/ui/VxUITileTest.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/runtime/NumberParse.h"
 
 namespace vx {
 namespace {
@@ -183,14 +182,7 @@ std::shared_ptr<platform::BitmapData> VxUI::_loadBitmapRect(const std::string& s
     const auto image = platform::Assets::getBitmapData(U::gfx(source), true);
     if (!image) return nullptr;
     platform::Rectangle rect{0, 0, double(image->width()), double(image->height())};
-    std::vector<int32_t> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = rect_str.find(',', start);
-        parts.push_back(platform::parseInt(rect_str.substr(start, comma - start)).value_or(0));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    const std::vector<int32_t> parts = intParts(rect_str);
     if (parts.size() == 4) rect = platform::Rectangle{double(parts[0]), double(parts[1]), double(parts[2]), double(parts[3])};
     auto copy = platform::BitmapData::create(std::max(int(rect.width), 1), std::max(int(rect.height), 1), true,
                                              0x00FFFFFF);

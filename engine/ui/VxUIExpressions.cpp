@@ -218,7 +218,7 @@ double VxUI::_loadHeight(const Xml& data, double def, const std::string& str, co
 }
 
 double VxUI::_loadPointSize(const Xml& data) {
-    const Xml node = data.elementsNamed("point_size").empty() ? Xml() : data.elementsNamed("point_size").front();
+    const Xml node = firstNamed(data, "point_size");
     double px = _loadWidth(node, -1, "x"), py = _loadHeight(node, -1, "y");
     if (px < 1 && py < 1) px = py = _loadHeight(node, -1, "value");
     if (px > 0) _pointX = px;

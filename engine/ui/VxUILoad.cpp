@@ -1,32 +1,17 @@
 // Loading a layout document: injections, includes, templates, variables, modes, groups,
 // then every widget node in document order, and the post-load pass.
-#include <cctype>
-
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
+#include "engine/util/AsciiCase.h"
 #include "engine/ui/UAssetPaths.h"
+#include "engine/ui/UStrings.h"
 #include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUILine.h"
+#include "platform/runtime/NumberParse.h"
 
 namespace vx {
 namespace {
-
-std::string lower(std::string text) {
-    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::vector<std::string> splitOn(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 void requireElement(const platform::XmlNode& node) {
     if (!node.isElement())
@@ -126,7 +111,7 @@ void VxUI::_loadSub(const Xml& node, int iteration) {
         _asset_index[id] = thing;
         if (auto widget = std::dynamic_pointer_cast<IVxUIWidget>(thing)) widget->name = id;
         const std::string tags = U::xml_str(node, "tags");
-        if (!tags.empty()) addTags(splitOn(tags, ','), id);
+        if (!tags.empty()) addTags(ustr::split(tags, ","), id);
     }
     _loadTooltip(thing, node);
     if (target)
@@ -178,6 +163,17 @@ VxUI::Xml VxUI::_loadThingGetInfo(const Xml& data) const {
     return _loadTest(info) ? info : Xml();
 }
 
+VxUI::Xml VxUI::firstNamed(const Xml& node, const std::string& name) {
+    const auto found = node.elementsNamed(name);
+    return found.empty() ? Xml() : found.front();
+}
+
+std::vector<int32_t> VxUI::intParts(const std::string& text) {
+    std::vector<int32_t> values;
+    for (const auto& piece : ustr::split(text, ",")) values.push_back(platform::parseInt(piece).value_or(0));
+    return values;
+}
+
 VxUI::Xml VxUI::consolidateData(const Xml& data, const Xml& definition, bool combineUniqueChildren) {
     if (!data) return definition;
     if (!definition) return data;
@@ -220,7 +216,7 @@ void VxUI::_loadCursor(const Xml& data) {
         const std::string ids = U::xml_str(list, "ids");
         if (ids.empty()) continue;
         std::vector<Widget> widgets;
-        for (const auto& id : splitOn(ids, ','))
+        for (const auto& id : ustr::split(ids, ","))
             if (const Widget widget = getAsset(id)) widgets.push_back(widget);
         cursorLists.push_back(std::move(widgets));
     }
@@ -228,7 +224,7 @@ void VxUI::_loadCursor(const Xml& data) {
 
 void VxUI::_postLoad(const Xml& data, const std::optional<std::string>& defaultMode) {
     _postLoaded = true;
-    for (const Xml& node : data.elements()) _postLoadThing(lower(node.name()), node);
+    for (const Xml& node : data.elements()) _postLoadThing(toLowerAscii(node.name()), node);
     if (defaultMode) setMode(*defaultMode);
     for (const Xml& check : std::exchange(_failure_checks, {})) {
         if (_checkFailure(check)) {
@@ -242,7 +238,7 @@ void VxUI::_postLoad(const Xml& data, const std::optional<std::string>& defaultM
 void VxUI::_postLoadThing(const std::string& nodeName, const Xml& data) {
     if (nodeName == "load_if") {
         if (_loadTest(data))
-            for (const Xml& child : data.elements()) _postLoadThing(lower(child.name()), child);
+            for (const Xml& child : data.elements()) _postLoadThing(toLowerAscii(child.name()), child);
         return;
     }
     if (!_loadTest(data)) return;

@@ -1,21 +1,11 @@
 // Placing widgets: position attributes, anchors, centring and alignment along an axis.
 #include "engine/core/VxG.h"
+#include "engine/ui/UStrings.h"
 #include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
 
 namespace vx {
 namespace {
-
-std::vector<std::string> splitOn(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 // `thing` centred on `on` along one axis.
 double centredOn(double onPos, double onSize, double size) { return onPos + (onSize - size) * 0.5; }
@@ -75,7 +65,7 @@ void VxUI::_alignThing(const Xml& data) {
     const auto objectLists = data.elementsNamed("objects");
     if (objectLists.empty()) throw std::runtime_error("VxUI._alignThing(): <objects> node not found!");
     for (const Xml& objects : objectLists) {
-        const auto ids = splitOn(U::xml_str(objects, "value", true), ',');
+        const auto ids = ustr::split(U::xml_str(objects, "value", true), ",");
         const std::string axis = U::xml_str(data, "axis", true);
         if (axis != "horizontal" && axis != "vertical")
             throw std::runtime_error("VxUI._alignThing(): axis must be \"horizontal\" or \"vertical\"!");

@@ -147,27 +147,20 @@ Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr a
     const bool besideY = beside(*anchor->y, Anchor::TOP, Anchor::BOTTOM);
     const bool insideX = inside(*anchor->x, Anchor::LEFT, Anchor::RIGHT);
     const bool insideY = inside(*anchor->y, Anchor::TOP, Anchor::BOTTOM);
+    // Mirrored on the axis the box is beside the object on, overlapping the border, the
+    // arrow pointing away from its flush side.
+    auto besideOn = [&](bool onX) {
+        arrowAnchor = anchor->getFlipped(onX, !onX, arrowAnchor);
+        AnchorPoint& p = onX ? *arrowAnchor->x : *arrowAnchor->y;
+        const bool low = p.flush == (onX ? Anchor::LEFT : Anchor::TOP);
+        const bool high = p.flush == (onX ? Anchor::RIGHT : Anchor::BOTTOM);
+        if (!low && !high) return;
+        p.offset += low ? -b : b;
+        if (_arrow) _arrow->animation->play(onX ? (low ? "right" : "left") : (low ? "down" : "up"));
+    };
     if (!(besideX && besideY)) {
-        if (besideX) {
-            arrowAnchor = anchor->getFlipped(true, false, arrowAnchor);
-            if (arrowAnchor->x->flush == Anchor::LEFT) {
-                arrowAnchor->x->offset -= b;
-                if (_arrow) _arrow->animation->play("right");
-            } else if (arrowAnchor->x->flush == Anchor::RIGHT) {
-                arrowAnchor->x->offset += b;
-                if (_arrow) _arrow->animation->play("left");
-            }
-        }
-        if (besideY) {
-            arrowAnchor = anchor->getFlipped(false, true, arrowAnchor);
-            if (arrowAnchor->y->flush == Anchor::TOP) {
-                arrowAnchor->y->offset -= b;
-                if (_arrow) _arrow->animation->play("down");
-            } else if (arrowAnchor->y->flush == Anchor::BOTTOM) {
-                arrowAnchor->y->offset += b;
-                if (_arrow) _arrow->animation->play("up");
-            }
-        }
+        if (besideX) besideOn(true);
+        if (besideY) besideOn(false);
     }
     if (!(insideX && insideY) && arrowAnchor) {
         if (insideX) arrowAnchor->x->offset += arrowAnchor->x->flush == Anchor::LEFT ? b : -b;

@@ -5,15 +5,6 @@
 #include "engine/ui/interfaces/IVxUIState.h"
 
 namespace vx {
-namespace {
-
-platform::XmlNode firstNamed(const platform::XmlNode& node, const char* name) {
-    const auto found = node.elementsNamed(name);
-    return found.empty() ? platform::XmlNode() : found.front();
-}
-
-}  // namespace
-
 FontDef VxUI::_loadFontDef(const Xml& data) const {
     FontDef def = FontDef::fromXML(data);
     const int size = wholePart(_loadHeight(data, 8, "size"));

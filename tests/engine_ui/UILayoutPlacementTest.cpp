@@ -18,14 +18,8 @@ public:
     }
 };
 
-class UILayoutPlacement : public UILayoutTest {
+class UILayoutPlacement : public UIWideLayoutTest {
 protected:
-    void SetUp() override {
-        UILayoutTest::SetUp();
-        vx::VxG::width = 1280;
-        vx::VxG::height = 720;
-        ui = vx::VxSprite::create<VxUI>();
-    }
     std::shared_ptr<Box> box(const std::string& id, double w, double h, double x = 0, double y = 0) {
         auto b = vx::VxSprite::create<Box>(w, h);
         b->set_x(x);
@@ -38,7 +32,6 @@ protected:
         ui->_loadPosition(node(xml), b);
         return rect(b);
     }
-    std::shared_ptr<VxUI> ui;
 
 private:
     int count_ = 0;

@@ -41,3 +41,15 @@ protected:
 
     std::shared_ptr<LayoutOwner> owner = std::make_shared<LayoutOwner>();
 };
+
+// An empty layout without a document on a 1280 x 720 game.
+class UIWideLayoutTest : public UILayoutTest {
+protected:
+    void SetUp() override {
+        UILayoutTest::SetUp();
+        vx::VxG::width = 1280;
+        vx::VxG::height = 720;
+        ui = vx::VxSprite::create<vx::VxUI>();
+    }
+    std::shared_ptr<vx::VxUI> ui;
+};

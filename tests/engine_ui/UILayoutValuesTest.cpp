@@ -11,13 +11,10 @@ namespace {
 using vx::Rounding;
 using vx::VxUI;
 
-class UILayoutValues : public UILayoutTest {
+class UILayoutValues : public UIWideLayoutTest {
 protected:
     void SetUp() override {
-        UILayoutTest::SetUp();
-        vx::VxG::width = 1280;
-        vx::VxG::height = 720;
-        ui = vx::VxSprite::create<VxUI>();
+        UIWideLayoutTest::SetUp();
         place("header", 100, 20, 200, 30);
         place("footer", 0, 600, 50, 40);
     }
@@ -26,7 +23,6 @@ protected:
         s->makeGraphic(w, h);
         ui->addAsset(s, id);
     }
-    std::shared_ptr<VxUI> ui;
 };
 
 TEST_F(UILayoutValues, EvaluatesEveryKindOfValue) {
