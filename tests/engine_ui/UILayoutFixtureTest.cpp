@@ -2,8 +2,6 @@
 // rectangle, its modes, and a screenshot of it drawn on GL.
 #include <filesystem>
 
-#include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/ui/UAssetPaths.h"
 #include "engine/ui/VxUIBar.h"
 #include "engine/ui/VxUIButton.h"
@@ -16,9 +14,6 @@
 #include "engine/ui/VxUITabMenu.h"
 #include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUITileTest.h"
-#include "platform/display/Stage.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/OffscreenContext.h"
 #include "tests/engine_ui/UILayoutTestSupport.h"
 
 namespace {
@@ -117,40 +112,15 @@ TEST_F(UILayoutFixture, ModesShowHideAndPlaceWidgets) {
     EXPECT_TRUE(ui->getAsset("footer_box")->visible);
 }
 
-// One 640 x 480 hidden GL window for the run, kept to the end (see the leak suppressions).
-platform::OffscreenContext& glScreen() {
-    static platform::OffscreenContext gl = platform::openOffscreenContext("layout test", 640, 480);
-    return gl;
-}
-
 TEST_F(UILayoutFixture, ScreenshotOfEveryWidget) {
-    auto& gl = glScreen();
-    if (!gl.ok()) GTEST_SKIP() << "no GL 3.3 context: " << gl.error;
-    SDL_GL_MakeCurrent(gl.window, gl.context);
-    auto renderer = std::make_unique<platform::GlRenderer>();
-    auto stage = std::make_shared<platform::Stage>(640, 480);
-    auto camera = std::make_shared<vx::VxCamera>(0, 0, 640, 480, 1);
-    camera->bgColor = 0xFF000000;
-    vx::VxG::cameras->reset(camera);
-    stage->addChild(camera->flashSprite);
+    LayoutScreenshot screenshot;
+    if (!screenshot.ok()) GTEST_SKIP() << "no GL 3.3 context";
     std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset("tabs"))->set_selected_tab_id("audio");
     for (int i = 0; i < 3; ++i) ui->update(1.0 / 60);
 
-    vx::VxG::cameras->lock();
-    ui->draw();
-    vx::VxG::cameras->render();
-    vx::VxG::cameras->unlock();
-    renderer->render(*stage);
-    const auto path = std::filesystem::current_path() / "layout-every-widget.png";
-    ASSERT_TRUE(renderer->screenshot(path.string()));
-    auto shot = renderer->capture();
+    auto shot = screenshot.take({ui}, "layout-every-widget.png");
     ASSERT_TRUE(shot);
-    auto near = [&](int x, int y, uint32_t rgb) {
-        const uint32_t p = shot->getPixel32(x, y);
-        for (int shift : {16, 8, 0})
-            if (std::abs(int((p >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > 8) return false;
-        return true;
-    };
+    auto near = [&](int x, int y, uint32_t rgb) { return LayoutScreenshot::near(*shot, x, y, rgb); };
     EXPECT_TRUE(near(50, 70, 0xD04040)) << "red";
     EXPECT_TRUE(near(170, 70, 0x40D040)) << "green";
     EXPECT_TRUE(near(290, 70, 0x4040D0)) << "blue";
@@ -159,7 +129,6 @@ TEST_F(UILayoutFixture, ScreenshotOfEveryWidget) {
     EXPECT_TRUE(near(550, 340, 0xFFFF00)) << "the child layout's dot";
     EXPECT_TRUE(near(550, 295, 0x805020)) << "centred in the slot";
     EXPECT_TRUE(near(5, 300, 0x203040)) << "the background";
-    renderer->destroy();
 }
 
 }  // namespace

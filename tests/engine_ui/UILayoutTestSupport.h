@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VxCamera.h"
+#include "engine/core/CameraFrontEnd.h"
 #include "engine/ui/VxUI.h"
+#include "platform/display/Stage.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/gl/OffscreenContext.h"
 #include "engine/ui/interfaces/IEventGetter.h"
 #include "platform/runtime/NumberText.h"
 #include "tests/engine_ui/UITestFixture.h"
@@ -52,4 +57,49 @@ protected:
         ui = vx::VxSprite::create<vx::VxUI>();
     }
     std::shared_ptr<vx::VxUI> ui;
+};
+
+// Draws sprites on a 640 x 480 GL screen (one hidden window for the run, kept to the end, see
+// the leak suppressions) and writes the frame as a PNG into the working folder.
+class LayoutScreenshot {
+public:
+    LayoutScreenshot() {
+        if (!ok()) return;
+        SDL_GL_MakeCurrent(gl().window, gl().context);
+        renderer_ = std::make_unique<platform::GlRenderer>();
+        stage_ = std::make_shared<platform::Stage>(640, 480);
+        auto camera = std::make_shared<vx::VxCamera>(0, 0, 640, 480, 1);
+        camera->bgColor = 0xFF000000;
+        vx::VxG::cameras->reset(camera);
+        stage_->addChild(camera->flashSprite);
+    }
+    ~LayoutScreenshot() {
+        if (renderer_) renderer_->destroy();
+    }
+    bool ok() const { return gl().ok(); }
+    std::shared_ptr<platform::BitmapData> take(const std::vector<std::shared_ptr<vx::VxSprite>>& sprites,
+                                               const std::string& file) {
+        vx::VxG::cameras->lock();
+        for (const auto& sprite : sprites) sprite->draw();
+        vx::VxG::cameras->render();
+        vx::VxG::cameras->unlock();
+        renderer_->render(*stage_);
+        if (!renderer_->screenshot((std::filesystem::current_path() / file).string())) return nullptr;
+        return renderer_->capture();
+    }
+    // The pixel's colour channels within 8 of `rgb`.
+    static bool near(const platform::BitmapData& shot, int x, int y, uint32_t rgb) {
+        const uint32_t p = shot.getPixel32(x, y);
+        for (int shift : {16, 8, 0})
+            if (std::abs(int((p >> shift) & 0xFF) - int((rgb >> shift) & 0xFF)) > 8) return false;
+        return true;
+    }
+
+private:
+    static platform::OffscreenContext& gl() {
+        static platform::OffscreenContext context = platform::openOffscreenContext("layout test", 640, 480);
+        return context;
+    }
+    std::unique_ptr<platform::GlRenderer> renderer_;
+    std::shared_ptr<platform::Stage> stage_;
 };

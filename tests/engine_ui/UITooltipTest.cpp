@@ -3,6 +3,7 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/VxUIState.h"
 #include "engine/ui/VxUITooltip.h"
+#include "engine/ui/Anchor.h"
 #include "engine/ui/VxUITooltipManager.h"
 #include "platform/display/Stage.h"
 #include "tests/engine_addons/TransitionFixture.h"
@@ -179,6 +180,36 @@ TEST_F(UITooltipManager, EntriesOfDestroyedWidgetsAreDropped) {
     EXPECT_TRUE(tips.doesCurrentTooltipBelongTo(screen->ui()->getAsset("b")));
     tips.showTooltipFor(screen->ui()->getAsset("b"), false);
     EXPECT_FALSE(tips.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+class UITooltipBox : public UILayoutTest {};
+
+TEST_F(UITooltipBox, ScreenshotOfABoxBesideItsWidgetAndFlipped) {
+    LayoutScreenshot screenshot;
+    if (!screenshot.ok()) GTEST_SKIP() << "no GL 3.3 context";
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    auto style = std::make_shared<TooltipStyle>();
+    style->leftPadding = style->rightPadding = style->topPadding = style->bottomPadding = 4;
+    auto box = vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, style);
+    box->show(*widget, "Save", "Writes the chart to disk");
+    auto flippedWidget = vx::VxSprite::create<vx::VxSprite>(0, 320);
+    flippedWidget->makeGraphic(60, 24, 0xFF40C060);
+    auto flipped = vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, style);
+    flipped->set_anchor(std::make_shared<vx::Anchor>(0, 0, "right", "top", "left", "top"));
+    flipped->show(*flippedWidget, "Only a title", "");
+    auto shot = screenshot.take({widget, box, flippedWidget, flipped}, "tooltip-boxes.png");
+    ASSERT_TRUE(shot);
+    const auto& bkg = box->background();
+    EXPECT_EQ(bkg->x + bkg->get_width(), 300 - box->arrow()->get_width() + 1) << "left of the widget, arrow between";
+    EXPECT_TRUE(LayoutScreenshot::near(*shot, int(bkg->x) + 3, int(bkg->y) + 3, 0xFFFFCA)) << "pale yellow inside";
+    EXPECT_TRUE(LayoutScreenshot::near(*shot, int(bkg->x), int(bkg->y) + 3, 0x000000)) << "its border";
+    EXPECT_GE(flipped->background()->x, 60) << "right of its widget";
 }
 
 }  // namespace
