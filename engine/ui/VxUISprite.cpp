@@ -1,5 +1,7 @@
 #include "engine/ui/VxUISprite.h"
 
+#include <algorithm>
+
 #include "engine/graphics/VxGraphic.h"
 #include "engine/ui/UGeometry.h"
 #include "engine/ui/UScaledImages.h"
@@ -24,6 +26,11 @@ VxSprite& VxUISprite::loadGraphic(const VxGraphicAsset& graphic, bool animated, 
 VxSprite& VxUISprite::loadFromScaledGraphic(const VxGraphicAsset& graphic, bool animated, int width, int height,
                                             bool unique, const std::optional<std::string>& key) {
     return VxSprite::loadGraphic(graphic, animated, width, height, unique, key);
+}
+
+VxSprite& VxUISprite::makeGraphic(int width, int height, uint32_t color, bool unique,
+                                  const std::optional<std::string>& key) {
+    return VxSprite::makeGraphic(std::max(1, width), std::max(1, height), color, unique, key);
 }
 
 VxSprite& VxUISprite::loadGraphicAtScale(const std::string& graphic, double width, double height) {

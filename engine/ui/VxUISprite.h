@@ -34,6 +34,9 @@ public:
     VxSprite& loadFromScaledGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0,
                                     int height = 0, bool unique = false,
                                     const std::optional<std::string>& key = std::nullopt);
+    // Sides below 1 pixel (a -1 from a layout, say) become 1.
+    VxSprite& makeGraphic(int width, int height, uint32_t color = 0xFFFFFFFF, bool unique = false,
+                          const std::optional<std::string>& key = std::nullopt) override;
     VxSprite& loadGraphicAtScale(const std::string& graphic, double width, double height);
     double set_resize_ratio(double ratio) { return resize_ratio = ratio; }
     // Keeps a copy of the point; null leaves the anchor unchanged.

@@ -92,6 +92,11 @@ TEST_F(InputTextTest, ClickPlacesTheCaretOnceFocused) {
     EXPECT_EQ(f->caretIndex, 5);
     click(*f, 12, 14);  // already focused: caret at the clicked character
     EXPECT_EQ(f->caretIndex, 0);
+    EXPECT_TRUE(f->caret->visible);
+    vx::VxTimer::globalManager->update(0.5);  // the caret blinks every half second
+    EXPECT_FALSE(f->caret->visible);
+    vx::VxTimer::globalManager->update(0.5);
+    EXPECT_TRUE(f->caret->visible);
     click(*f, 140, 14);  // right of the text: the end
     EXPECT_EQ(f->caretIndex, 5);
 }
@@ -157,8 +162,16 @@ TEST_F(InputTextTest, ParamsAndBroadcastAndDestroy) {
     f->resize(100, 20);
     EXPECT_EQ(f->get_size(), 8);
 
-    // Destroyed while focused: the blink timer stops and keys no longer arrive.
+    // Destroyed while focused: the blink timer leaves the manager and keys no longer arrive.
+    auto timers = [] {
+        int n = 0;
+        vx::VxTimer::globalManager->forEach([&](vx::VxTimer&) { ++n; });
+        return n;
+    };
+    const int running = timers();
+    EXPECT_GE(running, 1);
     f->destroy();
+    EXPECT_EQ(timers(), running - 1);
     f->destroy();
     for (int i = 0; i < 60; ++i) vx::VxTimer::globalManager->update(1.0 / 60);
     type("x");

@@ -1,5 +1,11 @@
 #include "engine/ui/VxUISprite.h"
 
+#include "engine/ui/VxUIButton.h"
+#include "engine/ui/VxUINumericStepper.h"
+#include "engine/ui/VxUIText.h"
+#include "engine/ui/VxUIWidgetClasses.h"
+#include "platform/runtime/Factory.h"
+
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUISprite;
@@ -27,4 +33,46 @@ TEST_F(WidgetTest, UISpriteRescalesItsSourceKeepingTheRatio) {
     EXPECT_DOUBLE_EQ(made->x, 10);
     made->destroy();
     made->destroy();
+}
+
+TEST_F(WidgetTest, WidgetsAreMadeByClassName) {
+    vx::registerWidgetClasses();
+    vx::registerWidgetClasses();
+    using platform::Dynamic;
+    auto button = std::dynamic_pointer_cast<vx::VxUIButton>(
+        platform::Factory::create("vx.addons.ui.VxUIButton", {Dynamic(5), Dynamic(6), Dynamic("Named")}));
+    ASSERT_TRUE(button);
+    EXPECT_DOUBLE_EQ(button->x, 5);
+    EXPECT_EQ(button->getLabel()->text, "Named");
+    auto stepper = std::dynamic_pointer_cast<vx::VxUINumericStepper>(
+        platform::Factory::create("VxUINumericStepper", {Dynamic(0), Dynamic(0), Dynamic(0.5), Dynamic(NAN)}));
+    ASSERT_TRUE(stepper);
+    EXPECT_DOUBLE_EQ(stepper->value, 0);
+    for (const char* name : {"VxUISprite", "VxUI9SliceSprite", "VxUISpriteButton", "VxUITypedButton", "VxUIText",
+                             "VxInputText", "VxUIInputText", "VxUICheckBox", "VxUIRadioGroup", "VxUIDropDownMenu",
+                             "VxUIDropDownHeader", "VxUITabMenu", "VxUIBar", "VxUILine", "VxUIRegion",
+                             "VxUITileTest", "VxUIList"})
+        EXPECT_TRUE(platform::Factory::create(name, {})) << name;
+}
+
+TEST_F(WidgetTest, MadeGraphicsAreAtLeastOnePixel) {
+    auto s = vx::VxSprite::create<VxUISprite>();
+    s->makeGraphic(-1, -1);
+    EXPECT_EQ(s->frameWidth, 1);
+    EXPECT_EQ(s->frameHeight, 1);
+}
+
+TEST_F(WidgetTest, EveryWidgetSurvivesASecondDestroy) {
+    vx::registerWidgetClasses();
+    for (const char* name : {"VxUISprite", "VxUI9SliceSprite", "VxUIButton", "VxUISpriteButton", "VxUITypedButton",
+                             "VxUIText", "VxInputText", "VxUIInputText", "VxUINumericStepper", "VxUICheckBox",
+                             "VxUIRadioGroup", "VxUIDropDownMenu", "VxUIDropDownHeader", "VxUITabMenu", "VxUIBar",
+                             "VxUILine", "VxUIRegion", "VxUITileTest", "VxUIList"}) {
+        auto widget = std::dynamic_pointer_cast<vx::VxSprite>(platform::Factory::create(name, {}));
+        ASSERT_TRUE(widget) << name;
+        widget->destroy();
+        widget->destroy();
+        widget->update(1.0 / 60);  // still safe to touch
+        widget->draw();
+    }
 }
