@@ -103,6 +103,7 @@ void VxUI::destroy() {
     tongue = nullptr;
     getTextFallback = nullptr;
     cursorLists.clear();
+    _failure_checks.clear();
     _assetsToCleanUp.clear();
     _scaledAssets.clear();
     _focus.reset();

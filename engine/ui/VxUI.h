@@ -115,6 +115,8 @@ public:
     // The node over a deep copy of the definition: the node's attributes win, its children
     // come first (or, with combineUniqueChildren, lend their attributes to a lone namesake).
     static Xml consolidateData(const Xml& data, const Xml& definition, bool combineUniqueChildren = false);
+    // The element taken out of its parent.
+    static Xml unparentXML(const Xml& element);
     // The node's first child element of that name; empty when it has none.
     static Xml firstNamed(const Xml& node, const std::string& name);
     // The integer of each comma-separated piece; 0 for a piece that is no number.

@@ -184,7 +184,7 @@ std::shared_ptr<platform::BitmapData> VxUI::_loadBitmapRect(const std::string& s
     platform::Rectangle rect{0, 0, double(image->width()), double(image->height())};
     const std::vector<int32_t> parts = intParts(rect_str);
     if (parts.size() == 4) rect = platform::Rectangle{double(parts[0]), double(parts[1]), double(parts[2]), double(parts[3])};
-    auto copy = platform::BitmapData::create(std::max(int(rect.width), 1), std::max(int(rect.height), 1), true,
+    auto copy = platform::BitmapData::create(std::max(wholePart(rect.width), 1), std::max(wholePart(rect.height), 1), true,
                                              0x00FFFFFF);
     copy->copyPixels(*image, rect, platform::Point{0, 0});
     return copy;

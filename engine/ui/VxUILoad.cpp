@@ -163,6 +163,8 @@ VxUI::Xml VxUI::_loadThingGetInfo(const Xml& data) const {
     return _loadTest(info) ? info : Xml();
 }
 
+VxUI::Xml VxUI::unparentXML(const Xml& element) { return U::unparentXML(element); }
+
 VxUI::Xml VxUI::firstNamed(const Xml& node, const std::string& name) {
     const auto found = node.elementsNamed(name);
     return found.empty() ? Xml() : found.front();

@@ -83,10 +83,10 @@ void VxUITooltipManager::clear() {
     }
 }
 
-bool VxUITooltipManager::pointerOver(const VxSprite& widget) {
+bool VxUITooltipManager::pointerOver(VxSprite& widget) {
     if (!VxG::mouse || !widget.visible) return false;
     auto point = VxG::mouse->getWorldPosition();
-    return const_cast<VxSprite&>(widget).overlapsPoint(*point);
+    return widget.overlapsPoint(*point);
 }
 
 void VxUITooltipManager::update(double elapsed) {

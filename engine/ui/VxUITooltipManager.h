@@ -86,7 +86,7 @@ public:
 
 private:
     // The pointer is over the widget, visible and on screen.
-    static bool pointerOver(const VxSprite& widget);
+    static bool pointerOver(VxSprite& widget);
     void dropEntry(size_t index);
 
     std::optional<TooltipFixedPosition> _fixedPosition;

@@ -68,7 +68,8 @@ TEST_F(UILoadBuilders, ScaledSourcesWithoutAnImageToMeasureAreNotScaled) {
 
 TEST_F(UILoadBuilders, NineSlicesTileRulesAndSizes) {
     auto ui = layout(R"(<data><chrome id="plain"/><nineslice id="sized" src="a" width="64" height="40" slice9="4,4,12,12"
-        tile="HV"/><chrome id="zero" height="0"/></data>)");
+        tile="HV"/><chrome id="zero" height="0"/><chrome id="ghost" src="nothing" width="30" height="20"/></data>)");
+    EXPECT_EQ(rect(ui->getAsset("ghost")), "0,0,30,20") << "a missing image is no error";
     EXPECT_EQ(rect(ui->getAsset("plain")), "0,0,10,10");
     EXPECT_EQ(rect(ui->getAsset("sized")), "0,0,64,40");
     EXPECT_EQ(ui->getAsset("zero"), nullptr);
