@@ -46,7 +46,7 @@ protected:
 TEST_F(UILayoutFixture, BuildsEveryWidgetWhereTheLayoutSays) {
     const std::pair<const char*, const char*> rects[] = {
         {"screen", "0,0,640,480"},       {"bg", "0,0,640,480"},          {"header", "0,0,640,40"},
-        {"footer_box", "0,450,640,30"},  {"injected", "600,70,12,12"},   {"red", "20,50,60,40"},
+        {"footer_box", "0,450,640,30"},  {"injected", "600,240,12,12"},   {"red", "20,50,60,40"},
         {"green", "140,50,60,40"},       {"blue", "260,50,60,40"},       {"underline", "80,94,180,2"},
         {"tail", "140,98,60,4"},         {"c1", "20,110,120,46"},        {"c2", "20,162,120,46"},
         {"c3", "20,214,120,46"},         {"panel", "340,50,280,150"},    {"badge", "475,165,20,20"},
