@@ -1,6 +1,8 @@
 // Tooltips: styles and their completion, tooltip definitions of layout nodes, and the
 // manager on a running UI screen (hover delay, flipping at the screen edge, hiding).
 #include "engine/text/VxText.h"
+#include "engine/ui/VxUIButton.h"
+#include "engine/ui/VxUICheckBox.h"
 #include "engine/ui/VxUIState.h"
 #include "engine/ui/VxUITooltip.h"
 #include "engine/ui/Anchor.h"
@@ -113,6 +115,8 @@ class UITooltipManager : public UITest {
 protected:
     std::shared_ptr<LayoutScreen> start(const std::string& xml) {
         writeFile("assets/xml/screen.xml", xml);
+        std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
         auto screen = std::make_shared<LayoutScreen>();
         driver.start(*stage, screen);
         driver.frame();
@@ -182,9 +186,23 @@ TEST_F(UITooltipManager, EntriesOfDestroyedWidgetsAreDropped) {
     EXPECT_FALSE(tips.isVisible());
 }
 
-}  // namespace
-
-namespace {
+TEST_F(UITooltipManager, CheckBoxesLendTheirButtonAndEntriesMayWaitLess) {
+    auto screen = start(R"(<data><checkbox id="loud" x="40" y="40" label="Loud"><tooltip text="Louder"/></checkbox>
+        <sprite id="quick" x="200" y="40" width="30" height="20"><tooltip text="Quick"/></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    ASSERT_EQ(tips.list.size(), 2u);
+    auto check = std::dynamic_pointer_cast<vx::VxUICheckBox>(screen->ui()->getAsset("loud"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(tips.list.front()->obj.lock().get(), check->button.get()) << "registered for the inner button";
+    tips.list.back()->data->delay = 0.05;
+    hover(210, 45, 4);
+    EXPECT_TRUE(tips.isVisible()) << "its own delay of 0.05 s has passed";
+    EXPECT_TRUE(tips.doesCurrentTooltipBelongTo(screen->ui()->getAsset("quick")));
+    EXPECT_FALSE(tips.doesCurrentTooltipBelongTo(check));
+    tips.enableTooltipFor(screen->ui()->getAsset("quick"), false);
+    driver.frame();
+    EXPECT_FALSE(tips.isVisible()) << "a disabled entry hides";
+}
 
 class UITooltipBox : public UILayoutTest {};
 
