@@ -8,6 +8,7 @@
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/text/VxTextBorderStyle.h"
 #include "engine/timer/VxTimer.h"
+#include "engine/ui/VxUIWidgetClasses.h"
 #include "engine/util/AsciiCase.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxUnicodeUtil.h"
@@ -59,6 +60,7 @@ VxInputText::VxInputText(double x, double y, double width, std::optional<std::st
       initialBackground_(backgroundColor) {}
 
 void VxInputText::postConstruct() {
+    registerWidgetClasses();
     VxText::postConstruct();
     backgroundColor = initialBackground_;
     background = initialBackground_ != 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/VxUIWidgetClasses.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
@@ -32,6 +33,11 @@ VxUIBar::VxUIBar(double x, double y, std::optional<VxBarFillDirection> direction
                  bool showBorder)
     : VxBar(x, y, direction, std::max(1, width), std::max(1, height), std::move(parentRef), std::move(variable), min,
             max, showBorder) {}
+
+void VxUIBar::postConstruct() {
+    registerWidgetClasses();
+    VxBar::postConstruct();
+}
 
 const Dynamic& VxUIBar::set_style(const Dynamic& value) {
     style = value;

@@ -28,6 +28,9 @@ public:
     void resize(double w, double h) override;
     std::shared_ptr<VxUIBar> cloneBar() const;
     VxSprite::Ptr clone() const override { return cloneBar(); }
+
+protected:
+    void postConstruct() override;
 };
 
 }  // namespace vx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 namespace vx {
 
 VxUILine::VxUILine(int x, int y, LineAxis axis, double length, double thickness, uint32_t color)
@@ -50,20 +51,6 @@ void VxUILine::resize(double w, double h) {
         set_length(h);
         set_thickness(w);
     }
-}
-
-VxUIRegion::VxUIRegion(double x, double y, double w, double h) : VxSprite(x, y), initialW_(w), initialH_(h) {}
-
-void VxUIRegion::postConstruct() {
-    VxSprite::postConstruct();
-    makeGraphic(1, 1, 0);
-    set_width(std::max(1.0, initialW_));
-    set_height(std::max(1.0, initialH_));
-}
-
-void VxUIRegion::resize(double w, double h) {
-    set_width(w);
-    set_height(h);
 }
 
 }  // namespace vx

@@ -5,11 +5,17 @@
 #include "engine/graphics/VxGraphic.h"
 #include "engine/ui/UGeometry.h"
 #include "engine/ui/UScaledImages.h"
+#include "engine/ui/VxUIWidgetClasses.h"
 #include "engine/util/VxDestroyUtil.h"
 
 namespace vx {
 
 VxUISprite::VxUISprite(double x, double y, std::optional<VxGraphicAsset> graphic) : VxSprite(x, y, std::move(graphic)) {}
+
+void VxUISprite::postConstruct() {
+    registerWidgetClasses();
+    VxSprite::postConstruct();
+}
 
 VxSprite& VxUISprite::loadGraphic(const VxGraphicAsset& graphic, bool animated, int width, int height, bool unique,
                                   const std::optional<std::string>& key) {

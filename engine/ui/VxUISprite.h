@@ -47,6 +47,7 @@ public:
     const std::string& originalKey() const { return _originalKey; }
 
 protected:
+    void postConstruct() override;
     // Moves the sprite so that resize_point stays in place after a size change.
     void keepResizePoint(double oldWidth, double oldHeight);
 

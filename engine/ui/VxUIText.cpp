@@ -2,12 +2,18 @@
 
 #include "engine/graphics/VxGraphic.h"
 #include "engine/ui/FontFixer.h"
+#include "engine/ui/VxUIWidgetClasses.h"
 #include "platform/text/TextField.h"
 
 namespace vx {
 
 VxUIText::VxUIText(double x, double y, double fieldWidth, std::optional<std::string> text, int size, bool embeddedFont)
     : VxText(x, y, fieldWidth, std::move(text), size, embeddedFont) {}
+
+void VxUIText::postConstruct() {
+    registerWidgetClasses();
+    VxText::postConstruct();
+}
 
 double VxUIText::renderedHeight() {
     regenGraphic();

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<VxUIText> cloneText() const;
     VxSprite::Ptr clone() const override { return cloneText(); }
 
+protected:
+    void postConstruct() override;
+
 private:
     // The height of the bitmap as rendered now.
     double renderedHeight();

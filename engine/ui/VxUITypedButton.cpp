@@ -12,6 +12,7 @@
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUI9SliceSprite.h"
 #include "engine/ui/VxUIAssets.h"
+#include "engine/ui/VxUIWidgetClasses.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
@@ -48,6 +49,12 @@ template <class T>
 VxUITypedButton<T>::VxUITypedButton(double x, double y, VxButtonEvent::Callback onClick)
     : Base(x, y, std::move(onClick)) {
     this->labelAlphas = {1, 1, 1};
+}
+
+template <class T>
+void VxUITypedButton<T>::postConstruct() {
+    registerWidgetClasses();
+    Base::postConstruct();
 }
 
 template <class T>

@@ -128,6 +128,7 @@ public:
     void destroy() override;
 
 protected:
+    void postConstruct() override;
     // Shows the label for the state with its visibility and colour, then sends the event.
     void afterHandler(bool visibleFlag, const Color& color, const std::string& event);
     // The label at the centring offset plus the status offset, rounded when asked.

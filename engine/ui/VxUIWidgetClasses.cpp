@@ -1,5 +1,7 @@
 #include "engine/ui/VxUIWidgetClasses.h"
 
+#include "engine/ui/VxUIWidgetProperties.h"
+
 #include "engine/ui/VxUI9SliceSprite.h"
 #include "engine/ui/VxUIBar.h"
 #include "engine/ui/VxUIButton.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/VxUIDropDownMenu.h"
 #include "engine/ui/VxUIInputText.h"
 #include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUIRegion.h"
 #include "engine/ui/VxUIList.h"
 #include "engine/ui/VxUINumericStepper.h"
 #include "engine/ui/VxUIRadioGroup.h"
@@ -46,6 +49,7 @@ void add(const char* name, F make) {
 }  // namespace
 
 void registerWidgetClasses() {
+    registerWidgetProperties();
     if (platform::Factory::has("vx.addons.ui.VxUIButton")) return;
     add("VxUISprite", [](const Args& a) {
         std::optional<VxGraphicAsset> graphic;

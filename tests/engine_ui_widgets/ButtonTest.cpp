@@ -122,8 +122,19 @@ TEST_F(WidgetTest, ToggleButtonFlipsBeforeItsCallbackAndShowsToggledStates) {
     step(*b);
     step(*b);
     EXPECT_EQ(playing(*b), "normal_toggled");
-    b->set_toggled(false);
-    EXPECT_EQ(playing(*b), "normal");
+    b->over_toggle_color = 0x00FF00;
+    b->down_toggle_color = 0x0000FF;
+    moveTo(20, 25);
+    step(*b);
+    EXPECT_EQ(b->getLabel()->color, 0x00FF00u);  // the toggled over colour
+    mouse(true);
+    step(*b);
+    EXPECT_EQ(playing(*b), "pressed_toggled");
+    EXPECT_EQ(b->getLabel()->color, 0x0000FFu);
+    mouse(false);
+    step(*b);
+    EXPECT_FALSE(b->toggled);  // the second click flips it back
+    EXPECT_EQ(playing(*b), "highlight");
 
     auto plain = vx::VxSprite::create<VxUIButton>();
     EXPECT_EQ(plain->set_toggle_label(vx::VxSprite::create<vx::VxUIText>()), nullptr);
@@ -219,4 +230,39 @@ TEST_F(WidgetTest, SetButtonLabelReachesTheFirstTextOfALabelGroup) {
     auto sprite = vx::U::fsx(std::string("vx/vx-ui/img/chrome.png"));
     EXPECT_EQ(sprite->frameWidth, 16);
     EXPECT_EQ(sprite->originalKey(), "vx/vx-ui/img/chrome.png");
+}
+
+TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
+    auto b = vx::VxSprite::create<Button>();
+    b->loadGraphicsUpOverDown(std::string("vx/vx-ui/img/button.png"));
+    EXPECT_EQ(b->frameWidth, 17);
+    EXPECT_EQ(b->frameHeight, 17);
+    EXPECT_EQ(b->numFrames, 3);
+    EXPECT_FALSE(b->_slice9_assets);
+
+    writePng("vx/vx-ui/img/test_up.png", *platform::BitmapData::create(10, 6, true, 0xFF111111));
+    writePng("vx/vx-ui/img/test_over.png", *platform::BitmapData::create(10, 6, true, 0xFF222222));
+    auto multi = vx::VxSprite::create<Button>();
+    multi->loadGraphicsMultiple({"vx/vx-ui/img/test_up.png", "vx/vx-ui/img/test_over.png"});
+    EXPECT_EQ(multi->numFrames, 3);  // the down face repeats the over face
+    EXPECT_EQ(multi->get_pixels()->getPixel32(0, 13), 0xFF222222u);
+    auto before = multi->graphic;
+    multi->loadGraphicsMultiple(std::vector<std::string>(7, "vx/vx-ui/img/test_up.png"));  // more than six: nothing
+    EXPECT_EQ(multi->graphic, before);
+
+    // A four-frame toggle strip: the toggled highlight is frame 4, the toggled press the pressed frame.
+    writePng("vx/vx-ui/img/test_four.png", *strip(4));
+    auto four = vx::VxSprite::create<Button>();
+    four->loadGraphicSlice9(std::vector<std::string>{"vx/vx-ui/img/test_four.png"}, 17, 17, std::nullopt, 0, -1,
+                            true, 17, 17);
+    ASSERT_EQ(four->numFrames, 6);
+    EXPECT_EQ(four->get_pixels()->getPixel32(8, 17 * 4 + 8), 0xFF8080C0u);  // highlight_toggled: the fourth frame
+    EXPECT_EQ(four->get_pixels()->getPixel32(8, 17 * 5 + 8), 0xFFA1A1A1u);  // pressed_toggled: the pressed frame
+
+    auto sliced = vx::VxSprite::create<Button>();
+    sliced->resize(90, 30);
+    auto copy = vx::VxSprite::create<Button>();
+    copy->copyGraphic(*sliced);
+    EXPECT_EQ(copy->frameWidth, 90);
+    EXPECT_EQ(copy->frameHeight, 30);
 }

@@ -1,6 +1,7 @@
 // Line, region, tile test and UI bar.
 #include "engine/ui/VxUIBar.h"
 #include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUIRegion.h"
 #include "engine/ui/VxUITileTest.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 

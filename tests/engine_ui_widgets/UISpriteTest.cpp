@@ -5,6 +5,7 @@
 #include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUIWidgetClasses.h"
 #include "platform/runtime/Factory.h"
+#include "platform/runtime/Properties.h"
 
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
@@ -75,4 +76,28 @@ TEST_F(WidgetTest, EveryWidgetSurvivesASecondDestroy) {
         widget->update(1.0 / 60);  // still safe to touch
         widget->draw();
     }
+}
+
+TEST_F(WidgetTest, WidgetFieldsAreReachableByName) {
+    using platform::Dynamic;
+    using platform::Properties;
+    auto stepper = vx::VxSprite::create<vx::VxUINumericStepper>(0, 0, 1, 0, 0, 10);
+    auto set = [](platform::Object& o, const char* name, const Dynamic& v) {
+        const auto* p = Properties::find(o.className(), name);
+        ASSERT_TRUE(p && p->set) << o.className() << "." << name;
+        p->set(o, v);
+    };
+    auto get = [](platform::Object& o, const char* name) {
+        const auto* p = Properties::find(o.className(), name);
+        return p ? p->get(o) : Dynamic();
+    };
+    set(*stepper, "value", Dynamic(42));  // through the setter: clamped
+    EXPECT_DOUBLE_EQ(stepper->value, 10);
+    set(*stepper, "name", Dynamic("tempo"));  // inherited from the group's table
+    EXPECT_EQ(stepper->name, "tempo");
+
+    auto text = vx::VxSprite::create<vx::VxUIText>();
+    set(*text, "minimumHeight", Dynamic(0));
+    EXPECT_DOUBLE_EQ(text->minimumHeight, 1);
+    EXPECT_TRUE(get(*text, "broadcastToVxUI").asBool());
 }

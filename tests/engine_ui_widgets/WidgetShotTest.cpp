@@ -24,7 +24,9 @@
 #include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUITileTest.h"
 #include "platform/assets/Assets.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
+#include "platform/geom/Matrix.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
 #include "platform/display/Stage.h"
@@ -90,11 +92,20 @@ protected:
         renderer->render(*stage);
         auto shot = renderer->capture();
         if (const char* dir = std::getenv("VEXO_SHOT_DIR"); dir && shot) {
-            auto png = platform::encodePng(*shot);
-            std::ofstream(std::filesystem::path(dir) / "widgets.png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+            // Also at twice the size, for a close look at edges and text.
+            auto large = platform::BitmapData::create(kW * 2, kH * 2, false, 0);
+            platform::Matrix twice;
+            twice.scale(2, 2);
+            large->draw(*shot, &twice);
+            write(*shot, std::filesystem::path(dir) / "widgets.png");
+            write(*large, std::filesystem::path(dir) / "widgets_2x.png");
         }
         return shot;
+    }
+
+    static void write(const platform::BitmapData& bitmap, const std::filesystem::path& path) {
+        auto png = platform::encodePng(bitmap);
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
 
     std::unique_ptr<platform::GlRenderer> renderer;
