@@ -7,7 +7,7 @@
 #include "engine/ui/VxUIDropDownHeader.h"
 #include "engine/ui/VxUIDropDownMenu.h"
 #include "engine/ui/VxUINumericStepper.h"
-#include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUIRegion.h"
 #include "engine/ui/VxUISprite.h"
 #include "engine/ui/VxUITabMenu.h"
 #include "engine/ui/VxUIText.h"

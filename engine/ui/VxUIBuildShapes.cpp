@@ -12,6 +12,7 @@
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUIBar.h"
 #include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUIRegion.h"
 #include "engine/ui/VxUITileTest.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"

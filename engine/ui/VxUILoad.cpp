@@ -7,7 +7,7 @@
 #include "engine/ui/UStrings.h"
 #include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
-#include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUIRegion.h"
 #include "platform/runtime/NumberParse.h"
 
 namespace vx {

@@ -9,6 +9,7 @@
 #include "engine/ui/VxUIDropDownMenu.h"
 #include "engine/ui/VxUIInputText.h"
 #include "engine/ui/VxUILine.h"
+#include "engine/ui/VxUIRegion.h"
 #include "engine/ui/VxUINumericStepper.h"
 #include "engine/ui/VxUIRadioGroup.h"
 #include "engine/ui/VxUITabMenu.h"
