@@ -29,8 +29,8 @@ TEST(WebmDemuxer, ReadsThePackTrailerFrameByFrame) {
     EXPECT_EQ(demuxer.info().width, 320);
     EXPECT_EQ(demuxer.info().height, 180);
     const auto times = frameTimes(demuxer);
-    const int expected = std::stoi(std::string(packvideos::readAll(packvideos::path("trailer.txt")).begin(),
-                                               packvideos::readAll(packvideos::path("trailer.txt")).end()));
+    const auto count = packvideos::readAll(packvideos::path("trailer.txt"));
+    const int expected = std::stoi(std::string(count.begin(), count.end()));
     ASSERT_EQ(int(times.size()), expected);
     for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], i / 20.0, 1e-3) << i;
     EXPECT_EQ(demuxer.error(), "");
