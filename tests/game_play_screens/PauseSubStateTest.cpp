@@ -150,16 +150,22 @@ TEST_F(PauseSubStateTest, RestartBuildsTheSameScreenAgainWithItsStatics) {
     EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"Bopeebo", "Fresh"}));
 }
 
-TEST_F(PauseSubStateTest, ExitToMenuBringsBackThePlayersSettings) {
-    for (bool playback : {true, false}) {
-        if (playback) startPlayback();
-        auto pause = openPause();
-        press(vx::VxKey::UP);
-        press(vx::VxKey::ENTER);
-        EXPECT_TRUE(runUntil("MainMenuState")) << playback;
-        EXPECT_FALSE(PlayState::loadRep);
-        expectPlayersSettings();
-    }
+TEST_F(PauseSubStateTest, ExitToMenuLeavesTheSettingsAlone) {
+    openPause();
+    press(vx::VxKey::UP);
+    press(vx::VxKey::ENTER);
+    EXPECT_TRUE(runUntil("MainMenuState"));
+    expectPlayersSettings();
+}
+
+TEST_F(PauseSubStateTest, ExitToMenuEndsAPlaybackWithThePlayersSettings) {
+    startPlayback();
+    openPause();
+    press(vx::VxKey::UP);
+    press(vx::VxKey::ENTER);
+    EXPECT_TRUE(runUntil("MainMenuState"));
+    EXPECT_FALSE(PlayState::loadRep);
+    expectPlayersSettings();
 }
 
 }  // namespace

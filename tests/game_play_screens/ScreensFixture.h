@@ -51,6 +51,8 @@ protected:
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         Paths::reset();
+        // As the way into song play leaves it: the week's assets, then the shared ones.
+        Paths::setCurrentLevel("week1");
         PlayState::resetStatics();
         StoryMenuState::reset();
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
