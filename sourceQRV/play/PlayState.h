@@ -7,6 +7,7 @@
 
 #include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
+#include "engine/tween/VxTween.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/chart/ChartSong.h"
 #include "sourceQRV/play/Note.h"
@@ -34,6 +35,9 @@ class HealthIcon;
 class ModchartState;
 class Replay;
 class WiggleEffect;
+
+// Tweens the game camera's zoom (the camera has no by-name zoom).
+void tweenGameZoom(double to, double duration, vx::TweenOptions options);
 
 // The song-playing screen: one instance plays one attempt at one song. The statics are
 // the hand-over area of the menus (chart, mode, difficulty, replay) and the shared
@@ -296,6 +300,8 @@ private:
     void sectionEvents();
     void cheer();
     void runGameOver();
+    void openPauseScreen();
+    void openChartEditor();
     void notePass(const Note::Ptr& note);
     void clipHoldPiece(Note& note, const vx::VxSprite& opponentReceptor);
     void removeNote(const Note::Ptr& note);
