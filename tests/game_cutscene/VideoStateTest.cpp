@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/input/keyboard/VxKeyboard.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSound.h"
+#include "engine/text/VxText.h"
+#include "platform/assets/Assets.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Factory.h"
+#include "platform/sound/SoundSystem.h"
+#include "platform/sound/VirtualSoundBackend.h"
+#include "sourceQRV/controls/PlayerSettings.h"
+#include "sourceQRV/cutscene/VideoState.h"
+#include "tests/engine_addons/TransitionFixture.h"
+#include "video/handler/GlobalVideo.h"
+#include "video/handler/VideoStartUp.h"
+#include "video/webm/VideoLog.h"
+
+namespace game {
+namespace {
+
+using video::GlobalVideo;
+using vx::VxG;
+using vx::VxKey;
+
+const std::string kCutscene = "assets/videos/QRVunitCutscene.webm";
+
+// The game over the generated pack on a manual clock and the virtual sound backend,
+// with the start-up video handler above it.
+class VideoStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Assets::reset();
+        platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
+        platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
+        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        video::videoLogSink() = [this](const std::string& line) { traces.push_back(line); };
+        GlobalVideo::reset();
+        handler = video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);
+        GlobalVideo::setStage(std::shared_ptr<platform::Stage>(&stage, [](platform::Stage*) {}));
+    }
+    void TearDown() override {
+        vx::traceFunction() = vx::standardTrace;
+        video::videoLogSink() = nullptr;
+        PlayerSettings::reset();
+        GlobalVideo::reset();
+        platform::Assets::reset();
+    }
+
+    // Enters the cutscene screen for `source`; "Next" is the screen after it.
+    void enter(const std::string& source) {
+        screen = std::make_shared<VideoState>(source, next);
+        driver.start(stage, screen);
+        PlayerSettings::init();
+        driver.frame();
+    }
+    // As above, from a screen that plays the menu music at `volume`.
+    void enterWithMusic(const std::string& source, double volume) {
+        driver.start(stage, std::make_shared<vxtest::ColorScreen>("Menu", 0xFF000000));
+        PlayerSettings::init();
+        driver.frame();
+        VxG::sound->playMusic("assets/music/freakyMenu.ogg", volume);
+        ASSERT_TRUE(VxG::sound->music);
+        screen = std::make_shared<VideoState>(source, next);
+        VxG::switchState(screen);
+        ASSERT_TRUE(runUntil("VideoState", 3));
+    }
+    std::string current() const { return VxG::get_state() ? VxG::get_state()->className() : ""; }
+    bool runUntil(const std::string& name, int limit = 1200) {
+        for (int i = 0; i < limit && current() != name; ++i) driver.frame();
+        return current() == name;
+    }
+    void press(int32_t key) {
+        VxG::keys->updateKeyStates(key, true);
+        driver.frame();
+        VxG::keys->updateKeyStates(key, false);
+    }
+    bool traced(const std::string& part) const {
+        for (const auto& t : traces)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // A copy of the cutscene changed by `edit`, written to the temp folder.
+    template <class Edit>
+    std::string damagedCutscene(const std::string& name, Edit edit) {
+        std::ifstream in(std::string(VEXO_ASSET_TREE) + "/" + kCutscene, std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        edit(bytes);
+        const std::string file = testing::TempDir() + "/" + name;
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return file;
+    }
+    const video::WebmPlayer& player() const { return *handler->webm(); }
+
+    vxtest::GameDriver driver;
+    platform::Stage stage{1280, 720};
+    std::shared_ptr<video::WebmHandler> handler;
+    std::shared_ptr<vxtest::ColorScreen> next = std::make_shared<vxtest::ColorScreen>("Next", 0xFF336699);
+    std::shared_ptr<VideoState> screen;
+    std::vector<std::string> traces;
+};
+
+TEST_F(VideoStateTest, PlaysTheCutsceneWithItsTrackInStepThenGoesOn) {
+    enterWithMusic(kCutscene, 0.7);
+    EXPECT_FALSE(VxG::autoPause);
+    EXPECT_GT(screen->videoFrames, 0);
+    ASSERT_TRUE(screen->useSound);
+    EXPECT_TRUE(player().visible());
+    int frames = 0;
+    while (current() == "VideoState" && frames < 2000) {
+        if (screen->notDone) {
+            EXPECT_EQ(VxG::sound->music->get_volume(), 0) << "the music is held silent";
+        }
+        if (player().playing && screen->vidSound && screen->vidSound->get_playing()) {
+            // The track is never more than one video frame (50 ms) from the frame on show.
+            const double videoMs = player().lastDecodedVideoFrame * 1000;
+            EXPECT_NEAR(screen->vidSound->get_time(), videoMs, 50 + 1000.0 / 60) << frames;
+        }
+        driver.frame();
+        ++frames;
+    }
+    EXPECT_EQ(current(), "Next");
+    EXPECT_NEAR(frames, screen->videoFrames * 3, 6) << "20 video frames a second at 60 display frames";
+    EXPECT_EQ(player().renderedCount, screen->videoFrames);
+    EXPECT_EQ(player().bitmapData(), nullptr) << "a finished player released its bitmap";
+    EXPECT_FALSE(player().visible());
+    EXPECT_DOUBLE_EQ(VxG::sound->music->get_volume(), 0.7);
+    EXPECT_TRUE(VxG::autoPause);
+    EXPECT_TRUE(traced("IT ENDED!"));
+}
+
+TEST_F(VideoStateTest, PauseHoldsVideoAndTrackAndResumeSeeksTheTrack) {
+    enter(kCutscene);
+    driver.frames(30);
+    press(VxKey::P);
+    EXPECT_TRUE(handler->paused);
+    EXPECT_EQ(screen->txt->text, screen->pauseText);
+    EXPECT_DOUBLE_EQ(player().alpha(), 0.2);
+    EXPECT_TRUE(traced("PRESSED PAUSE"));
+    driver.frames(60);
+    EXPECT_EQ(current(), "VideoState");
+    EXPECT_FALSE(screen->vidSound->get_playing()) << "the track pauses with the video";
+    EXPECT_EQ(screen->vidSound->get_time(), 0);
+    press(VxKey::P);
+    driver.frame();
+    EXPECT_FALSE(handler->paused);
+    EXPECT_EQ(screen->txt->text, screen->defaultText);
+    EXPECT_DOUBLE_EQ(player().alpha(), 1);
+    EXPECT_TRUE(screen->vidSound->get_playing());
+    const double expected = screen->vidSound->get_length() * player().renderedCount / screen->videoFrames;
+    EXPECT_NEAR(screen->vidSound->get_time(), expected, 50);
+}
+
+TEST_F(VideoStateTest, ResetStartsTheVideoAgain) {
+    enter(kCutscene);
+    driver.frames(40);
+    ASSERT_GT(player().renderedCount, 5);
+    press(VxKey::R);
+    EXPECT_LE(player().renderedCount, 1);
+    EXPECT_EQ(player().lastDecodedVideoFrame, 0);
+    EXPECT_TRUE(player().visible());
+    EXPECT_EQ(current(), "VideoState");
+}
+
+TEST_F(VideoStateTest, AcceptSkipsAtOnceAndGivesTheMusicBack) {
+    enterWithMusic(kCutscene, 0.4);
+    press(VxKey::ENTER);
+    EXPECT_TRUE(runUntil("Next", 5));
+    EXPECT_DOUBLE_EQ(VxG::sound->music->get_volume(), 0.4);
+    EXPECT_FALSE(player().visible());
+}
+
+TEST_F(VideoStateTest, VideosThatCannotPlayAreLoggedAndTheScreenGoesOn) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"assets/videos/missing.webm", "cannot open"},
+        {damagedCutscene("short.webm", [](auto& b) { b.resize(64); }), "unreadable"},
+        {damagedCutscene("noise.webm", [](auto& b) { std::fill(b.begin(), b.end(), 0x42); }), "cannot play"},
+        {damagedCutscene("huge.webm",
+                         [](auto& b) {
+                             const uint8_t width[] = {0xB0, 0x82, 0x01, 0x40};
+                             auto at = std::search(b.begin(), b.end(), std::begin(width), std::end(width));
+                             ASSERT_NE(at, b.end());
+                             at[2] = 0x7F;
+                         }),
+         "above the limit"},
+    };
+    for (const auto& [source, message] : cases) {
+        SCOPED_TRACE(source);
+        traces.clear();
+        enter(source);
+        EXPECT_TRUE(runUntil("Next", 3));
+        EXPECT_TRUE(traced(message));
+        EXPECT_TRUE(VxG::autoPause);
+    }
+}
+
+TEST_F(VideoStateTest, ADamagedVideoPlaysWhatItCanThenGoesOn) {
+    const auto half = damagedCutscene("half.webm", [](auto& b) { b.resize(b.size() / 2); });
+    enter(half);
+    EXPECT_TRUE(runUntil("Next"));
+    EXPECT_TRUE(traced("ends early"));
+    const auto scribbled = damagedCutscene("scribbled.webm", [](auto& b) {
+        for (size_t i = b.size() / 3; i < b.size(); i += 61) b[i] ^= 0xA5;
+    });
+    enter(scribbled);
+    EXPECT_TRUE(runUntil("Next"));
+}
+
+TEST_F(VideoStateTest, WithoutAHandlerTheScreenGoesOn) {
+    GlobalVideo::reset();
+    enter(kCutscene);
+    EXPECT_TRUE(runUntil("Next", 3));
+    EXPECT_TRUE(traced("no video player"));
+    EXPECT_FALSE(screen->useSound) << "no handler: no frame count and no side track";
+}
+
+TEST_F(VideoStateTest, IsMadeByClassName) {
+    VideoState::registerFactory();
+    auto made = platform::Factory::create("VideoState", {platform::Dynamic(kCutscene), platform::Dynamic(next)});
+    auto state = std::dynamic_pointer_cast<VideoState>(made);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->source(), kCutscene);
+    EXPECT_EQ(state->next(), next);
+}
+
+}  // namespace
+}  // namespace game
