@@ -21,7 +21,7 @@ int shownFrame(const vx::VxSprite& button) {
 class JokePauseTest : public test::ScreensTest {
 protected:
     void run(int toggles, const std::string& next) {
-        useChart("bopeebo", "bopeebo");
+        useChart("bopeebo");
         startPlayback();
         auto pause = std::make_shared<GitarooPause>();
         start(pause);
@@ -57,7 +57,7 @@ TEST_F(AltScreensTest, EndingOfTheLastWeekWaitsForEnterThenTheTrailer) {
     start(std::make_shared<test::HostScreen>());
     vx::VxG::switchState(std::make_shared<EndingState>());
     ASSERT_TRUE(runUntil("EndingState"));
-    driver.frames(120);
+    frames(120);
     EXPECT_EQ(current(), "EndingState") << "waits for ENTER";
     vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, true);
     EXPECT_TRUE(runUntil("VideoState"));

@@ -14,21 +14,12 @@ namespace {
 
 class GameOverSubstateTest : public test::ScreensTest {
 protected:
-    std::shared_ptr<GameOverSubstate> die(const std::string& song = "bopeebo") {
-        useChart(song, song);
-        host = std::make_shared<test::HostScreen>();
-        start(host);
-        auto gameOver = std::make_shared<GameOverSubstate>(700, 400);
-        host->openSubState(gameOver);
-        driver.frame();
-        return gameOver;
-    }
+    std::shared_ptr<GameOverSubstate> die() { return openOnHost<GameOverSubstate>("bopeebo"); }
     static std::string anim(const GameOverSubstate& g) { return g.bf->currentAnimName(); }
     static bool musicPlaying() {
         return vx::VxG::sound->music && vx::VxG::sound->music->get_playing();
     }
     void backTo(const std::string& menu);
-    std::shared_ptr<test::HostScreen> host;
 };
 
 TEST_F(GameOverSubstateTest, CharacterAndSoundsFollowThePlayerOfTheChart) {
@@ -36,7 +27,7 @@ TEST_F(GameOverSubstateTest, CharacterAndSoundsFollowThePlayerOfTheChart) {
         std::string song, character, suffix;
     };
     for (const Case& c : {Case{"bopeebo", "bf", ""}, Case{"senpai", "bf-pixel-dead", "-pixel"}}) {
-        useChart(c.song, c.song);
+        useChart(c.song);
         auto gameOver = std::make_shared<GameOverSubstate>(700, 400);
         EXPECT_EQ(gameOver->bf->curCharacter, c.character);
         EXPECT_EQ(gameOver->stageSuffix, c.suffix);
@@ -50,11 +41,7 @@ TEST_F(GameOverSubstateTest, FallThenCameraGlideThenLoopMusic) {
     auto gameOver = die();
     EXPECT_EQ(vx::VxG::camera->target, nullptr);
     EXPECT_FALSE(musicPlaying());
-    int frames = 0;
-    while (anim(*gameOver) == "firstDeath" && frames < 600) {
-        driver.frame();
-        ++frames;
-    }
+    runUntil([&] { return anim(*gameOver) != "firstDeath"; }, 600);
     ASSERT_EQ(anim(*gameOver), "deathLoop");
     // The glide starts at the fall's 13th frame; a shorter fall has none.
     if (gameOver->bf->animation->getByName("firstDeath")->get_numFrames() > 12) {
@@ -64,24 +51,24 @@ TEST_F(GameOverSubstateTest, FallThenCameraGlideThenLoopMusic) {
         EXPECT_EQ(vx::VxG::camera->target, nullptr);
     }
     ASSERT_TRUE(musicPlaying());
-    driver.frames(30);
+    frames(30);
     EXPECT_NEAR(Conductor::songPosition, vx::VxG::sound->music->get_time(), 1e-9);
     EXPECT_GT(Conductor::songPosition, 0);
 }
 
 TEST_F(GameOverSubstateTest, RetryOnceThenTheSongStartsAgain) {
     auto gameOver = die();
-    driver.frames(120);
+    frames(120);
     press(vx::VxKey::ENTER);
     EXPECT_TRUE(gameOver->isEnding);
     EXPECT_EQ(anim(*gameOver), "deathConfirm");
     EXPECT_FALSE(musicPlaying());
-    driver.frames(10);
+    frames(10);
     const int frame = gameOver->bf->animation->get_curAnim()->get_curFrame();
     ASSERT_GT(frame, 0);
     press(vx::VxKey::ENTER);
     EXPECT_GE(gameOver->bf->animation->get_curAnim()->get_curFrame(), frame) << "a second accept does nothing";
-    driver.frames(140);  // 0.7 s wait and most of the 2 s fade
+    frames(140);  // 0.7 s wait and most of the 2 s fade
     EXPECT_EQ(current(), "HostScreen");
     EXPECT_TRUE(runUntil("PlayState", 60));
 }
