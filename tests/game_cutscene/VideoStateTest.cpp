@@ -158,6 +158,23 @@ TEST_F(VideoStateTest, PauseHoldsVideoAndTrackAndResumeSeeksTheTrack) {
     EXPECT_NEAR(screen->vidSound->get_time(), expected, 50);
 }
 
+TEST_F(VideoStateTest, TheTrackIsMovedOnlyWhenItDriftsBy50MsOrMore) {
+    enter(kCutscene);
+    driver.frames(30);
+    press(VxKey::P);  // a paused video shows 0 frames: the track's place is 0
+    driver.frame();
+    for (double drift : {49.0, -49.0}) {
+        screen->vidSound->set_time(drift);
+        driver.frame();
+        EXPECT_EQ(screen->vidSound->get_time(), drift);
+    }
+    for (double drift : {50.0, 400.0}) {
+        screen->vidSound->set_time(drift);
+        driver.frame();
+        EXPECT_EQ(screen->vidSound->get_time(), 0) << drift;
+    }
+}
+
 TEST_F(VideoStateTest, ResetStartsTheVideoAgain) {
     enter(kCutscene);
     driver.frames(40);
