@@ -44,7 +44,6 @@ protected:
         video::videoLogSink() = [this](const std::string& line) { traces.push_back(line); };
         GlobalVideo::reset();
         handler = video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);
-        GlobalVideo::setStage(std::shared_ptr<platform::Stage>(&stage, [](platform::Stage*) {}));
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

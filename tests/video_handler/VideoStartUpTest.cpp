@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "video/handler/GlobalVideo.h"
 #include "video/handler/VideoStartUp.h"
 #include "video/webm/VideoError.h"
@@ -19,6 +20,15 @@ TEST(VideoStartUp, PutsThePlayerAboveTheGameAndInstallsTheHandler) {
     EXPECT_EQ(handler->webm()->name(), "WEBM SHIT");
     EXPECT_FALSE(handler->webm()->visible());
     EXPECT_EQ(GlobalVideo::get(), handler);
+    GlobalVideo::reset();
+}
+
+TEST(VideoStartUp, TheLetterboxFitsTheStageThePlayerIsOn) {
+    GlobalVideo::reset();
+    platform::Stage stage(800, 800);
+    video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);
+    EXPECT_EQ(*GlobalVideo::calc(1), 175);
+    EXPECT_EQ(*GlobalVideo::calc(3), 450);
     GlobalVideo::reset();
 }
 

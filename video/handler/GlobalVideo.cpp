@@ -43,7 +43,9 @@ bool GlobalVideo::isWebm() { return slots().isWebm; }
 void GlobalVideo::setStage(std::weak_ptr<platform::Stage> stage) { slots().stage = std::move(stage); }
 
 std::optional<double> GlobalVideo::calc(int index) {
-    const auto stage = slots().stage.lock();
+    const auto set = slots().stage.lock();
+    const platform::Stage* stage = set.get();
+    if (!stage && slots().webm && slots().webm->webm()) stage = slots().webm->webm()->stage();
     const double sw = stage ? stage->stageWidth() : 1280.0;
     const double sh = stage ? stage->stageHeight() : 720.0;
     return letterbox(index, sw, sh);

@@ -25,7 +25,8 @@ public:
     static std::shared_ptr<VideoHandlerBase> get();
     static bool isWebm();
 
-    // The stage whose size the letterbox fits; without one the game's 1280x720.
+    // The stage whose size the letterbox fits; without one the stage the WebM player is
+    // on, else the game's 1280x720.
     static void setStage(std::weak_ptr<platform::Stage> stage);
     static std::optional<double> calc(int index);
     // Places the object at calc(0), calc(1) and sizes it to calc(2) x calc(3); an object
