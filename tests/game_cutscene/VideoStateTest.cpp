@@ -73,6 +73,7 @@ TEST_F(VideoStateTest, TheTrackIsMovedOnlyWhenItDriftsBy50MsOrMore) {
 
 TEST_F(VideoStateTest, ResetStartsTheVideoAgain) {
     enter(kCutscene);
+    ASSERT_FALSE(VxG::sound->music) << "no music object: the screen does without";
     driver.frames(40);
     ASSERT_GT(player().renderedCount, 5);
     press(VxKey::R);
