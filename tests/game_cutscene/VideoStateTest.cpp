@@ -17,7 +17,7 @@ TEST_F(VideoStateTest, PlaysTheCutsceneWithItsTrackInStepThenGoesOn) {
         if (player().playing && screen->vidSound && screen->vidSound->get_playing()) {
             // The track is never more than one video frame (50 ms) from the frame on show.
             const double videoMs = player().lastDecodedVideoFrame * 1000;
-            EXPECT_NEAR(screen->vidSound->get_time(), videoMs, 50 + 1000.0 / 60) << frames;
+            EXPECT_NEAR(screen->vidSound->get_time(), videoMs, 50) << frames;
         }
         driver.frame();
         ++frames;
