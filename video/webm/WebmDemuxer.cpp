@@ -6,7 +6,8 @@
 
 namespace video {
 
-// The parser's view of a WebmIo: exact reads, skips by seeking.
+// The parser's view of a WebmIo: exact reads (a read past the end is the end of the
+// file), skips by seeking.
 class WebmDemuxer::IoReader : public webm::Reader {
 public:
     explicit IoReader(WebmIo& io) : io_(io) {}
@@ -14,15 +15,11 @@ public:
     webm::Status Read(std::size_t count, std::uint8_t* buffer, std::uint64_t* actual) override {
         *actual = 0;
         if (count == 0) return webm::Status(webm::Status::kOkCompleted);
-        // Take what is left when fewer bytes remain: the parser then reports the end.
-        for (std::size_t n = count; n > 0; n = n > 4096 ? n / 2 : n - 1) {
-            if (auto bytes = io_.read(n)) {
-                std::copy(bytes->begin(), bytes->end(), buffer);
-                *actual = n;
-                return webm::Status(n == count ? webm::Status::kOkCompleted : webm::Status::kOkPartial);
-            }
-        }
-        return webm::Status(webm::Status::kEndOfFile);
+        auto bytes = io_.read(count);
+        if (!bytes) return webm::Status(webm::Status::kEndOfFile);
+        std::copy(bytes->begin(), bytes->end(), buffer);
+        *actual = count;
+        return webm::Status(webm::Status::kOkCompleted);
     }
 
     webm::Status Skip(std::uint64_t count, std::uint64_t* actual) override {
