@@ -170,6 +170,26 @@ TEST_F(PresenceClientTest, OneThreadHoweverOftenInitialized) {
     EXPECT_TRUE(client.initialize(options(server.path()), handlers())) << "a shut-down client can start again";
 }
 
+TEST_F(PresenceClientTest, CallsFromManyThreadsStartOneThread) {
+    FakePresenceServer server(socketPath("threads"));
+    PresenceClient client;
+    std::atomic<int> started{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; ++t)
+        callers.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                started += client.initialize(options(server.path()), handlers());
+                client.updatePresence(detailsOnly("caller " + std::to_string(t)));
+                EXPECT_LE(PresenceClient::liveThreads(), 1);
+            }
+        });
+    for (auto& caller : callers) caller.join();
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(server.waitFor([&] { return !server.received(IpcOpcode::FRAME).empty(); }));
+    client.shutdown();
+    EXPECT_EQ(PresenceClient::liveThreads(), 0);
+}
+
 TEST_F(PresenceClientTest, AnEmptyIdStartsNothing) {
     PresenceClient client;
     auto o = options(socketPath("none"));
