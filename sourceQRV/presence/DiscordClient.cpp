@@ -10,6 +10,9 @@ namespace game {
 namespace {
 
 platform::PresenceClient& client() {
+    // The handlers trace from the presence thread until the client is destroyed at exit:
+    // the trace function is made first so that it is destroyed after the client.
+    (void)vx::traceFunction();
     static platform::PresenceClient instance;
     return instance;
 }
