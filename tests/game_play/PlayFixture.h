@@ -62,7 +62,7 @@ struct PlaySettings {
     bool distractions = true;
     bool songPosition = false;
     double scrollSpeed = 1;
-    int accuracyMod = 0;
+    int accuracyMod = 1;
 };
 
 // The song screen running in a real game loop over the generated pack: manual clock,

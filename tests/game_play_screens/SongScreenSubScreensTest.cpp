@@ -152,7 +152,10 @@ TEST_F(SongScreenTest, ScreenshotsOfThePauseAndGameOverScreens) {
     auto renderer = std::make_unique<platform::GlRenderer>();
     auto shoot = [&](const std::string& name) {
         renderer->render(stage);
-        const auto path = scratch.previous / name;
+        // Beside the asset tree, in the build folder: build/<config>/screenshots/.
+        const auto folder = std::filesystem::path(VEXO_ASSET_TREE).parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        const auto path = folder / name;
         EXPECT_TRUE(renderer->screenshot(path.string())) << path;
         return renderer->capture();
     };
