@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +79,14 @@ TEST_F(PlayTest, EveryChartBuildsAndPlaysItsOpeningWithoutAMiss) {
         EXPECT_EQ(heads, chartEntries);
         EXPECT_TRUE(std::is_sorted(song->unspawnNotes.begin(), song->unspawnNotes.end(),
                                    [](const Note::Ptr& a, const Note::Ptr& b) { return a->strumTime < b->strumTime; }));
+        // Player notes due well before the end of the opening: each must have been judged.
+        int due = 0;
+        auto count = [&](const Note::Ptr& note) { due += note && note->mustPress && note->strumTime < seconds * 1000 - 300; };
+        std::for_each(song->unspawnNotes.begin(), song->unspawnNotes.end(), count);
+        std::for_each(song->notes->members->begin(), song->notes->members->end(), count);
         EXPECT_TRUE(runToSongTime(seconds * 1000));
         EXPECT_EQ(PlayState::misses, 0);
-        EXPECT_GT(song->totalPlayed, 0);
+        EXPECT_GE(song->totalPlayed, due);
         PlayerSettings::reset();
     }
 }

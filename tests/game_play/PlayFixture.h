@@ -120,6 +120,8 @@ protected:
         applySettings(settings);
         PlayState::SONG = std::make_shared<ChartSong>(chart);
         PlayState::storyDifficulty = difficulty;
+        // As the loading step does before every song: the week's assets come first.
+        Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
         auto first = std::make_shared<PlayState>();
         driver.start(stage, first);
         PlayerSettings::init();
