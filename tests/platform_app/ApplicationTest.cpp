@@ -8,6 +8,7 @@
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/SystemCursor.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
@@ -297,4 +298,17 @@ TEST_F(AppApplication, TimersAndPostedWorkRunInHeadlessFrames) {
     plan.frames = 3;
     runHeadless(*app_, plan, log_);
     EXPECT_EQ(order, (std::vector<std::string>{"posted", "frame", "frame", "timer", "frame"}));
+}
+
+TEST_F(AppApplication, HeadlessRunsRecordTheSystemCursor) {
+    SystemCursor::reset();
+    EXPECT_TRUE(SystemCursor::visible());
+    SystemCursor::hide();  // no application yet
+    open();
+    SystemCursor::hide();
+    SystemCursor::show();
+    EXPECT_EQ(SystemCursor::recorded(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(SystemCursor::visible());
+    SystemCursor::reset();
+    EXPECT_TRUE(SystemCursor::recorded().empty());
 }
