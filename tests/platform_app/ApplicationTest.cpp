@@ -9,6 +9,7 @@
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/SystemCursor.h"
+#include "platform/app/WindowResize.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
@@ -154,6 +155,20 @@ TEST_F(AppApplication, ResizeClampsAndTellsTheStage) {
     EXPECT_EQ(events_, std::vector<std::string>{"0 resize"});
     app_->setWindowPosition(40, 50);
     EXPECT_NO_THROW((void)app_->windowX());
+}
+
+TEST_F(AppApplication, ResizingTheWindowOfAStage) {
+    open();
+    trace(Event::RESIZE);
+    resizeWindow(stage(), 300, 200);
+    EXPECT_EQ(stage().stageWidth(), 300);
+    app_->pumpEvents();
+    EXPECT_EQ(events_, std::vector<std::string>{"0 resize"});
+    Stage alone(100, 100);  // no window shows it
+    resizeWindow(alone, 50, 0);
+    EXPECT_EQ(alone.stageWidth(), 50);
+    EXPECT_EQ(alone.stageHeight(), 1);
+    EXPECT_EQ(stage().stageWidth(), 300);
 }
 
 TEST_F(AppApplication, WindowEventsReachTheStage) {
