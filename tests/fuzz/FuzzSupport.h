@@ -63,3 +63,15 @@ inline void readAtlas(const AtlasReader& reader, const uint8_t* data, std::size_
 }
 
 }  // namespace fuzz
+
+// The entry points of an atlas reader's fuzz target: the engine set up once, then every
+// input read by `reader`.
+#define VEXO_ATLAS_FUZZ_TARGET(reader)                                                 \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                               \
+        fuzz::tileEngine();                                                            \
+        return 0;                                                                      \
+    }                                                                                  \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {     \
+        fuzz::readAtlas(reader, data, size);                                           \
+        return 0;                                                                      \
+    }
