@@ -33,8 +33,10 @@ pack_files() {
   [[ -d "$pack" ]] && find "$pack" -type f "$@" -print0
 }
 
-rm -rf "$build/seeds" "$build/findings"
-mkdir -p "$build/findings" "$build/logs"
+rm -rf "$build/seeds" "$build/findings" "$build/tmp"
+mkdir -p "$build/findings" "$build/logs" "$build/tmp"
+# Forked workers and the replay target keep their files here, not in a /tmp shared with others.
+export TMPDIR="$PWD/$build/tmp"
 [[ -d "$pack" ]] || echo "No asset pack at $pack (build the project first): seeding from the fixtures only."
 while IFS= read -r -d '' f; do seed fuzz_json "$f"; done < <(pack_files -name '*.json' -size -16k)
 while IFS= read -r -d '' f; do seed fuzz_chart "$f"; done < <(pack_files -path '*/data/*' -name '*.json' -size -64k)
@@ -54,16 +56,18 @@ seed fuzz_packer_text "$fixtures/sheet.txt" "$fixtures/sheet-crlf.txt"
 seed fuzz_libgdx "$fixtures/sheet.atlas"
 seed fuzz_png "$fixtures/sheet.png"
 
-# run <target>: one fuzzing session; prints "<target> ok" or "<target> FOUND".
+# run <target>: one fuzzing session; prints "<target> ok", "<target> FOUND ..." or "<target> FAILED ...".
 run() {
-  local t=$1
+  local t=$1 status=0
   mkdir -p "$build/corpus/$t" "$build/seeds/$t"
-  if "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=1536 -print_final_stats=1 $keep_going \
-      -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$build/seeds/$t" >"$build/logs/$t.log" 2>&1 &&
-      ! ls "$build/findings/$t-"* >/dev/null 2>&1; then
-    echo "$t ok"
-  else
+  "$build/fuzz/$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=1536 -print_final_stats=1 $keep_going \
+    -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$build/seeds/$t" >"$build/logs/$t.log" 2>&1 || status=$?
+  if ls "$build/findings/$t-"* >/dev/null 2>&1; then
     echo "$t FOUND something: $build/logs/$t.log"
+  elif [[ $status != 0 ]]; then
+    echo "$t FAILED (exit $status): $build/logs/$t.log"
+  else
+    echo "$t ok"
   fi
 }
 # VEXO_FUZZ_KEEP_GOING=1: each target runs its whole time in a forked worker and keeps every
@@ -83,5 +87,7 @@ echo "$results"
 if grep -q FOUND <<<"$results"; then
   echo "Findings in $build/findings/:"
   ls "$build/findings"
+fi
+if grep -qE 'FOUND|FAILED' <<<"$results"; then
   exit 1
 fi
