@@ -111,8 +111,8 @@ void PlayState::create() {
     detailsPausedText = "Paused - " + detailsText;
     DiscordClient::changePresence(songDetails(), scoreLine(true), iconRPC);
 
-    camGame = std::make_shared<vx::VxCamera>(0, 0, VxG::width, VxG::height);
-    camHUD = std::make_shared<vx::VxCamera>(0, 0, VxG::width, VxG::height);
+    camGame = vx::VxCamera::create(0, 0, VxG::width, VxG::height);
+    camHUD = vx::VxCamera::create(0, 0, VxG::width, VxG::height);
     camHUD->bgColor &= 0x00FFFFFF;
     VxG::cameras->reset(camGame);
     VxG::cameras->add(camHUD, false);
