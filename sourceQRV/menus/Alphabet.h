@@ -16,7 +16,7 @@ class Alphabet : public vx::VxTypedSpriteGroup<AlphaCharacter> {
 public:
     using Ptr = std::shared_ptr<Alphabet>;
 
-    // `typed` text is laid out at once as well: no screen types its text.
+    // `typed` text appears one character at a time.
     Alphabet(double x = 0, double y = 0, std::string text = "", bool bold = false, bool typed = false);
     std::string className() const override { return "Alphabet"; }
 
@@ -38,11 +38,19 @@ public:
     std::string personTalking = "gf";
 
     void addText();
+    // Lays out `text` one character per timer tick, with typing sounds.
+    void startTypedText();
     void doSplitWords();
     void update(double elapsed) override;
 
 protected:
     void postConstruct() override;
+
+private:
+    struct Typing;
+    void typeNext(Typing& typing);
+
+    bool typed_ = false;
 };
 
 }  // namespace game

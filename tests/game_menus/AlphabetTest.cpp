@@ -6,6 +6,9 @@
 
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
+#include "engine/math/VxRandom.h"
+#include "engine/timer/VxTimer.h"
+#include "engine/timer/VxTimerManager.h"
 #include "platform/assets/Assets.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/menus/Alphabet.h"
@@ -21,6 +24,8 @@ protected:
         platform::Assets::reset();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         Paths::reset();
+        timers = std::make_shared<vx::VxTimerManager>();
+        vx::VxTimer::globalManager = timers;
     }
     void TearDown() override {
         vx::VxG::resetForTests();
@@ -28,6 +33,7 @@ protected:
         platform::Assets::reset();
         Paths::reset();
     }
+    std::shared_ptr<vx::VxTimerManager> timers;
     static std::vector<AlphaCharacter::Ptr> glyphs(const Alphabet& text) {
         return {text.listOAlphabets.begin(), text.listOAlphabets.end()};
     }
@@ -73,6 +79,35 @@ TEST_F(AlphabetTest, RegularLettersStandOnOneBaseline) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->animation->get_curAnim()->name, "A");
     for (const auto& glyph : list) EXPECT_DOUBLE_EQ(glyph->y + glyph->get_height(), 110);
+}
+
+TEST_F(AlphabetTest, TypedTextAppearsOneCharacterPerTick) {
+    auto empty = vx::VxSprite::create<Alphabet>(0, 80, "", false, true);
+    int running = 0;
+    timers->forEach([&](vx::VxTimer&) { ++running; });
+    EXPECT_EQ(running, 0) << "an empty text starts no timer";
+    EXPECT_TRUE(empty->listOAlphabets.empty());
+
+    auto text = vx::VxSprite::create<Alphabet>(0, 0, "ab 1\nc", false, true);
+    EXPECT_TRUE(text->listOAlphabets.empty());
+    for (int i = 0; i < 200; ++i) timers->update(0.01);
+    const auto list = glyphs(*text);
+    ASSERT_EQ(list.size(), 5u) << "a, b, space, 1, c";
+    const std::vector<std::string> names = {"a", "b", " ", "1", "c"};
+    for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->animation->get_name(), names[i]);
+    // Regular glyphs sit 90 pixels right of their column; glyphs are 3 pixels apart and
+    // a space glyph comes after a 20-pixel gap.
+    auto right = [&](std::size_t i) { return list[i]->x + list[i]->get_width(); };
+    EXPECT_DOUBLE_EQ(list[0]->x, 90);
+    EXPECT_DOUBLE_EQ(list[1]->x, right(0) + 3);
+    EXPECT_DOUBLE_EQ(list[2]->x, right(1) + 3 + 20);
+    EXPECT_DOUBLE_EQ(list[3]->x, right(2) + 3);
+    // The line feed starts the next row at the left, letters on a baseline 60 pixels lower.
+    EXPECT_DOUBLE_EQ(list[4]->x, 90);
+    EXPECT_EQ(list[4]->row, 1);
+    EXPECT_DOUBLE_EQ(list[4]->y + list[4]->get_height(), 170);
+    EXPECT_DOUBLE_EQ(list[0]->y + list[0]->get_height(), 110);
+    EXPECT_DOUBLE_EQ(text->yMulti, 2);
 }
 
 TEST_F(AlphabetTest, MenuItemsGlideToTheirRows) {

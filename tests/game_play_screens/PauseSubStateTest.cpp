@@ -18,15 +18,7 @@ namespace fs = std::filesystem;
 class PauseSubStateTest : public test::ScreensTest {
 protected:
     // The pause menu open over a plain screen, on the chart of Bopeebo.
-    std::shared_ptr<PauseSubState> openPause() {
-        useChart("bopeebo", "bopeebo");
-        host = std::make_shared<test::HostScreen>();
-        start(host);
-        auto pause = std::make_shared<PauseSubState>(0, 0);
-        host->openSubState(pause);
-        driver.frame();
-        return pause;
-    }
+    std::shared_ptr<PauseSubState> openPause() { return openOnHost<PauseSubState>("bopeebo"); }
     static std::vector<std::string> items(const PauseSubState& pause) {
         std::vector<std::string> texts;
         for (const auto& item : *pause.grpMenuShit->members)
@@ -37,7 +29,6 @@ protected:
         fs::create_directories(file.parent_path());
         std::ofstream(file).flush();
     }
-    std::shared_ptr<test::HostScreen> host;
 };
 
 TEST_F(PauseSubStateTest, SelectionWrapsAndHighlightsOneItem) {
@@ -66,7 +57,7 @@ TEST_F(PauseSubStateTest, PauseLoopStartsSilentInItsFirstHalfAndFadesIn) {
     EXPECT_GT(pause->pauseMusic->get_length(), 0);
     EXPECT_LE(pause->pauseMusic->get_time(), pause->pauseMusic->get_length() / 2 + 100);
     EXPECT_LT(pause->pauseMusic->get_volume(), 0.01);
-    driver.frames(600);  // 10 s
+    frames(600);  // 10 s
     EXPECT_NEAR(pause->pauseMusic->get_volume(), 0.1, 0.01);
 }
 
@@ -144,22 +135,28 @@ TEST_F(PauseSubStateTest, RestartBuildsTheSameScreenAgainWithItsStatics) {
     press(vx::VxKey::DOWN);
     press(vx::VxKey::ENTER);
     ASSERT_TRUE(runUntil("HostScreen", 100));
-    driver.frames(60);
+    frames(60);
     EXPECT_NE(vx::VxG::get_state(), host) << "a new screen";
     EXPECT_EQ(PlayState::songOffset, 4);
     EXPECT_EQ(PlayState::storyPlaylist, (std::vector<std::string>{"Bopeebo", "Fresh"}));
 }
 
-TEST_F(PauseSubStateTest, ExitToMenuBringsBackThePlayersSettings) {
-    for (bool playback : {true, false}) {
-        if (playback) startPlayback();
-        auto pause = openPause();
-        press(vx::VxKey::UP);
-        press(vx::VxKey::ENTER);
-        EXPECT_TRUE(runUntil("MainMenuState")) << playback;
-        EXPECT_FALSE(PlayState::loadRep);
-        expectPlayersSettings();
-    }
+TEST_F(PauseSubStateTest, ExitToMenuLeavesTheSettingsAlone) {
+    openPause();
+    press(vx::VxKey::UP);
+    press(vx::VxKey::ENTER);
+    EXPECT_TRUE(runUntil("MainMenuState"));
+    expectPlayersSettings();
+}
+
+TEST_F(PauseSubStateTest, ExitToMenuEndsAPlaybackWithThePlayersSettings) {
+    startPlayback();
+    openPause();
+    press(vx::VxKey::UP);
+    press(vx::VxKey::ENTER);
+    EXPECT_TRUE(runUntil("MainMenuState"));
+    EXPECT_FALSE(PlayState::loadRep);
+    expectPlayersSettings();
 }
 
 }  // namespace

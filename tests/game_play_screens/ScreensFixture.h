@@ -1,31 +1,11 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
-#include <vector>
 
-#include "engine/core/Trace.h"
-#include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
-#include "engine/input/keyboard/VxKeyboard.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/Stage.h"
-#include "platform/sound/SoundSystem.h"
-#include "platform/sound/VirtualSoundBackend.h"
-#include "platform/text/Font.h"
-#include "sourceQRV/beat/MusicBeatState.h"
-#include "sourceQRV/chart/Song.h"
-#include "sourceQRV/controls/PlayerSettings.h"
-#include "sourceQRV/data/GameSave.h"
-#include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/StoryMenuState.h"
-#include "sourceQRV/play/PlayState.h"
-#include "sourceQRV/replay/Replay.h"
 #include "platform/runtime/Factory.h"
-#include "tests/engine_addons/TransitionFixture.h"
+#include "sourceQRV/beat/MusicBeatState.h"
+#include "sourceQRV/replay/Replay.h"
+#include "tests/game_play/PlayFixture.h"
 
 namespace game::test {
 
@@ -35,70 +15,55 @@ public:
     std::string className() const override { return "HostScreen"; }
 };
 
-// A running game over the generated asset pack, on a manual clock and the virtual
-// sound backend, with player one's keyboard controls, an in-memory settings store
-// holding the player's own values, and a scratch working folder for marker files.
-class ScreensTest : public ::testing::Test {
+// The song-play fixture with the player's own stored "botplay", "scrollSpeed" and
+// "downscroll", the week's assets first (as the way into song play leaves them), and
+// helpers to open a sub-screen or a screen of its own.
+class ScreensTest : public PlayTest {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        folder = std::filesystem::temp_directory_path() / ("vexo-screens-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(folder);
-        previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-
-        platform::Assets::reset();
-        platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
-        platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-        Paths::reset();
-        PlayState::resetStatics();
-        StoryMenuState::reset();
-        platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        stored = platform::Dynamic::record();
-        stored.set("botplay", platform::Dynamic(false));
-        stored.set("scrollSpeed", platform::Dynamic(2.5));
-        stored.set("downscroll", platform::Dynamic(true));
-        GameSave::bind(stored, [] { return true; });
+        PlayTest::SetUp();
+        Paths::setCurrentLevel("week1");
+        GameSave::set("botplay", platform::Dynamic(false));
+        GameSave::set("scrollSpeed", platform::Dynamic(2.5));
+        GameSave::set("downscroll", platform::Dynamic(true));
         platform::Factory::add("HostScreen", [] { return std::make_shared<HostScreen>(); });
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
-    }
-    void TearDown() override {
-        vx::traceFunction() = vx::standardTrace;
-        PlayerSettings::reset();
-        PlayState::resetStatics();
-        StoryMenuState::reset();
-        GameSave::reset();
-        Paths::reset();
-        std::filesystem::current_path(previousFolder);
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 
+    using PlayTest::runUntil;
     // Starts the game on `first` and runs until it is current.
     void start(std::shared_ptr<vx::VxState> first) {
         driver.start(stage, first);
         PlayerSettings::init();
         ASSERT_TRUE(runUntil(first->className()));
     }
-    // The chart of a song of the pack (lower-case name) as the song screen's chart.
-    void useChart(const std::string& chart, const std::string& song) {
-        PlayState::SONG = std::make_shared<ChartSong>(Song::loadFromJson(chart, song));
+    // The sub-screen made with (700, 400), opened over a plain screen on the chart of `song`.
+    template <class Sub>
+    std::shared_ptr<Sub> openOnHost(const std::string& song) {
+        useChart(song);
+        host = std::make_shared<HostScreen>();
+        start(host);
+        auto sub = std::make_shared<Sub>(700, 400);
+        host->openSubState(sub);
+        frame();
+        return sub;
     }
-    std::string current() const {
-        auto state = vx::VxG::get_state();
-        return state ? state->className() : "";
+    // The chart of a song of the pack (lower-case name) as the song screen's chart.
+    void useChart(const std::string& song) {
+        PlayState::SONG = std::make_shared<ChartSong>(Song::loadFromJson(song, song));
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
     }
     // Runs frames until the current screen is `name` (at most `limit`).
     bool runUntil(const std::string& name, int limit = 400) {
-        for (int i = 0; i < limit && current() != name; ++i) driver.frame();
-        return current() == name;
+        return runUntil([&] { return current() == name; }, limit);
     }
-    // One frame with the key just pressed, then it is let go.
+    // One frame with the key just pressed, then one with it let go.
     void press(int32_t key) {
-        vx::VxG::keys->updateKeyStates(key, true);
-        driver.frame();
-        vx::VxG::keys->updateKeyStates(key, false);
-        driver.frame();
+        keyDown(key);
+        frame();
+        keyUp(key);
+        frame();
     }
     // A replay playback of the song, its settings overridden in memory.
     void startPlayback() {
@@ -119,11 +84,7 @@ protected:
         EXPECT_EQ(stored.get("downscroll"), platform::Dynamic(true));
     }
 
-    vxtest::GameDriver driver;
-    platform::Stage stage{1280, 720};
-    platform::Dynamic stored;
-    std::vector<std::string> traces;
-    std::filesystem::path folder, previousFolder;
+    std::shared_ptr<HostScreen> host;
 };
 
 }  // namespace game::test
