@@ -112,8 +112,12 @@ TEST_F(StageBuildTest, EveryStageBuildsItsSceneryInDrawingOrder) {
             EXPECT_EQ(sprite.scrollFactor->y(), layer.scrollY);
             EXPECT_EQ(sprite.antialiasing, layer.smooth);
             EXPECT_EQ(sprite.active, !layer.still);
-            if (layer.size > 0) EXPECT_EQ(sprite.get_width(), std::trunc(sprite.frameWidth * layer.size));
-            if (layer.anim != "*") EXPECT_EQ(animOf(sprite), layer.anim);
+            if (layer.size > 0) {
+                EXPECT_EQ(sprite.get_width(), std::trunc(sprite.frameWidth * layer.size));
+            }
+            if (layer.anim != "*") {
+                EXPECT_EQ(animOf(sprite), layer.anim);
+            }
         }
         state->destroy();
         state = nullptr;

@@ -119,7 +119,9 @@ TEST_F(StageEventsTest, CityLightsChangeEveryFourBeatsAndTheTrainRunsItsCourse) 
             while (s.trainMoving && frames < 2000) {
                 step(1.0 / 60);
                 s.stageUpdate(1.0 / 60);
-                if (s.trainMoving && !s.startedMoving) EXPECT_EQ(s.phillyTrain->x, startX);
+                if (s.trainMoving && !s.startedMoving) {
+                    EXPECT_EQ(s.phillyTrain->x, startX);
+                }
                 ++frames;
             }
             EXPECT_FALSE(s.trainMoving);
@@ -186,7 +188,9 @@ TEST_F(StageEventsTest, LightningStrikesAtMostOncePerOffsetAndScaresTheSingers) 
         if (s.lightningStrikeBeat == b) {
             ++strikes;
             EXPECT_GT(b, lastBeat + offset);
-            if (last > 0) EXPECT_GE(b, last + 9);
+            if (last > 0) {
+                EXPECT_GE(b, last + 9);
+            }
             last = b;
             EXPECT_GE(s.lightningOffset, 8);
             EXPECT_LE(s.lightningOffset, 24);
