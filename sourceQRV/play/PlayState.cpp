@@ -10,6 +10,8 @@
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "sourceQRV/data/GameSave.h"
+#include "platform/runtime/Factory.h"
+#include "platform/runtime/Properties.h"
 #include "sourceQRV/replay/Replay.h"
 
 namespace game {
@@ -95,11 +97,23 @@ double PlayState::noteSpeed() {
     return SONG ? SONG->speed() : 1;
 }
 
-void PlayState::update(double elapsed) { MusicBeatState::update(elapsed); }
-void PlayState::create() { MusicBeatState::create(); }
-void PlayState::openSubState(std::shared_ptr<vx::VxSubState> subState) { MusicBeatState::openSubState(std::move(subState)); }
-void PlayState::closeSubState() { MusicBeatState::closeSubState(); }
-void PlayState::stepHit() { MusicBeatState::stepHit(); }
-void PlayState::beatHit() { MusicBeatState::beatHit(); }
+void PlayState::registerClass() {
+    using platform::Properties;
+    if (Properties::isRegistered("PlayState")) return;
+    Properties::registerClass("PlayState", "MusicBeatState");
+    Properties::addField("PlayState", "health", &PlayState::health);
+    Properties::addField("PlayState", "songPositionBar", &PlayState::songPositionBar);
+    Properties::addField("PlayState", "combo", &PlayState::combo);
+    Properties::addField("PlayState", "songScore", &PlayState::songScore);
+    Properties::addField("PlayState", "accuracy", &PlayState::accuracy);
+    Properties::addField("PlayState", "defaultCamZoom", &PlayState::defaultCamZoom);
+    Properties::addField("PlayState", "camZooming", &PlayState::camZooming);
+    Properties::addField("PlayState", "gfSpeed", &PlayState::gfSpeed);
+    Properties::addField("PlayState", "curSong", &PlayState::curSong);
+    Properties::addField("PlayState", "paused", &PlayState::paused);
+    Properties::addField("PlayState", "canPause", &PlayState::canPause);
+    platform::Factory::add("PlayState", [] { return std::make_shared<PlayState>(); });
+    Note::registerClass();
+}
 
 }  // namespace game

@@ -7,14 +7,17 @@
 
 #include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
+#include "engine/tween/VxTween.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/chart/ChartSong.h"
 #include "sourceQRV/play/Note.h"
+#include "sourceQRV/scoring/Ratings.h"
 
 namespace vx {
 class VxBar;
 class VxCamera;
 class VxObject;
+class VxPoint;
 class VxSound;
 class VxSubState;
 class VxText;
@@ -32,6 +35,9 @@ class HealthIcon;
 class ModchartState;
 class Replay;
 class WiggleEffect;
+
+// Tweens the game camera's zoom (the camera has no by-name zoom).
+void tweenGameZoom(double to, double duration, vx::TweenOptions options);
 
 // The song-playing screen: one instance plays one attempt at one song. The statics are
 // the hand-over area of the menus (chart, mode, difficulty, replay) and the shared
@@ -262,6 +268,48 @@ public:
 
     // Registers creation by name and the by-name properties of the screen (once).
     static void registerClass();
+
+    // The hit counters the rank and score line read.
+    static HitCounts hitCounts();
+    // The offset written in an offset marker's name ("12.5.offset" gives 12.5); 0 when
+    // the name does not begin with a number.
+    static double offsetFromMarkerName(const std::string& fileName);
+    // The follow lerp of the game camera for a measured frame rate (0: the cap).
+    static double followLerpFor(double measuredFps, double fpsCap);
+
+private:
+    // Presence texts of a running song.
+    std::string songDetails() const;
+    std::string scoreLine(bool leadingBreak) const;
+    void publishSongPresence(bool leadingBreak, bool withTimeLeft);
+
+    void readOffsetMarker(const std::string& folder);
+    void placeOpponent(vx::VxPoint& camPos);
+    void placeByStage();
+    void buildHud();
+    // Song position frame, bar and name text, drawn on the HUD camera.
+    void buildSongPositionBar(double max);
+    void lightsIntro();
+    void routeIntro(const std::shared_ptr<DialogueBox>& box);
+    void countdownTick(int counter);
+    void thornsFigure(const std::shared_ptr<vx::VxSprite>& figure, const std::shared_ptr<vx::VxSprite>& red,
+                      const std::shared_ptr<DialogueBox>& box);
+    void updateScriptExchange(double elapsed);
+    void updateIcons();
+    void advanceSongClock();
+    void sectionEvents();
+    void cheer();
+    void runGameOver();
+    void openPauseScreen();
+    void openChartEditor();
+    void notePass(const Note::Ptr& note);
+    void clipHoldPiece(Note& note, const vx::VxSprite& opponentReceptor);
+    void removeNote(const Note::Ptr& note);
+    void pressFrame(const std::array<bool, 4>& pressed);
+    void automaticHits();
+    void animateReceptors(const std::array<bool, 4>& pressed, const std::array<bool, 4>& held);
+    void endStoryWeek();
+    void loadNextStorySong();
 };
 
 }  // namespace game
