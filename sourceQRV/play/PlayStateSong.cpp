@@ -10,7 +10,6 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/util/AsciiCase.h"
-#include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
@@ -63,7 +62,8 @@ void PlayState::readOffsetMarker(const std::string& song) {
         vx::trace(refusedSongNameMessage(song));
         return;
     }
-    const fs::path folder = platform::Assets::baseFolder() / "assets" / "data" / vx::toLowerAscii(song);
+    // The song's data folder of the working folder, beside the pause screen's renames.
+    const fs::path folder = fs::path("assets") / "data" / vx::toLowerAscii(song);
     for (const fs::path& file : sortedFiles(folder)) {
         if (!endsWith(file.string(), kMarkerSuffix)) continue;
         vx::trace("Found offset file: " + file.string());
