@@ -126,11 +126,12 @@ void stageLimo(Pack& pack) {
         pen.poly({{350, 45}, {500, 45}, {580, 100}, {300, 100}}, 0x90C8F0, 5, 0x200808);
         for (double x : {170.0, 600.0}) pen.ellipse(x, 195, 45, 45, 0x202020, 8, 0x000000);
     }));
+    // Placed 400 above the back limousine, the dancers stand on its roof.
     Look dancer = cast::mom();
     dancer.scale = 0.7;
     dancer.top = 0xF060B0;
     dancer.hair = 0xF8E070;
-    Frames dance = drawFrames({150, 340, 16}, {{"bg dancer sketch PINK", Move::Dance, LEFT, 30}}, [&](Pen& pen, const Step& s) {
+    Frames dance = drawFrames({150, 410, 16}, {{"bg dancer sketch PINK", Move::Dance, LEFT, 30}}, [&](Pen& pen, const Step& s) {
         Pose p = poseFor(dancer, s);
         p.micHand = 0;
         drawFigure(pen, dancer, p);
