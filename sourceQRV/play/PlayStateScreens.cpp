@@ -18,7 +18,6 @@
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/scoring/Highscore.h"
-#include "sourceQRV/scoring/HelperFunctions.h"
 
 namespace game {
 

@@ -62,7 +62,7 @@ struct PlaySettings {
     bool distractions = true;
     bool songPosition = false;
     double scrollSpeed = 1;
-    int accuracyMod = 0;
+    int accuracyMod = 1;
 };
 
 // The song screen running in a real game loop over the generated pack: manual clock,
@@ -120,6 +120,8 @@ protected:
         applySettings(settings);
         PlayState::SONG = std::make_shared<ChartSong>(chart);
         PlayState::storyDifficulty = difficulty;
+        // As the loading step does before every song: the week's assets come first.
+        Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
         auto first = std::make_shared<PlayState>();
         driver.start(stage, first);
         PlayerSettings::init();
