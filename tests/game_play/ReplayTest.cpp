@@ -115,5 +115,17 @@ TEST_F(PlayTest, AReplayThatCannotBeWrittenKeepsTheBestScore) {
     EXPECT_EQ(current(), "FreeplayState");
 }
 
+TEST_F(PlayTest, AScoreThatCannotBeWrittenIsKeptAndPlayGoesOn) {
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    flushWorks = false;
+    screen->songScore = 900;
+    screen->endSong();
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(),
+                            [](const std::string& t) { return t.find("Could not write the best scores") != std::string::npos; }));
+    EXPECT_EQ(Highscore::getScore("Tutorial", 2), 900) << "kept in memory for the next save";
+    frame();
+    EXPECT_EQ(current(), "FreeplayState");
+}
+
 }  // namespace
 }  // namespace game::test
