@@ -12,6 +12,7 @@
 #include "platform/assets/EmbeddedResources.h"
 #include "platform/files/Files.h"
 #include "platform/text/Font.h"
+#include "platform/time/Clock.h"
 #include "platform/display/Stage.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
@@ -28,18 +29,20 @@ protected:
         platform::EmbeddedResources::clear();
         platform::EmbeddedResources::addTable(*table);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
+        vx::VxG::resetForTests();
+        platform::setClock(clock);
         std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-debug-XXXXXX").string();
         root_ = ::mkdtemp(tmpl.data());
         platform::setStorageRoot(root_);
         platform::SharedObject::forgetAll();
-        vx::VxG::save = std::make_shared<vx::VxSave>();
         vx::VxG::save->bind("vx");
         vx::debug::Window::resetStatics();
         stage = std::make_shared<platform::Stage>(640, 480);
     }
     void TearDown() override {
         stage.reset();
-        vx::VxG::save.reset();
+        vx::VxG::resetForTests();
+        platform::setClock(std::make_shared<platform::SystemClock>());
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
         std::error_code ec;
@@ -68,6 +71,7 @@ protected:
         release(x1, y1);
     }
 
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::Stage> stage;
 
 private:
