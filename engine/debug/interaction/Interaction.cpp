@@ -162,12 +162,12 @@ void Interaction::registerCustomCursor(const std::string& name, std::shared_ptr<
 
 void Interaction::updateCustomCursors() {
     if (!activeTool || _debuggerInteraction || !activeTool->cursor) {
-        if (VxG::mouse) VxG::mouse->useSystemCursor = true;
+        if (VxG::mouse) VxG::mouse->set_useSystemCursor(true);
         return;
     }
     const std::string name = activeTool->cursorInUse.empty() ? activeTool->getName() : activeTool->cursorInUse;
     for (const auto& child : _customCursor->children()) child->setVisible(child->name() == name);
-    if (VxG::mouse && VxG::mouse->visible) VxG::mouse->visible = false;
+    if (VxG::mouse && VxG::mouse->visible) VxG::mouse->set_visible(false);
 }
 
 void Interaction::setActiveTool(Tool* tool) {
@@ -189,12 +189,12 @@ void Interaction::setActiveTool(Tool* tool) {
 }
 
 void Interaction::setSystemCursorVisibility(bool show) {
-    if (VxG::mouse) VxG::mouse->useSystemCursor = show;
+    if (VxG::mouse) VxG::mouse->set_useSystemCursor(show);
     _customCursor->setVisible(!show);
 }
 
 void Interaction::setToolsCursorVisibility(bool show) {
-    if (VxG::mouse) VxG::mouse->useSystemCursor = false;
+    if (VxG::mouse) VxG::mouse->set_useSystemCursor(false);
     _customCursor->setVisible(show);
     if (!show)
         for (const auto& child : _customCursor->children()) child->setVisible(false);
@@ -208,8 +208,8 @@ void Interaction::saveSystemCursorInfo() {
 
 void Interaction::restoreSystemCursor() {
     if (VxG::mouse) {
-        VxG::mouse->useSystemCursor = _wasUsingSystemCursor;
-        VxG::mouse->visible = _wasMouseVisible;
+        VxG::mouse->set_useSystemCursor(_wasUsingSystemCursor);
+        VxG::mouse->set_visible(_wasMouseVisible);
     }
     _customCursor->setVisible(false);
 }
