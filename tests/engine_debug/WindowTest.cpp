@@ -2,6 +2,8 @@
 
 #include "DebugStage.h"
 #include "engine/debug/DebuggerIcons.h"
+#include "engine/debug/LogStyle.h"
+#include "engine/debug/Watch.h"
 #include "platform/assets/EmbeddedResources.h"
 #include "platform/bitmap/Png.h"
 
@@ -114,6 +116,27 @@ TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
     EXPECT_EQ(vx::debug::GraphicCloseButton().width(), 8);
     EXPECT_EQ(vx::debug::GraphicWindowHandle().height(), 10);
     EXPECT_EQ(vx::debug::GraphicVx().width(), 12);
+}
+
+TEST_F(WindowTest, ATrackerIsAPlainRememberedWindow) {
+    auto tracker = std::make_shared<vx::debug::Tracker>("Tracker");
+    EXPECT_EQ(tracker->id(), 0);
+    EXPECT_EQ(tracker->windowWidth(), 0);
+    tracker->resize(10, 10);
+    EXPECT_EQ(tracker->windowWidth(), 50);
+    EXPECT_EQ((vx::debug::TrackerProfile{"VxSprite", std::nullopt, std::nullopt}.toString()),
+              "(variables: null | extensions: null)");
+}
+
+TEST(LogStyle, SharedStylesAndDefaults) {
+    using vx::debug::LogStyle;
+    LogStyle plain;
+    EXPECT_EQ(plain.prefix, LogStyle::NORMAL.prefix);
+    EXPECT_EQ(plain.color, LogStyle::NORMAL.color);
+    EXPECT_EQ(LogStyle::CONSOLE.prefix, "> ");
+    EXPECT_EQ(LogStyle::WARNING.errorSound, "vx/sounds/beep");
+    EXPECT_TRUE(LogStyle::ERROR.openConsole);
+    EXPECT_FALSE(LogStyle::NOTICE.errorSound);
 }
 
 }  // namespace
