@@ -55,13 +55,7 @@ public:
     bool visible = false;
 
     bool set_drawDebug(bool value) { return drawDebug = value; }
-    // Tells visibilityChanged when the value changes.
-    bool set_visible(bool value) {
-        if (value == visible) return value;
-        visible = value;
-        visibilityChanged.dispatch();
-        return value;
-    }
+    bool set_visible(bool value) { return visible = value; }
     template <class... A>
     void setLayout(A&&...) {}
     void resetLayout() {}

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include "engine/core/VxG.h"
+#include "engine/debug/TooltipOverlay.h"
 #include "engine/debug/Window.h"
 #include "engine/save/VxSave.h"
 #include "platform/assets/EmbeddedResources.h"
@@ -41,6 +42,7 @@ protected:
     }
     void TearDown() override {
         stage.reset();
+        vx::debug::Tooltip::reset();
         vx::VxG::resetForTests();
         platform::setClock(std::make_shared<platform::SystemClock>());
         platform::SharedObject::forgetAll();

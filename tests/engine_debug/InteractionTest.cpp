@@ -106,6 +106,14 @@ TEST_F(InteractionTest, TransformScalesAndRotatesByItsHandles) {
     gesture(rotateHandle.x - off, rotateHandle.y - off, cx - dy - off, cy + dx - off);
     EXPECT_NEAR(a->angle, 90, 2);  // the pointer is read in whole pixels
     EXPECT_EQ(Transform::getCursorNameByMarker(7), "");
+
+    // The target is held weakly: once the game lets it go, the tool has none.
+    clickButton(*panel->getTool<Pointer>());
+    gesture(500, 400, 500, 400);
+    state->remove(a, true);
+    a.reset();
+    EXPECT_EQ(transform->target(), nullptr);
+    step();
 }
 
 TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {

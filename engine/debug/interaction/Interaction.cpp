@@ -26,11 +26,11 @@
 namespace vx::debug {
 
 Interaction::Interaction(std::shared_ptr<platform::Sprite> container)
-    : Window("Tools", std::make_shared<GraphicInteractive>(), 40, 25, false), _container(std::move(container)) {
+    : Window("Tools", std::make_shared<GraphicInteractive>(), 40, 25, false), _container(container) {
     reposition(2, 100);
     _customCursor = std::make_shared<platform::Sprite>();
     _customCursor->setMouseEnabled(false);
-    if (_container) _container->addChild(_customCursor);
+    if (container) container->addChild(_customCursor);
     addTool(std::make_shared<Pointer>());
     addTool(std::make_shared<Mover>());
     addTool(std::make_shared<Eraser>());
@@ -39,11 +39,11 @@ Interaction::Interaction(std::shared_ptr<platform::Sprite> container)
     if (VxG::debugger)
         _signals.push_back(VxG::debugger->visibilityChanged.addScoped(
             VxListener<>::method(this, &Interaction::handleDebuggerVisibilityChanged)));
-    if (_container && _container->stage()) attachToStage(*_container->stage());
-    if (_container) {
+    if (container && container->stage()) attachToStage(*container->stage());
+    if (container) {
         auto inDebugger = [this](platform::Event& e) { handleMouseInDebugger(e); };
-        _listeners.push_back(_container->listen(platform::MouseEvent::MOUSE_OVER, inDebugger));
-        _listeners.push_back(_container->listen(platform::MouseEvent::MOUSE_OUT, inDebugger));
+        _listeners.push_back(container->listen(platform::MouseEvent::MOUSE_OVER, inDebugger));
+        _listeners.push_back(container->listen(platform::MouseEvent::MOUSE_OUT, inDebugger));
     }
 }
 

@@ -86,7 +86,8 @@ private:
     void handleMouseInDebugger(platform::Event& event);
     void handleDebuggerVisibilityChanged();
 
-    std::shared_ptr<platform::Sprite> _container;
+    // The debugger's root sprite, which holds this panel: held weakly.
+    std::weak_ptr<platform::Sprite> _container;
     std::shared_ptr<platform::Sprite> _customCursor;
     std::vector<std::shared_ptr<Tool>> _tools;
     int _turn = 2;

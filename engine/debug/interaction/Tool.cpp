@@ -6,7 +6,9 @@
 
 namespace vx::debug {
 
-Tool::~Tool() = default;
+Tool::~Tool() {
+    if (button) Tooltip::remove(button);
+}
 
 Tool* Tool::init(Interaction* brain) {
     _brain = brain;

@@ -57,7 +57,9 @@ void Transform::activate() {
 void Transform::deactivate() { _brain->shouldDrawItemsSelection = true; }
 
 void Transform::update() {
-    if (!isActive() || !_target) return;
+    if (!isActive()) return;
+    _current = _target.lock();
+    if (!_current) return;
     const platform::Point scroll = cameraScroll();
     _mouseCursor = {_brain->vxPointer.x - scroll.x, _brain->vxPointer.y - scroll.y};
     updateTargetArea();
@@ -70,27 +72,28 @@ void Transform::update() {
             updateScaleAction();
         if (_brain->pointerJustReleased) stopAction();
     }
+    _current.reset();
 }
 
 void Transform::updateTargetArea() {
-    if (!_target) {
+    if (!_current) {
         _targetArea = VxRect();
         return;
     }
     const platform::Point scroll = cameraScroll();
-    _targetArea = VxRect(_target->x - scroll.x, _target->y - scroll.y, _target->get_width(), _target->get_height());
+    _targetArea = VxRect(_current->x - scroll.x, _current->y - scroll.y, _current->get_width(), _current->get_height());
 }
 
 void Transform::updateMarkersPosition() {
     const double x = _targetArea.x, y = _targetArea.y, w = _targetArea.width, h = _targetArea.height;
     const double p = OUTLINE_PADDING;
     _markers = {{{x - p, y - p}, {x + w + p, y - p}, {x + w + p, y + h + p}, {x - p, y + h + p}}};
-    if (!(_target->angle == 0)) updateMarkersRotation(w + 2 * p, h + 2 * p);
+    if (!(_current->angle == 0)) updateMarkersRotation(w + 2 * p, h + 2 * p);
 }
 
 void Transform::updateMarkersRotation(double width, double height) {
     const platform::Point centre{_markers[0].x + width / 2, _markers[0].y + height / 2};
-    const double theta = kDegToRad * _target->angle;
+    const double theta = kDegToRad * _current->angle;
     const double c = VxMath::fastCos(theta), s = VxMath::fastSin(theta);
     for (auto& marker : _markers) {
         const double dx = marker.x - centre.x, dy = marker.y - centre.y;
@@ -122,15 +125,15 @@ void Transform::startAction(int marker) {
     _actionHappening = true;
     const platform::Point scroll = cameraScroll();
     _actionStartPoint = {_brain->vxPointer.x - scroll.x, _brain->vxPointer.y - scroll.y};
-    _actionTargetStartAngle = VxAngle::angleBetweenPoint(*_target, *VxPoint::weak(_markers[0].x, _markers[0].y), true);
-    _actionTargetStartScale = {_target->scale->x(), _target->scale->y()};
+    _actionTargetStartAngle = VxAngle::angleBetweenPoint(*_current, *VxPoint::weak(_markers[0].x, _markers[0].y), true);
+    _actionTargetStartScale = {_current->scale->x(), _current->scale->y()};
 }
 
 void Transform::updateRotateAction() {
     const double angle =
-        VxAngle::angleBetweenPoint(*_target, *VxPoint::weak(_brain->vxPointer.x, _brain->vxPointer.y), true) -
+        VxAngle::angleBetweenPoint(*_current, *VxPoint::weak(_brain->vxPointer.x, _brain->vxPointer.y), true) -
         _actionTargetStartAngle;
-    _target->set_angle(angle);
+    _current->set_angle(angle);
     showTooltip("deg: " + formatFloat(angle) + "\nrad: " + formatFloat(kDegToRad * angle));
 }
 
@@ -141,17 +144,17 @@ void Transform::updateScaleActionDirection() {
 
 void Transform::updateScaleAction() {
     updateScaleActionDirection();
-    double sx = _target->scale->x(), sy = _target->scale->y();
+    double sx = _current->scale->x(), sy = _current->scale->y();
     if (_actionMarker == MARKER_SCALE_X || _actionMarker == MARKER_SCALE_XY)
         sx = std::fabs(_mouseCursor.x - _actionStartPoint.x) * _actionScaleDirection.x / RESIZE_STEP +
              _actionTargetStartScale.x;
     if (_actionMarker == MARKER_SCALE_Y || _actionMarker == MARKER_SCALE_XY)
         sy = std::fabs(_mouseCursor.y - _actionStartPoint.y) * _actionScaleDirection.y / RESIZE_STEP +
              _actionTargetStartScale.y;
-    _target->scale->set(sx, sy);
-    _target->updateHitbox();
-    _target->origin->set(_target->frameWidth / 2.0, _target->frameHeight / 2.0);
-    showTooltip("w: " + formatFloat(_target->get_width()) + "\nh: " + formatFloat(_target->get_height()));
+    _current->scale->set(sx, sy);
+    _current->updateHitbox();
+    _current->origin->set(_current->frameWidth / 2.0, _current->frameHeight / 2.0);
+    showTooltip("w: " + formatFloat(_current->get_width()) + "\nh: " + formatFloat(_current->get_height()));
 }
 
 void Transform::stopAction() {
@@ -163,8 +166,8 @@ void Transform::stopAction() {
 void Transform::showTooltip(const std::string& text) {
     if (!_tooltip->visible()) _tooltip->setVisible(true);
     const platform::Point scroll = cameraScroll();
-    _tooltip->setX(_target->x - scroll.x);
-    _tooltip->setY(_target->y - scroll.y);
+    _tooltip->setX(_current->x - scroll.x);
+    _tooltip->setY(_current->y - scroll.y);
     _tooltip->setText(text);
 }
 

@@ -42,7 +42,8 @@ public:
     static std::string getCursorNameByMarker(int marker);
     static std::string formatFloat(double value);
 
-    const std::shared_ptr<VxSprite>& target() const { return _target; }
+    // Held weakly: a sprite destroyed by the game is no longer transformed.
+    std::shared_ptr<VxSprite> target() const { return _target.lock(); }
     const std::array<platform::Point, 4>& markers() const { return _markers; }
     bool actionHappening() const { return _actionHappening; }
     const std::shared_ptr<TooltipOverlay>& tooltip() const { return _tooltip; }
@@ -67,7 +68,9 @@ private:
     platform::Point _actionScaleDirection;
     std::shared_ptr<TooltipOverlay> _tooltip;
     std::array<platform::Point, 4> _markers{};
-    std::shared_ptr<VxSprite> _target;
+    std::weak_ptr<VxSprite> _target;
+    // The target for the current update.
+    std::shared_ptr<VxSprite> _current;
     VxRect _targetArea;
     platform::Point _mouseCursor;
     VxSignalToken _stateSwitch;
