@@ -160,4 +160,16 @@ TEST_F(InteractionTest, ListenersEndWithThePanel) {
     gesture(5, 5, 110, 110);
 }
 
+TEST_F(InteractionTest, AKeyReleaseIsJustPressedOnTheSecondUpdate) {
+    stage->sendKey(true, 65, 0);
+    stage->sendKey(false, 65, 0);
+    EXPECT_FALSE(panel->keyPressed(65));
+    EXPECT_FALSE(panel->keyJustPressed(65));
+    panel->update();
+    EXPECT_TRUE(panel->keyJustPressed(65));
+    panel->update();
+    EXPECT_FALSE(panel->keyJustPressed(65));
+    EXPECT_FALSE(panel->keyJustPressed(66));  // never released
+}
+
 }  // namespace
