@@ -2,6 +2,7 @@
 
 #include "DebugStage.h"
 #include "engine/debug/completion/CompletionList.h"
+#include "engine/debug/console/ConsoleUtil.h"
 
 using vx::debug::CompletionList;
 using Items = std::vector<std::string>;
@@ -89,6 +90,22 @@ TEST_F(CompletionListTest, KeyListenerEndsWithTheList) {
     { auto list = makeList(2); stage->removeChild(list.get()); }
     EXPECT_FALSE(stage->hasEventListener("keyDown"));
     key(40);
+}
+
+TEST_F(CompletionListTest, CompletesTheConsolesNames) {
+    vx::debug::ConsoleUtil::init();
+    for (const char* alias : {"stage", "playState", "player", "_plugins"})
+        vx::debug::ConsoleUtil::registerObject(alias, platform::Dynamic::record());
+    auto list = makeList(4);
+    std::optional<std::string> accepted;
+    list->completed = [&](const std::optional<std::string>& item) { accepted = item; };
+    list->show(0, vx::debug::ConsoleUtil::sortFields(vx::debug::ConsoleUtil::interp->getGlobals()));
+    list->set_filter(std::string("pl"));
+    EXPECT_EQ(list->items(), (Items{"player", "playState", "_plugins"}));
+    key(40);
+    key(13);
+    EXPECT_EQ(accepted, "playState");
+    vx::debug::ConsoleUtil::reset();
 }
 
 }  // namespace
