@@ -151,13 +151,17 @@ void GameplayCustomizeState::update(double elapsed) {
 
 void GameplayCustomizeState::dragRating() {
     const auto& mouse = VxG::mouse;
-    if (!mouse || !mouse->overlaps(sick)) return;
+    if (!mouse) return;
+    // The pointer as the HUD camera sees it, where the sprite is drawn: tested and
+    // placed in the game camera's frame it would sit away from the pointer.
+    auto pointer = mouse->getWorldPosition(camHUD);
+    const double x = platform::toInt32(pointer->x()), y = platform::toInt32(pointer->y());
+    const bool over = sick->overlapsPoint(*pointer, true, camHUD);
+    pointer->put();
+    if (!over) return;
     if (mouse->get_pressed()) {
-        // The pointer as the HUD camera sees it: the sprite is drawn there.
-        auto pointer = mouse->getWorldPosition(camHUD);
-        sick->set_x(platform::toInt32(pointer->x()) - sick->get_width() * 0.5);
-        sick->set_y(platform::toInt32(pointer->y()) - sick->get_height() * 0.5);
-        pointer->put();
+        sick->set_x(x - sick->get_width() * 0.5);
+        sick->set_y(y - sick->get_height() * 0.5);
     }
     if (mouse->get_justReleased()) {
         GameSave::set("changedHitX", sick->x);
