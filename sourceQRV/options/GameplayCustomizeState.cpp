@@ -56,7 +56,7 @@ void GameplayCustomizeState::create() {
     persistentUpdate = true;
     MusicBeatState::create();
 
-    camHUD = std::make_shared<vx::VxCamera>(0, 0, VxG::width, VxG::height);
+    camHUD = vx::VxCamera::create(0, 0, VxG::width, VxG::height);
     camHUD->bgColor &= 0x00FFFFFF;
     VxG::cameras->add(camHUD, true);
 
