@@ -9,6 +9,7 @@
 #include "engine/core/VxG.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/assets/Assets.h"
+#include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
@@ -134,7 +135,8 @@ void ModchartState::registerCallbacks() {
 void ModchartState::die() { closeState(); }
 
 std::string ModchartState::executeState(const std::string& name, const std::vector<Dynamic>& args) {
-    return callLua(name, args).asString();
+    const Dynamic status = callLua(name, args);
+    return status.isNull() ? "" : status.asString();
 }
 
 Dynamic ModchartState::callLua(const std::string& name, const std::vector<Dynamic>& args, const std::string& type) {
@@ -180,6 +182,10 @@ Dynamic ModchartState::convert(const Dynamic& value, const std::string& type) {
     }
     if (type == "bool") return value.str() == "true";
     return value;
+}
+
+bool ModchartState::truthy(const Dynamic& value) {
+    return value.isBool() ? value.asBool() : value.isNumber() && platform::toInt32(value.asFloat()) != 0;
 }
 
 }  // namespace game

@@ -43,6 +43,8 @@ public:
     void setVar(const std::string& name, const platform::Dynamic& value);
     // A value read back from the script in the type the song screen asks for.
     static platform::Dynamic convert(const platform::Dynamic& value, const std::string& type);
+    // A flag read back from the script: true, or a number whose whole part is not 0.
+    static bool truthy(const platform::Dynamic& value);
 
     // The actor a script names: a character, a script sprite, a receptor by index or a
     // field of the song screen; null when nothing has the name.

@@ -5,6 +5,7 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/VxBar.h"
 #include "platform/runtime/Properties.h"
+#include "sourceQRV/characters/CharacterClasses.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -66,6 +67,7 @@ void registerScreenObjects() {
 void registerScriptProperties() {
     vx::registerSpriteClass();
     PlayState::registerClass();
+    registerCharacterClasses();
     registerCamera();
     registerScreenObjects();
 }

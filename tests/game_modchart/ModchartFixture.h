@@ -16,7 +16,8 @@ class ModchartTest : public PlayTest {
 protected:
     static constexpr const char* kSong = "Bopeebo";
 
-    fs::path songFolder() const { return scratch.root / "mods" / "script" / "assets" / "data" / "bopeebo"; }
+    fs::path tree() const { return scratch.root / "tree"; }
+    fs::path songFolder() const { return tree() / "mods" / "script" / "data" / "bopeebo"; }
 
     static std::string fixture(const std::string& name) {
         std::ifstream in(fs::path(VEXO_MODCHART_FIXTURES) / name);
@@ -24,11 +25,16 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // Puts `script` beside the song.
+    // Puts `script` beside the song: the asset tree is read through links from a
+    // scratch tree that also holds the mod folder.
     void useScript(const std::string& script) {
         fs::create_directories(songFolder());
+        for (const auto& entry : fs::directory_iterator(VEXO_ASSET_TREE))
+            if (!fs::exists(tree() / entry.path().filename()))
+                fs::create_directory_symlink(entry.path(), tree() / entry.path().filename());
+        platform::Assets::setBaseFolder(tree());
         std::ofstream(songFolder() / "modchart.lua") << script;
-        platform::Assets::setModOverlay((scratch.root / "mods").string(), {"script"});
+        platform::Assets::setModOverlay("mods", {"script"});
     }
     // A plain PNG of the given size beside the song.
     void addImage(const std::string& name, int width, int height) {
