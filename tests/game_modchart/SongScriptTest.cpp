@@ -205,6 +205,30 @@ TEST_F(SongScriptTest, TweensOfEveryEasingCompleteIntoTheScript) {
     EXPECT_NE(var("fieldless").asString().find("health"), std::string::npos);
 }
 
+TEST_F(SongScriptTest, NewPressesCallTheKeyHookInLaneOrderFromTheCountdownOn) {
+    useScript(fixture("keys.lua"));
+    startSong(chartOf(kSong, 2), PlaySettings{});
+    frame();
+    keyDown(vx::VxKey::RIGHT);
+    keyDown(vx::VxKey::LEFT);
+    frame();
+    keyUp(vx::VxKey::RIGHT);
+    keyUp(vx::VxKey::LEFT);
+    frame();
+    EXPECT_EQ(var("keys").asString(), "left,right,");
+    EXPECT_EQ(var("beforeSong").asFloat(), 1) << "the countdown calls the key hook but not update";
+}
+
+TEST_F(SongScriptTest, AnEmptyScriptRunsAndEveryHookIsSkipped) {
+    startWith("empty.lua");
+    runIntoSong(1000);
+    EXPECT_NE(ModchartState::lua, nullptr);
+    EXPECT_FALSE(traced("Lua error"));
+    EXPECT_EQ(vx::VxG::camera->angle, 0);
+    EXPECT_TRUE((*PlayState::playerStrums->members)[0]->visible) << "published flags read back as shown";
+    EXPECT_TRUE(screen->healthBar->visible);
+}
+
 TEST_F(SongScriptTest, AFailingHookIsLoggedAndTheSongGoesOn) {
     startWith("failing.lua");
     runIntoSong(1000);
