@@ -1,6 +1,5 @@
 #include <cstdlib>
 
-#include "platform/runtime/Properties.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/ModchartCallbacks.h"
 #include "sourceQRV/play/PlayState.h"

@@ -1,5 +1,6 @@
 #include "sourceQRV/modchart/ScriptImage.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>

@@ -10,7 +10,7 @@ public:
     virtual int x() const = 0;
     virtual int y() const = 0;
     virtual void setPosition(int x, int y) = 0;
-    // Sizes below 1 become 1.
+    // The callbacks pass sizes of at least 1.
     virtual void resize(int width, int height) = 0;
     // The resolution of the display the window is on.
     virtual int screenWidth() const = 0;

@@ -21,7 +21,7 @@ public:
         if (app()) app()->setWindowPosition(x, y);
     }
     void resize(int width, int height) override {
-        if (app()) app()->resize(std::max(1, width), std::max(1, height));
+        if (app()) app()->resize(width, height);
     }
     int screenWidth() const override { return display().first; }
     int screenHeight() const override { return display().second; }
