@@ -93,6 +93,10 @@ void BM_SongPlayFrame(benchmark::State& state) {
     if (withScript && !PlayState::luaModchart) state.SkipWithError("the script did not load");
     for (auto _ : state) frame();
     state.counters["notes_on_screen"] = screen->notes ? screen->notes->countLiving() : 0;
+    int moved = 0;
+    if (screen->notes)
+        for (const auto& note : *screen->notes->members) moved += note && note->modifiedByLua ? 1 : 0;
+    state.counters["notes_moved_by_script"] = moved;
 
     if (PlayState::luaModchart) PlayState::luaModchart->die();
     game::PlayerSettings::reset();
