@@ -227,6 +227,20 @@ TEST_F(SongScriptTest, AnEmptyScriptRunsAndEveryHookIsSkipped) {
     EXPECT_EQ(vx::VxG::camera->angle, 0);
     EXPECT_TRUE((*PlayState::playerStrums->members)[0]->visible) << "published flags read back as shown";
     EXPECT_TRUE(screen->healthBar->visible);
+
+    const auto& receptors = *PlayState::strumLineNotes->members;
+    struct Case {
+        const char* id;
+        std::shared_ptr<platform::Object> expected;
+    };
+    for (const Case& c : {Case{"boyfriend", PlayState::boyfriend}, Case{"dad", PlayState::dad},
+                          Case{"girlfriend", PlayState::gf}, Case{"4", receptors[4]}, Case{" 4", receptors[4]},
+                          Case{"4abc", receptors[4]}, Case{"0x2", receptors[2]}, Case{"-1", nullptr},
+                          Case{"8", nullptr}, Case{"nothing", nullptr}, Case{"camHUD", screen->camHUD}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ModchartState::getActorByName(c.id).objectRef(), c.expected);
+    }
+    EXPECT_EQ(ModchartState::getActorByName("health").asFloat(), screen->health);
 }
 
 TEST_F(SongScriptTest, AFailingHookIsLoggedAndTheSongGoesOn) {
