@@ -10,6 +10,8 @@
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/ui/VxUIButton.h"
+#include "engine/ui/VxUITabMenu.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
 #include "sourceQRV/editor/ChartSaveDialog.h"
