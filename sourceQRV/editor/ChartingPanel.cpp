@@ -184,7 +184,8 @@ void ChartingState::addSectionUI() {
     copyBack_ = stepper(110, 132, 1, 1, -999, 999, 0);
     check_mustHitSection = checkBox(10, 30, "Camera Points to P1?", true);
     check_mustHitSection->name = "check_mustHit";
-    check_altAnim = checkBox(10, 400, "Alternate Animation", false);
+    // Inside the panel's back (it ends above y 400), under the section buttons.
+    check_altAnim = checkBox(10, 200, "Alternate Animation", false);
     check_altAnim->name = "check_altAnim";
     check_changeBPM = checkBox(10, 60, "Change BPM", false);
     check_changeBPM->name = "check_changeBPM";
@@ -214,7 +215,8 @@ void ChartingState::addNoteUI() {
     stepperSusLength->set_value(0);
     tab_group_note->add(stepperSusLength);
     tab_group_note->add(label(74, 10, "Note Sustain Length"));
-    tab_group_note->add(vx::VxSprite::create<vx::VxButton>(100, 10, "Apply Data"));
+    // Under the stepper, so the button leaves its label readable.
+    tab_group_note->add(vx::VxSprite::create<vx::VxButton>(10, 35, "Apply Data"));
     UI_box->addGroup(tab_group_note);
 }
 
