@@ -22,6 +22,11 @@ std::string ChartingState::chartText() const { return Song::toJson(*_song); }
 void ChartingState::saveLevel() {
     const std::string text = chartText();
     if (text.empty()) return;
+    // A save dialog may still be open: replacing it would wait for its answer.
+    if (_file) {
+        showStatus("A save is already in progress");
+        return;
+    }
     _file = ChartSaveDialog::make();
     std::weak_ptr<ChartingState> weak = std::static_pointer_cast<ChartingState>(shared_from_this());
     const std::string suggested = sanitiseChartFileName(vx::toLowerAscii(_song->song()) + ".json");

@@ -75,7 +75,10 @@ TEST_F(EditorSaveTest, SavedChartIsCompactJsonThatLoadsBackIntoTheSameRecords) {
 TEST_F(EditorSaveTest, CancelledSaveWritesNothingAndSaysSo) {
     open();
     ChartSaveDialog::setScriptedAnswer("cancel");
-    save();
+    editor->saveLevel();
+    // Results arrive at a frame: the first save is still open here.
+    editor->saveLevel();
+    EXPECT_EQ(editor->statusTxt->text, "A save is already in progress");
     ASSERT_TRUE(waitForResult());
     EXPECT_EQ(editor->statusTxt->text, "Save cancelled");
     EXPECT_FALSE(files::exists(ChartSaveDialog::chartsFolder() / "test.json"));

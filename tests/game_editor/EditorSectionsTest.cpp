@@ -143,13 +143,21 @@ TEST_F(EditorSectionsTest, ShiftMovesEveryNoteAndAppendsSectionsForNotesPastTheE
 
 TEST_F(EditorSectionsTest, SectionsShorterThanOneStepStillShowOneRow) {
     ChartSong chart = ChartingState::defaultChart();
+    // A first section that changes to tempo 0: times never divide by it.
+    Dynamic first = Dynamic::record();
+    first.set("lengthInSteps", 16);
+    first.set("changeBPM", true);
+    first.set("bpm", 0);
+    first.set("sectionNotes", Dynamic::array());
+    chart.notes().push(first);
+    ChartingState::lastSection = 1;
     Dynamic odd = Dynamic::record();
     odd.set("lengthInSteps", 0);
     odd.set("sectionNotes", Dynamic::array({Dynamic::array({Dynamic(50), Dynamic(2), Dynamic(0)})}));
     chart.notes().push(odd);
     open(chart);
-    press(VxKey::LEFT);
-    ASSERT_EQ(editor->curSection, 0);
+    ASSERT_EQ(editor->curSection, 1);
+    EXPECT_EQ(editor->sectionStartTime(), 1600);
     EXPECT_EQ(editor->gridBG->get_height(), 40);
     EXPECT_EQ(editor->curRenderedNotes->length, 1);
     frames(5);
