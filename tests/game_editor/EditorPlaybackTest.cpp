@@ -79,6 +79,17 @@ TEST_F(EditorPlaybackTest, SectionsTurnByThemselvesWhilePlaying) {
     EXPECT_TRUE(traced("DUMBSHIT"));
 }
 
+TEST_F(EditorPlaybackTest, TheSongsEndRewindsToSectionZero) {
+    press(VxKey::RIGHT);
+    press(VxKey::RIGHT);
+    vx::VxG::sound->music->set_time(vx::VxG::sound->music->get_length() - 300);
+    press(VxKey::SPACE);
+    ASSERT_TRUE(runUntil([&] { return editor->curSection == 0; }, 60));
+    EXPECT_LT(musicTime(), 50) << "back at the start";
+    EXPECT_EQ(editor->vocals->get_time(), 0);
+    EXPECT_FALSE(editor->vocals->get_playing());
+}
+
 TEST_F(EditorPlaybackTest, HitSoundsPlayOnceForEachNotePassed) {
     // Section 0 of the chart cleared, then two notes of our own.
     editor->clearSection();

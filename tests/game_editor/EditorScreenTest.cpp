@@ -24,6 +24,20 @@ TEST_F(EditorTest, OpensOnTheDefaultChartWhenTheSongScreenHasNone) {
     EXPECT_EQ(editor->UI_box->get_selected_tab_id(), "Assets");
 }
 
+TEST_F(EditorTest, TabCyclesTheFirstThreeTabs) {
+    open();
+    std::string seen;
+    for (int i = 0; i < 4; ++i) {
+        press(vx::VxKey::TAB);
+        seen += editor->UI_box->get_selected_tab_id() + " ";
+    }
+    keyDown(vx::VxKey::SHIFT);
+    press(vx::VxKey::TAB);
+    keyUp(vx::VxKey::SHIFT);
+    seen += editor->UI_box->get_selected_tab_id();
+    EXPECT_EQ(seen, "Note Section Assets Note Assets");
+}
+
 TEST_F(EditorTest, EveryOpeningAppendsOneSectionAndStartsOnTheLastSection) {
     ChartingState::lastSection = 40;  // left by a longer chart
     open(packChart("tutorial"));
