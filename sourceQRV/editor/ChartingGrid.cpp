@@ -35,7 +35,11 @@ std::shared_ptr<vx::VxSprite> solidSprite(double x, double y, int width, int hei
 
 template <class Group>
 void empty(Group& group) {
-    while (group.length > 0) group.remove(group.members->front(), true);
+    while (group.length > 0) {
+        // A copy: the group's own slot is gone once removed.
+        auto first = group.members->front();
+        group.remove(first, true);
+    }
 }
 
 }  // namespace
