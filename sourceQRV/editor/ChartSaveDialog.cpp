@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/files/Files.h"
@@ -31,6 +32,11 @@ std::optional<fs::path> answerAsFile(const std::string& answer) {
     const fs::path given(answer);
     if (!given.has_parent_path()) return inChartsFolder(answer);
     return given.parent_path() / sanitiseChartFileName(given.filename().string());
+}
+
+std::vector<std::shared_ptr<ChartSaveDialog>>& orphans() {
+    static std::vector<std::shared_ptr<ChartSaveDialog>> list;
+    return list;
 }
 
 bool headless() {
@@ -89,5 +95,14 @@ void ChartSaveDialog::save(std::string text, std::string suggestedName, Done don
 }
 
 bool ChartSaveDialog::poll() { return results_.drain() > 0; }
+
+void ChartSaveDialog::adopt(std::shared_ptr<ChartSaveDialog> dialog) {
+    if (dialog) orphans().push_back(std::move(dialog));
+}
+
+std::size_t ChartSaveDialog::pruneOrphans() {
+    std::erase_if(orphans(), [](const std::shared_ptr<ChartSaveDialog>& dialog) { return dialog->poll(); });
+    return orphans().size();
+}
 
 }  // namespace game

@@ -46,6 +46,12 @@ public:
     // Delivers a finished save; true when one was delivered.
     bool poll();
 
+    // Keeps a save whose owner is gone until it ends, so that no one waits for the
+    // user's answer; its result is still delivered (to no one) by pruneOrphans.
+    static void adopt(std::shared_ptr<ChartSaveDialog> dialog);
+    // Drops the adopted saves that have ended; returns how many are left.
+    static std::size_t pruneOrphans();
+
 private:
     Chooser chooser_;
     platform::MainThreadQueue results_;

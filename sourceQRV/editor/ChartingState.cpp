@@ -134,7 +134,8 @@ void ChartingState::create() {
 void ChartingState::beatHit() { vx::trace("beat"); }
 
 void ChartingState::destroy() {
-    _file.reset();
+    // An open dialog outlives the screen instead of holding up the switch.
+    ChartSaveDialog::adopt(std::move(_file));
     MusicBeatState::destroy();
 }
 

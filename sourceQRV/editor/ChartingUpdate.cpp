@@ -52,6 +52,7 @@ void ChartingState::setTrackTime(double time) {
 
 void ChartingState::update(double elapsed) {
     pendingDrop_.reset();
+    ChartSaveDialog::pruneOrphans();
     if (_file) _file->poll();
     updateHeads();
     snapText->set_text(helpText());
