@@ -1,4 +1,7 @@
+#include <map>
+
 #include "engine/ui/VxButton.h"
+#include "engine/ui/VxUICheckBox.h"
 #include "engine/ui/VxUIDropDownHeader.h"
 #include "engine/ui/VxUIDropDownMenu.h"
 #include "engine/ui/VxUIInputText.h"
@@ -61,6 +64,23 @@ TEST_F(EditorSongPanelTest, SongTempoAndSpeedFollowTheirSteppers) {
     speed->set_value(-2);
     speed->_doCallback(vx::VxUINumericStepper::CHANGE_EVENT);
     EXPECT_DOUBLE_EQ(editor->_song->speed(), 0.1) << "the stepper keeps its minimum";
+}
+
+TEST_F(EditorSongPanelTest, SongCheckBoxesActThroughTheirOwnCallbacks) {
+    open(packChart("tutorial"));
+    clickWidget(*editor->UI_box->getTab("Song"));
+    std::map<std::string, std::shared_ptr<vx::VxUICheckBox>> boxes;
+    for (const auto& box : widgets<vx::VxUICheckBox>(*editor, "Song")) boxes[box->get_text()] = box;
+    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_TRUE(editor->_song->needsVoices());
+    clickWidget(*boxes["Has voice track"]->box);
+    EXPECT_FALSE(editor->_song->needsVoices());
+    EXPECT_TRUE(traced("CHECKED!"));
+    clickWidget(*boxes["Mute Instrumental (in editor)"]->box);
+    EXPECT_EQ(vx::VxG::sound->music->get_volume(), 0);
+    clickWidget(*boxes["Mute Instrumental (in editor)"]->box);
+    EXPECT_EQ(vx::VxG::sound->music->get_volume(), 1);
+    EXPECT_EQ(editor->_song->sectionCount(), packChart("tutorial").sectionCount() + 1) << "nothing else changed";
 }
 
 TEST_F(EditorSongPanelTest, AssetsPageChoosesCharactersAndStage) {
