@@ -10,6 +10,7 @@ packages=(
   libwebm-dev libvpx-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth ffmpeg ca-certificates fonts-dejavu-core
+  zenity
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -83,6 +83,12 @@ bool VxUICheckBox::set_checked(bool b) {
     return checked = b;
 }
 
+bool VxUICheckBox::set_visible(bool value) {
+    VxUIGroup::set_visible(value);
+    if (mark) mark->set_visible(value && checked);
+    return visible;
+}
+
 const std::string& VxUICheckBox::set_text(const std::string& s) {
     if (auto label = getLabel()) label->set_text(s);
     checkbox_dirty = true;

@@ -59,6 +59,8 @@ public:
     bool set_skipButtonUpdate(bool b) override;
     uint32_t set_color(uint32_t c) override;
     void update(double elapsed) override;
+    // Shows the mark only while the box is checked.
+    bool set_visible(bool value) override;
     void destroy() override;
 
 protected:

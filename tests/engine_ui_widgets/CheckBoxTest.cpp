@@ -53,6 +53,18 @@ TEST_F(WidgetTest, HiddenCheckBoxIgnoresClicks) {
     EXPECT_FALSE(c->checked);
 }
 
+TEST_F(WidgetTest, ShowingAnUncheckedBoxKeepsItsMarkHidden) {
+    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                std::string("Page"));
+    for (bool checked : {false, true}) {
+        c->set_checked(checked);
+        c->set_visible(false);
+        EXPECT_FALSE(c->mark->visible);
+        c->set_visible(true);
+        EXPECT_EQ(c->mark->visible, checked);
+    }
+}
+
 TEST_F(WidgetTest, CheckBoxWidensItsClickAreaOnTheNextUpdate) {
     auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
                                                 std::string("A"), 20);

@@ -9,7 +9,6 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "platform/display/Stage.h"
 #include "sourceQRV/cutscene/VideoState.h"
-#include "sourceQRV/editor/ChartingState.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/menus/FreeplayState.h"
 #include "sourceQRV/menus/LoadingState.h"
@@ -50,7 +49,6 @@ TEST_F(SmallScreensTest, EscapeLeadsBackToTheMainMenu) {
         {"StoryMenuState", [] { return std::make_shared<StoryMenuState>(); }},
         {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
         {"OptionsMenu", [] { return std::make_shared<OptionsMenu>(); }},
-        {"ChartingState", [] { return std::make_shared<ChartingState>(); }},
     };
     driver.start(stage, std::make_shared<MainMenuState>());
     ASSERT_TRUE(runUntil("MainMenuState"));

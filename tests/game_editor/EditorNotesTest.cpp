@@ -1,0 +1,86 @@
+#include "engine/ui/VxUINumericStepper.h"
+#include "tests/game_editor/EditorFixture.h"
+
+namespace game::test {
+namespace {
+
+using vx::VxKey;
+
+// The default chart: 150 beats per minute, a step is 100 ms and a row 40 pixels.
+TEST_F(EditorTest, ClicksPlaceNotesOnBothHalvesAndEachActsOnlyOnItsOwnHalf) {
+    open();
+    clickWorld(cellX(1), cellY(2));
+    clickWorld(cellX(7), cellY(9));
+    clickWorld(cellX(5), cellY(2));
+    EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{200, 1, 0}, {900, 7, 0}, {200, 5, 0}}));
+    ASSERT_EQ(editor->curRenderedNotes->length, 3);
+    EXPECT_EQ(editor->curRenderedNotes->members->at(2)->x, 200);
+    EXPECT_EQ(editor->curRenderedNotes->members->at(2)->y, 80);
+
+    // Deleting the right note at 200 ms leaves the left one at the same time.
+    clickWorld(cellX(5), cellY(2));
+    EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{200, 1, 0}, {900, 7, 0}}));
+
+    // Undo puts it back on its own lane, not on the other half...
+    pressWith(VxKey::CONTROL, VxKey::Z);
+    EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{200, 1, 0}, {900, 7, 0}, {200, 5, 0}}));
+    // ...and pressed again removes that same note, selected since it was put back.
+    pressWith(VxKey::CONTROL, VxKey::Z);
+    EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{200, 1, 0}, {900, 7, 0}}));
+
+    // CONTROL+click selects the left note; E and Q change only its sustain, by one step.
+    keyDown(VxKey::CONTROL);
+    clickWorld(cellX(1), cellY(2));
+    keyUp(VxKey::CONTROL);
+    frame();
+    ASSERT_FALSE(editor->curSelectedNote.isNull());
+    EXPECT_EQ(editor->curSelectedNote.at(1).asInt(), 1);
+    press(VxKey::E);
+    press(VxKey::E);
+    press(VxKey::Q);
+    EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{200, 1, 100}, {900, 7, 0}}));
+    EXPECT_EQ(editor->stepperSusLength->value, 100);
+    ASSERT_EQ(editor->curRenderedSustains->length, 1);
+    EXPECT_EQ(editor->curRenderedSustains->members->at(0)->get_height(), 40) << "one row per step";
+}
+
+TEST_F(EditorTest, ShiftPlacesBetweenRowsAndNumberKeysPlaceAtThePlaybackPosition) {
+    open();
+    keyDown(VxKey::SHIFT);
+    pointWorld(cellX(2), 130);
+    clickHere();
+    keyUp(VxKey::SHIFT);
+    frame();
+    ASSERT_EQ(sectionNotes(0).size(), 1u);
+    EXPECT_NEAR(sectionNotes(0).at(0).at(0).asFloat(), 325, 2.5) << "free time, not a row";
+    EXPECT_EQ(editor->curRenderedNotes->members->at(0)->y, std::floor(editor->getYfromStrum(
+                                                                editor->curRenderedNotes->members->at(0)->time)));
+
+    vx::VxG::sound->music->set_time(450);
+    frame();
+    press(VxKey::THREE);
+    press(VxKey::EIGHT);
+    const auto notes = rows(sectionNotes(0));
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[1], (NoteRow{450, 2, 0}));
+    EXPECT_EQ(notes[2], (NoteRow{450, 7, 0}));
+}
+
+TEST_F(EditorTest, EveryPlacedNoteIsAutosavedToDisk) {
+    open();
+    clickWorld(cellX(0), cellY(0));
+    const auto text = GameSave::get("autosave");
+    ASSERT_TRUE(text.isString());
+    EXPECT_EQ(text.str().rfind("{\"song\":{", 0), 0u);
+    // Deleting does not autosave.
+    clickWorld(cellX(0), cellY(0));
+    EXPECT_EQ(GameSave::get("autosave"), text);
+
+    // A new store object on the same folder (a restart) still holds it.
+    platform::SharedObject::forgetAll();
+    auto reopened = platform::SharedObject::getLocal("tamble", "bramblecat42");
+    EXPECT_EQ(reopened->data().get("autosave"), text);
+}
+
+}  // namespace
+}  // namespace game::test

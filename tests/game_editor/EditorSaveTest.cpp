@@ -1,0 +1,121 @@
+#include <unistd.h>
+
+#include "engine/ui/VxButton.h"
+#include "engine/ui/VxUIInputText.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/Json.h"
+#include "sourceQRV/editor/ChartFileName.h"
+#include "tests/game_editor/EditorFixture.h"
+
+namespace game::test {
+namespace {
+
+namespace files = platform::files;
+
+TEST(ChartFileNameTest, NamesNeverLeaveTheirFolder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"zudur.json", "zudur.json"},
+        {"../evil.json", "_._evil.json"},
+        {"a/b\\c:d.json", "a_b_c_d.json"},
+        {std::string("nul\0.json", 9), "nul_.json"},
+        {"...", "__."},
+        {"", "chart.json"},
+        {".", "chart.json"},
+    };
+    for (const auto& [given, expected] : cases) {
+        EXPECT_EQ(sanitiseChartFileName(given), expected) << given;
+        EXPECT_EQ(sanitiseChartFileName(given).find(".."), std::string::npos);
+    }
+}
+
+class EditorSaveTest : public EditorTest {
+protected:
+    void save() {
+        clickWidget(*editor->UI_box->getTab("Song"));
+        for (const auto& member : *editor->UI_box->getTabGroup("Song")->group->members)
+            if (auto b = std::dynamic_pointer_cast<vx::VxButton>(member); b && b->get_text() == "Save")
+                return clickWidget(*b);
+        FAIL() << "no Save button";
+    }
+    // Frames until the save reports (at most about 5 seconds of real time).
+    bool waitForResult() {
+        for (int i = 0; i < 500; ++i) {
+            if (!editor->_file) return true;
+            usleep(10000);
+            frame();
+        }
+        return false;
+    }
+    fs::path folder() const { return scratch.root / "charts-out"; }
+};
+
+TEST_F(EditorSaveTest, SavedChartIsCompactJsonThatLoadsBackIntoTheSameRecords) {
+    open(packChart("tutorial"));
+    clickWorld(cellX(6), cellY(5));
+    files::makeFolders(folder());
+    ChartSaveDialog::setScriptedAnswer((folder() / "tut.json").string());
+    save();
+    ASSERT_TRUE(waitForResult());
+    EXPECT_EQ(editor->statusTxt->text, "Saved " + (folder() / "tut.json").string());
+    const auto text = files::readText(folder() / "tut.json");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->rfind("{\"song\":{\"song\":\"Tutorial\",", 0), 0u);
+    EXPECT_EQ(text->find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(text->find(": "), std::string::npos);
+    EXPECT_EQ(text->find(", "), std::string::npos);
+
+    const ChartSong back = Song::parseJSONshit(*text);
+    platform::Dynamic expected = editor->_song->record.deepCopy();
+    expected.set("validScore", true);
+    EXPECT_EQ(platform::writeJson(back.record), platform::writeJson(expected))
+        << "notes, sections, tempos and song fields";
+    EXPECT_EQ(rows(back.section(0).sectionNotes()).back(), (NoteRow{750, 6, 0}));
+}
+
+TEST_F(EditorSaveTest, CancelledSaveWritesNothingAndSaysSo) {
+    open();
+    ChartSaveDialog::setScriptedAnswer("cancel");
+    editor->saveLevel();
+    // Results arrive at a frame: the first save is still open here.
+    editor->saveLevel();
+    EXPECT_EQ(editor->statusTxt->text, "A save is already in progress");
+    ASSERT_TRUE(waitForResult());
+    EXPECT_EQ(editor->statusTxt->text, "Save cancelled");
+    EXPECT_FALSE(files::exists(ChartSaveDialog::chartsFolder() / "test.json"));
+}
+
+TEST_F(EditorSaveTest, FailedSaveKeepsTheOldFileAndShowsTheFailure) {
+    open();
+    files::makeFolders(folder());
+    const fs::path old = folder() / "old.json";
+    ASSERT_TRUE(files::writeText(old, "OLD CHART"));
+    // A file cannot hold a folder: the write fails before anything is replaced.
+    ChartSaveDialog::setScriptedAnswer((old / "new.json").string());
+    save();
+    ASSERT_TRUE(waitForResult());
+    EXPECT_EQ(editor->statusTxt->text.rfind("Save FAILED: ", 0), 0u) << editor->statusTxt->text;
+    EXPECT_TRUE(traced(editor->statusTxt->text));
+    EXPECT_EQ(files::readText(old), std::optional<std::string>("OLD CHART"));
+    EXPECT_EQ(files::list(folder()).size(), 1u) << "no temporary file left";
+}
+
+TEST_F(EditorSaveTest, DirectWritesUseASanitisedNameInTheChartsFolder) {
+    open();
+    editor->typingShit->set_text("../../Evil");
+    frame();
+    save();
+    ASSERT_TRUE(waitForResult());
+    const fs::path written = ChartSaveDialog::chartsFolder() / sanitiseChartFileName("../../evil.json");
+    EXPECT_EQ(written.parent_path(), ChartSaveDialog::chartsFolder());
+    EXPECT_TRUE(files::isFile(written)) << editor->statusTxt->text;
+    EXPECT_FALSE(files::exists(scratch.root / "evil.json"));
+
+    // A typed name of the scripted dialog is made safe too.
+    ChartSaveDialog::setScriptedAnswer("..\\up:x.json");
+    save();
+    ASSERT_TRUE(waitForResult());
+    EXPECT_TRUE(files::isFile(ChartSaveDialog::chartsFolder() / "_._up_x.json"));
+}
+
+}  // namespace
+}  // namespace game::test
