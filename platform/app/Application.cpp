@@ -148,6 +148,11 @@ void Application::setCursorVisible(bool visible) {
 
 int Application::displayRefreshRate() const { return window_ ? window_->refreshRate() : 60; }
 
+void Application::displaySize(int& width, int& height) const {
+    width = height = 0;
+    if (window_ && !window_->displaySize(width, height)) width = height = 0;
+}
+
 int Application::windowX() const {
     int x = attrs_.x.value_or(0), y = 0;
     if (window_) window_->position(x, y);

@@ -78,6 +78,8 @@ public:
     void setCursorVisible(bool visible);
     // Of the window's display; 60 when unknown or without a window.
     int displayRefreshRate() const;
+    // The resolution of the window's display; 0 by 0 without a window.
+    void displaySize(int& width, int& height) const;
     int windowX() const;
     int windowY() const;
     void setWindowPosition(int x, int y);

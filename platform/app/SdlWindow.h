@@ -24,6 +24,8 @@ public:
     void setCursorVisible(bool visible);
     // Refresh rate of the window's display in Hz; 60 when the display does not say.
     int refreshRate() const;
+    // The current mode's resolution of the window's display; false when unknown.
+    bool displaySize(int& width, int& height) const;
     void position(int& x, int& y) const;
     void setPosition(int x, int y);
     void size(int& width, int& height) const;

@@ -1,15 +1,191 @@
 #include "sourceQRV/modchart/ModchartState.h"
 
+#include <lua.hpp>
+
+#include <cmath>
+
+#include "engine/camera/VxCamera.h"
+#include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/util/AsciiCase.h"
+#include "platform/assets/Assets.h"
+#include "platform/runtime/IntMath.h"
+#include "platform/runtime/NumberParse.h"
+#include "platform/runtime/NumberText.h"
+#include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/data/Paths.h"
+#include "sourceQRV/menus/LoadingState.h"
+#include "sourceQRV/menus/MainMenuState.h"
+#include "sourceQRV/modchart/LuaBridge.h"
+#include "sourceQRV/modchart/LuaSandbox.h"
+#include "sourceQRV/modchart/ModchartCallbacks.h"
+#include "sourceQRV/play/PlayState.h"
+
 namespace game {
 
-ModchartState::Ptr ModchartState::createModchartState() { return std::make_shared<ModchartState>(); }
+using platform::Dynamic;
 
-void ModchartState::die() {}
+lua_State* ModchartState::lua = nullptr;
+std::map<std::string, std::shared_ptr<vx::VxSprite>> ModchartState::luaSprites;
 
-std::string ModchartState::executeState(const std::string&, const std::vector<platform::Dynamic>&) { return ""; }
+namespace {
 
-platform::Dynamic ModchartState::getVar(const std::string&, const std::string&) const { return {}; }
+void closeState() {
+    if (!ModchartState::lua) return;
+    lua_close(ModchartState::lua);
+    ModchartState::lua = nullptr;
+}
 
-void ModchartState::setVar(const std::string&, const platform::Dynamic&) {}
+}  // namespace
+
+std::string ModchartState::scriptPath() {
+    return Paths::lua(vx::toLowerAscii(PlayState::SONG ? PlayState::SONG->song() : "") + "/modchart");
+}
+
+ModchartState::Ptr ModchartState::createModchartState() {
+    auto host = std::make_shared<ModchartState>();
+    host->open();
+    return host;
+}
+
+bool ModchartState::open() {
+    closeState();
+    luaSprites.clear();
+    vx::trace("opening a lua state (because we are cool :))");
+    lua = newSandboxState();
+    vx::trace(std::string("Lua version: ") + LUA_VERSION);
+    vx::trace(std::string("LuaJIT version: ") + LUAJIT_VERSION);
+
+    const std::string path = scriptPath();
+    const auto text = platform::Assets::getText(path);
+    const std::string error = !lua ? "cannot open a Lua state"
+                              : text ? runScriptText(lua, *text, path)
+                                     : "cannot read " + path;
+    if (!error.empty()) {
+        closeState();
+        vx::trace("LUA COMPILE ERROR:\n" + error);
+        vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
+        return false;
+    }
+    publishGlobals();
+    registerCallbacks();
+    publishReceptorGlobals();
+    return true;
+}
+
+void ModchartState::publishGlobals() {
+    auto screen = PlayState::instance.lock();
+    const Dynamic scroll = GameSave::get("scrollSpeed");
+    const double scrollSpeed = scroll.isNull() ? 0 : scroll.asFloat() == 1 && PlayState::SONG ? PlayState::SONG->speed()
+                                                                                               : scroll.asFloat();
+    const auto& cam = vx::VxG::camera;
+    const auto hud = screen ? screen->camHUD : nullptr;
+    setVar("difficulty", PlayState::storyDifficulty);
+    setVar("bpm", Conductor::bpm);
+    setVar("scrollspeed", scrollSpeed);
+    setVar("fpsCap", GameSave::get("fpsCap"));
+    setVar("downscroll", GameSave::get("downscroll").asBool());
+    setVar("curStep", 0);
+    setVar("curBeat", 0);
+    setVar("crochet", Conductor::stepCrochet);
+    setVar("safeZoneOffset", Conductor::safeZoneOffset);
+    setVar("hudZoom", hud ? hud->zoom : 0.0);
+    setVar("cameraZoom", cam ? cam->zoom : 0.0);
+    setVar("cameraAngle", cam ? cam->angle : 0.0);
+    setVar("camHudAngle", hud ? hud->angle : 0.0);
+    setVar("followXOffset", 0);
+    setVar("followYOffset", 0);
+    setVar("showOnlyStrums", false);
+    setVar("strumLine1Visible", true);
+    setVar("strumLine2Visible", true);
+    setVar("screenWidth", vx::VxG::width);
+    setVar("screenHeight", vx::VxG::height);
+    setVar("hudWidth", hud ? hud->width : 0);
+    setVar("hudHeight", hud ? hud->height : 0);
+    setVar("mustHit", false);
+    setVar("strumLineY", screen && screen->strumLine ? screen->strumLine->y : 0.0);
+}
+
+void ModchartState::publishReceptorGlobals() {
+    if (!PlayState::strumLineNotes) return;
+    const auto& members = *PlayState::strumLineNotes->members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto& receptor = members[i];
+        if (!receptor) continue;
+        const std::string index = std::to_string(i);
+        vx::trace(platform::numberText(receptor->x) + " " + platform::numberText(receptor->y) + " " +
+                  platform::numberText(receptor->angle) + " | strum" + index);
+        setVar("defaultStrum" + index + "X", std::floor(receptor->x));
+        setVar("defaultStrum" + index + "Y", std::floor(receptor->y));
+        setVar("defaultStrum" + index + "Angle", std::floor(receptor->angle));
+        vx::trace("Adding strum" + index);
+    }
+}
+
+void ModchartState::registerCallbacks() {
+    registerActorCallbacks(lua);
+    registerNoteCallbacks(lua);
+    registerCameraCallbacks(lua);
+    registerWindowCallbacks(lua);
+    registerTweenCallbacks(lua, weak_from_this());
+    registerSpriteCallbacks(lua, weak_from_this());
+}
+
+void ModchartState::die() { closeState(); }
+
+std::string ModchartState::executeState(const std::string& name, const std::vector<Dynamic>& args) {
+    const Dynamic status = callLua(name, args);
+    return status.isNull() ? "" : status.asString();
+}
+
+Dynamic ModchartState::callLua(const std::string& name, const std::vector<Dynamic>& args, const std::string& type) {
+    if (!lua) return {};
+    const int base = lua_gettop(lua);
+    lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
+    if (!lua_isfunction(lua, -1)) {
+        lua_settop(lua, base);
+        return Dynamic(0);
+    }
+    for (const Dynamic& arg : args) {
+        if (!Convert::toLua(lua, arg)) lua_pushnil(lua);
+    }
+    const int status = lua_pcall(lua, static_cast<int>(args.size()), 1, 0);
+    if (status != 0) {
+        const char* message = lua_tostring(lua, -1);
+        vx::trace("Lua error in " + name + ": " + (message ? message : "(error object is not a string)"));
+    }
+    lua_settop(lua, base);
+    return convert(Dynamic(status), type);
+}
+
+Dynamic ModchartState::getVar(const std::string& name, const std::string& type) const {
+    if (!lua) return {};
+    lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
+    const Dynamic value = Convert::fromLua(lua, -1);
+    lua_pop(lua, 1);
+    return value.isNull() ? value : convert(value, type);
+}
+
+void ModchartState::setVar(const std::string& name, const Dynamic& value) {
+    if (!lua) return;
+    lua_pushnumber(lua, value.asFloat());
+    lua_setfield(lua, LUA_GLOBALSINDEX, name.c_str());
+}
+
+Dynamic ModchartState::convert(const Dynamic& value, const std::string& type) {
+    if (!value.isString() || type.empty()) return value;
+    if (type == "float") return platform::parseFloat(value.str());
+    if (type == "int") {
+        const auto parsed = platform::parseInt(value.str());
+        return parsed ? Dynamic(static_cast<int>(*parsed)) : Dynamic();
+    }
+    if (type == "bool") return value.str() == "true";
+    return value;
+}
+
+bool ModchartState::truthy(const Dynamic& value) {
+    return value.isBool() ? value.asBool() : value.isNumber() && platform::toInt32(value.asFloat()) != 0;
+}
 
 }  // namespace game

@@ -1,27 +1,69 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Dynamic.h"
 
+struct lua_State;
+
+namespace vx {
+class VxSprite;
+}
+
 namespace game {
 
-// The song's script host. No script runs yet: the host answers every call as a song
-// without a script would (no result, no variable) and changes nothing.
-class ModchartState {
+// The song's script host: one sandboxed Lua state shared by the process, the globals
+// and callbacks the script sees, and the hooks the song screen calls.
+class ModchartState : public std::enable_shared_from_this<ModchartState> {
 public:
     using Ptr = std::shared_ptr<ModchartState>;
 
+    // The one Lua state; null while no host is live.
+    static lua_State* lua;
+    // Script sprites by name; emptied when a host is made.
+    static std::map<std::string, std::shared_ptr<vx::VxSprite>> luaSprites;
+
+    // Closes any earlier state and opens the song's script. On a load error the error
+    // is logged, the host is inert and the game returns to the main menu.
     static Ptr createModchartState();
 
-    // Closes the song's script.
+    // Closes the song's script; later calls do nothing.
     void die();
-    // Calls the script's global function `name`; its result as text.
+    // Calls the script's global function `name`; its result as text (unused).
     std::string executeState(const std::string& name, const std::vector<platform::Dynamic>& args);
+    // Calls the script function `name` when the script defines one; an error in it is
+    // logged. The status of the call (0 when it ran or was skipped).
+    platform::Dynamic callLua(const std::string& name, const std::vector<platform::Dynamic>& args,
+                              const std::string& type = "");
     // A script global as "float", "int", "bool" or a string; null when the script has none.
     platform::Dynamic getVar(const std::string& name, const std::string& type) const;
+    // Writes a global as a Lua number (booleans as 1 and 0, null as 0).
     void setVar(const std::string& name, const platform::Dynamic& value);
+    // A value read back from the script in the type the song screen asks for.
+    static platform::Dynamic convert(const platform::Dynamic& value, const std::string& type);
+    // A flag read back from the script: true, or a number whose whole part is not 0.
+    static bool truthy(const platform::Dynamic& value);
+
+    // The actor a script names: a character, a script sprite, a receptor by index or a
+    // field of the song screen; null when nothing has the name.
+    static platform::Dynamic getActorByName(const std::string& id);
+    // Loads the song's image `spritePath` and adds it as a script sprite.
+    std::string makeLuaSprite(const std::string& spritePath, const std::string& toBeCalled, bool drawBehind);
+    void changeDadCharacter(const std::string& id);
+    void changeBoyfriendCharacter(const std::string& id);
+    // The song screen's field of that name; null when it has none.
+    static platform::Dynamic getPropertyByName(const std::string& id);
+
+    // The path of the song's script, relative to the working folder.
+    static std::string scriptPath();
+
+private:
+    bool open();
+    void publishGlobals();
+    void publishReceptorGlobals();
+    void registerCallbacks();
 };
 
 }  // namespace game

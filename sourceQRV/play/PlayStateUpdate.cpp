@@ -128,12 +128,12 @@ void PlayState::updateScriptExchange(double elapsed) {
     }
     VxG::camera->angle = luaModchart->getVar("cameraAngle", "float").asFloat();
     camHUD->angle = luaModchart->getVar("camHudAngle", "float").asFloat();
-    const bool onlyStrums = luaModchart->getVar("showOnlyStrums", "bool").asBool();
+    const bool onlyStrums = ModchartState::truthy(luaModchart->getVar("showOnlyStrums", "bool"));
     for (const std::shared_ptr<vx::VxBasic>& object : std::initializer_list<std::shared_ptr<vx::VxBasic>>{
              healthBarBG, vexoEngineWatermark, healthBar, iconP1, iconP2, scoreTxt})
         if (object) object->set_visible(!onlyStrums);
-    const bool line1 = luaModchart->getVar("strumLine1Visible", "bool").asBool();
-    const bool line2 = luaModchart->getVar("strumLine2Visible", "bool").asBool();
+    const bool line1 = ModchartState::truthy(luaModchart->getVar("strumLine1Visible", "bool"));
+    const bool line2 = ModchartState::truthy(luaModchart->getVar("strumLine2Visible", "bool"));
     for (int i = 0; i < 4; ++i) {
         if (auto receptor = strumLineNotes->members->size() > std::size_t(i) ? strumLineNotes->members->at(i) : nullptr)
             receptor->set_visible(line1);

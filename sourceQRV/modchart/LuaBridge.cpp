@@ -1,0 +1,171 @@
+#include "sourceQRV/modchart/LuaBridge.h"
+
+#include <lua.hpp>
+
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Trace.h"
+#include "platform/runtime/IntMath.h"
+#include "platform/runtime/NumberText.h"
+
+namespace game {
+
+using platform::Dynamic;
+
+namespace {
+
+bool isArrayTable(lua_State* L, int index) {
+    lua_pushnil(L);
+    while (lua_next(L, index) != 0) {
+        const bool whole = lua_type(L, -2) == LUA_TNUMBER && std::floor(lua_tonumber(L, -2)) == lua_tonumber(L, -2);
+        lua_pop(L, 1);
+        if (!whole) {
+            lua_pop(L, 1);
+            return false;
+        }
+    }
+    return true;
+}
+
+Dynamic tableFromLua(lua_State* L, int index) {
+    if (index < 0) index = lua_gettop(L) + index + 1;
+    const bool array = isArrayTable(L, index);
+    Dynamic out = array ? Dynamic::array() : Dynamic::record();
+    lua_pushnil(L);
+    while (lua_next(L, index) != 0) {
+        Dynamic value = Convert::fromLua(L, -1);
+        if (array) {
+            // Keys below 1 have no place in an array; they are dropped.
+            const double key = lua_tonumber(L, -2);
+            if (key >= 1 && key <= 1 << 24) {
+                auto items = out.arrayRef();
+                const auto slot = static_cast<std::size_t>(key) - 1;
+                if (items->size() <= slot) items->resize(slot + 1);
+                (*items)[slot] = std::move(value);
+            }
+        } else {
+            const std::string key = lua_type(L, -2) == LUA_TNUMBER ? platform::numberText(lua_tonumber(L, -2))
+                                    : lua_type(L, -2) == LUA_TSTRING ? std::string(lua_tostring(L, -2))
+                                                                       : std::string(luaL_typename(L, -2));
+            out.set(key, std::move(value));
+        }
+        lua_pop(L, 1);
+    }
+    return out;
+}
+
+// Runs the callback; on a host error leaves its message on the stack and returns -1.
+// Every C++ object of the call is gone before the trampoline raises the Lua error.
+int dispatch(lua_State* L) {
+    try {
+        const std::string name = lua_tostring(L, lua_upvalueindex(1));
+        return Lua_helper::callback_handler(L, name);
+    } catch (const std::exception& e) {
+        luaL_where(L, 1);
+        lua_pushstring(L, e.what());
+        lua_concat(L, 2);
+    } catch (...) {
+        lua_pushstring(L, "unknown host error");
+    }
+    return -1;
+}
+
+int trampoline(lua_State* L) {
+    const int results = dispatch(L);
+    if (results < 0) return lua_error(L);
+    return results;
+}
+
+}  // namespace
+
+Dynamic Convert::fromLua(lua_State* L, int index) {
+    switch (lua_type(L, index)) {
+        case LUA_TNIL: return {};
+        case LUA_TBOOLEAN: return Dynamic(lua_toboolean(L, index) != 0);
+        case LUA_TNUMBER: return Dynamic(static_cast<double>(lua_tonumber(L, index)));
+        case LUA_TSTRING: {
+            std::size_t len = 0;
+            const char* s = lua_tolstring(L, index, &len);
+            return Dynamic(std::string(s, len));
+        }
+        case LUA_TTABLE: return tableFromLua(L, index);
+        default: vx::trace("return value not supported\n"); return {};
+    }
+}
+
+bool Convert::toLua(lua_State* L, const Dynamic& value) {
+    switch (value.type()) {
+        case Dynamic::Type::Null: lua_pushnil(L); return true;
+        case Dynamic::Type::Bool: lua_pushboolean(L, value.asBool() ? 1 : 0); return true;
+        case Dynamic::Type::Int: lua_pushinteger(L, value.asInt()); return true;
+        case Dynamic::Type::Float: lua_pushnumber(L, value.asFloat()); return true;
+        case Dynamic::Type::String: lua_pushlstring(L, value.str().data(), value.str().size()); return true;
+        case Dynamic::Type::Array: {
+            const auto items = value.arrayRef();
+            lua_createtable(L, static_cast<int>(items->size()), 0);
+            for (std::size_t i = 0; i < items->size(); ++i) {
+                lua_pushinteger(L, static_cast<lua_Integer>(i + 1));
+                if (!toLua(L, (*items)[i])) lua_pushnil(L);
+                lua_settable(L, -3);
+            }
+            return true;
+        }
+        case Dynamic::Type::Map:
+        case Dynamic::Type::Record: {
+            const auto members = value.membersRef();
+            lua_createtable(L, 0, static_cast<int>(members->size()));
+            for (const auto& [key, item] : members->entries()) {
+                if (!toLua(L, item)) continue;
+                lua_setfield(L, -2, key.c_str());
+            }
+            return true;
+        }
+        default: vx::trace("brindle value not supported\n"); return false;
+    }
+}
+
+std::unordered_map<std::string, LuaCallable>& Lua_helper::callbacks() {
+    static std::unordered_map<std::string, LuaCallable> table;
+    return table;
+}
+
+void Lua_helper::add_callback(lua_State* L, const std::string& name, LuaCallable callable) {
+    callbacks()[name] = std::move(callable);
+    lua_pushstring(L, name.c_str());
+    lua_pushcclosure(L, trampoline, 1);
+    lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+}
+
+int Lua_helper::callback_handler(lua_State* L, const std::string& name) {
+    const auto found = callbacks().find(name);
+    if (found == callbacks().end()) return 0;
+    const int count = lua_gettop(L);
+    if (count > 5) throw ScriptError("> 5 arguments is not supported");
+    LuaArgs args;
+    args.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) args.push_back(Convert::fromLua(L, i));
+    const Dynamic result = found->second(args);
+    if (result.isNull()) return 0;
+    return Convert::toLua(L, result) ? 1 : 0;
+}
+
+const Dynamic& ArgReader::at(std::size_t i) const {
+    static const Dynamic missing;
+    return i < args_.size() ? args_[i] : missing;
+}
+
+int ArgReader::integer(std::size_t i) const { return platform::toInt32(at(i).asFloat()); }
+
+double ArgReader::number(std::size_t i) const { return at(i).asFloat(); }
+
+bool ArgReader::flag(std::size_t i) const { return integer(i) != 0; }
+
+std::optional<std::string> ArgReader::text(std::size_t i) const {
+    const Dynamic& value = at(i);
+    if (value.isNull()) return std::nullopt;
+    if (value.isFloat()) return platform::numberText(value.asFloat());
+    return value.asString();
+}
+
+}  // namespace game

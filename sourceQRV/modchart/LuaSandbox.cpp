@@ -1,0 +1,94 @@
+#include "sourceQRV/modchart/LuaSandbox.h"
+
+#include <lua.hpp>
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+void openLibrary(lua_State* L, lua_CFunction open, const char* name) {
+    lua_pushcfunction(L, open);
+    lua_pushstring(L, name);
+    lua_call(L, 1, 0);
+}
+
+// load(chunk [, chunkname]) and loadstring(text [, chunkname]), text only.
+int loadText(lua_State* L) {
+    std::string text;
+    if (lua_type(L, 1) == LUA_TSTRING) {
+        std::size_t len = 0;
+        const char* s = lua_tolstring(L, 1, &len);
+        text.assign(s, len);
+    } else if (lua_type(L, 1) == LUA_TFUNCTION) {
+        for (;;) {
+            lua_pushvalue(L, 1);
+            lua_call(L, 0, 1);
+            if (lua_isnil(L, -1)) {
+                lua_pop(L, 1);
+                break;
+            }
+            if (lua_type(L, -1) != LUA_TSTRING) return luaL_error(L, "reader function must return a string");
+            std::size_t len = 0;
+            const char* s = lua_tolstring(L, -1, &len);
+            text.append(s, len);
+            lua_pop(L, 1);
+        }
+    } else {
+        return luaL_argerror(L, 1, "string or function expected");
+    }
+    const char* chunkName = luaL_optstring(L, 2, "=(load)");
+    if (luaL_loadbufferx(L, text.data(), text.size(), chunkName, "t") == 0) return 1;
+    lua_pushnil(L);
+    lua_insert(L, -2);
+    return 2;
+}
+
+void keepOnly(lua_State* L, const char* table, std::initializer_list<const char*> names) {
+    lua_getfield(L, LUA_GLOBALSINDEX, table);
+    lua_newtable(L);
+    for (const char* name : names) {
+        lua_getfield(L, -2, name);
+        lua_setfield(L, -2, name);
+    }
+    lua_setfield(L, LUA_GLOBALSINDEX, table);
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
+lua_State* newSandboxState() {
+    lua_State* L = luaL_newstate();
+    if (!L) return nullptr;
+    openLibrary(L, luaopen_base, "");
+    openLibrary(L, luaopen_string, LUA_STRLIBNAME);
+    openLibrary(L, luaopen_table, LUA_TABLIBNAME);
+    openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
+    openLibrary(L, luaopen_bit, LUA_BITLIBNAME);
+    openLibrary(L, luaopen_os, LUA_OSLIBNAME);
+    keepOnly(L, LUA_OSLIBNAME, {"time", "clock", "date", "difftime"});
+    for (const char* name : {"dofile", "loadfile"}) {
+        lua_pushnil(L);
+        lua_setfield(L, LUA_GLOBALSINDEX, name);
+    }
+    for (const char* name : {"load", "loadstring"}) {
+        lua_pushcfunction(L, loadText);
+        lua_setfield(L, LUA_GLOBALSINDEX, name);
+    }
+    return L;
+}
+
+std::string runScriptText(lua_State* L, const std::string& text, const std::string& chunkName) {
+    const std::string name = "@" + chunkName;
+    if (luaL_loadbufferx(L, text.data(), text.size(), name.c_str(), "t") == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0) {
+        lua_settop(L, 0);
+        return "";
+    }
+    const char* error = lua_tostring(L, -1);
+    std::string message = error ? error : "(error object is not a string)";
+    lua_settop(L, 0);
+    return message;
+}
+
+}  // namespace game

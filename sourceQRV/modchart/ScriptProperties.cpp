@@ -1,0 +1,75 @@
+#include "sourceQRV/modchart/ScriptProperties.h"
+
+#include "engine/camera/VxCamera.h"
+#include "engine/sprite/VxSpriteProperties.h"
+#include "engine/text/VxText.h"
+#include "engine/ui/VxBar.h"
+#include "platform/runtime/Properties.h"
+#include "sourceQRV/characters/CharacterClasses.h"
+#include "sourceQRV/characters/HealthIcon.h"
+#include "sourceQRV/play/PlayState.h"
+
+namespace game {
+
+using platform::Dynamic;
+using platform::Object;
+using platform::Properties;
+
+namespace {
+
+template <class Get, class Set>
+void addCameraField(const char* name, Get get, Set set) {
+    Properties::addAccessors<vx::VxCamera>("VxCamera", name, get, set);
+}
+
+void registerCamera() {
+    if (Properties::isRegistered("VxCamera")) return;
+    Properties::registerClass("VxCamera", "VxBasic");
+    using vx::VxCamera;
+    addCameraField("x", [](VxCamera& c) { return c.x; }, [](VxCamera& c, const Dynamic& v) { c.set_x(v.asFloat()); });
+    addCameraField("y", [](VxCamera& c) { return c.y; }, [](VxCamera& c, const Dynamic& v) { c.set_y(v.asFloat()); });
+    addCameraField("zoom", [](VxCamera& c) { return c.zoom; },
+                   [](VxCamera& c, const Dynamic& v) { c.set_zoom(v.asFloat()); });
+    addCameraField("angle", [](VxCamera& c) { return c.angle; },
+                   [](VxCamera& c, const Dynamic& v) { c.set_angle(v.asFloat()); });
+    addCameraField("alpha", [](VxCamera& c) { return c.alpha; },
+                   [](VxCamera& c, const Dynamic& v) { c.set_alpha(v.asFloat()); });
+    addCameraField("width", [](VxCamera& c) { return c.width; },
+                   [](VxCamera& c, const Dynamic& v) { c.set_width(v.asInt()); });
+    addCameraField("height", [](VxCamera& c) { return c.height; },
+                   [](VxCamera& c, const Dynamic& v) { c.set_height(v.asInt()); });
+}
+
+template <class M>
+void addScreenObject(const char* name, M PlayState::*member) {
+    Properties::add("PlayState", name, [member](Object& o) -> Dynamic {
+        auto* screen = dynamic_cast<PlayState*>(&o);
+        return screen && screen->*member ? Dynamic(screen->*member) : Dynamic();
+    });
+}
+
+void registerScreenObjects() {
+    if (Properties::find("PlayState", "camHUD")) return;
+    addScreenObject("camHUD", &PlayState::camHUD);
+    addScreenObject("camGame", &PlayState::camGame);
+    addScreenObject("strumLine", &PlayState::strumLine);
+    addScreenObject("healthBarBG", &PlayState::healthBarBG);
+    addScreenObject("healthBar", &PlayState::healthBar);
+    addScreenObject("iconP1", &PlayState::iconP1);
+    addScreenObject("iconP2", &PlayState::iconP2);
+    addScreenObject("scoreTxt", &PlayState::scoreTxt);
+    addScreenObject("vexoEngineWatermark", &PlayState::vexoEngineWatermark);
+    addScreenObject("camFollow", &PlayState::camFollow);
+}
+
+}  // namespace
+
+void registerScriptProperties() {
+    vx::registerSpriteClass();
+    PlayState::registerClass();
+    registerCharacterClasses();
+    registerCamera();
+    registerScreenObjects();
+}
+
+}  // namespace game

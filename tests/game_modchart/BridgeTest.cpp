@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <stdexcept>
+
+#include "sourceQRV/modchart/LuaBridge.h"
+#include "sourceQRV/modchart/LuaSandbox.h"
+#include "sourceQRV/modchart/ModchartState.h"
+
+namespace game::test {
+namespace {
+
+using platform::Dynamic;
+
+class BridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        L = newSandboxState();
+        Lua_helper::add_callback(L, "echo", [this](const LuaArgs& args) -> Dynamic {
+            received = args;
+            return args.empty() ? Dynamic() : args[0];
+        });
+        Lua_helper::add_callback(L, "fail", [](const LuaArgs&) -> Dynamic { throw ScriptError("the host's own words"); });
+        Lua_helper::add_callback(L, "crash", [](const LuaArgs&) -> Dynamic { throw std::out_of_range("vector"); });
+    }
+    void TearDown() override { lua_close(L); }
+    std::string run(const std::string& script) { return runScriptText(L, script, "bridge.lua"); }
+    Dynamic global(const char* name) {
+        lua_getfield(L, LUA_GLOBALSINDEX, name);
+        Dynamic value = Convert::fromLua(L, -1);
+        lua_pop(L, 1);
+        return value;
+    }
+    lua_State* L = nullptr;
+    LuaArgs received;
+};
+
+TEST_F(BridgeTest, TablesArriveAsArraysOrRecords) {
+    ASSERT_EQ(run("echo({10, 20, 30})"), "");
+    ASSERT_EQ(received.size(), 1u);
+    ASSERT_TRUE(received[0].isArray());
+    EXPECT_EQ(received[0].size(), 3u);
+    EXPECT_EQ(received[0].at(2).asFloat(), 30);
+
+    ASSERT_EQ(run("echo({[1] = 'a', [3] = 'c'}, 'second')"), "");
+    ASSERT_TRUE(received[0].isArray());
+    EXPECT_EQ(received[0].size(), 3u);
+    EXPECT_TRUE(received[0].at(1).isNull());
+    EXPECT_EQ(received[1].asString(), "second");
+
+    ASSERT_EQ(run("echo({x = 1, nested = {true}})"), "");
+    ASSERT_TRUE(received[0].isRecord());
+    EXPECT_EQ(received[0].get("x").asFloat(), 1);
+    EXPECT_TRUE(received[0].get("nested").at(0).asBool());
+
+    ASSERT_EQ(run("echo({[1.5] = 'half', [0] = 'zero'})"), "");
+    EXPECT_EQ(received[0].get("1.5").asString(), "half");
+
+    ASSERT_EQ(run("echo({[0] = 'z', [-3] = 'n', [2] = 'b'})"), "") << "keys below 1 are dropped";
+    EXPECT_EQ(received[0].size(), 2u);
+}
+
+TEST_F(BridgeTest, ResultsAndMissingArgumentsCross) {
+    ASSERT_EQ(run("a = echo(2.5); b = echo('t'); c = echo(); d = echo(true); e = echo(print)"), "");
+    EXPECT_EQ(global("a").asFloat(), 2.5);
+    EXPECT_EQ(global("b").asString(), "t");
+    EXPECT_TRUE(global("c").isNull());
+    EXPECT_TRUE(global("d").asBool());
+    EXPECT_TRUE(global("e").isNull()) << "functions do not cross";
+
+    const LuaArgs values{Dynamic(2.9), Dynamic(-2.9), Dynamic(0.5), Dynamic(true), Dynamic(0.0), Dynamic(1e20)};
+    const ArgReader args(values);
+    EXPECT_EQ(args.integer(0), 2);
+    EXPECT_EQ(args.integer(1), -2);
+    EXPECT_FALSE(args.flag(2));
+    EXPECT_TRUE(args.flag(3));
+    EXPECT_EQ(args.name(4), "0") << "a number id reads as its text";
+    EXPECT_EQ(args.name(5), "1e+20");
+    EXPECT_EQ(args.integer(9), 0);
+    EXPECT_FALSE(args.text(9).has_value());
+}
+
+TEST_F(BridgeTest, HostErrorsReachTheScriptAsLuaErrorsWithTheirMessage) {
+    ASSERT_EQ(run("ok1, m1 = pcall(fail)\n"
+                  "ok2, m2 = pcall(crash)\n"
+                  "ok3, m3 = pcall(echo, 1, 2, 3, 4, 5, 6)\n"
+                  "after = echo('still works')"),
+              "");
+    EXPECT_NE(global("m1").asString().find("the host's own words"), std::string::npos) << global("m1").asString();
+    EXPECT_NE(global("m2").asString().find("vector"), std::string::npos);
+    EXPECT_NE(global("m3").asString().find("> 5 arguments is not supported"), std::string::npos);
+    EXPECT_EQ(global("after").asString(), "still works");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST(ModchartConvertTest, TextsReadAsTheRequestedType) {
+    struct Case {
+        Dynamic value;
+        const char* type;
+        Dynamic expected;
+    };
+    const Case cases[] = {
+        {Dynamic("true"), "bool", Dynamic(true)},     {Dynamic("yes"), "bool", Dynamic(false)},
+        {Dynamic(0.0), "bool", Dynamic(0.0)},         {Dynamic("0x1F"), "int", Dynamic(31)},
+        {Dynamic("12ab"), "int", Dynamic(12)},        {Dynamic("ab"), "int", Dynamic()},
+        {Dynamic(" 2.5e1x"), "float", Dynamic(25.0)}, {Dynamic("word"), "string", Dynamic("word")},
+        {Dynamic(3.0), "int", Dynamic(3.0)},          {Dynamic(true), "float", Dynamic(true)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.asString() + " as " + c.type);
+        EXPECT_EQ(ModchartState::convert(c.value, c.type), c.expected);
+    }
+    for (const Dynamic& yes : {Dynamic(true), Dynamic(1.0), Dynamic(-1.5)}) EXPECT_TRUE(ModchartState::truthy(yes));
+    for (const Dynamic& no : {Dynamic(false), Dynamic(0.5), Dynamic(), Dynamic("1")}) EXPECT_FALSE(ModchartState::truthy(no));
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "sourceQRV/modchart/LuaSandbox.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override { L = newSandboxState(); }
+    void TearDown() override { lua_close(L); }
+    std::string run(const std::string& script) { return runScriptText(L, script, "test.lua"); }
+    lua_State* L = nullptr;
+};
+
+TEST_F(SandboxTest, EscapesFailWithALuaErrorAndChangeNothing) {
+    const fs::path victim = fs::temp_directory_path() / "vexo-sandbox-victim.txt";
+    std::ofstream(victim) << "keep";
+    const std::string path = victim.string();
+    const char* escapes[] = {
+        "io.open('PATH', 'w')",
+        "os.execute('rm PATH')",
+        "os.remove('PATH')",
+        "os.rename('PATH', 'PATH.moved')",
+        "os.exit(1)",
+        "os.getenv('HOME').x = 1",
+        "require 'ffi'",
+        "dofile('PATH')",
+        "loadfile('PATH')",
+        "assert(load('\\27LJ\\2\\0'))()",
+        "assert(loadstring(string.dump(function() return 1 end)))()",
+        "assert(load(string.dump(function() return 1 end)))()",
+        "local parts = {string.dump(function() end)}; assert(load(function() return table.remove(parts) end))()",
+        "debug.getinfo(1)",
+        "jit.off()",
+        "package.loadlib('libc.so.6', 'system')",
+        "ffi.C.system('true')",
+    };
+    for (std::string escape : escapes) {
+        for (std::size_t at; (at = escape.find("PATH")) != std::string::npos;) escape.replace(at, 4, path);
+        SCOPED_TRACE(escape);
+        EXPECT_NE(run(escape), "");
+        EXPECT_EQ(lua_gettop(L), 0);
+    }
+    std::ifstream in(victim);
+    std::string content;
+    in >> content;
+    EXPECT_EQ(content, "keep");
+    EXPECT_FALSE(fs::exists(path + ".moved"));
+    fs::remove(victim);
+}
+
+TEST_F(SandboxTest, TheOfferedLibrariesWork) {
+    ASSERT_EQ(run("assert(string.format('%d', 3) == '3')\n"
+                  "assert(table.concat({1, 2}, ',') == '1,2')\n"
+                  "assert(math.floor(2.5) == 2)\n"
+                  "assert(bit.band(6, 3) == 2)\n"
+                  "assert(type(os.time()) == 'number' and type(os.clock()) == 'number')\n"
+                  "assert(os.date('%Y', 0) ~= nil and os.difftime(2, 1) == 1)\n"
+                  "assert(loadstring('return 1 + 1')() == 2 and load('return 3')() == 3)\n"
+                  "local parts = {'return ', '4'}; assert(load(function() return table.remove(parts, 1) end)() == 4)\n"
+                  "assert(pcall(error, 'x') == false)\n"),
+              "");
+}
+
+TEST_F(SandboxTest, ABytecodeScriptIsRefusedAndASyntaxErrorNamesItsLine) {
+    EXPECT_NE(run(std::string("\x1bLJ\x02\x00", 5)), "");
+    const std::string message = run("x = 1\nthis is not lua");
+    EXPECT_NE(message.find("test.lua:2"), std::string::npos) << message;
+}
+
+}  // namespace
+}  // namespace game::test
