@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/VxBasic.h"
 #include "engine/group/IVxGroupHolder.h"
@@ -23,6 +25,24 @@ public:
         if (object->vxType == VxType::SPRITEGROUP)
             if (auto holder = dynamic_cast<const IVxGroupHolder*>(object.get())) return holder->memberGroup();
         return nullptr;
+    }
+
+    // True when `object` is this group or holds it at any depth (nested groups and sprite
+    // groups included): as a member it would make update and draw recurse without end.
+    bool isOrIsHeldBy(const std::shared_ptr<VxBasic>& object) const {
+        std::vector<std::shared_ptr<VxGroupBase>> pending;
+        std::unordered_set<const VxGroupBase*> seen;
+        if (object.get() == this) return true;
+        if (auto group = resolveGroup(object)) pending.push_back(group);
+        while (!pending.empty()) {
+            auto group = pending.back();
+            pending.pop_back();
+            if (group.get() == this) return true;
+            if (!seen.insert(group.get()).second) continue;
+            for (int32_t i = 0; i < group->slotCount(); ++i)
+                if (auto inner = resolveGroup(group->slotAt(i))) pending.push_back(inner);
+        }
+        return false;
     }
 };
 

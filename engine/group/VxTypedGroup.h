@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Trace.h"
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/group/VxClassRef.h"
@@ -65,7 +66,7 @@ public:
 
     Member add(const Member& object) {
         if (!object || !members) return nullptr;
-        if (indexOf(object) >= 0) return object;
+        if (indexOf(object) >= 0 || refusesItself(object)) return object;
         int32_t slot = getFirstNull();
         if (slot >= 0) {
             (*members)[slot] = object;
@@ -80,7 +81,7 @@ public:
 
     Member insert(int32_t position, const Member& object) {
         if (!object || !members) return nullptr;
-        if (indexOf(object) >= 0) return object;
+        if (indexOf(object) >= 0 || refusesItself(object)) return object;
         if (position >= 0 && position < length && !(*members)[position]) {
             (*members)[position] = object;
         } else {
@@ -138,7 +139,7 @@ public:
 
     Member replace(const Member& oldObject, const Member& newObject) {
         int32_t index = members ? indexOf(oldObject) : -1;
-        if (!oldObject || index < 0) return nullptr;
+        if (!oldObject || index < 0 || refusesItself(newObject)) return nullptr;
         (*members)[index] = newObject;
         if (_memberRemoved) _memberRemoved->dispatch(oldObject);
         if (_memberAdded) _memberAdded->dispatch(newObject);
@@ -284,6 +285,13 @@ public:
     }
 
 private:
+    // A group that would hold itself is refused, with a trace line.
+    bool refusesItself(const Member& object) const {
+        if (!isOrIsHeldBy(object)) return false;
+        trace("VxTypedGroup: a group cannot be its own member, directly or through nested groups");
+        return true;
+    }
+
     static int32_t absInt(int32_t v) { return v == INT32_MIN ? INT32_MAX : std::abs(v); }
 
     // Loops run to `length`, bounded by the list in case a member changed it from outside.

@@ -20,6 +20,8 @@ class TextField;
 
 namespace vx {
 
+class VxAtlas;
+
 // A sprite showing text: a platform text field laid out and drawn into the sprite's
 // own bitmap. Setters only mark the picture stale; it is rebuilt once, when drawn,
 // when its frame is computed or when its size is asked for.
@@ -85,6 +87,9 @@ public:
     // Rebuilds the bitmap when something changed since the last build.
     void regenGraphic();
     bool needsRegen() const { return _regen; }
+    // Bakes the current picture into a run-time atlas and shows it from there; false when the
+    // atlas refuses it.
+    bool stampOnAtlas(VxAtlas& atlas);
 
     void draw() override;
     void calcFrame(bool forceFramePixels = false) override;

@@ -52,7 +52,7 @@ VxState& VxUIStateParts::screen() { return dynamic_cast<VxState&>(*this); }
 
 std::shared_ptr<VxUICursor> VxUIStateParts::createCursor() {
     std::weak_ptr<VxUIStateParts> self = std::dynamic_pointer_cast<VxUIStateParts>(screen().shared_from_this());
-    return std::make_shared<VxUICursor>([self](const std::string& code, const std::shared_ptr<VxSprite>& widget) {
+    return VxSprite::create<VxUICursor>([self](const std::string& code, const std::shared_ptr<VxSprite>& widget) {
         if (auto parts = self.lock()) parts->onCursorEvent(code, widget);
     });
 }

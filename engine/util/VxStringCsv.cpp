@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/util/VxStringUtil.h"
+#include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
 
@@ -41,6 +42,12 @@ std::shared_ptr<platform::BitmapData> scaled(const platform::BitmapData& src, in
     return out;
 }
 }  // namespace
+
+std::string VxStringUtil::imageToCSV(std::string_view id, bool invert, int scale, std::vector<uint32_t>* colorMap) {
+    auto bitmap = platform::Assets::exists(id, platform::AssetType::IMAGE) ? platform::Assets::getBitmapData(id, false)
+                                                                           : nullptr;
+    return bitmapToCSV(bitmap, invert, scale, colorMap);
+}
 
 std::string VxStringUtil::bitmapToCSV(const std::shared_ptr<platform::BitmapData>& bitmap, bool invert, int scale,
                                       std::vector<uint32_t>* colorMap) {

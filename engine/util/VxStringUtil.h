@@ -49,6 +49,9 @@ struct VxStringUtil {
     // whose entries are reduced to RGB in place. Empty text without a bitmap.
     static std::string bitmapToCSV(const std::shared_ptr<platform::BitmapData>& bitmap, bool invert = false,
                                    int scale = 1, std::vector<uint32_t>* colorMap = nullptr);
+    // bitmapToCSV of the image asset `id`; empty text when no such image exists.
+    static std::string imageToCSV(std::string_view id, bool invert = false, int scale = 1,
+                                  std::vector<uint32_t>* colorMap = nullptr);
     static std::string arrayToCSV(const std::vector<int>& data, int width, bool invert = false);
 
     static std::string filterDigits(std::string_view input);

@@ -186,6 +186,8 @@ TEST_F(UIStateTest, CursorHidesOverSubScreensOnlyWhenAsked) {
     driver.frame();
     ASSERT_NE(screen->cursor, nullptr);
     EXPECT_TRUE(holds(*screen, screen->cursor));
+    EXPECT_FALSE(screen->cursor->visible) << "no widget to point at";
+    screen->cursor->set_visible(true);
     screen->openSubState(std::make_shared<vx::VxSubState>());
     EXPECT_TRUE(screen->cursor->visible) << "hideCursorOnSubstate is off";
     screen->closeSubState();

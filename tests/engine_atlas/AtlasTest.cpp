@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/atlas/VxAtlas.h"
+#include "engine/bitmaputil/VxBitmapDataPool.h"
+#include "engine/core/VxG.h"
+#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/BitmapCache.h"
+#include "platform/bitmap/BitmapData.h"
+
+using vx::VxAtlas;
+using vx::VxPoint;
+
+namespace {
+
+std::shared_ptr<platform::BitmapData> image(int w, int h, uint32_t color = 0xFF336699) {
+    return platform::BitmapData::create(w, h, true, color);
+}
+
+struct Box {
+    int x, y, w, h;
+    bool operator==(const Box&) const = default;
+};
+
+Box boxOf(const vx::VxNode::Ptr& node) { return {node->x(), node->y(), node->width(), node->height()}; }
+
+class AtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vx::VxG::resetForTests();
+        VxAtlas::maxTextureSize = [] { return 0; };
+    }
+    void TearDown() override {
+        VxAtlas::maxTextureSize = [] { return 0; };
+        vx::VxG::resetForTests();
+        vx::BitmapCache::instance().reset();
+        vx::VxBitmapDataPool::resetStatics();
+    }
+};
+
+TEST_F(AtlasTest, DefaultAtlasPlacesGrowsRightAndFramesExactImages) {
+    auto atlas = VxAtlas::create("packed");
+    auto first = atlas->addNode(image(100, 50), std::string("a"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(boxOf(first), (Box{0, 0, 101, 51}));
+    ASSERT_TRUE(atlas->bitmapData);
+    EXPECT_EQ(atlas->bitmapData->width(), 128);
+    EXPECT_EQ(atlas->bitmapData->height(), 128);
+
+    auto second = atlas->addNode(image(20, 20), std::string("b"));
+    EXPECT_EQ(boxOf(second), (Box{101, 0, 21, 21}));
+
+    auto third = atlas->addNode(image(200, 200), std::string("c"));
+    ASSERT_TRUE(third);
+    EXPECT_EQ(boxOf(third), (Box{128, 0, 201, 201}));
+    EXPECT_EQ(atlas->get_width(), 329);
+    EXPECT_EQ(atlas->get_height(), 201);
+    EXPECT_EQ(atlas->bitmapData->width(), 329);
+
+    auto frames = atlas->getAtlasFrames();
+    ASSERT_TRUE(frames);
+    auto frame = frames->getByName("a");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->frame->width, 100);
+    EXPECT_EQ(frame->frame->height, 50);
+    EXPECT_EQ(frame->sourceSize->x(), 100);
+    // Frames of images baked after the collection exists join it at once.
+    atlas->addNode(image(5, 5), std::string("d"));
+    EXPECT_TRUE(frames->getByName("d"));
+    EXPECT_TRUE(first->getImageFrame());
+}
+
+TEST_F(AtlasTest, SmallMinimumGrowsDownward) {
+    VxPoint minSize(16, 16);
+    auto atlas = VxAtlas::create("small", false, 1, false, &minSize);
+    EXPECT_EQ(boxOf(atlas->addNode(image(30, 10), std::string("a"))), (Box{0, 0, 31, 11}));
+    EXPECT_EQ(atlas->get_width(), 31);
+    EXPECT_EQ(atlas->get_height(), 16);
+    EXPECT_EQ(boxOf(atlas->addNode(image(40, 10), std::string("b"))), (Box{0, 16, 41, 11}));
+    EXPECT_EQ(atlas->get_width(), 41);
+    EXPECT_EQ(atlas->get_height(), 27);
+}
+
+TEST_F(AtlasTest, SizeRulesOfTheSetters) {
+    auto pow2 = VxAtlas::create("pow2", true);
+    pow2->addNode(image(200, 100), std::string("a"));
+    EXPECT_EQ(pow2->get_width(), 256);
+    EXPECT_EQ(pow2->get_height(), 128);
+
+    VxPoint bigMin(2048, 2048), bigMax(4096, 4096);
+    auto big = VxAtlas::create("big", false, 1, false, &bigMin, &bigMax);
+    EXPECT_EQ(big->minWidth, 128);
+    EXPECT_EQ(big->minHeight, 128);
+    EXPECT_EQ(big->maxWidth, 4096);
+    EXPECT_EQ(big->maxHeight, 4096);
+
+    auto wide = VxAtlas::create("wide");
+    wide->addNode(image(299, 10), std::string("a"));
+    ASSERT_EQ(wide->get_width(), 300);
+    wide->maxWidth = 256;  // a maximum below the current size, as in the example of an old layout
+    EXPECT_FALSE(wide->set_powerOfTwo(true));
+    EXPECT_FALSE(wide->powerOfTwo);
+    EXPECT_EQ(wide->get_width(), 300);
+    EXPECT_EQ(wide->set_maxWidth(100), 256);  // below the current width: refused
+}
+
+TEST_F(AtlasTest, KeysAndListsAreCheckedBeforeAnythingIsAdded) {
+    auto atlas = VxAtlas::create("keys");
+    auto node = atlas->addNode(image(10, 10), std::string("same"));
+    EXPECT_EQ(atlas->addNode(image(50, 50), std::string("same")), node);
+    EXPECT_EQ(atlas->nodes.size(), 1u);
+    EXPECT_FALSE(atlas->addNode(image(10, 10)));  // a bare bitmap has no key
+
+    EXPECT_EQ(atlas->addNodes({image(4, 4), image(5, 5)}, {"x", "y", "z"}), nullptr);
+    EXPECT_EQ(atlas->nodes.size(), 1u);
+}
+
+TEST_F(AtlasTest, QueueAddsWidestFirst) {
+    auto atlas = VxAtlas::create("queue");
+    atlas->createQueue().addToQueue(image(10, 5), "ten").addToQueue(image(30, 5), "thirty").addToQueue(image(20, 5),
+                                                                                                     "twenty");
+    atlas->generateFromQueue();
+    // The first image placed is the one at the corner.
+    EXPECT_EQ(atlas->getNode("thirty")->x(), 0);
+    EXPECT_EQ(atlas->getNode("thirty")->y(), 0);
+    EXPECT_EQ(atlas->nodes.size(), 3u);
+}
+
+TEST_F(AtlasTest, LibGdxTextWritesEveryRegion) {
+    auto atlas = VxAtlas::create("gdx", false, 1, true);
+    atlas->addNode(image(10, 4), std::string("a"));
+    EXPECT_EQ(atlas->getLibGdxData(),
+              "\ngdx\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+              "a\n  rotate: false\n  xy: 0, 0\nsize: 5, 11\norig: 5, 11\n  offset: 0, 0\n  index: -1\n");
+}
+
+TEST_F(AtlasTest, ClearStartsAgainFromTheMinimum) {
+    auto atlas = VxAtlas::create("again");
+    atlas->addNode(image(300, 10), std::string("a"));
+    atlas->clear();
+    EXPECT_EQ(atlas->get_width(), 128);
+    EXPECT_TRUE(atlas->nodes.empty());
+    EXPECT_FALSE(atlas->bitmapData);
+    EXPECT_EQ(boxOf(atlas->addNode(image(10, 10), std::string("b"))), (Box{0, 0, 11, 11}));
+    atlas->destroy();
+    EXPECT_FALSE(atlas->addNode(image(10, 10), std::string("c")));
+}
+
+// Refusal: an image that cannot fit comes back null and leaves the layout and pixels alone.
+TEST_F(AtlasTest, ImagesThatCannotFitAreRefused) {
+    VxPoint max(256, 256);
+    auto atlas = VxAtlas::create("tight", false, 1, false, nullptr, &max);
+    EXPECT_FALSE(atlas->addNode(image(300, 10), std::string("wide")));
+    EXPECT_FALSE(atlas->root->left);
+    ASSERT_TRUE(atlas->addNode(image(200, 200), std::string("a")));
+    auto pixels = atlas->bitmapData;
+    EXPECT_FALSE(atlas->addNode(image(100, 100), std::string("b")));
+    EXPECT_FALSE(atlas->hasNodeWithName("b"));
+    EXPECT_EQ(atlas->get_width(), 201);
+    EXPECT_EQ(atlas->get_height(), 201);
+    EXPECT_EQ(atlas->bitmapData, pixels);
+    EXPECT_TRUE(atlas->addNode(image(50, 100), std::string("c")));  // this one still fits beside it
+}
+
+TEST_F(AtlasTest, NeverGrowsPastTheRenderersTextureSize) {
+    VxAtlas::maxTextureSize = [] { return 200; };
+    auto atlas = VxAtlas::create("gpu");
+    int placed = 0;
+    for (int i = 0; i < 40; ++i)
+        if (atlas->addNode(image(30, 30), "tile" + std::to_string(i))) ++placed;
+    EXPECT_GT(placed, 10);
+    EXPECT_LT(placed, 40);
+    EXPECT_LE(atlas->get_width(), 200);
+    EXPECT_LE(atlas->get_height(), 200);
+    EXPECT_FALSE(atlas->addNode(image(250, 10), std::string("huge")));
+}
+
+// Every set of rectangles ends up packed without two images sharing a pixel, each baked
+// where its node says.
+TEST_F(AtlasTest, PackedImagesNeverOverlap) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> sizes;
+        bool powerOfTwo, rotate;
+    };
+    std::vector<std::pair<int, int>> mixed;
+    for (int i = 0; i < 60; ++i) mixed.emplace_back(5 + (i * 37) % 60, 3 + (i * 53) % 45);
+    for (const Case& c : {
+             Case{"squares", {{32, 32}, {32, 32}, {32, 32}, {32, 32}, {32, 32}, {32, 32}}, false, false},
+             Case{"strips", {{120, 4}, {4, 120}, {60, 8}, {8, 60}, {100, 2}, {2, 100}}, false, true},
+             Case{"mixed", mixed, false, false},
+             Case{"mixed power of two", mixed, true, false},
+             Case{"mixed turned", mixed, false, true},
+         }) {
+        auto atlas = VxAtlas::create(c.what, c.powerOfTwo, 1, c.rotate);
+        std::vector<std::pair<vx::VxNode::Ptr, uint32_t>> placed;
+        for (size_t i = 0; i < c.sizes.size(); ++i) {
+            const uint32_t color = 0xFF000000u | static_cast<uint32_t>(i + 1);
+            auto node = atlas->addNode(image(c.sizes[i].first, c.sizes[i].second, color), "n" + std::to_string(i));
+            ASSERT_TRUE(node) << c.what << " " << i;
+            placed.emplace_back(node, color);
+        }
+        for (size_t i = 0; i < placed.size(); ++i) {
+            Box a = boxOf(placed[i].first);
+            EXPECT_LE(a.x + a.w, atlas->get_width()) << c.what;
+            EXPECT_LE(a.y + a.h, atlas->get_height()) << c.what;
+            EXPECT_EQ(atlas->bitmapData->getPixel32(a.x, a.y), placed[i].second) << c.what << " " << i;
+            EXPECT_EQ(atlas->bitmapData->getPixel32(a.x + a.w - 2, a.y + a.h - 2), placed[i].second) << c.what;
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                Box b = boxOf(placed[j].first);
+                const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+                EXPECT_TRUE(apart) << c.what << ": " << i << " and " << j;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The cursor's bindings: multi-inputs with combos and forbiddens, stick directions, and the
+// binding sets built from a code.
+#include <memory>
+#include <vector>
+
+#include "engine/gamepad/VxGamepadInputID.h"
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/ui/VxMultiGamepadAnalogStick.h"
+#include "engine/ui/VxMultiKey.h"
+#include "tests/engine_ui_cursor/CursorSession.h"
+
+using cursortest::CursorSession;
+using vx::VxKey;
+using vx::VxMultiGamepad;
+using vx::VxMultiGamepadAnalogStick;
+using vx::VxMultiKey;
+using vx::VxUICursor;
+
+namespace {
+
+const char* kOneButton = R"(<data><button id="a" x="10" y="10"/></data>)";
+
+// The inputs of a binding list, in order (negative for a key with combos).
+std::vector<int> inputs(const VxUICursor::Bindings& list) {
+    std::vector<int> out;
+    for (const auto& b : list) out.push_back(b->combos ? -b->input : b->input);
+    return out;
+}
+
+TEST_F(CursorSession, CombosAndForbiddensQualifyAKey) {
+    start(kOneButton);
+    VxMultiKey withShift(VxKey::TAB, std::vector<int>{VxKey::SHIFT});
+    VxMultiKey withoutShift(VxKey::TAB, std::nullopt, std::vector<int>{VxKey::SHIFT});
+    VxMultiKey eitherModifier(VxKey::TAB, std::vector<int>{VxKey::SHIFT, VxKey::CONTROL});
+
+    stage->sendKey(true, VxKey::TAB, 0);
+    frame();
+    EXPECT_FALSE(withShift.justPressed());
+    EXPECT_TRUE(withoutShift.justPressed());
+    stage->sendKey(false, VxKey::TAB, 0);
+    frame();
+
+    stage->sendKey(true, VxKey::CONTROL, 0);
+    stage->sendKey(true, VxKey::TAB, 0);
+    frame();
+    EXPECT_TRUE(eitherModifier.justPressed());
+    EXPECT_FALSE(withShift.justPressed());
+    stage->sendKey(false, VxKey::CONTROL, 0);
+    frame();
+    stage->sendKey(false, VxKey::TAB, 0);
+    frame();
+    EXPECT_TRUE(eitherModifier.justReleased()) << "combos are not asked on release";
+}
+
+TEST_F(CursorSession, EqualityIsOneSided) {
+    start(kOneButton);
+    VxMultiKey few(16, std::vector<int>{16}), more(16, std::vector<int>{16, 17});
+    EXPECT_TRUE(few.equals(&more));
+    EXPECT_FALSE(more.equals(&few));
+    VxMultiGamepad button(nullptr, 16);
+    EXPECT_FALSE(VxMultiKey(16).equals(&button)) << "different classes";
+    EXPECT_FALSE(few.equals(nullptr));
+}
+
+TEST_F(CursorSession, CodesBuildTheirBindingLists) {
+    start(kOneButton);
+    cursor().setDefaultKeys(VxUICursor::KEYS_TAB | VxUICursor::KEYS_ARROWS);
+    EXPECT_EQ(inputs(cursor().keysRight), (std::vector<int>{VxKey::TAB, VxKey::RIGHT}));
+    EXPECT_EQ(inputs(cursor().keysLeft), (std::vector<int>{-VxKey::TAB, VxKey::LEFT}));
+    EXPECT_EQ(inputs(cursor().keysClick), (std::vector<int>{VxKey::ENTER})) << "one ENTER however many sets";
+
+    cursor().setDefaultKeys(0);
+    for (auto* list : {&cursor().keysUp, &cursor().keysDown, &cursor().keysLeft, &cursor().keysRight,
+                       &cursor().keysClick})
+        EXPECT_TRUE(list->empty());
+
+    cursor().setDefaultKeys(VxUICursor::GAMEPAD_DPAD | VxUICursor::GAMEPAD_LEFT_STICK);
+    EXPECT_EQ(cursor().keysLeft.size(), 2u);
+    EXPECT_EQ(inputs(cursor().keysClick), (std::vector<int>{vx::VxGamepadInputID::A}));
+    for (const auto& binding : cursor().keysLeft) EXPECT_FALSE(binding->pressed()) << "no pad: false";
+}
+
+TEST_F(CursorSession, StickDirectionsPassTheDeadZoneStrictly) {
+    start(kOneButton);
+    connectPad();
+    pad->set_deadZone(0.15);
+    auto right = VxMultiGamepadAnalogStick::getStickInput("left_analog_stick_x_plus");
+    auto left = VxMultiGamepadAnalogStick::getStickInput("left_analog_stick_x_minus");
+    ASSERT_TRUE(right && left);
+    VxMultiGamepadAnalogStick toRight(pad, right), toLeft(pad, left);
+    VxMultiGamepadAnalogStick notAStick(pad, vx::StickInput{0, vx::XY::X, true});
+    struct Case {
+        double value;
+        bool right, left;
+    };
+    for (const Case& c : {Case{0.15, false, false}, Case{0.16, true, false}, Case{-0.16, false, true},
+                          Case{-0.15, false, false}}) {
+        pad->device()->setControlValue(0, c.value);  // left stick x
+        frame();
+        EXPECT_EQ(toRight.pressed(), c.right) << c.value;
+        EXPECT_EQ(toLeft.pressed(), c.left) << c.value;
+        EXPECT_FALSE(notAStick.pressed());
+    }
+    EXPECT_FALSE(VxMultiGamepadAnalogStick::getStickInput("LEFT_ANALOG_STICK_X_PLUS"));
+}
+
+TEST_F(CursorSession, AnyAndNoneButtons) {
+    start(kOneButton);
+    connectPad();
+    VxMultiGamepad any(pad, vx::VxGamepadInputID::ANY), none(pad, vx::VxGamepadInputID::NONE);
+    VxMultiGamepad padless(nullptr, vx::VxGamepadInputID::A);
+    frame();
+    EXPECT_FALSE(any.justPressed());
+    EXPECT_TRUE(none.checkJustPressed());
+    pad->device()->setControlValue(cursortest::xpad::A, 1);
+    frame();
+    EXPECT_TRUE(any.justPressed());
+    EXPECT_FALSE(none.checkJustPressed());
+    EXPECT_FALSE(padless.justPressed() || padless.pressed() || padless.justReleased());
+    padDevices->disconnect(pad->device());
+    frame();
+    EXPECT_FALSE(any.pressed()) << "a disconnected pad answers false";
+}
+
+}  // namespace

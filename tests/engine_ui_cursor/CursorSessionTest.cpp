@@ -1,0 +1,179 @@
+// Scripted sessions on a screen that asks for a cursor: keys, a virtual pad and the mouse.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/ui/VxUICheckBox.h"
+#include "tests/engine_ui_cursor/CursorSession.h"
+
+using cursortest::CursorSession;
+using vx::VxKey;
+using vx::VxUICursor;
+using Events = std::vector<std::string>;
+namespace xpad = cursortest::xpad;
+
+namespace {
+
+// Three buttons in a row, one below the middle one, and a check box at the bottom.
+const char* kLayout = R"(<data>
+    <button id="a" x="100" y="100"/><button id="b" x="300" y="100"/><button id="c" x="500" y="100"/>
+    <button id="d" x="290" y="300"/>
+    <checkbox id="chk" x="100" y="400"/>
+</data>)";
+
+TEST_F(CursorSession, StartsOnTheFirstWidgetAndTabsAroundIt) {
+    start(kLayout);
+    EXPECT_EQ(current(), "a");
+    EXPECT_TRUE(cursor().visible);
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        tap(VxKey::TAB);
+        visited.push_back(current());
+    }
+    EXPECT_EQ(visited, (Events{"b", "c", "d", "chk", "a"}));
+    EXPECT_EQ(events(), (Events{"cursor_jump:b", "cursor_jump:c", "cursor_jump:d", "cursor_jump:chk", "cursor_jump:a"}));
+
+    // SHIFT+TAB goes back, wrapping from the first to the last.
+    stage->sendKey(true, VxKey::SHIFT, 0, {true});
+    frame();
+    tap(VxKey::TAB, {true});
+    stage->sendKey(false, VxKey::SHIFT, 0);
+    frame();
+    EXPECT_EQ(current(), "chk");
+}
+
+TEST_F(CursorSession, ArrowsMoveToTheNearestRowAndWrapToTheFarEnd) {
+    start(kLayout);
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    struct Step {
+        int32_t key;
+        const char* expected;
+    };
+    for (const Step& s : {Step{VxKey::RIGHT, "b"}, Step{VxKey::DOWN, "d"}, Step{VxKey::DOWN, "chk"},
+                          Step{VxKey::DOWN, "a"},  // wraps up to the far row, nearest by x
+                          Step{VxKey::UP, "chk"}, Step{VxKey::LEFT, "d"}, Step{VxKey::UP, "b"}}) {
+        tap(s.key);
+        EXPECT_EQ(current(), s.expected) << s.key;
+    }
+    // The pointer sits left of the widget, vertically centred.
+    auto widget = cursor().getCurrentWidget();
+    EXPECT_DOUBLE_EQ(cursor().x + cursor().get_width(), widget->x - 2);
+    EXPECT_FALSE(cursor().flipX);
+
+    cursor().wrap = false;
+    tap(VxKey::UP);
+    EXPECT_EQ(current(), "b") << "no row above and no wrap: the cursor stays";
+    EXPECT_EQ(events().back(), "cursor_jump:-");
+}
+
+TEST_F(CursorSession, EnterClicksTheWidgetThroughTheMouse) {
+    start(kLayout);
+    stage->sendKey(true, VxKey::ENTER, 0);
+    frame();
+    EXPECT_EQ(events(), (Events{"cursor_down:a"}));
+    stage->sendKey(false, VxKey::ENTER, 0);
+    frame();
+    frame();
+    const Events after = events();
+    EXPECT_NE(std::find(after.begin(), after.end(), "cursor_click:a"), after.end());
+    EXPECT_NE(std::find(after.begin(), after.end(), "click_button:a"), after.end()) << "the button saw a real click";
+
+    // Without platform events only the cursor's own events come.
+    cursor().dispatchEvents = false;
+    tap(VxKey::ENTER);
+    frame();
+    EXPECT_EQ(events(), (Events{"cursor_down:a", "cursor_click:a"}));
+}
+
+TEST_F(CursorSession, CheckBoxesAreClickedAndPointedAtByTheirBox) {
+    start(kLayout);
+    ASSERT_TRUE(cursor().jumpTo(screen->ui()->getAsset("chk")));
+    auto box = std::dynamic_pointer_cast<vx::VxUICheckBox>(screen->ui()->getAsset("chk"));
+    ASSERT_TRUE(box);
+    EXPECT_DOUBLE_EQ(cursor().x + cursor().get_width(), box->box->x - 2);
+    const bool before = box->checked;
+    tap(VxKey::ENTER);
+    frame();
+    EXPECT_NE(box->checked, before);
+}
+
+TEST_F(CursorSession, AVirtualPadMovesAndClicks) {
+    start(kLayout);
+    cursor().setDefaultKeys(VxUICursor::GAMEPAD_DPAD);
+    connectPad();
+    padTap(xpad::DPAD_RIGHT);  // picked up on its first input, and moves in the same frame
+    EXPECT_EQ(cursor().get_gamepad(), pad);
+    EXPECT_EQ(current(), "b");
+    padTap(xpad::DPAD_DOWN);
+    EXPECT_EQ(current(), "d");
+    padTap(xpad::DPAD_LEFT);
+    EXPECT_EQ(current(), "c");
+    events();
+    padTap(xpad::A);
+    frame();
+    const Events clicks = events();
+    EXPECT_EQ(clicks.front(), "cursor_down:c");
+    EXPECT_NE(std::find(clicks.begin(), clicks.end(), "cursor_click:c"), clicks.end());
+    EXPECT_NE(std::find(clicks.begin(), clicks.end(), "click_button:c"), clicks.end());
+}
+
+TEST_F(CursorSession, TheRealMouseMovesTheCursorButNeverShowsOrHidesIt) {
+    start(kLayout);
+    stage->sendMouseMove(510, 105);  // over c
+    frame();
+    EXPECT_EQ(current(), "c");
+    EXPECT_TRUE(cursor().visible);
+
+    cursor().set_visible(false);
+    stage->sendMouseMove(310, 110);  // over b
+    frame();
+    EXPECT_EQ(current(), "b");
+    EXPECT_FALSE(cursor().visible) << "following the mouse keeps a hidden cursor hidden";
+    stage->sendMouseMove(900, 600);  // empty space
+    frame();
+    EXPECT_EQ(current(), "b");
+
+    // The first key after hiding only shows the cursor where it was.
+    tap(VxKey::TAB);
+    EXPECT_TRUE(cursor().visible);
+}
+
+TEST_F(CursorSession, APointerThatWouldLeaveTheScreenIsMirrored) {
+    start(R"(<data><button id="edge" x="0" y="100"/><button id="middle" x="600" y="100"/></data>)");
+    EXPECT_EQ(current(), "edge");
+    EXPECT_TRUE(cursor().flipX);
+    EXPECT_DOUBLE_EQ(cursor().x, 80 + 2) << "right of the button instead";
+    tap(VxKey::TAB);
+    EXPECT_EQ(current(), "middle");
+    EXPECT_FALSE(cursor().flipX);
+}
+
+TEST_F(CursorSession, LayoutListsAreWalkedSideBySide) {
+    start(R"(<data>
+        <button id="l1" x="100" y="100"/><button id="l2" x="100" y="200"/>
+        <button id="r1" x="600" y="100"/><button id="r2" x="600" y="200"/>
+        <cursor><list ids="r1,r2"/><list ids="l1,l2"/></cursor>
+    </data>)");
+    ASSERT_EQ(cursor().lists().size(), 2u);
+    EXPECT_EQ(current(), "l1") << "lists are ordered top to bottom, then left to right";
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    tap(VxKey::RIGHT);
+    EXPECT_EQ(current(), "l2");
+    tap(VxKey::RIGHT);
+    EXPECT_EQ(current(), "r1") << "past the end of a list: the next list";
+    tap(VxKey::LEFT);
+    EXPECT_EQ(current(), "l2") << "back before its start: the last of the previous list";
+}
+
+TEST_F(CursorSession, AScreenWithoutClickableWidgetsHidesTheCursor) {
+    start(R"(<data><text id="t" text="hello"/></data>)");
+    EXPECT_EQ(cursor().location, -1);
+    EXPECT_FALSE(cursor().visible);
+    tap(VxKey::ENTER);
+    EXPECT_TRUE(events().empty()) << "no widget: no click";
+    tap(VxKey::TAB);
+    EXPECT_EQ(events(), (Events{"cursor_jump:-"}));
+}
+
+}  // namespace
