@@ -26,14 +26,18 @@ void putPoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
-VxCamera::VxCamera(double X, double Y, int Width, int Height, double Zoom)
+VxCamera::VxCamera(Key, double X, double Y, int Width, int Height, double Zoom)
     : targetOffset(VxPoint::get()),
       followLerp(maxLerp()),
       followLead(VxPoint::get()),
       _flashOffset(VxPoint::get()),
       _scrollTarget(VxPoint::get()),
       _point(VxPoint::get()),
-      _bounds(VxRect::get()) {
+      _bounds(VxRect::get()),
+      buildArgs_{X, Y, Width, Height, Zoom} {}
+
+void VxCamera::build() {
+    const auto [X, Y, Width, Height, Zoom] = buildArgs_;
     set_x(X);
     set_y(Y);
     set_width(Width <= 0 ? VxG::width : Width);

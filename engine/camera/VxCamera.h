@@ -45,7 +45,24 @@ public:
     // Draw targets of objects without own cameras (the camera list's defaults).
     static VxCameraList _defaultCameras;
 
-    VxCamera(double x = 0, double y = 0, int width = 0, int height = 0, double zoom = 0);
+    // Only create() makes the key, so a camera is always fully built.
+    class Key {
+        friend class VxCamera;
+        Key() = default;
+    };
+
+    // Builds a T (VxCamera or a subclass taking the key first) in two phases: the constructor
+    // sets the fields, then the position, size and zoom are applied, each resize reported on
+    // the camera list's "cameraResized" with the half-built camera. A size of 0 or less means
+    // the game's, a zoom of 0 defaultZoom.
+    template <class T = VxCamera, class... Args>
+    static std::shared_ptr<T> create(Args&&... args) {
+        auto camera = std::make_shared<T>(Key{}, std::forward<Args>(args)...);
+        static_cast<VxCamera&>(*camera).build();
+        return camera;
+    }
+
+    explicit VxCamera(Key, double x = 0, double y = 0, int width = 0, int height = 0, double zoom = 0);
     ~VxCamera() override;
     std::string className() const override { return "VxCamera"; }
 
@@ -182,6 +199,13 @@ public:
     const VxPoint& scrollTarget() const { return *_scrollTarget; }
 
 private:
+    struct BuildArgs {
+        double x, y;
+        int width, height;
+        double zoom;
+    };
+    // The construction steps after the fields: position, size, display tree, zoom.
+    void build();
     // Links an item on top of this camera's stack.
     void pushItem(VxDrawBaseItem& item);
     // Shake offsets of this step, added to the root sprite's position.
@@ -214,6 +238,7 @@ private:
     VxDrawQuadsItem* _headTiles = nullptr;
     VxDrawTrianglesItem* _headTriangles = nullptr;
     bool destroyed_ = false;
+    BuildArgs buildArgs_;
 };
 
 }  // namespace vx

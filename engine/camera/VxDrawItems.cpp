@@ -6,6 +6,7 @@
 #include "engine/camera/VxGraphicsShader.h"
 #include "engine/core/VxG.h"
 #include "engine/frames/VxFrame.h"
+#include "engine/math/VxColor.h"
 #include "engine/graphics/VxGraphic.h"
 #include "platform/bitmap/BitmapData.h"
 
@@ -23,10 +24,7 @@ VxGraphicsShader& defaultShader() {
 }
 
 int32_t colorFromMultipliers(const platform::ColorTransform* t) {
-    auto channel = [](double v) {
-        double c = std::floor(v * 255 + 0.5);
-        return static_cast<uint32_t>(c < 0 ? 0 : c > 255 ? 255 : c);
-    };
+    auto channel = [](double v) { return static_cast<uint32_t>(VxColor::floatToChannel(v)); };
     if (!t) return static_cast<int32_t>(0xFFFFFFFFu);
     return static_cast<int32_t>(channel(t->alphaMultiplier) << 24 | channel(t->redMultiplier) << 16 |
                                 channel(t->greenMultiplier) << 8 | channel(t->blueMultiplier));

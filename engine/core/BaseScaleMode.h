@@ -1,15 +1,16 @@
 #pragma once
 #include "engine/math/VxPoint.h"
 #include "engine/util/VxAlign.h"
+#include "platform/runtime/Object.h"
 
 namespace vx {
 
 // Maps the window size to the size, scale and position of the game picture; this base
 // stretches the game over the whole window.
-class BaseScaleMode {
+class BaseScaleMode : public platform::Object {
 public:
     BaseScaleMode();
-    virtual ~BaseScaleMode() = default;
+    std::string className() const override { return "BaseScaleMode"; }
 
     VxPoint::Ptr deviceSize;
     VxPoint::Ptr gameSize;

@@ -43,7 +43,7 @@ void CameraFrontEnd::remove(std::shared_ptr<VxCamera> camera, bool destroy) {
 
 void CameraFrontEnd::reset(std::shared_ptr<VxCamera> camera) {
     while (!list.empty()) remove(list.front(), true);
-    if (!camera) camera = std::make_shared<VxCamera>(0, 0, VxG::width, VxG::height, 0);
+    if (!camera) camera = VxCamera::create(0, 0, VxG::width, VxG::height, 0);
     VxG::camera = add(camera);
     camera->ID = 0;
     VxCamera::_defaultCameras = defaults;

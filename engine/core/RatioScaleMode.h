@@ -8,6 +8,7 @@ namespace vx {
 class RatioScaleMode : public BaseScaleMode {
 public:
     explicit RatioScaleMode(bool fillScreen = false) : fillScreen(fillScreen) {}
+    std::string className() const override { return "RatioScaleMode"; }
 
     bool fillScreen;
 

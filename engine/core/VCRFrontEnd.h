@@ -9,8 +9,10 @@ public:
     bool paused = false;
     bool stepRequested = false;
 
-    void pause() { paused = true; }
-    void resume() { paused = false; }
+    // Pausing shows the system's cursor and resuming hides it again, unless the mouse
+    // uses the system's cursor anyway. Each does nothing when already in that state.
+    void pause();
+    void resume();
 };
 
 }  // namespace vx

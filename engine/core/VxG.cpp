@@ -17,15 +17,15 @@
 #include "engine/save/VxSave.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/timer/VxTimer.h"
+#include "engine/effects/PostProcess.h"
 #include "engine/tween/VxTween.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/app/WindowResize.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Factory.h"
 
 namespace vx {
-
-std::string VxVersion::sha = "5f2d0c9a41e7b3686d0f1c2a9e4b7d3508c6a1f2\n";
 
 bool VxG::autoPause = true;
 bool VxG::fixedTimestep = true;
@@ -90,6 +90,7 @@ void VxG::staticInit() {
     cameras = std::make_shared<CameraFrontEnd>();
     signals = std::make_shared<SignalFrontEnd>();
     urlOpener = std::make_shared<platform::SystemUrlOpener>();
+    PostProcess::registerClass();
 }
 
 void VxG::resetForTests() {
@@ -203,6 +204,14 @@ void VxG::resetGame() {
 }
 
 void VxG::resizeGame(int w, int h) { scaleMode->onMeasure(w, h); }
+
+void VxG::resizeWindow(int w, int h) {
+    if (auto* stage = get_stage()) platform::resizeWindow(*stage, w, h);
+}
+
+std::shared_ptr<PostProcess> VxG::addPostProcess(std::shared_ptr<PostProcess> postProcess) { return postProcess; }
+
+void VxG::removePostProcess(const std::shared_ptr<PostProcess>&) {}
 
 bool VxG::overlap(const std::shared_ptr<VxBasic>& objectOrGroup1, const std::shared_ptr<VxBasic>& objectOrGroup2,
                   VxNotifyCallback notifyCallback, VxProcessCallback processCallback) {

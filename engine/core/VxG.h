@@ -31,6 +31,7 @@ class VxGame;
 class VxGamepadManager;
 class VxKeyboard;
 class VxMouse;
+class PostProcess;
 class VxSave;
 class SoundFrontEnd;
 class VxState;
@@ -104,6 +105,11 @@ public:
     static void resetState();
     static void resetGame();
     static void resizeGame(int width, int height);
+    // Resizes the application's window; its "resize" then reaches the game object.
+    static void resizeWindow(int width, int height);
+    // Post-processing passes do not exist here: both have no effect.
+    static std::shared_ptr<PostProcess> addPostProcess(std::shared_ptr<PostProcess> postProcess);
+    static void removePostProcess(const std::shared_ptr<PostProcess>& postProcess);
 
     // Every pair of objects from the two objects or groups (a group against itself when the
     // second is null or the same; the current screen when the first is null) whose swept

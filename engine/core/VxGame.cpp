@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxState.h"
@@ -150,6 +151,7 @@ void VxGame::draw() {
     auto state = _state;
     if (!state || !state->visible || !state->exists) return;
     VxG::signals->preDraw.dispatch();
+    if (VxG::renderTile) VxDrawBaseItem::drawCalls = 0;
     VxG::cameras->lock();
     VxG::plugins->draw();
     state->draw();

@@ -5,6 +5,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxObject.h"
+#include "engine/input/mouse/VxMouse.h"
 #include "platform/runtime/Properties.h"
 
 namespace vx {
@@ -74,6 +75,12 @@ void addStatic(const char* name, Get get, std::function<void(const Dynamic&)> se
     Properties::add("VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
 }
 
+// Null for an absent object.
+template <class T>
+Dynamic objectValue(const std::shared_ptr<T>& object) {
+    return object ? Dynamic(object) : Dynamic();
+}
+
 template <class T>
 void addStaticField(const char* name, T& field) {
     addStatic(
@@ -110,6 +117,17 @@ void registerStatics() {
     addStatic("fullscreen", [] { return VxG::get_fullscreen(); },
               [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
     addStatic("onMobile", [] { return VxG::get_onMobile(); });
+    addStatic("renderMethod", [] { return std::string(VxEnumNames<VxRenderMethod>::names[enumIndex(VxG::renderMethod)]); },
+              [](const Dynamic& v) { VxG::renderMethod = enumFromName<VxRenderMethod>(v.asString()); });
+    // Objects of another class are refused: the current one stays.
+    addStatic("mouse", [] { return objectValue(VxG::mouse); },
+              [](const Dynamic& v) {
+                  if (auto mouse = v.objectAs<VxMouse>()) VxG::set_mouse(mouse);
+              });
+    addStatic("scaleMode", [] { return objectValue(VxG::scaleMode); },
+              [](const Dynamic& v) {
+                  if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
+              });
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace vx {
 void registerCoreProperties();
 
 // The VxG statics as one object for by-name access ("VxG"): writes of updateFramerate,
-// drawFramerate and fullscreen go through their setters.
+// drawFramerate, fullscreen, mouse and scaleMode go through their setters; renderMethod
+// reads and takes the constant's name.
 std::shared_ptr<platform::Object> vxgStatics();
 
 }  // namespace vx

@@ -43,8 +43,12 @@ VxAtlasFrames::Ptr VxAtlasFrames::fromSparrow(const VxGraphicAsset& source,
         required(texture, "name", name);
         bool trimmed = texture.exists("frameX");
         bool rotated = flag(texture, "rotated");
-        auto region = VxRect::get(floatAttribute(texture, "x"), floatAttribute(texture, "y"),
-                                  floatAttribute(texture, "width"), floatAttribute(texture, "height"));
+        // One at a time, so a missing attribute is named in this order.
+        double x = floatAttribute(texture, "x");
+        double y = floatAttribute(texture, "y");
+        double width = floatAttribute(texture, "width");
+        double height = floatAttribute(texture, "height");
+        auto region = VxRect::get(x, y, width, height);
         double x0 = 0, y0 = 0, w0 = region->width, h0 = region->height;
         if (trimmed) {
             x0 = intAttribute(texture, "frameX");

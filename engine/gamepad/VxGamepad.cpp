@@ -50,7 +50,6 @@ VxGamepadAttachment VxGamepad::set_attachment(VxGamepadAttachment value) {
 std::unique_ptr<VxGamepadMapping> VxGamepad::createMappingForModel(VxGamepadModel value) const {
     using Model = VxGamepadModel;
     switch (value) {
-        case Model::LOGITECH: return VxGamepadMapping::create<LogitechMapping>(attachment);
         case Model::OUYA: return VxGamepadMapping::create<OUYAMapping>(attachment);
         case Model::PS4: return VxGamepadMapping::create<PS4Mapping>(attachment);
         case Model::PSVITA: return VxGamepadMapping::create<PSVitaMapping>(attachment);
@@ -60,6 +59,9 @@ std::unique_ptr<VxGamepadMapping> VxGamepad::createMappingForModel(VxGamepadMode
         case Model::SWITCH_PRO: return VxGamepadMapping::create<SwitchProMapping>(attachment);
         case Model::SWITCH_JOYCON_LEFT: return VxGamepadMapping::create<SwitchJoyconLeftMapping>(attachment);
         case Model::SWITCH_JOYCON_RIGHT: return VxGamepadMapping::create<SwitchJoyconRightMapping>(attachment);
+        // The platform hands every pad over in one control order, which the Logitech table
+        // (buttons and axes sharing raw ids) cannot express: such pads read that order.
+        case Model::LOGITECH:
         case Model::XINPUT:
         case Model::UNKNOWN: break;
     }

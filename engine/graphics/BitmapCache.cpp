@@ -10,6 +10,7 @@
 #include "engine/math/VxRect.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/gl/GlLimits.h"
 #include "platform/runtime/NumberText.h"
 
 namespace vx {
@@ -170,5 +171,7 @@ std::shared_ptr<VxFrame> BitmapCache::get_whitePixel() {
     }
     return _whitePixel;
 }
+
+int BitmapCache::get_maxTextureSize() const { return platform::maxTextureSize(); }
 
 }  // namespace vx

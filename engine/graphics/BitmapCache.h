@@ -58,8 +58,8 @@ public:
     void onAssetsReload() override;
 
     std::shared_ptr<VxFrame> get_whitePixel();
-    // No GL context is reachable from the engine: the renderer reports its own limit.
-    int get_maxTextureSize() const { return 0; }
+    // Largest texture side of the current GL context; 0 without one.
+    int get_maxTextureSize() const;
 
 private:
     // Visits the graphics of a copy of the key list, so removals during the walk are safe.

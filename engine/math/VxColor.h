@@ -107,9 +107,11 @@ public:
     std::string toWebString() const;
     std::string getColorInfo() const;
 
+    // A 0..1 channel as 0..255: rounded, clamped, NaN as 0.
+    static int floatToChannel(double v);
+
 private:
     void setChannel(int shift, int value);
-    static int floatToChannel(double v);
 
     int32_t value_ = 0;
 };

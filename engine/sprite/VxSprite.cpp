@@ -5,6 +5,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "engine/math/VxColor.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxFramesCollection.h"
 #include "engine/frames/VxImageFrame.h"
@@ -14,6 +15,7 @@
 #include "engine/sprite/VxSpriteBitmaps.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/IntMath.h"
 
 namespace vx {
 
@@ -217,11 +219,14 @@ void VxSprite::resetHelpers() {
     }
 }
 
+void VxSprite::takeFrameSize(const VxFrame& source) {
+    if (!source.sourceSize) return;
+    frameWidth = platform::toInt32(source.sourceSize->x());
+    frameHeight = platform::toInt32(source.sourceSize->y());
+}
+
 void VxSprite::resetFrameSize() {
-    if (frame && frame->sourceSize) {
-        frameWidth = static_cast<int>(frame->sourceSize->x());
-        frameHeight = static_cast<int>(frame->sourceSize->y());
-    }
+    if (frame) takeFrameSize(*frame);
     _halfSize->set(0.5 * frameWidth, 0.5 * frameHeight);
     resetSize();
 }
@@ -266,10 +271,7 @@ std::shared_ptr<VxFramesCollection> VxSprite::set_frames(std::shared_ptr<VxFrame
 std::shared_ptr<VxFrame> VxSprite::set_frame(std::shared_ptr<VxFrame> value) {
     frame = value;
     if (value) {
-        if (value->sourceSize) {
-            frameWidth = static_cast<int>(value->sourceSize->x());
-            frameHeight = static_cast<int>(value->sourceSize->y());
-        }
+        takeFrameSize(*value);
         _halfSize->set(0.5 * frameWidth, 0.5 * frameHeight);
         _flashRect = platform::Rectangle{0, 0, static_cast<double>(frameWidth), static_cast<double>(frameHeight)};
     } else if (frames && numFrames >= 1 && !frames->frames.empty()) {
@@ -324,7 +326,7 @@ void VxSprite::updateColorTransform() {
 }
 
 void VxSprite::setColorTransform(double rm, double gm, double bm, double am, int ro, int go, int bo, int ao) {
-    auto byte = [](double m) { return static_cast<uint32_t>(std::clamp(roundHalfUp(m * 255), 0.0, 255.0)); };
+    auto byte = [](double m) { return static_cast<uint32_t>(VxColor::floatToChannel(m)); };
     set_color(byte(rm) << 16 | byte(gm) << 8 | byte(bm));
     set_alpha(am);
     colorTransform.redMultiplier = rm;
@@ -408,7 +410,7 @@ bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCa
     if (_flashPoint.x < 0 || _flashPoint.x > frameWidth || _flashPoint.y < 0 || _flashPoint.y > frameHeight)
         return false;
     auto pixels = updateFramePixels();
-    int ix = static_cast<int>(_flashPoint.x), iy = static_cast<int>(_flashPoint.y);
+    int ix = platform::toInt32(_flashPoint.x), iy = platform::toInt32(_flashPoint.y);
     // The far edges pass the bounds test but lie outside the frame: they read as 0.
     bool inside = pixels && ix < frameWidth && iy < frameHeight;
     uint32_t pixel = inside ? pixels->getPixel32(ix, iy) : 0;

@@ -172,6 +172,9 @@ protected:
     VxMatrix _matrix;
 
 private:
+    // frameWidth and frameHeight from the frame's source size (32-bit integer rule).
+    void takeFrameSize(const VxFrame& source);
+
     struct FacingFlip {
         bool x = false, y = false;
     };

@@ -48,6 +48,9 @@ void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
     camera->copyPixels(_frame, framePixels, _flashRect, _flashPoint, &colorTransform, blend, antialiasing);
 }
 
+// The frame's own flip is combined here and again by VxFrame::prepareMatrix, so a flip
+// carried by an atlas frame cancels out and does not show. Kept on purpose: it is the
+// drawing rule the game's atlases are made for.
 bool VxSprite::checkFlipX() const {
     const auto& anim = animation ? animation->get_curAnim() : nullptr;
     return (flipX != (_frame && _frame->flipX)) != (anim && anim->flipX);

@@ -25,7 +25,7 @@ protected:
     }
 
     static std::shared_ptr<vx::VxCamera> camera(int width = 0, int height = 0, double zoom = 0) {
-        return std::make_shared<vx::VxCamera>(0, 0, width, height, zoom);
+        return vx::VxCamera::create(0, 0, width, height, zoom);
     }
 
     template <class T>

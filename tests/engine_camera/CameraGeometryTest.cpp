@@ -26,6 +26,31 @@ TEST_F(CameraTest, DefaultsFollowTheGameAndTheFirstCamera) {
     EXPECT_EQ(camera()->bgColor, 0xFF336699u);
 }
 
+TEST_F(CameraTest, BuildingReportsEachResizeOfTheHalfBuiltCamera) {
+    struct Seen {
+        int width, height;
+        double scaleX;
+        bool hasCanvas;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    std::vector<std::shared_ptr<VxCamera>> cameras;
+    VxG::cameras->cameraResized.add([&](std::shared_ptr<VxCamera> c) {
+        seen.push_back({c->width, c->height, c->scaleX, c->canvas != nullptr});
+        cameras.push_back(c);
+    });
+    auto cam = VxCamera::create(5, 6, 320, 0, 2);
+    const std::vector<Seen> expected = {
+        {320, 0, 0, false},    // width set
+        {320, 720, 0, false},  // height: the game's
+        {320, 720, 2, true},   // the zoom applied
+    };
+    EXPECT_EQ(seen, expected);
+    for (const auto& c : cameras) EXPECT_EQ(c, cam);
+    EXPECT_EQ(cam->x, 5);
+    EXPECT_EQ(cam->zoom, 2);
+}
+
 TEST_F(CameraTest, ZoomShrinksTheViewAboutItsCentreAndKeepsTheClip) {
     auto cam = camera();
     auto resized = std::make_shared<int>(0);
@@ -204,7 +229,7 @@ TEST_F(CameraTest, DestroyIsSafeTwiceAndDetachesTheCanvas) {
 
 TEST_F(CameraTest, DisplayGeometryFollowsTheWindowScale) {
     VxG::scaleMode->onMeasure(1920, 1080);  // scale 1.5
-    auto cam = std::make_shared<VxCamera>(100, 50, 400, 200, 2);
+    auto cam = VxCamera::create(100, 50, 400, 200, 2);
     EXPECT_DOUBLE_EQ(cam->totalScaleX, 3);
     EXPECT_DOUBLE_EQ(cam->flashOffset().x(), 400 * 0.5 * 1.5 * 2);
     EXPECT_DOUBLE_EQ(cam->flashSprite->x(), 100 * 1.5 + 600);

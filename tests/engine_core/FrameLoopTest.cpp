@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxSubState.h"
 #include "engine/sound/SoundFrontEnd.h"
@@ -163,7 +164,7 @@ public:
 
 class RecordingCamera : public VxCamera {
 public:
-    explicit RecordingCamera(Log log) : VxCamera(0, 0, 1280, 720), log(std::move(log)) {}
+    RecordingCamera(Key key, Log log) : VxCamera(key, 0, 0, 1280, 720), log(std::move(log)) {}
     void update(double elapsed) override {
         log->push_back("camera.update");
         VxCamera::update(elapsed);
@@ -191,7 +192,7 @@ void logSignals(const Log& log) {
 
 TEST_F(VxGameTest, OrderOfOneStepAndDraw) {
     auto state = makeState("A");
-    state->onCreate = [this] { VxG::cameras->reset(std::make_shared<RecordingCamera>(log)); };
+    state->onCreate = [this] { VxG::cameras->reset(VxCamera::create<RecordingCamera>(log)); };
     start(state);
     VxG::inputs->add(std::make_shared<RecordingInput>(log));
     playRecordingMusic(log);
@@ -385,3 +386,15 @@ TEST_F(VxGameTest, ResizeReachesScreenCamerasAndSignal) {
 }
 
 }  // namespace
+
+TEST_F(VxGameTest, DrawCallsCountOneFrameInTileMode) {
+    auto a = makeState("A");
+    start(a);
+    VxG::renderTile = true;
+    VxG::renderBlit = false;
+    VxDrawBaseItem::drawCalls = 5;  // left from an earlier frame
+    VxG::signals->preDraw.add([] { EXPECT_EQ(VxDrawBaseItem::drawCalls, 5) << "reset after preDraw"; });
+    frame(17);
+    EXPECT_EQ(a->draws, 1);
+    EXPECT_EQ(VxDrawBaseItem::drawCalls, 0);
+}

@@ -37,7 +37,7 @@ TEST_F(VxObjectTest, BasicIdsFlagsAndText) {
 TEST_F(VxObjectTest, BasicCameraAccessors) {
     auto basic = std::make_shared<VxBasic>();
     EXPECT_EQ(basic->get_camera(), nullptr) << "no own and no default camera";
-    auto defaultCam = std::make_shared<VxCamera>();
+    auto defaultCam = VxCamera::create();
     VxG::cameras->add(defaultCam);
     EXPECT_EQ(basic->get_camera(), defaultCam);
     EXPECT_EQ(basic->get_cameras(), VxCamera::_defaultCameras);
@@ -46,7 +46,7 @@ TEST_F(VxObjectTest, BasicCameraAccessors) {
     EXPECT_TRUE(basic->get_cameras()->empty()) << "an own empty list is kept";
     EXPECT_EQ(basic->get_camera(), defaultCam);
 
-    auto c1 = std::make_shared<VxCamera>(), c2 = std::make_shared<VxCamera>(), c3 = std::make_shared<VxCamera>();
+    auto c1 = VxCamera::create(), c2 = VxCamera::create(), c3 = VxCamera::create();
     basic->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
         std::vector<std::shared_ptr<VxCamera>>{c1, c2}));
     basic->set_camera(c3);
@@ -73,7 +73,7 @@ TEST_F(VxObjectTest, OverlapsAreStrictAndPointsHalfOpen) {
 }
 
 TEST_F(VxObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
-    VxG::cameras->reset(std::make_shared<VxCamera>(0, 0, 100, 100));
+    VxG::cameras->reset(VxCamera::create(0, 0, 100, 100));
     auto a = std::make_shared<VxObject>(0, 0, 10, 10);
     auto b = std::make_shared<VxObject>(5, 5, 10, 10);
     int spareBefore = VxPoint::pool().length();
@@ -102,7 +102,7 @@ TEST_F(VxObjectTest, HalfStepMotion) {
 TEST_F(VxObjectTest, ScreenPositionAndCentre) {
     VxG::width = 1280;
     VxG::height = 720;
-    auto cam = std::make_shared<VxCamera>(0, 0, 1280, 720);
+    auto cam = VxCamera::create(0, 0, 1280, 720);
     cam->scroll = {0.5, 0};
     auto o = std::make_shared<VxObject>(10.7, 3.2, 100, 20);
     o->pixelPerfectPosition = true;
@@ -155,7 +155,7 @@ TEST_F(VxObjectTest, DestroyReturnsPointsAndStaysSafe) {
     EXPECT_EQ(o->last, nullptr);
     o->destroy();
     o->update(1);
-    EXPECT_FALSE(o->isOnScreen(std::make_shared<VxCamera>(0, 0, 10, 10)));
+    EXPECT_FALSE(o->isOnScreen(VxCamera::create(0, 0, 10, 10)));
 }
 
 TEST(VxMatrixTest, QuarterTurnsAreExact) {

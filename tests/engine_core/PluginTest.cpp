@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "GameFixture.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"
@@ -11,8 +14,11 @@
 #include "engine/tween/VxTween.h"
 #include "engine/tween/VxTweenManager.h"
 #include "platform/app/UrlOpener.h"
+#include "engine/core/RatioScaleMode.h"
 #include "engine/core/VxProperties.h"
+#include "engine/effects/PostProcess.h"
 #include "platform/assets/Assets.h"
+#include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"
 
 using namespace vx;
@@ -220,6 +226,73 @@ TEST_F(VxGameTest, StaticsByNameUseTheirSetters) {
     EXPECT_EQ(stage->displayState(), platform::StageDisplayState::FULL_SCREEN);
     EXPECT_EQ(platform::getProperty(*statics, "width").asInt(), 1280);
     EXPECT_FALSE(platform::setProperty(*statics, "onMobile", true));
+
+    // Objects by name go through their setters: the new mouse takes the old one's place.
+    auto oldMouse = VxG::mouse;
+    auto newMouse = std::make_shared<VxMouse>(game->_inputContainer);
+    EXPECT_EQ(platform::getProperty(*statics, "mouse").objectRef(), oldMouse);
+    EXPECT_TRUE(platform::setProperty(*statics, "mouse", newMouse));
+    EXPECT_EQ(VxG::mouse, newMouse);
+    EXPECT_EQ(VxG::inputs->list[1], std::static_pointer_cast<IVxInputManager>(newMouse));
+    EXPECT_FALSE(oldMouse->_leftButton) << "the old mouse is destroyed";
+    platform::setProperty(*statics, "mouse", std::make_shared<VxBasic>());
+    EXPECT_EQ(VxG::mouse, newMouse) << "not a mouse: refused";
+
+    auto mode = std::make_shared<RatioScaleMode>(true);
+    EXPECT_TRUE(platform::setProperty(*statics, "scaleMode", mode));
+    EXPECT_EQ(VxG::scaleMode, mode);
+    EXPECT_EQ(mode->deviceSize->x(), stage->stageWidth()) << "applied at once";
+
+    VxG::renderMethod = VxRenderMethod::BLITTING;
+    EXPECT_EQ(platform::getProperty(*statics, "renderMethod").asString(), "BLITTING");
+    EXPECT_TRUE(platform::setProperty(*statics, "renderMethod", std::string("DRAW_TILES")));
+    EXPECT_EQ(VxG::renderMethod, VxRenderMethod::DRAW_TILES);
+    EXPECT_EQ(enumFromName<VxRenderMethod>("BLITTING"), VxRenderMethod::BLITTING);
+    EXPECT_THROW(enumFromName<VxRenderMethod>("OPENGL"), std::invalid_argument);
+}
+
+TEST_F(VxGameTest, WindowResizeReachesTheGame) {
+    start(makeState("A"));
+    int resizes = 0;
+    VxG::signals->gameResized.add([&](int w, int h) {
+        ++resizes;
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 360);
+    });
+    VxG::resizeWindow(640, 360);
+    EXPECT_EQ(stage->stageWidth(), 640);
+    EXPECT_EQ(stage->stageHeight(), 360);
+    EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(VxGameTest, PostProcessPassesChangeNothing) {
+    start(makeState("A"));
+    auto made = platform::Factory::create("vx.effects.postprocess.PostProcess", {platform::Dynamic("any")});
+    auto pass = std::dynamic_pointer_cast<PostProcess>(made);
+    ASSERT_TRUE(pass);
+    EXPECT_TRUE(std::dynamic_pointer_cast<PostProcess>(platform::Factory::create("PostProcess")));
+    EXPECT_EQ(VxG::addPostProcess(pass), pass);
+    VxG::removePostProcess(pass);
+    pass->enable();
+    pass->update(0.1);
+    pass->render(platform::Rectangle{0, 0, 10, 10});
+    EXPECT_EQ(VxG::cameras->list.size(), 1u);
+}
+
+TEST(VxVersion, ShaIsTheSourceCommit) {
+    const std::string& sha = VxVersion::sha;
+    ASSERT_EQ(sha.size(), 41u);
+    EXPECT_EQ(sha.back(), '\n');
+    EXPECT_EQ(sha.find_first_not_of("0123456789abcdef"), 40u);
+    EXPECT_EQ(VxG::VERSION.toString(), "Tarvolin 4.9.0@" + sha.substr(0, 7));
+    std::string head;
+    if (FILE* git = popen("git -C \"" VEXO_SOURCE_DIR "\" rev-parse HEAD 2>/dev/null", "r")) {
+        char line[64] = {};
+        if (fgets(line, sizeof line, git)) head = line;
+        pclose(git);
+    }
+    if (head.size() != 41) GTEST_SKIP() << "not a git checkout";
+    EXPECT_EQ(sha, head);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(SubStateBackgroundTest, BackgroundIsAUniquePixelHoldingTheColour) {
 
 TEST_F(SubStateBackgroundTest, DrawStretchesThePixelOverEachVisibleCameraBeforeTheMembers) {
     auto shown = VxG::camera;
-    auto hidden = VxG::cameras->add(std::make_shared<VxCamera>(0, 0, 300, 300, 1));
+    auto hidden = VxG::cameras->add(VxCamera::create(0, 0, 300, 300, 1));
     hidden->visible = false;
     shown->scroll.x = 500;  // the background does not scroll
     auto sub = std::make_shared<VxSubState>(0x80000000);

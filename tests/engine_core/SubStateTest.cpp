@@ -197,8 +197,8 @@ TEST_F(VxSubStateTest, DestroyReleasesTheChainAndIsSafeTwice) {
 }
 
 TEST_F(VxSubStateTest, BackgroundColours) {
-    VxG::cameras->reset(std::make_shared<VxCamera>(0, 0, 100, 100));
-    VxG::cameras->add(std::make_shared<VxCamera>(0, 0, 100, 100));
+    VxG::cameras->reset(VxCamera::create(0, 0, 100, 100));
+    VxG::cameras->add(VxCamera::create(0, 0, 100, 100));
     parent->set_bgColor(0xFF336699);
     for (auto& c : VxG::cameras->list) EXPECT_EQ(c->bgColor, 0xFF336699u);
     auto sub = std::make_shared<VxSubState>(0x80000000);

@@ -133,6 +133,22 @@ TEST_F(FramesTest, SparrowTextAttributesAndErrors) {
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial->get_numFrames(), 1);
 
+    // The first missing one of x, y, width, height (in that order) is named.
+    const std::pair<const char*, const char*> missing[] = {
+        {R"(<a><SubTexture name="n"/></a>)", "x"},
+        {R"(<a><SubTexture name="n" height="1" width="1" x="0"/></a>)", "y"},
+        {R"(<a><SubTexture name="n" x="0" y="0"/></a>)", "width"},
+        {R"(<a><SubTexture name="n" x="0" y="0" width="1"/></a>)", "height"},
+    };
+    for (const auto& [xml, attribute] : missing) {
+        try {
+            VxAtlasFrames::fromSparrow(platform::BitmapData::create(2, 2), std::string(xml));
+            ADD_FAILURE() << "no error for " << xml;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), std::string("SubTexture is missing attribute ") + attribute) << xml;
+        }
+    }
+
     EXPECT_THROW(VxAtlasFrames::fromSparrow(platform::BitmapData::create(2, 2), "<a><b></a>"), std::exception);
     auto none = VxAtlasFrames::fromSparrow(platform::BitmapData::create(2, 2), "no xml here");
     ASSERT_TRUE(none);

@@ -207,3 +207,13 @@ TEST(Gamepad, DisabledDeviceAndDestroyedGamepadReadZero) {
     pad->update();
     EXPECT_TRUE(pad->buttons.empty());
 }
+
+TEST(Gamepad, LogitechSouthButtonIsA) {
+    FakePads pads;
+    auto pad = pads.connect("Logitech Dual Action");
+    EXPECT_EQ(pad->model, VxGamepadModel::LOGITECH);
+    pads.step(pad, RAW_A, 1);
+    EXPECT_TRUE(pad->justPressed.A());
+    EXPECT_FALSE(pad->pressed.LEFT_TRIGGER());
+    EXPECT_FALSE(pad->pressed.RIGHT_TRIGGER());
+}

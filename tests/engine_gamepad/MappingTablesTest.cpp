@@ -6,6 +6,7 @@
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/gamepad/id/StandardIDs.h"
 #include "engine/gamepad/id/WiiIDs.h"
+#include "engine/gamepad/mappings/StandardMappings.h"
 #include "engine/gamepad/mappings/WiiMappings.h"
 
 using namespace vx;
@@ -66,9 +67,6 @@ TEST(GamepadMappings, RawToInputID) {
         {Model::PS4, N, 5, ID::NONE},
         {Model::PS4, N, 11, ID::GUIDE},
         {Model::PSVITA, N, 22, ID::LEFT_STICK_DIGITAL_DOWN},
-        {Model::LOGITECH, N, 0, ID::X},
-        {Model::LOGITECH, N, 1, ID::A},
-        {Model::LOGITECH, N, -5, ID::GUIDE},
         {Model::OUYA, N, 16777234, ID::GUIDE},
         {Model::MFI, N, 4, ID::NONE},
         {Model::MFI, N, 11, ID::GUIDE},
@@ -116,7 +114,6 @@ TEST(GamepadMappings, InputIDToRaw) {
         {Model::OUYA, N, ID::BACK, -1},
         {Model::OUYA, N, ID::START, -1},
         {Model::OUYA, N, ID::GUIDE, 16777234},
-        {Model::LOGITECH, N, ID::GUIDE, -5},
         {Model::MFI, N, ID::GUIDE, 11},
         {Model::SWITCH_PRO, N, ID::EXTRA_0, 21},
         {Model::SWITCH_JOYCON_LEFT, N, ID::RIGHT_STICK_DIGITAL_UP, -1},
@@ -149,7 +146,6 @@ TEST(GamepadMappings, Labels) {
         {Model::PS4, N, ID::DPAD_UP, "up"},
         {Model::PSVITA, N, ID::LEFT_TRIGGER, "l2"},
         {Model::PSVITA, N, ID::LEFT_STICK_CLICK, N},
-        {Model::LOGITECH, N, ID::START, "10"},
         {Model::OUYA, N, ID::BACK, N},
         {Model::OUYA, N, ID::START, N},
         {Model::OUYA, N, ID::B, "a"},
@@ -286,4 +282,27 @@ TEST(GamepadMappings, BaseMappingHasNothing) {
     EXPECT_EQ(base->getAnalogStick(ID::LEFT_ANALOG_STICK), nullptr);
     EXPECT_EQ(base->getAnalogStick(ID::RIGHT_ANALOG_STICK), nullptr);
     EXPECT_EQ(base->attachment, Att::NONE);
+}
+
+TEST(GamepadMappings, LogitechTableAsWritten) {
+    // The table of its own raw ids; pads of the model are read through the platform's order instead.
+    auto logitech = VxGamepadMapping::create<LogitechMapping>(Att::NONE);
+    EXPECT_EQ(logitech->getID(0), ID::X);
+    EXPECT_EQ(logitech->getID(1), ID::A);
+    EXPECT_EQ(logitech->getID(-5), ID::GUIDE);
+    EXPECT_EQ(logitech->getRawID(ID::GUIDE), -5);
+    EXPECT_EQ(logitech->getInputLabel(ID::START), "10");
+    for (int input = 0; input <= 41; ++input) {
+        int raw = logitech->getRawID(input);
+        if (raw != -1) {
+            EXPECT_EQ(logitech->getID(raw), input) << input;
+        }
+    }
+}
+
+TEST(GamepadMappings, LogitechPadsReadThePlatformOrder) {
+    auto pad = padOf(Model::LOGITECH);
+    EXPECT_EQ(pad->model, Model::LOGITECH);
+    const int rows[][2] = {{6, ID::A}, {7, ID::B}, {4, ID::LEFT_TRIGGER}, {12, ID::START}, {21, ID::LEFT_STICK_DIGITAL_UP}};
+    for (const auto& [raw, input] : rows) EXPECT_EQ(pad->mapping->getID(raw), input) << raw;
 }

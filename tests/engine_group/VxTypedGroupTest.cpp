@@ -299,7 +299,7 @@ TEST_F(VxTypedGroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
     g.update(0.1);
     auto saved = VxCamera::_defaultCameras;
     g.set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
-        std::vector<std::shared_ptr<VxCamera>>{std::make_shared<VxCamera>(), std::make_shared<VxCamera>()}));
+        std::vector<std::shared_ptr<VxCamera>>{VxCamera::create(), VxCamera::create()}));
     g.draw();
     EXPECT_EQ(log, (std::vector<std::string>{"a.update", "c.update", "a.draw:2", "b.draw:2"}));
     EXPECT_EQ(VxCamera::_defaultCameras, saved);

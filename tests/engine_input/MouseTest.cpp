@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "InputFixture.h"
 #include "engine/input/VxSwipe.h"
@@ -130,6 +132,57 @@ TEST_F(MouseTest, FocusHidesAndRestoresTheCursor) {
     mouse().onFocus();
     EXPECT_FALSE(container().visible());
     EXPECT_FALSE(mouse().visible);
+}
+
+TEST_F(MouseTest, TheSystemCursorFollowsTheMouse) {
+    using platform::SystemCursor;
+    // Made hidden, and kept hidden when the game start shows the own cursor.
+    EXPECT_EQ(SystemCursor::recorded(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(SystemCursor::visible());
+    struct Case {
+        const char* name;
+        std::function<void(vx::VxMouse&)> act;
+        std::vector<bool> calls;  // true: shown
+        bool ownCursorShown;
+    };
+    const Case cases[] = {
+        {"hidden", [](auto& m) { m.set_visible(false); }, {false}, false},
+        {"focus lost while hidden", [](auto& m) { m.onFocusLost(); }, {true}, false},
+        {"focus back", [](auto& m) { m.onFocus(); }, {false, false}, false},
+        {"shown", [](auto& m) { m.set_visible(true); }, {false}, true},
+        {"focus lost while shown", [](auto& m) { m.onFocusLost(); }, {false, true}, false},
+        {"focus back", [](auto& m) { m.onFocus(); }, {false, false}, true},
+        {"system cursor", [](auto& m) { m.set_useSystemCursor(true); }, {true}, false},
+        {"shown as the system's", [](auto& m) { m.set_visible(true); }, {true}, false},
+        {"hidden as the system's", [](auto& m) { m.set_visible(false); }, {false}, false},
+        {"own cursor again", [](auto& m) { m.set_useSystemCursor(false); }, {false}, false},
+    };
+    for (const auto& c : cases) {
+        SystemCursor::reset();
+        c.act(mouse());
+        EXPECT_EQ(SystemCursor::recorded(), c.calls) << c.name;
+        EXPECT_EQ(container().visible(), c.ownCursorShown) << c.name;
+    }
+}
+
+TEST_F(MouseTest, ReplayPauseShowsTheSystemCursorUntilResumed) {
+    using platform::SystemCursor;
+    auto& vcr = *vx::VxG::vcr;
+    SystemCursor::reset();
+    vcr.resume();  // not paused: nothing
+    vcr.pause();
+    vcr.pause();  // already paused: nothing more
+    EXPECT_TRUE(vcr.paused);
+    EXPECT_EQ(SystemCursor::recorded(), (std::vector<bool>{true}));
+    vcr.resume();
+    EXPECT_FALSE(vcr.paused);
+    EXPECT_EQ(SystemCursor::recorded(), (std::vector<bool>{true, false}));
+
+    mouse().useSystemCursor = true;  // the system cursor is the mouse's own: left alone
+    SystemCursor::reset();
+    vcr.pause();
+    vcr.resume();
+    EXPECT_TRUE(SystemCursor::recorded().empty());
 }
 
 TEST_F(MouseTest, SystemCursorAndCustomImages) {

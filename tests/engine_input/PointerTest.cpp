@@ -17,7 +17,7 @@ namespace {
 class PointerTest : public vxtest::InputFixture {
 protected:
     static std::shared_ptr<VxCamera> camera(double x, int width, double zoom, double initialZoom) {
-        auto c = std::make_shared<VxCamera>(x, 0, width, 720, zoom);
+        auto c = VxCamera::create(x, 0, width, 720, zoom);
         c->initialZoom = initialZoom;
         return c;
     }

@@ -100,8 +100,8 @@ TEST_F(SpriteTest, InvisibleSpritesAndCamerasQueueNothing) {
     ASSERT_NE(item, nullptr);
     EXPECT_DOUBLE_EQ(item->alphas[0], 0.001);
 
-    auto hidden = std::make_shared<VxCamera>();
-    auto shown = std::make_shared<VxCamera>();
+    auto hidden = VxCamera::create();
+    auto shown = VxCamera::create();
     hidden->set_visible(false);
     auto both = std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
         std::vector<std::shared_ptr<VxCamera>>{hidden, shown});

@@ -1,12 +1,15 @@
 #include "tests/engine_sprite/SpriteFixture.h"
 
+#include "engine/frames/VxAtlasFrames.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxFramesCollection.h"
 #include "engine/frames/VxTileFrames.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/runtime/Factory.h"
+#include "platform/runtime/IntMath.h"
 #include "platform/runtime/Properties.h"
 
+using vx::VxAtlasFrames;
 using vx::VxCamera;
 using vx::VxG;
 using vx::VxPoint;
@@ -267,4 +270,23 @@ TEST_F(SpriteTest, FactoryMakesSpritesByName) {
     EXPECT_EQ(made->x, 3);
     EXPECT_EQ(made->frameWidth, 16);
     EXPECT_TRUE(made->animation);
+}
+
+TEST_F(SpriteTest, FrameSizesFromAtlasesFollowTheIntegerRule) {
+    // Sizes an atlas can hold: not a number, past the 32-bit range, negative.
+    auto atlas = VxAtlasFrames::fromSparrow(platform::BitmapData::create(8, 8), R"(<a>
+        <SubTexture name="nan" x="0" y="0" width="oops" height="2"/>
+        <SubTexture name="huge" x="0" y="0" width="3000000000" height="-7.9"/>
+    </a>)");
+    ASSERT_TRUE(atlas);
+    auto s = sprite();
+    s->set_frames(atlas);
+    const std::pair<const char*, double> widths[] = {{"nan", std::nan("")}, {"huge", 3e9}};
+    for (const auto& [name, width] : widths) {
+        s->set_frame(atlas->getByName(name));
+        EXPECT_EQ(s->frameWidth, platform::toInt32(width)) << name;
+        s->resetFrameSize();
+        EXPECT_EQ(s->frameWidth, platform::toInt32(width)) << name;
+    }
+    EXPECT_EQ(s->frameHeight, -7);
 }

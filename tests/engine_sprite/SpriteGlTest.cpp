@@ -3,6 +3,8 @@
 #include "tests/engine_sprite/SpriteFixture.h"
 #include "tests/platform_gl/GlTestContext.h"
 
+#include "platform/gl/GlLimits.h"
+
 using platform::test::kSize;
 using platform::test::rgbNear;
 using vx::VxG;
@@ -73,4 +75,15 @@ TEST_F(SpriteGlTest, ZoomActsAboutTheViewCentreAndScrollShiftsTheWorld) {
     image = frame({white});
     EXPECT_TRUE(rgbNear(image->getPixel32(8, 16), 0xFFFFFF, 0));
     EXPECT_TRUE(rgbNear(image->getPixel32(24, 16), 0x000000, 0));
+}
+
+TEST_F(SpriteGlTest, MaxTextureSizeIsTheContextsOwn) {
+    auto& cache = vx::BitmapCache::instance();
+    int expected = platform::maxTextureSize();
+    EXPECT_GE(expected, 1024);
+    EXPECT_EQ(cache.get_maxTextureSize(), expected);
+    auto& gl = platform::test::GlContext::instance();
+    SDL_GL_MakeCurrent(gl.window, nullptr);
+    EXPECT_EQ(cache.get_maxTextureSize(), 0);
+    SDL_GL_MakeCurrent(gl.window, gl.context);
 }

@@ -8,6 +8,8 @@
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/SystemCursor.h"
+#include "platform/app/WindowResize.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
@@ -155,6 +157,20 @@ TEST_F(AppApplication, ResizeClampsAndTellsTheStage) {
     EXPECT_NO_THROW((void)app_->windowX());
 }
 
+TEST_F(AppApplication, ResizingTheWindowOfAStage) {
+    open();
+    trace(Event::RESIZE);
+    resizeWindow(stage(), 300, 200);
+    EXPECT_EQ(stage().stageWidth(), 300);
+    app_->pumpEvents();
+    EXPECT_EQ(events_, std::vector<std::string>{"0 resize"});
+    Stage alone(100, 100);  // no window shows it
+    resizeWindow(alone, 50, 0);
+    EXPECT_EQ(alone.stageWidth(), 50);
+    EXPECT_EQ(alone.stageHeight(), 1);
+    EXPECT_EQ(stage().stageWidth(), 300);
+}
+
 TEST_F(AppApplication, WindowEventsReachTheStage) {
     open();
     for (const char* type : {Event::ACTIVATE, Event::DEACTIVATE, Event::RESIZE}) trace(type);
@@ -297,4 +313,17 @@ TEST_F(AppApplication, TimersAndPostedWorkRunInHeadlessFrames) {
     plan.frames = 3;
     runHeadless(*app_, plan, log_);
     EXPECT_EQ(order, (std::vector<std::string>{"posted", "frame", "frame", "timer", "frame"}));
+}
+
+TEST_F(AppApplication, HeadlessRunsRecordTheSystemCursor) {
+    SystemCursor::reset();
+    EXPECT_TRUE(SystemCursor::visible());
+    SystemCursor::hide();  // no application yet
+    open();
+    SystemCursor::hide();
+    SystemCursor::show();
+    EXPECT_EQ(SystemCursor::recorded(), (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(SystemCursor::visible());
+    SystemCursor::reset();
+    EXPECT_TRUE(SystemCursor::recorded().empty());
 }

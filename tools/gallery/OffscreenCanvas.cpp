@@ -44,7 +44,7 @@ std::shared_ptr<platform::BitmapData> OffscreenCanvas::shoot(const std::vector<s
     if (!renderer_) return nullptr;
     width = std::clamp(width, 1, width_);
     height = std::clamp(height, 1, height_);
-    auto camera = std::make_shared<vx::VxCamera>(0, 0, width, height, 1);
+    auto camera = vx::VxCamera::create(0, 0, width, height, 1);
     camera->set_zoom(zoom);
     camera->bgColor = background;
     vx::VxG::cameras->reset(camera);

@@ -4,6 +4,7 @@
 #include "engine/core/VxGame.h"
 #include "engine/input/mouse/GraphicCursor.h"
 #include "engine/util/VxDestroyUtil.h"
+#include "platform/app/SystemCursor.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"
@@ -34,6 +35,7 @@ VxMouse::VxMouse(std::weak_ptr<platform::Sprite> container) : cursorContainer(st
         }));
     }
     gameStartToken_ = VxG::signals->postGameStart.addScoped([this] { onGameStart(); });
+    platform::SystemCursor::hide();
 }
 
 VxMouse::~VxMouse() = default;
@@ -88,16 +90,27 @@ void VxMouse::setContainerVisible(bool value) {
 }
 
 void VxMouse::showCursor() {
-    if (useSystemCursor) return;
+    if (useSystemCursor) {
+        platform::SystemCursor::show();
+        return;
+    }
     if (!_cursor) load();
     setContainerVisible(true);
+    platform::SystemCursor::hide();
 }
 
-void VxMouse::hideCursor() { setContainerVisible(false); }
+void VxMouse::hideCursor() {
+    setContainerVisible(false);
+    platform::SystemCursor::hide();
+}
 
-void VxMouse::showSystemCursor() { setContainerVisible(false); }
+void VxMouse::showSystemCursor() {
+    setContainerVisible(false);
+    platform::SystemCursor::show();
+}
 
 void VxMouse::hideSystemCursor() {
+    platform::SystemCursor::hide();
     if (visible) setContainerVisible(true);
 }
 
@@ -159,9 +172,13 @@ void VxMouse::unload() {
 
 void VxMouse::onFocusLost() {
     _visibleWhenFocusLost = visible;
-    if (!visible) return;
-    setContainerVisible(false);
-    visible = false;
+    if (visible) {
+        setContainerVisible(false);
+        platform::SystemCursor::hide();
+        visible = false;
+    }
+    // Without focus the system's cursor is always there.
+    platform::SystemCursor::show();
 }
 
 void VxMouse::onFocus() {
