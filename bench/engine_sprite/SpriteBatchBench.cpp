@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engine_sprite/BenchEngine.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
-#include "engine/core/VxG.h"
-#include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/display/Stage.h"
@@ -19,10 +18,10 @@
 
 namespace {
 
+using benchsupport::kHeight;
+using benchsupport::kWidth;
 using vx::VxG;
 using vx::VxSprite;
-
-constexpr int kWidth = 1280, kHeight = 720;
 
 // A fresh engine in tile mode, its default camera on a stage, and N sprites cut from
 // one 256 x 256 atlas of 16 x 16 tiles, moving in different directions.
@@ -31,15 +30,7 @@ struct Scene {
     std::vector<std::shared_ptr<VxSprite>> sprites;
 
     explicit Scene(int count) {
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = kWidth;
-        VxG::initialHeight = VxG::height = kHeight;
-        VxG::initialZoom = 1;
-        VxG::updateFramerate = 120;
-        VxG::scaleMode->onMeasure(kWidth, kHeight);
-        VxG::cameras->reset();
+        benchsupport::startTileEngine();
         stage->addChild(VxG::camera->flashSprite);
         auto atlas = vx::BitmapCache::instance().create(256, 256, 0xFF4080C0, true, std::string("bench-atlas"));
         sprites.reserve(count);
@@ -53,8 +44,7 @@ struct Scene {
     }
     ~Scene() {
         for (auto& s : sprites) s->destroy();
-        VxG::resetForTests();
-        vx::BitmapCache::instance().reset();
+        benchsupport::stopEngine();
     }
 
     void frame(platform::Renderer& renderer) {
