@@ -88,6 +88,7 @@ void VxGame::resetGame() {
 }
 
 void VxGame::onEnterFrame() {
+    ++frameSerial;
     ticks = getTimer() - _startTime;
     _elapsedMS = ticks - _total;
     _total = ticks;

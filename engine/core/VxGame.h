@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     std::shared_ptr<VxSoundTray> soundTray;
     // Milliseconds since create(), read once per frame.
     int ticks = 0;
+    // Display frames begun so far: advanced once at the start of every enterFrame, so two
+    // frames within one millisecond still differ (the input actions cache by it).
+    uint64_t frameSerial = 0;
     bool filtersEnabled = true;
     // The loop's clock in whole milliseconds (the platform clock by default).
     std::function<int()> getTimer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bitmaputil/VxBitmapDataUtil.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/math/VxColor.h"
@@ -12,7 +13,6 @@
 #include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
-#include "engine/sprite/VxSpriteBitmaps.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
@@ -98,7 +98,7 @@ VxSprite& VxSprite::loadRotatedGraphic(const VxGraphicAsset& asset, int rotation
     k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");
     auto rotated = cache.get(k);
     if (!rotated) {
-        auto sheet = generateRotations(*brush, rotations, antiAliasing, autoBuffer);
+        auto sheet = VxBitmapDataUtil::generateRotations(brush, rotations, antiAliasing, autoBuffer);
         if (!sheet) return *this;
         rotated = VxGraphic::fromBitmapData(sheet, false, k);
     }
@@ -420,7 +420,7 @@ bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCa
 std::optional<std::vector<VxPoint::Ptr>> VxSprite::replaceColor(uint32_t Color, uint32_t newColor,
                                                                bool fetchPositions) {
     if (!graphic || !graphic->bitmap()) return std::nullopt;
-    auto result = vx::replaceColor(*graphic->bitmap(), Color, newColor, fetchPositions);
+    auto result = VxBitmapDataUtil::replaceColor(graphic->bitmap(), Color, newColor, fetchPositions);
     if (result) dirty = true;
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Trace.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/GameRoot.h"
@@ -14,6 +15,7 @@ int32_t MusicBeatState::currentColor = 0;
 void MusicBeatState::create() {
     platform::Dynamic cap = GameSave::get("fpsCap");
     if (cap.asFloat() > 0) GameRoot::current().setFPSCap(cap.asFloat());
+    if (get_hasTransIn()) vx::trace("reg " + transIn->region->toString());
     vx::VxUIState::create();
 }
 

@@ -12,6 +12,9 @@ namespace game {
 // the frame-rate cap setting and cycles the counter's rainbow colours.
 class MusicBeatState : public vx::VxUIState {
 public:
+    // Without transitions of its own the screen takes the shared defaults.
+    explicit MusicBeatState(vx::TransitionData::Ptr transIn = nullptr, vx::TransitionData::Ptr transOut = nullptr)
+        : VxUIState(std::move(transIn), std::move(transOut)) {}
     std::string className() const override { return "MusicBeatState"; }
 
     double lastBeat = 0;
@@ -25,6 +28,8 @@ public:
     // Index of the next rainbow colour, shared by every screen.
     static int32_t currentColor;
 
+    // The frame-rate cap, a trace of the in-transition's region, then the UI screen's create
+    // (layout root, then the in-transition).
     void create() override;
     void update(double elapsed) override;
     // Calls beatHit on every fourth step; overrides call the base.

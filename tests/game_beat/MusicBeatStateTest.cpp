@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Trace.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/beat/MusicBeatSubstate.h"
+#include "tests/engine_addons/TransitionFixture.h"
 #include "tests/game_data/GameTestSupport.h"
 
 namespace game {
@@ -112,6 +114,29 @@ TEST_F(GameMusicBeatStateTest, FrameRateCapFollowsTheSettingUpTo290) {
     GameSave::set("fpsCap", 300);
     screen->update(0);
     EXPECT_EQ(GameRoot::current().getFPSCap(), 240);
+}
+
+TEST_F(GameMusicBeatStateTest, ScreensUncoverWithTheSharedDefaultsAndWaitForTheirCover) {
+    vxtest::GameDriver driver;
+    platform::Stage stage(320, 240);
+    std::vector<std::string> lines;
+    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    vx::VxTransitionableState::defaultTransIn = vxtest::fade(0.2);
+    vx::VxTransitionableState::defaultTransOut = vxtest::fade(0.2);
+    auto first = std::make_shared<RecordingState>();
+    driver.start(stage, first);
+    driver.frame();
+    vx::traceFunction() = vx::standardTrace;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "reg " + first->transIn->region->toString()), lines.end());
+    EXPECT_NE(first->ui(), nullptr);
+    EXPECT_NE(first->subState, nullptr) << "the in-transition covers the screen";
+
+    auto second = std::make_shared<RecordingState>();
+    vx::VxG::switchState(second);
+    EXPECT_EQ(vx::VxG::get_state(), first) << "held behind the out-transition";
+    driver.frames(30);
+    EXPECT_EQ(vx::VxG::get_state(), second);
+    EXPECT_TRUE(first->destroyed);
 }
 
 TEST_F(GameMusicBeatStateTest, SubstateCallsBeatHitOnNewBeatsOnly) {

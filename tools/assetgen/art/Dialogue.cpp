@@ -112,7 +112,8 @@ void generateDialogue(Pack& pack) {
         spirit.facing = 1;
         drawHead(pen, spirit, pose, 30, 32, 18);
     }));
-    pack.png(kWeeb + "pixelUI/hand_textbox.png", *upscale(*pixelArt(10, 8, [](Pen& pen) {
+    // Every dialogue box shows the hand, so it sits where each level's lookup ends.
+    pack.png("assets/images/weeb/pixelUI/hand_textbox.png", *upscale(*pixelArt(10, 8, [](Pen& pen) {
         pen.rect(0, 3, 7, 4, 0xF8E0C8);
         pen.rect(5, 1, 5, 2, 0xF8E0C8);
         pen.rect(0, 6, 7, 1, 0x3A2A4A);

@@ -1,0 +1,10 @@
+#include "engine/input/actions/VxActionFrame.h"
+
+#include "engine/core/VxG.h"
+#include "engine/core/VxGame.h"
+
+namespace vx {
+
+uint64_t currentActionFrame() { return VxG::game ? VxG::game->frameSerial : 0; }
+
+}  // namespace vx

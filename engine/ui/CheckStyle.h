@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/ui/ButtonLabelStyle.h"
+
+namespace vx {
+
+// A label style with a colour for the whole check box.
+class CheckStyle : public ButtonLabelStyle {
+public:
+    explicit CheckStyle(std::optional<uint32_t> checkColor = std::nullopt, std::optional<FontDef> font = std::nullopt,
+                        std::optional<std::string> align = std::nullopt, std::optional<uint32_t> color = std::nullopt,
+                        std::optional<BorderDef> border = std::nullopt)
+        : ButtonLabelStyle(std::move(font), std::move(align), color, border), checkColor(checkColor) {}
+
+    std::optional<uint32_t> checkColor;
+};
+
+}  // namespace vx

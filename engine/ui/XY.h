@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vx {
+
+// An axis.
+enum class XY { X, Y };
+
+}  // namespace vx
