@@ -1,2 +1,0 @@
-// Mesa's own allocations, as in the GL tests.
-#include "tests/platform_gl/LeakSuppressions.cpp"
