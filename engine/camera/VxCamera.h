@@ -208,6 +208,9 @@ private:
     void build();
     // Links an item on top of this camera's stack.
     void pushItem(VxDrawBaseItem& item);
+    // Whether the batch on top of the stack takes a quad with these settings (its graphic aside).
+    bool headTilesTake(bool colored, bool hasColorOffsets, const BlendPtr& blend, bool smoothing,
+                       const std::shared_ptr<VxGraphicsShader>& shader) const;
     // Shake offsets of this step, added to the root sprite's position.
     void applyShake();
 

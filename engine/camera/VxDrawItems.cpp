@@ -1,5 +1,6 @@
 #include "engine/camera/VxDrawItems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/VxCamera.h"
@@ -56,10 +57,15 @@ void VxDrawQuadsItem::reset() {
 
 void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
     const VxRect& r = *frame.frame;
-    rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
-    transforms.insert(transforms.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
-    double a = t ? t->alphaMultiplier : 1;
-    alphas.insert(alphas.end(), VERTICES_PER_QUAD, a);
+    std::size_t q = rects.size() / 4;
+    rects.resize((q + 1) * 4);
+    transforms.resize((q + 1) * 6);
+    alphas.resize((q + 1) * VERTICES_PER_QUAD);
+    double* rect = &rects[q * 4];
+    rect[0] = r.x, rect[1] = r.y, rect[2] = r.width, rect[3] = r.height;
+    double* matrix = &transforms[q * 6];
+    matrix[0] = m.a, matrix[1] = m.b, matrix[2] = m.c, matrix[3] = m.d, matrix[4] = m.tx, matrix[5] = m.ty;
+    std::fill_n(&alphas[q * VERTICES_PER_QUAD], VERTICES_PER_QUAD, t ? t->alphaMultiplier : 1);
     if (!colored && !hasColorOffsets) return;
     if (!colorMultipliers) colorMultipliers.emplace();
     if (!colorOffsets) colorOffsets.emplace();

@@ -91,9 +91,9 @@ VxRect::Ptr VxObject::getHitbox(VxRect::Ptr rect) const {
     return rect;
 }
 
-VxPoint::Ptr VxObject::getScreenPosition(VxPoint::Ptr point, std::shared_ptr<VxCamera> camera) const {
-    if (!point) point = VxPoint::get();
-    if (!camera) camera = VxG::camera;
+VxPoint::Ptr VxObject::getScreenPosition(const VxPoint::Ptr& into, const std::shared_ptr<VxCamera>& on) const {
+    VxPoint::Ptr point = into ? into : VxPoint::get();
+    const VxCamera* camera = on ? on.get() : VxG::camera.get();
     point->set(x, y);
     if (pixelPerfectPosition) point->floor();
     double fx = scrollFactor ? scrollFactor->x() : 1, fy = scrollFactor ? scrollFactor->y() : 1;
@@ -110,17 +110,17 @@ VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
     return _rect;
 }
 
-bool VxObject::isOnScreen(std::shared_ptr<VxCamera> camera) {
-    if (!camera) camera = VxG::camera;
+bool VxObject::isOnScreen(const std::shared_ptr<VxCamera>& on) {
+    const std::shared_ptr<VxCamera>& camera = on ? on : VxG::camera;
     if (!camera || !_point) return false;
     getScreenPosition(_point, camera);
     return _point->x() + get_width() > camera->viewOffsetX && _point->x() < camera->viewOffsetWidth &&
            _point->y() + get_height() > camera->viewOffsetY && _point->y() < camera->viewOffsetHeight;
 }
 
-bool VxObject::isPixelPerfectRender(std::shared_ptr<VxCamera> camera) const {
-    if (!camera) camera = VxG::camera;
+bool VxObject::isPixelPerfectRender(const std::shared_ptr<VxCamera>& on) const {
     if (pixelPerfectRender) return *pixelPerfectRender;
+    const VxCamera* camera = on ? on.get() : VxG::camera.get();
     return camera && camera->pixelPerfectRender;
 }
 

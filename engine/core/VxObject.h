@@ -80,11 +80,12 @@ public:
     VxPoint::Ptr getPosition(VxPoint::Ptr point = nullptr) const;
     VxPoint::Ptr getMidpoint(VxPoint::Ptr point = nullptr) const;
     VxRect::Ptr getHitbox(VxRect::Ptr rect = nullptr) const;
-    virtual VxPoint::Ptr getScreenPosition(VxPoint::Ptr point = nullptr, std::shared_ptr<VxCamera> camera = nullptr) const;
+    virtual VxPoint::Ptr getScreenPosition(const VxPoint::Ptr& point = nullptr,
+                                           const std::shared_ptr<VxCamera>& camera = nullptr) const;
     // The object's rectangle on the camera, in the object's scratch rectangle.
     VxRect::Ptr getBoundingBox(const std::shared_ptr<VxCamera>& camera);
-    virtual bool isOnScreen(std::shared_ptr<VxCamera> camera = nullptr);
-    bool isPixelPerfectRender(std::shared_ptr<VxCamera> camera = nullptr) const;
+    virtual bool isOnScreen(const std::shared_ptr<VxCamera>& camera = nullptr);
+    bool isPixelPerfectRender(const std::shared_ptr<VxCamera>& camera = nullptr) const;
     bool inWorldBounds() const;
     bool isTouching(int32_t direction) const { return (touching & direction) > 0; }
     bool justTouched(int32_t direction) const { return (touching & direction) > 0 && (wasTouching & direction) <= 0; }

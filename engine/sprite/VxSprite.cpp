@@ -281,7 +281,14 @@ std::shared_ptr<VxFrame> VxSprite::set_frame(std::shared_ptr<VxFrame> value) {
     }
     dirty = true;
     if (VxG::renderTile) dropFrameGraphic();
-    _frame = clipRect ? frame->clipTo(*clipRect, _frame) : frame->copyTo(_frame);
+    // An unclipped frame is drawn as it is, shared with every sprite showing it.
+    if (clipRect) {
+        _frame = frame->clipTo(*clipRect, ownedDrawnFrame());
+        ownsDrawnFrame_ = true;
+    } else {
+        _frame = frame;
+        ownsDrawnFrame_ = false;
+    }
     return frame;
 }
 
@@ -379,8 +386,8 @@ void VxSprite::updateAnimation(double elapsed) {
     if (animation) animation->update(elapsed);
 }
 
-bool VxSprite::isOnScreen(std::shared_ptr<VxCamera> camera) {
-    if (!camera) camera = VxG::camera;
+bool VxSprite::isOnScreen(const std::shared_ptr<VxCamera>& on) {
+    const VxCamera* camera = on ? on.get() : VxG::camera.get();
     if (!camera || destroyed_) return false;
     double minX = x - offset->x() - camera->scroll.x * scrollFactor->x();
     double minY = y - offset->y() - camera->scroll.y * scrollFactor->y();
@@ -440,7 +447,7 @@ void VxSprite::destroy() {
     framePixels = nullptr;
     blend = std::nullopt;
     set_frames(nullptr);
-    if (_frame) _frame->destroy();
+    if (_frame && ownsDrawnFrame_) _frame->destroy();
     _frame = nullptr;
     dropFrameGraphic();
     shader = nullptr;

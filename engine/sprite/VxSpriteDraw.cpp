@@ -21,7 +21,7 @@ void VxSprite::draw() {
     checkEmptyFrame();
     if (!_frame || alpha == 0 || _frame->type == VxFrame::EMPTY) return;
     if (dirty) calcFrame(useFramePixels);
-    auto cameras = get_cameras();
+    const VxCameraList& cameras = _cameras ? _cameras : VxCamera::_defaultCameras;
     if (!cameras) return;
     for (const auto& camera : *cameras) {
         if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
@@ -52,12 +52,12 @@ void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
 // carried by an atlas frame cancels out and does not show. Kept on purpose: it is the
 // drawing rule the game's atlases are made for.
 bool VxSprite::checkFlipX() const {
-    const auto& anim = animation ? animation->get_curAnim() : nullptr;
+    const VxAnimation* anim = animation ? animation->get_curAnim().get() : nullptr;
     return (flipX != (_frame && _frame->flipX)) != (anim && anim->flipX);
 }
 
 bool VxSprite::checkFlipY() const {
-    const auto& anim = animation ? animation->get_curAnim() : nullptr;
+    const VxAnimation* anim = animation ? animation->get_curAnim().get() : nullptr;
     return (flipY != (_frame && _frame->flipY)) != (anim && anim->flipY);
 }
 
@@ -117,7 +117,10 @@ VxSprite::BitmapPtr VxSprite::updateFramePixels() {
         dropFrameGraphic();
         _frameGraphic = VxGraphic::fromBitmapData(framePixels, false, std::nullopt, false);
         if (auto image = _frameGraphic ? _frameGraphic->get_imageFrame() : nullptr)
-            if (auto whole = image->get_frame()) _frame = whole->copyTo(_frame);
+            if (auto whole = image->get_frame()) {
+                _frame = whole->copyTo(ownedDrawnFrame());
+                ownsDrawnFrame_ = true;
+            }
     }
     dirty = false;
     return framePixels;
