@@ -16,23 +16,35 @@ bool VxObject::defaultPixelPerfectPosition = false;
 double VxObject::SEPARATE_BIAS = 4;
 
 VxObject::VxObject(double X, double Y, double width, double height)
-    : x(X), y(Y), width_(width), height_(height), _point(VxPoint::get()), _rect(VxRect::get()) {
+    : x(X), y(Y), width_(width), height_(height), _rect(VxRect::get()) {
     VxObject::initVars();
 }
 
+// The object's own points come in one block, next to each other in memory.
 void VxObject::initVars() {
     vxType = VxType::OBJECT;
-    last = VxPoint::get(x, y);
-    scrollFactor = VxPoint::get(1, 1);
+    auto points = VxPoint::block<7>();
+    last = std::move(points[0]);
+    last->set(x, y);
+    scrollFactor = std::move(points[1]);
+    scrollFactor->set(1, 1);
+    _point = std::move(points[2]);
     pixelPerfectPosition = defaultPixelPerfectPosition;
-    initMotionVars();
+    setMotionVars(std::move(points[3]), std::move(points[4]), std::move(points[5]), std::move(points[6]));
 }
 
-void VxObject::initMotionVars() {
-    velocity = VxPoint::get(0, 0);
-    acceleration = VxPoint::get(0, 0);
-    drag = VxPoint::get(0, 0);
-    maxVelocity = VxPoint::get(10000, 10000);
+void VxObject::initMotionVars() { setMotionVars(VxPoint::get(), VxPoint::get(), VxPoint::get(), VxPoint::get()); }
+
+void VxObject::setMotionVars(VxPoint::Ptr velocityPoint, VxPoint::Ptr accelerationPoint, VxPoint::Ptr dragPoint,
+                             VxPoint::Ptr maxVelocityPoint) {
+    velocity = std::move(velocityPoint);
+    velocity->set(0, 0);
+    acceleration = std::move(accelerationPoint);
+    acceleration->set(0, 0);
+    drag = std::move(dragPoint);
+    drag->set(0, 0);
+    maxVelocity = std::move(maxVelocityPoint);
+    maxVelocity->set(10000, 10000);
 }
 
 void VxObject::reset(double X, double Y) {

@@ -122,6 +122,8 @@ public:
     std::string toString() const override;
 
 private:
+    void setMotionVars(VxPoint::Ptr velocityPoint, VxPoint::Ptr accelerationPoint, VxPoint::Ptr dragPoint,
+                       VxPoint::Ptr maxVelocityPoint);
     // Screen-space overlap of this object at its position with `other` on `camera`.
     bool overlapsOnScreen(const VxObject& other, const std::shared_ptr<VxCamera>& camera);
 

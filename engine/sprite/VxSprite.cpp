@@ -34,13 +34,15 @@ void releasePoint(VxPoint::Ptr& p) {
 }  // namespace
 
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxObject(X, Y),
-      origin(VxPoint::get()),
-      offset(VxPoint::get()),
-      scale(VxPoint::get(1, 1)),
-      simpleGraphic_(std::move(simpleGraphic)),
-      _halfSize(VxPoint::get()),
-      _point(VxPoint::get()) {}
+    : VxObject(X, Y), simpleGraphic_(std::move(simpleGraphic)) {
+    auto points = VxPoint::block<5>();
+    origin = std::move(points[0]);
+    offset = std::move(points[1]);
+    scale = std::move(points[2]);
+    scale->set(1, 1);
+    _halfSize = std::move(points[3]);
+    _point = std::move(points[4]);
+}
 
 void VxSprite::postConstruct() {
     registerSpriteClass();
