@@ -23,7 +23,11 @@ public:
     void bind() const { glBindVertexArray(vao_); }
 
 private:
-    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    // Binds an index buffer of at least `quads` quads' corners, grown only when too short.
+    void bindQuadIndices(size_t quads);
+
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, quadEbo_ = 0;
+    size_t quadCapacity_ = 0;
     std::vector<float> scratch_;
 };
 
