@@ -222,6 +222,18 @@ TEST_F(SpriteTest, CloneSharesFramesButNotPlacement) {
     EXPECT_TRUE(copy->animation->getByName("run"));
 }
 
+// Sprites skip the registry lookup once registered, but register again after the tables are dropped.
+TEST_F(SpriteTest, PropertiesComeBackAfterTheTablesAreDropped) {
+    sized(1, 1);
+    platform::Properties::clear();
+    EXPECT_EQ(platform::Properties::find("VxSprite", "alpha"), nullptr);
+    auto s = sized(10, 10);
+    EXPECT_NE(platform::Properties::find("VxSprite", "alpha"), nullptr);
+    EXPECT_NE(platform::Properties::find("VxObject", "x"), nullptr);
+    EXPECT_TRUE(platform::setProperty(*s, "scale.x", platform::Dynamic(2.0)));
+    EXPECT_EQ(s->scale->x(), 2);
+}
+
 TEST_F(SpriteTest, PropertiesByNameGoThroughTheSetters) {
     auto s = sized(10, 10);
     EXPECT_TRUE(platform::setProperty(*s, "alpha", platform::Dynamic(3.0)));
