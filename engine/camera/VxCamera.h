@@ -133,7 +133,12 @@ public:
     bool set_antialiasing(bool value);
     double set_followLerp(double value);
     // Strictly right of viewOffsetX / below viewOffsetY, strictly left of the far edges.
-    bool containsPoint(const VxPoint& point, double width = 0, double height = 0) const;
+    bool containsPoint(const VxPoint& point, double width = 0, double height = 0) const {
+        return containsPoint(point.x(), point.y(), width, height);
+    }
+    bool containsPoint(double x, double y, double width, double height) const {
+        return x + width > viewOffsetX && x < viewOffsetWidth && y + height > viewOffsetY && y < viewOffsetHeight;
+    }
     VxCamera& copyFrom(const VxCamera& camera);
     void onResize();
     VxPoint& transformPoint(VxPoint& point) const { return point; }

@@ -393,18 +393,15 @@ bool VxSprite::isOnScreen(const std::shared_ptr<VxCamera>& on) {
     if (!camera || destroyed_) return false;
     double minX = x - offset->x() - camera->scroll.x * scrollFactor->x();
     double minY = y - offset->y() - camera->scroll.y * scrollFactor->y();
-    if ((angle == 0 || bakedRotationAngle > 0) && scale->x() == 1 && scale->y() == 1) {
-        _point->set(minX, minY);
-        return camera->containsPoint(*_point, frameWidth, frameHeight);
-    }
+    if ((angle == 0 || bakedRotationAngle > 0) && scale->x() == 1 && scale->y() == 1)
+        return camera->containsPoint(minX, minY, frameWidth, frameHeight);
     auto radiusOf = [](double half, double pivot, double size) {
         return pivot != half ? std::max(std::abs(size - pivot), std::abs(pivot)) : half;
     };
     double rx = radiusOf(_halfSize->x(), origin->x(), frameWidth) * std::abs(scale->x());
     double ry = radiusOf(_halfSize->y(), origin->y(), frameHeight) * std::abs(scale->y());
     double radius = std::max(rx, ry) * SQUARE_ROOT_OF_TWO;
-    _point->set(minX + origin->x() - radius, minY + origin->y() - radius);
-    return camera->containsPoint(*_point, radius * 2, radius * 2);
+    return camera->containsPoint(minX + origin->x() - radius, minY + origin->y() - radius, radius * 2, radius * 2);
 }
 
 bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCamera> camera) {

@@ -77,8 +77,7 @@ void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
         updateTrig();
         if (angle != 0) _matrix.rotateWithTrig(_cosAngle, _sinAngle);
     }
-    _point->add(origin->x(), origin->y());
-    _matrix.translate(_point->x(), _point->y());
+    _matrix.translate(_point->x() + origin->x(), _point->y() + origin->y());
     if (isPixelPerfectRender(camera)) {
         _matrix.tx = std::floor(_matrix.tx);
         _matrix.ty = std::floor(_matrix.ty);
