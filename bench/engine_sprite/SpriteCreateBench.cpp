@@ -1,5 +1,7 @@
 // Creating sprites of one graphic and adding them to one group: the time it takes, and
-// the memory each one holds (resident set from /proc/self/status, heap from mallinfo2).
+// the memory each one holds (heap in use from mallinfo2; the resident set from
+// /proc/self/status, which only grows as it should when the memory run is alone:
+// --benchmark_filter=Memory).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -67,6 +69,9 @@ void BM_SpriteMemory(benchmark::State& state) {
     auto graphic = bunnyGraphic();
     double rss = 0, heap = 0;
     for (auto _ : state) {
+        // Spare pooled points and rectangles would be handed out without growing the heap.
+        vx::VxPoint::pool().clear();
+        vx::VxRect::pool().clear();
         malloc_trim(0);
         double rssBefore = residentBytes(), heapBefore = heapBytes();
         auto group = fill(count, graphic);
