@@ -28,7 +28,7 @@ private:
 
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, quadEbo_ = 0;
     size_t quadCapacity_ = 0;
-    std::vector<float> scratch_;
+    std::vector<float> zeros_;
 };
 
 }  // namespace platform
