@@ -66,9 +66,12 @@ public:
         stride_ = w;
     }
     uint32_t operator()(int64_t x, int64_t y) const {
-        uint32_t p = pixels_[size_t(y - y0_) * stride_ + size_t(x - x0_)];
+        uint32_t p = *at(x, y);
         return opaque_ ? (p | 0xFF000000u) : p;
     }
+    // The stored pixels from (x, y) on along the row; alpha as stored.
+    const uint32_t* at(int64_t x, int64_t y) const { return pixels_ + size_t(y - y0_) * stride_ + size_t(x - x0_); }
+    bool opaque() const { return opaque_; }
 
 private:
     const uint32_t* pixels_;
@@ -194,6 +197,17 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
     if (r.empty()) return;
     int64_t ax = alphaPoint ? pixel::toPixel(alphaPoint->x) : 0, ay = alphaPoint ? pixel::toPixel(alphaPoint->y) : 0;
     SourceReader read(src, *this, r);
+    if (!alphaBitmap && !mergeAlpha) {
+        // A plain copy, row by row: opaque source or destination sets alpha to 0xFF.
+        uint32_t opaqueAlpha = read.opaque() || !transparent_ ? 0xFF000000u : 0;
+        for (int64_t j = r.top; j < r.bottom; ++j) {
+            const uint32_t* from = read.at(r.sx + r.left, r.sy + j);
+            uint32_t* to = &at(int(r.dx + r.left), int(r.dy + j));
+            for (int64_t i = 0; i < r.right - r.left; ++i) to[i] = from[i] | opaqueAlpha;
+        }
+        touch();
+        return;
+    }
     for (int64_t j = r.top; j < r.bottom; ++j)
         for (int64_t i = r.left; i < r.right; ++i) {
             uint32_t s = read(r.sx + i, r.sy + j);
