@@ -34,7 +34,8 @@ void releasePoint(VxPoint::Ptr& p) {
 }  // namespace
 
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxObject(X, Y), simpleGraphic_(std::move(simpleGraphic)) {
+    : VxObject(X, Y) {
+    if (simpleGraphic) simpleGraphic_ = std::make_unique<VxGraphicAsset>(std::move(*simpleGraphic));
     auto points = VxPoint::block<5>();
     origin = std::move(points[0]);
     offset = std::move(points[1]);
@@ -94,7 +95,7 @@ VxSprite& VxSprite::loadRotatedGraphic(const VxGraphicAsset& asset, int rotation
         auto square = platform::BitmapData::create(size, size, true, 0);
         _flashRect = platform::Rectangle{static_cast<double>(Frame * size), 0, static_cast<double>(size),
                                          static_cast<double>(size)};
-        square->copyPixels(*brush, _flashRect, _flashPointZero);
+        square->copyPixels(*brush, _flashRect, {0, 0});
         brush = square;
     }
     k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");
@@ -209,11 +210,6 @@ VxPoint::Ptr VxSprite::getGraphicMidpoint(VxPoint::Ptr point) const {
 void VxSprite::resetHelpers() {
     resetFrameSize();
     resetSizeFromFrame();
-    _flashRect2.x = _flashRect2.y = 0;
-    if (graphic) {
-        _flashRect2.width = graphic->width;
-        _flashRect2.height = graphic->height;
-    }
     centerOrigin();
     if (VxG::renderBlit) {
         dirty = true;
@@ -351,14 +347,18 @@ void VxSprite::setColorTransform(double rm, double gm, double bm, double am, int
 }
 
 int32_t VxSprite::set_facing(int32_t direction) {
-    if (auto it = _facingFlip.find(direction); it != _facingFlip.end()) {
-        set_flipX(it->second.x);
-        set_flipY(it->second.y);
-    }
+    if (_facingFlip)
+        if (auto it = _facingFlip->find(direction); it != _facingFlip->end()) {
+            set_flipX(it->second.x);
+            set_flipY(it->second.y);
+        }
     return facing = direction;
 }
 
-void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) { _facingFlip[direction] = FacingFlip{fx, fy}; }
+void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) {
+    if (!_facingFlip) _facingFlip = std::make_unique<std::map<int32_t, FacingFlip>>();
+    (*_facingFlip)[direction] = FacingFlip{fx, fy};
+}
 
 bool VxSprite::set_flipX(bool value) {
     dirty = dirty || value != flipX;
@@ -411,12 +411,10 @@ bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCa
     if (!camera || destroyed_) return false;
     getScreenPosition(_point, camera);
     _point->subtract(offset->x(), offset->y());
-    _flashPoint.x = px - camera->scroll.x - _point->x();
-    _flashPoint.y = py - camera->scroll.y - _point->y();
-    if (_flashPoint.x < 0 || _flashPoint.x > frameWidth || _flashPoint.y < 0 || _flashPoint.y > frameHeight)
-        return false;
+    const double fx = px - camera->scroll.x - _point->x(), fy = py - camera->scroll.y - _point->y();
+    if (fx < 0 || fx > frameWidth || fy < 0 || fy > frameHeight) return false;
     auto pixels = updateFramePixels();
-    int ix = platform::toInt32(_flashPoint.x), iy = platform::toInt32(_flashPoint.y);
+    int ix = platform::toInt32(fx), iy = platform::toInt32(fy);
     // The far edges pass the bounds test but lie outside the frame: they read as 0.
     bool inside = pixels && ix < frameWidth && iy < frameHeight;
     uint32_t pixel = inside ? pixels->getPixel32(ix, iy) : 0;

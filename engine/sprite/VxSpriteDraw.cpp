@@ -12,6 +12,10 @@
 
 namespace vx {
 
+namespace {
+const platform::Point kOrigin{0, 0};
+}  // namespace
+
 void VxSprite::checkEmptyFrame() {
     if (!_frame) loadGraphic(DEFAULT_GRAPHIC);
 }
@@ -44,8 +48,7 @@ bool VxSprite::isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera) const
 
 void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
     if (isPixelPerfectRender(camera)) _point->floor();
-    _flashPoint = _point->copyToFlash();
-    camera->copyPixels(_frame, framePixels, _flashRect, _flashPoint, &colorTransform, blend, antialiasing);
+    camera->copyPixels(_frame, framePixels, _flashRect, _point->copyToFlash(), &colorTransform, blend, antialiasing);
 }
 
 // The frame's own flip is combined here and again by VxFrame::prepareMatrix, so a flip
@@ -108,9 +111,9 @@ VxSprite::BitmapPtr VxSprite::updateFramePixels() {
     }
     bool fx = checkFlipX(), fy = checkFlipY();
     if (!fx && !fy && _frame->type == VxFrame::REGULAR)
-        framePixels = _frame->paint(framePixels, &_flashPointZero, false, true);
+        framePixels = _frame->paint(framePixels, &kOrigin, false, true);
     else
-        framePixels = _frame->paintRotatedAndFlipped(framePixels, &_flashPointZero, 0, fx, fy, false, true);
+        framePixels = _frame->paintRotatedAndFlipped(framePixels, &kOrigin, 0, fx, fy, false, true);
     if (framePixels && useColorTransform) framePixels->colorTransform(_flashRect, colorTransform);
     if (VxG::renderTile && useFramePixels && framePixels) {
         dropFrameGraphic();
@@ -156,12 +159,8 @@ void VxSprite::stamp(VxSprite& brush, int X, int Y) {
     auto& target = *graphic->bitmap();
     double fx = frame->frame ? frame->frame->x : 0, fy = frame->frame ? frame->frame->y : 0;
     if (isSimpleRenderBlit()) {
-        _flashPoint = platform::Point{X + fx, Y + fy};
-        _flashRect2.width = source->width();
-        _flashRect2.height = source->height();
-        target.copyPixels(*source, _flashRect2, _flashPoint, nullptr, nullptr, true);
-        _flashRect2.width = target.width();
-        _flashRect2.height = target.height();
+        platform::Rectangle whole{0, 0, static_cast<double>(source->width()), static_cast<double>(source->height())};
+        target.copyPixels(*source, whole, platform::Point{X + fx, Y + fy}, nullptr, nullptr, true);
     } else {
         _matrix.identity();
         _matrix.translate(-brush.origin->x(), -brush.origin->y());
