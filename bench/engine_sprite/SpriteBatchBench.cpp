@@ -98,8 +98,11 @@ void BM_SpritesGl(benchmark::State& state) {
     int count = static_cast<int>(state.range(0));
     Scene scene(count);
     platform::GlRenderer renderer;
+    uint64_t bytesBefore = renderer.vertexBytes();
     for (auto _ : state) scene.frame(renderer);
     report(state, count);
+    state.counters["vertex_bytes_per_quad"] =
+        double(renderer.vertexBytes() - bytesBefore) / (double(state.iterations()) * count);
 }
 BENCHMARK(BM_SpritesGl)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

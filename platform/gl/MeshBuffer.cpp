@@ -49,6 +49,7 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
         total += mesh.vertexCount * size_t(attribute.components) * sizeof(float);
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total), nullptr, GL_STREAM_DRAW);
+    vertexBytes_ += total;
     for (const auto& [attribute, offset] : offsets) {
         size_t needed = mesh.vertexCount * size_t(attribute->components);
         size_t copied = std::min(needed, attribute->values.size());
