@@ -101,7 +101,7 @@ void BM_SpritesGl(benchmark::State& state) {
     uint64_t bytesBefore = renderer.vertexBytes();
     for (auto _ : state) scene.frame(renderer);
     report(state, count);
-    state.counters["vertex_bytes_per_quad"] =
+    state.counters["vertex_bytes_per_sprite"] =
         double(renderer.vertexBytes() - bytesBefore) / (double(state.iterations()) * count);
 }
 BENCHMARK(BM_SpritesGl)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
