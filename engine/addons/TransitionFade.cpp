@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/addons/TransitionGraphics.h"
-#include "engine/bitmaputil/VxGradient.h"
+#include "engine/spriteutil/VxGradient.h"
 #include "engine/core/VxG.h"
 #include "engine/tween/VarTween.h"
 #include "platform/bitmap/BitmapData.h"

@@ -32,6 +32,7 @@ class VxGamepadManager;
 class VxKeyboard;
 class VxMouse;
 class PostProcess;
+class VxSprite;
 class VxSave;
 class SoundFrontEnd;
 class VxState;
@@ -122,6 +123,12 @@ public:
     static bool collide(const std::shared_ptr<VxBasic>& objectOrGroup1 = nullptr,
                         const std::shared_ptr<VxBasic>& objectOrGroup2 = nullptr,
                         VxNotifyCallback notifyCallback = nullptr);
+
+    // True when the two sprites overlap on the camera (VxG.camera when null) at a pixel
+    // whose alpha reaches alphaTolerance in both. Defined with the collision code
+    // (engine/collision), so only its callers link the sprites.
+    static bool pixelPerfectOverlap(const std::shared_ptr<VxSprite>& sprite1, const std::shared_ptr<VxSprite>& sprite2,
+                                    int alphaTolerance = 255, const std::shared_ptr<VxCamera>& camera = nullptr);
 
     static std::shared_ptr<BaseScaleMode> set_scaleMode(std::shared_ptr<BaseScaleMode> mode);
     static std::shared_ptr<VxMouse> set_mouse(std::shared_ptr<VxMouse> newMouse);

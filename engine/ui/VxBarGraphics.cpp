@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/bitmaputil/VxGradient.h"
+#include "engine/spriteutil/VxGradient.h"
 #include "engine/core/VxG.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxImageFrame.h"

@@ -50,44 +50,65 @@ std::optional<std::span<const std::uint8_t>> findEmbedded(const std::string& ass
     return std::nullopt;
 }
 
+// Whether a file relative to the base folder stays, links resolved, inside the
+// top-level folder it is under ("assets", "vx", the mod root).
+bool inItsTree(const fs::path& relative) {
+    return files::staysInside(state().base / relative, state().base / *relative.begin());
+}
+
+// The overlay file of this location, relative to the base folder.
 std::optional<fs::path> overlayFile(const AssetLocation& loc) {
     if (loc.overlay.empty()) return std::nullopt;
     for (const auto& mod : state().overlay) {
-        fs::path file = state().base / mod / loc.overlay;
-        if (files::isFile(file)) return file;
+        fs::path file = mod / loc.overlay;
+        if (files::isFile(state().base / file)) return file;
     }
     return std::nullopt;
 }
 
-// The file a library answers for this location: its manifest entry when the library
-// is registered (none when the entry is missing), else the file the id names.
+// The file a library answers for this location, relative to the base folder: its
+// manifest entry when the library is registered (none when the entry is missing),
+// else the file the id names.
 std::optional<std::pair<fs::path, AssetType>> libraryFile(const AssetLocation& loc) {
     auto it = state().libraries.find(loc.library);
-    if (it == state().libraries.end()) return std::make_pair(state().base / loc.file, assetTypeOfPath(loc.file));
+    if (it == state().libraries.end()) return std::make_pair(fs::path(loc.file), assetTypeOfPath(loc.file));
     const AssetEntry* entry = it->second->findByFile(loc.file);
     if (!entry) return std::nullopt;
-    return std::make_pair(state().base / entry->file, entry->type);
+    return std::make_pair(fs::path(entry->file), entry->type);
 }
 
-std::optional<Found> find(std::string_view id) {
+// The asset of an id. `refused` tells a refused id (by its text, or a file that
+// leaves its tree through a link) from a missing asset.
+std::optional<Found> find(std::string_view id, bool* refused = nullptr) {
     auto loc = locateAsset(id);
-    if (!loc) return std::nullopt;
+    auto refuse = [&]() -> std::optional<Found> {
+        if (refused) *refused = true;
+        return std::nullopt;
+    };
+    if (!loc) return refuse();
     AssetType type = assetTypeOfPath(loc->file);
-    if (auto file = overlayFile(*loc)) return Found{*file, {}, type};
-    auto fromLibrary = libraryFile(*loc);
-    if (fromLibrary && files::isFile(fromLibrary->first)) return Found{fromLibrary->first, {}, fromLibrary->second};
+    std::optional<std::pair<fs::path, AssetType>> file;
+    if (auto overlay = overlayFile(*loc)) {
+        file = std::make_pair(*overlay, type);
+    } else if (auto fromLibrary = libraryFile(*loc); fromLibrary && files::isFile(state().base / fromLibrary->first)) {
+        file = fromLibrary;
+    }
+    if (file) {
+        if (!inItsTree(file->first)) return refuse();
+        return Found{state().base / file->first, {}, file->second};
+    }
     if (auto bytes = findEmbedded(loc->file)) return Found{std::nullopt, *bytes, type};
     return std::nullopt;
 }
 
 // The asset, or a trace line saying why there is none.
 std::optional<Found> findOrTrace(std::string_view id) {
-    if (!locateAsset(id)) {
+    bool refused = false;
+    auto found = find(id, &refused);
+    if (refused)
         trace("refused asset id \"" + std::string(id) + "\"");
-        return std::nullopt;
-    }
-    auto found = find(id);
-    if (!found) trace("no asset \"" + std::string(id) + "\"");
+    else if (!found)
+        trace("no asset \"" + std::string(id) + "\"");
     return found;
 }
 
@@ -153,11 +174,15 @@ std::size_t Assets::setModOverlay(const std::string& root, const std::vector<std
 }
 
 std::optional<fs::path> Assets::path(std::string_view id) {
+    bool refused = false;
+    auto found = find(id, &refused);
+    if (refused) return std::nullopt;
+    if (found) return found->file;
     auto loc = locateAsset(id);
-    if (!loc) return std::nullopt;
-    if (auto found = find(id)) return found->file;
     auto fromLibrary = libraryFile(*loc);
-    return fromLibrary ? fromLibrary->first : state().base / loc->file;
+    fs::path file = fromLibrary ? fromLibrary->first : fs::path(loc->file);
+    if (!inItsTree(file)) return std::nullopt;
+    return state().base / file;
 }
 
 bool Assets::exists(std::string_view id, std::optional<AssetType> type) {

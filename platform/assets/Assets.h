@@ -28,7 +28,9 @@ class Sound;
 //      unregistered one (and the built-in "vx/" ids) with the file the id names;
 //   3. the embedded resource of the id's path (EmbeddedResources.h).
 // Files are relative to the base folder (the working folder by default). Ids that
-// would leave the asset tree are refused: they exist nowhere and load nothing.
+// would leave the asset tree are refused: they exist nowhere and load nothing. So are
+// ids whose file leaves its top-level folder ("assets", "vx", the mod root) through a
+// symbolic link.
 class Assets {
 public:
     static void setBaseFolder(std::filesystem::path folder);

@@ -26,7 +26,13 @@ template <class Container>
 std::optional<Container> readWhole(const Path& file, std::string* error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        setError(error, "Cannot read", file, ec ? ec : std::make_error_code(std::errc::no_such_file_or_directory));
+        if (!ec) {
+            std::error_code ignored;
+            ec = std::make_error_code(std::filesystem::is_directory(file, ignored)
+                                          ? std::errc::is_a_directory
+                                          : std::errc::no_such_file_or_directory);
+        }
+        setError(error, "Cannot read", file, ec);
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -63,9 +69,15 @@ void syncFolder(const Path& folder) {
     ::close(fd);
 }
 
+// Temporary files of a replace are "<name>.tmp" and six characters from mkstemp.
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryRandomChars = 6;
+
 bool replaceFile(const Path& file, const char* data, std::size_t size, std::string* error) {
     Path folder = file.parent_path();
-    std::string tmpl = (folder / (file.filename().string() + ".tmpXXXXXX")).string();
+    std::string tmpl = (folder / (file.filename().string() + std::string(kTemporarySuffix) +
+                                  std::string(kTemporaryRandomChars, 'X')))
+                           .string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         setError(error, "Cannot create a temporary file for", file, errno);
@@ -134,6 +146,16 @@ bool writeText(const Path& file, std::string_view text, std::string* error) {
 
 bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::string* error) {
     return replaceFile(file, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+}
+
+void removeLeftTemporaries(const Path& file) {
+    std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
+    Path folder = file.parent_path();
+    for (const auto& entry : list(folder.empty() ? Path(".") : folder)) {
+        if (!entry.isFolder && entry.name.size() == prefix.size() + kTemporaryRandomChars &&
+            entry.name.compare(0, prefix.size(), prefix) == 0)
+            files::remove(folder / entry.name);
+    }
 }
 
 bool rename(const Path& from, const Path& to, std::string* error) {

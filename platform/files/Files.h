@@ -35,6 +35,10 @@ std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string
 bool writeText(const Path& file, std::string_view text, std::string* error = nullptr);
 bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+// Deletes the temporary files that writes of `file` cut short (a kill, a power
+// loss) left beside it.
+void removeLeftTemporaries(const Path& file);
+
 bool rename(const Path& from, const Path& to, std::string* error = nullptr);
 // Deletes a file or an empty folder.
 bool remove(const Path& p, std::string* error = nullptr);

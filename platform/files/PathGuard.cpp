@@ -30,4 +30,14 @@ std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& 
     return out;
 }
 
+bool staysInside(const std::filesystem::path& path, const std::filesystem::path& root) {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    std::filesystem::path realRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec) return false;
+    std::filesystem::path rel = real.lexically_relative(realRoot);
+    return !rel.empty() && *rel.begin() != "..";
+}
+
 }  // namespace platform::files

@@ -16,4 +16,9 @@ bool isBareName(std::string_view name);
 // a drive letter or NUL.
 std::optional<std::filesystem::path> resolveInside(const std::filesystem::path& root, std::string_view relative);
 
+// Whether `path`, with every symbolic link resolved, lies under `root` (whose links
+// are resolved too). For checks after the text checks above: a link can still lead
+// out of the folder.
+bool staysInside(const std::filesystem::path& path, const std::filesystem::path& root);
+
 }  // namespace platform::files

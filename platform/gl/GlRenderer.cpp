@@ -88,6 +88,10 @@ void GlRenderer::render(Stage& stage) {
     glBindVertexArray(0);
     glUseProgram(0);
     textures_->sweep();
+    // Hands the frame to the driver. A window's swap does this too, but the offscreen
+    // driver's does not, and the software rasteriser then keeps every queued draw, and
+    // the vertex data it reads, for ever.
+    glFlush();
 }
 
 std::array<float, 16> GlRenderer::clipMatrix(const Matrix& matrix) const {

@@ -17,25 +17,7 @@ namespace platform {
 class Dynamic;
 using DynArray = std::vector<Dynamic>;
 
-// String-keyed members in insertion order. A Dynamic of type Map or Record holds one.
-class DynObject {
-public:
-    bool has(std::string_view key) const;
-    // Null when absent.
-    const Dynamic& get(std::string_view key) const;
-    // Replaces in place (order kept) or appends.
-    void set(const std::string& key, Dynamic value);
-    bool remove(std::string_view key);
-    void clear();
-    std::size_t size() const { return entries_.size(); }
-    // Members in insertion order.
-    const std::vector<std::pair<std::string, Dynamic>>& entries() const { return entries_; }
-    std::vector<std::string> keys() const;
-
-private:
-    std::vector<std::pair<std::string, Dynamic>> entries_;
-    std::unordered_map<std::string, std::size_t> index_;
-};
+class DynObject;
 
 // One value type for every dynamic value: chart and replay records, the save data,
 // Lua values, style records. Arrays, maps and records are shared by reference.
@@ -124,6 +106,26 @@ private:
     std::variant<std::monostate, bool, int32_t, double, std::string, std::shared_ptr<DynArray>, MapRef, RecordRef,
                  ObjectRef>
         v_;
+};
+
+// String-keyed members in insertion order. A Dynamic of type Map or Record holds one.
+class DynObject {
+public:
+    bool has(std::string_view key) const;
+    // Null when absent.
+    const Dynamic& get(std::string_view key) const;
+    // Replaces in place (order kept) or appends.
+    void set(const std::string& key, Dynamic value);
+    bool remove(std::string_view key);
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+    // Members in insertion order.
+    const std::vector<std::pair<std::string, Dynamic>>& entries() const { return entries_; }
+    std::vector<std::string> keys() const;
+
+private:
+    std::vector<std::pair<std::string, Dynamic>> entries_;
+    std::unordered_map<std::string, std::size_t> index_;
 };
 
 }  // namespace platform

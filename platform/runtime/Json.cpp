@@ -1,14 +1,13 @@
 #include "platform/runtime/Json.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
-#include <rapidjson/reader.h>
 
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <unordered_set>
 
+#include "platform/runtime/JsonReader.h"
 #include "platform/runtime/NumberText.h"
 
 namespace platform {
@@ -19,7 +18,7 @@ namespace {
 constexpr std::size_t maxDepth = 512;
 
 // Builds Dynamic values from the reader's events without recursion.
-class Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
+class Builder {
 public:
     Dynamic root;
     bool tooDeep = false;
@@ -178,15 +177,17 @@ Dynamic parseJson(std::string_view text) {
     std::size_t skipped = 0;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") skipped = 3;  // UTF-8 byte order mark
     std::string_view body = text.substr(skipped);
-    rapidjson::MemoryStream stream(body.data(), body.size());
-    rapidjson::Reader reader;
     Builder builder;
-    rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+    std::size_t consumed = 0;
+    rapidjson::ParseResult result = json::read(body, [&](std::string_view pass) {
+        builder = Builder();
+        return json::parseExact(pass, builder, &consumed);
+    });
     if (builder.tooDeep) throw JsonError(errorText("nesting too deep.", skipped + result.Offset()));
     if (result.IsError())
         throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), skipped + result.Offset()));
     // The reader stops at a zero byte as if the text ended there.
-    if (stream.Tell() < body.size()) throw JsonError(errorText("Unexpected character.", skipped + stream.Tell()));
+    if (consumed < body.size()) throw JsonError(errorText("Unexpected character.", skipped + consumed));
     return builder.root;
 }
 

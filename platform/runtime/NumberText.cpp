@@ -1,5 +1,6 @@
 #include "platform/runtime/NumberText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,14 @@ std::string numberText(double v) {
     char buf[32];
     int n = std::snprintf(buf, sizeof buf, "%.15g", v);
     return std::string(buf, static_cast<std::size_t>(n));
+}
+
+std::string exactFloatText(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, res.ptr);
+    if (s.find_first_of(".e") == std::string::npos) s += ".0";
+    return s;
 }
 
 std::string numberText(int32_t v) { return std::to_string(v); }

@@ -3,8 +3,12 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iostream>
 #include <strings.h>
+
+#include "platform/sound/OggPages.h"
 
 namespace platform {
 namespace {
@@ -62,6 +66,9 @@ struct OpenFile {
 }  // namespace
 
 PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what) {
+    const OggPageLayout layout = scanOggPages(data, size);
+    if (layout.interleaved)
+        throw SoundDecodeError("Ogg file of several interleaved streams (only one Vorbis stream plays): " + what);
     MemoryReader reader{data, size};
     ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OpenFile ogg;
@@ -98,6 +105,9 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
     }
     // Whole frames only.
     pcm.samples.resize(pcm.samples.size() - pcm.samples.size() % pcm.channels);
+    if (!layout.complete)
+        std::cerr << "Sound: \"" << what << "\" is cut short; playing the " << std::lround(pcm.durationMs())
+                  << " ms decoded\n";
     return pcm;
 }
 

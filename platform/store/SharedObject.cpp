@@ -33,8 +33,21 @@ std::filesystem::path storeFile(const std::string& name, const std::string& fold
     return dir / (name + ".sol");
 }
 
+// "<file>.corrupt", or "<file>.corrupt.N" with the first N from 2 not taken, so
+// no earlier copy is overwritten.
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    auto aside = file;
+    aside += ".corrupt";
+    for (int n = 2; files::exists(aside); ++n) {
+        aside = file;
+        aside += ".corrupt." + std::to_string(n);
+    }
+    return aside;
+}
+
 // What the file holds; an empty record when there is none or it cannot be used.
 Dynamic loadData(const std::filesystem::path& file) {
+    files::removeLeftTemporaries(file);
     if (!files::exists(file)) return Dynamic::record();
     std::string error;
     auto text = files::readText(file, &error);
@@ -44,8 +57,7 @@ Dynamic loadData(const std::filesystem::path& file) {
     }
     auto data = sol::decode(*text, &error);
     if (data) return *data;
-    auto aside = file;
-    aside += ".corrupt";
+    auto aside = asideName(file);
     std::string moveError;
     bool moved = files::rename(file, aside, &moveError);
     logLine("\"" + file.string() + "\" cannot be read (" + error + "); " +

@@ -23,8 +23,9 @@ class SharedObject {
 public:
     // The store of this (name, folder) pair, the same object on every call. Its data
     // is what the file last held; an empty record when there is no file. A file that
-    // cannot be decoded is logged, moved aside as "<name>.sol.corrupt", and the store
-    // starts empty. Refused names (empty, ".", "..", separators, ":", NUL) and folders
+    // cannot be decoded is logged, moved aside as "<name>.sol.corrupt" (".corrupt.2" and on
+    // when that is taken), and the store starts empty; temporary files of a write cut
+    // short are deleted. Refused names (empty, ".", "..", separators, ":", NUL) and folders
     // that leave the storage folder raise SharedObjectError. The first call arranges
     // that flushAll runs when the process exits.
     static std::shared_ptr<SharedObject> getLocal(const std::string& name, const std::string& folder = "");

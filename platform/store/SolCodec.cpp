@@ -5,9 +5,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cmath>
 #include <unordered_set>
+
+#include "platform/runtime/JsonReader.h"
+#include "platform/runtime/NumberText.h"
 
 namespace platform::sol {
 namespace {
@@ -23,15 +25,6 @@ std::string escapeKey(const std::string& key) {
 
 std::string unescapeKey(std::string_view key) {
     return std::string(key.size() > 1 && key[0] == '$' && key[1] == '$' ? key.substr(1) : key);
-}
-
-// Shortest text that reads back as the same double, always marked as a float.
-std::string floatText(double d) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, d);
-    std::string s(buf, res.ptr);
-    if (s.find_first_of(".e") == std::string::npos) s += ".0";
-    return s;
 }
 
 class Encoder {
@@ -69,7 +62,7 @@ private:
 
     void writeFloat(double d) {
         if (std::isfinite(d)) {
-            std::string s = floatText(d);
+            std::string s = exactFloatText(d);
             w_.RawValue(s.data(), s.size(), rapidjson::kNumberType);
             return;
         }
@@ -184,6 +177,13 @@ private:
     std::string error_;
 };
 
+// The member's value, or null when the object has none.
+const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
+    for (const auto& m : object.GetObject())
+        if (m.name == name) return &m.value;
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<std::string> encode(const Dynamic& data, std::string* error) {
@@ -208,19 +208,24 @@ std::optional<Dynamic> decode(std::string_view text, std::string* error) {
         return std::nullopt;
     };
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (doc.HasParseError()) {
-        return fail(std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at byte " +
-                    std::to_string(doc.GetErrorOffset()));
+    rapidjson::ParseResult parsed = json::read(text, [&](std::string_view pass) {
+        rapidjson::ParseResult result;
+        auto generate = [&](rapidjson::Document& handler) { return !(result = json::parseExact(pass, handler)).IsError(); };
+        doc.Populate(generate);
+        return result;
+    });
+    if (parsed.IsError()) {
+        return fail(std::string(rapidjson::GetParseError_En(parsed.Code())) + " at byte " +
+                    std::to_string(parsed.Offset()));
     }
     if (!doc.IsObject()) return fail("not a store file");
-    auto version = doc.FindMember("vxsol");
-    if (version == doc.MemberEnd() || !version->value.IsInt() || version->value.GetInt() != kFormatVersion)
+    const rapidjson::Value* version = member(doc, "vxsol");
+    if (!version || !version->IsInt() || version->GetInt() != kFormatVersion)
         return fail("not a store file of version " + std::to_string(kFormatVersion));
-    auto data = doc.FindMember("data");
-    if (data == doc.MemberEnd()) return fail("no data");
+    const rapidjson::Value* data = member(doc, "data");
+    if (!data) return fail("no data");
     Decoder dec;
-    auto v = dec.value(data->value, 0);
+    auto v = dec.value(*data, 0);
     if (!v) return fail(dec.error());
     if (!v->isRecord()) return fail("the data is not a record");
     return v;

@@ -11,6 +11,7 @@ public:
     std::string get(const std::string& flag, const std::string& context, bool) override { return context + ":" + flag; }
     std::string getFont(const std::string&) override { return "swapped"; }
     int getFontSize(const std::string&, int size) override { return size * 2; }
+    std::string locale() const override { return "en-US"; }
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         fs::create_directories(root_ / "assets/images/characters");
         // "walk" three red frames, "jump" one green frame, 10 x 10 each.
         auto atlas = platform::BitmapData::create(40, 10, true, kRed);
-        atlas->fillRect(platform::Rectangle(30, 0, 10, 10), kGreen);
+        atlas->fillRect(platform::Rectangle{30, 0, 10, 10}, kGreen);
         platform::savePng(*atlas, (root_ / "assets/images/characters/duo.png").string());
         std::ofstream(root_ / "assets/images/characters/duo.xml") << R"(<TextureAtlas imagePath="duo.png">
   <SubTexture name="walk0000" x="0" y="0" width="10" height="10"/>

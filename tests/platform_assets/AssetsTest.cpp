@@ -140,6 +140,38 @@ TEST_F(AssetTree, RefusedIdsLoadNothingEvenWhenTheFileIsThere) {
     EXPECT_FALSE(Assets::getText("assets/" + absolute));
 }
 
+TEST_F(AssetTree, LinksThatLeaveTheTreeAreRefusedLikeEscapingIds) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-outside-XXXXXX").string();
+    const std::filesystem::path outside = ::mkdtemp(tmpl.data());
+    std::ofstream(outside / "secret.txt") << "secret";
+    std::filesystem::create_directories(outside / "data");
+    std::ofstream(outside / "data/introText.txt") << "outside";
+    write("assets/data/x.txt", "x");
+    write("assets/data/introText.txt", "base");
+    std::filesystem::create_directories(root() / "mods");
+    std::filesystem::create_symlink(outside / "secret.txt", root() / "assets/data/leak.txt");
+    std::filesystem::create_directory_symlink(outside, root() / "assets/linked");
+    std::filesystem::create_symlink(root() / "assets/data/x.txt", root() / "assets/data/alias.txt");
+    std::filesystem::create_directory_symlink(outside, root() / "mods/linkedMod");
+
+    for (const char* id : {"assets/data/leak.txt", "assets/linked/secret.txt", "linked:assets/linked/secret.txt"}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Assets::exists(id));
+        EXPECT_FALSE(Assets::path(id));
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(Assets::getText(id));
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Assets: refused asset id \"" + std::string(id) + "\"\n");
+    }
+    EXPECT_FALSE(Assets::path("assets/linked/not-yet-there.txt"));
+    EXPECT_EQ(Assets::path("assets/data/not-yet-there.txt"), root() / "assets/data/not-yet-there.txt");
+    EXPECT_EQ(Assets::getText("assets/data/alias.txt"), "x");  // a link that stays inside is fine
+
+    Assets::setModOverlay("mods", {"linkedMod"});
+    EXPECT_FALSE(Assets::getText("assets/data/introText.txt"));
+    EXPECT_FALSE(Assets::exists("assets/secret.txt"));
+    std::filesystem::remove_all(outside);
+}
+
 TEST_F(AssetTree, EmbeddedResourcesAnswerWhatNoFileHolds) {
     const std::vector<std::uint8_t> beep{'O', 'g', 'g', 'S'};
     auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };

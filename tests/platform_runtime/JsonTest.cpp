@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/runtime/Json.h"
@@ -122,4 +123,62 @@ TEST(Json, SelfContainingValueIsAnErrorNotARunaway) {
     // The same array twice (not inside itself) is fine.
     Dynamic inner = Dynamic::array({1});
     EXPECT_EQ(writeJson(Dynamic::array({inner, inner})), "[[1],[1]]");
+}
+
+// Every valid number reads as the double nearest its exact value (strtod is the oracle).
+TEST(Json, NumbersReadExactly) {
+    const std::string texts[] = {
+        "0e+42",
+        "0.0e400",
+        "-0e999",
+        "0.000e-99999",
+        "2.2250738585072011e-308",
+        "2.2250738585072012e-308",
+        "4.9406564584124654e-324",
+        "1.7976931348623157e308",
+        "9007199254740993",
+        "-9223372036854775809",
+        "18446744073709551616",
+        "0.1",
+        "1" + std::string(400, '0') + "e-400",
+        "0." + std::string(400, '0') + "1e401",
+        "7.1e-10",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124",
+        "1.00000000000000011102230246251565404236316680908203126",
+    };
+    for (const auto& text : texts) {
+        Dynamic v = parseJson(text);
+        double expected = std::strtod(text.c_str(), nullptr);
+        ASSERT_TRUE(v.isFloat()) << text;
+        EXPECT_EQ(v.asFloat(), expected) << text;
+        EXPECT_EQ(std::signbit(v.asFloat()), std::signbit(expected)) << text;
+    }
+    // Many 17-digit mantissas across the whole exponent range.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%llu.%llue%d", static_cast<unsigned long long>(random() % 10),
+                      static_cast<unsigned long long>(random() % 10000000000000000ull),
+                      static_cast<int>(random() % 640) - 325);
+        EXPECT_EQ(parseJson(text).asFloat(), std::strtod(text, nullptr)) << text;
+    }
+    EXPECT_EQ(parseJson("[2147483647,-2147483648]").at(1), Dynamic(INT32_MIN));
+}
+
+// Large-exponent zeros are read again from a rewritten text; strings and error
+// offsets must not notice.
+TEST(Json, RereadingLargeExponentZerosKeepsStringsAndOffsets) {
+    Dynamic v = parseJson(R"({"0e400":["0e400",0e400,"a\"1e999",-0.0E+999]})");
+    Dynamic list = v.get("0e400");
+    EXPECT_EQ(list.at(0).str(), "0e400");
+    EXPECT_EQ(list.at(1), Dynamic(0.0));
+    EXPECT_EQ(list.at(2).str(), "a\"1e999");
+    EXPECT_TRUE(std::signbit(list.at(3).asFloat()));
+    try {
+        parseJson("[0e400, 1e999]");
+        ADD_FAILURE() << "1e999 parsed";
+    } catch (const JsonError& e) {
+        EXPECT_NE(std::string(e.what()).find("offset 8:"), std::string::npos) << e.what();
+    }
 }

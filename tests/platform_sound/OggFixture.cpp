@@ -11,15 +11,38 @@ namespace soundTest {
 
 namespace {
 
-void appendPage(std::vector<std::uint8_t>& out, const ogg_page& page) {
-    out.insert(out.end(), page.header, page.header + page.header_len);
-    out.insert(out.end(), page.body, page.body + page.body_len);
+void appendPage(std::vector<std::vector<std::uint8_t>>& out, const ogg_page& page) {
+    std::vector<std::uint8_t> bytes(page.header, page.header + page.header_len);
+    bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+    out.push_back(std::move(bytes));
+}
+
+std::vector<std::uint8_t> joined(const std::vector<std::vector<std::uint8_t>>& pages) {
+    std::vector<std::uint8_t> out;
+    for (const auto& page : pages) out.insert(out.end(), page.begin(), page.end());
+    return out;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> encodeTone(int channels, int rate, double seconds, const std::string& title,
                                      const std::string& artist) {
+    return joined(tonePages(channels, rate, seconds, 1, title, artist));
+}
+
+std::vector<std::uint8_t> encodeInterleavedTones(double seconds) {
+    auto first = tonePages(1, 22050, seconds, 1);
+    auto second = tonePages(1, 22050, seconds, 2);
+    std::vector<std::vector<std::uint8_t>> pages;
+    for (std::size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
+        if (i < first.size()) pages.push_back(first[i]);
+        if (i < second.size()) pages.push_back(second[i]);
+    }
+    return joined(pages);
+}
+
+std::vector<std::vector<std::uint8_t>> tonePages(int channels, int rate, double seconds, int serial,
+                                                 const std::string& title, const std::string& artist) {
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, channels, rate, 0.3f) != 0) throw std::runtime_error("vorbis_encode_init_vbr");
@@ -33,9 +56,9 @@ std::vector<std::uint8_t> encodeTone(int channels, int rate, double seconds, con
     vorbis_analysis_init(&dsp, &info);
     vorbis_block_init(&dsp, &block);
     ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
+    ogg_stream_init(&stream, serial);
 
-    std::vector<std::uint8_t> out;
+    std::vector<std::vector<std::uint8_t>> out;
     ogg_packet header, commentHeader, codeHeader;
     vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
     ogg_stream_packetin(&stream, &header);

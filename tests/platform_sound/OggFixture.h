@@ -9,4 +9,11 @@ namespace soundTest {
 std::vector<std::uint8_t> encodeTone(int channels, int rate, double seconds, const std::string& title = {},
                                      const std::string& artist = {});
 
+// The same, page by page, with the given stream serial number.
+std::vector<std::vector<std::uint8_t>> tonePages(int channels, int rate, double seconds, int serial,
+                                                 const std::string& title = {}, const std::string& artist = {});
+
+// Two mono tone streams multiplexed: their pages alternate.
+std::vector<std::uint8_t> encodeInterleavedTones(double seconds);
+
 }  // namespace soundTest

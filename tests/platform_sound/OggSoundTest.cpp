@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,44 @@ TEST(OggDecode, DamagedAudioIsSafe) {
             EXPECT_LE(sound->length(), 1000);
         } catch (const SoundDecodeError&) {
         }
+    }
+}
+
+// A cut file still plays what it holds, but says so: a song would otherwise end early
+// without a word.
+TEST(OggDecode, CutStreamsAreReportedWithWhatWasDecoded) {
+    auto pages = soundTest::tonePages(2, 44100, 4.0, 1);
+    auto whole = encodeTone(2, 44100, 4.0);
+    std::vector<std::uint8_t> lastPageDropped;
+    for (std::size_t i = 0; i + 1 < pages.size(); ++i)
+        lastPageDropped.insert(lastPageDropped.end(), pages[i].begin(), pages[i].end());
+    const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases = {
+        {"mid-page", std::vector<std::uint8_t>(whole.begin(), whole.begin() + long(whole.size() * 2 / 3))},
+        {"page-boundary", lastPageDropped},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        ::testing::internal::CaptureStderr();
+        platform::PcmData pcm = platform::decodeOgg(bytes.data(), bytes.size(), std::string("cut-") + name + ".ogg");
+        std::string log = ::testing::internal::GetCapturedStderr();
+        long decodedMs = std::lround(pcm.durationMs());
+        EXPECT_GT(decodedMs, 0);
+        EXPECT_LT(decodedMs, 4000);
+        EXPECT_NE(log.find(std::string("cut-") + name + ".ogg"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::to_string(decodedMs) + " ms"), std::string::npos) << log;
+    }
+    ::testing::internal::CaptureStderr();
+    platform::decodeOgg(whole.data(), whole.size(), "whole.ogg");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(OggDecode, InterleavedStreamsAreAnErrorNotSilence) {
+    auto bytes = soundTest::encodeInterleavedTones(0.5);
+    try {
+        auto pcm = platform::decodeOgg(bytes.data(), bytes.size(), "two-streams.ogg");
+        ADD_FAILURE() << "decoded " << pcm.samples.size() << " samples";
+    } catch (const SoundDecodeError& e) {
+        EXPECT_NE(std::string(e.what()).find("two-streams.ogg"), std::string::npos) << e.what();
     }
 }
 

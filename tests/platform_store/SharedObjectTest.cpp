@@ -196,6 +196,62 @@ TEST_F(StoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(StoreTest, ZerosWithLargeExponentsReadAsZero) {
+    ASSERT_TRUE(files::writeText(root() / "vx.sol",
+                                 R"({"vxsol":1,"data":{"a":0e+42,"b":0.0e400,"c":-0E-999,"d":1.5e3,"e":7}})"));
+    Dynamic d = reopen("vx")->data();
+    EXPECT_FALSE(files::exists(root() / "vx.sol.corrupt"));
+    struct Case {
+        const char* key;
+        Dynamic value;
+    } cases[] = {{"a", 0.0}, {"b", 0.0}, {"c", -0.0}, {"d", 1500.0}, {"e", 7}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(d.get(c.key).type(), c.value.type()) << c.key;
+        EXPECT_EQ(d.get(c.key), c.value) << c.key;
+    }
+    EXPECT_TRUE(std::signbit(d.get("c").asFloat()));
+    // Alone, a zero with a large exponent once read as a huge number.
+    ASSERT_TRUE(files::writeText(root() / "vx.sol", R"({"vxsol":1,"data":{"a":0e+42}})"));
+    EXPECT_EQ(reopen("vx")->data().get("a"), Dynamic(0.0));
+}
+
+TEST_F(StoreTest, EveryCorruptFileSetAsideIsKept) {
+    const std::string texts[] = {"{\"first\"", "[\"second\"]", "third"};
+    for (const auto& text : texts) {
+        ASSERT_TRUE(files::writeText(root() / "vx.sol", text));
+        EXPECT_EQ(reopen("vx")->data().size(), 0u);
+    }
+    EXPECT_EQ(files::readText(root() / "vx.sol.corrupt"), texts[0]);
+    EXPECT_EQ(files::readText(root() / "vx.sol.corrupt.2"), texts[1]);
+    EXPECT_EQ(files::readText(root() / "vx.sol.corrupt.3"), texts[2]);
+}
+
+TEST_F(StoreTest, TemporaryFilesOfAKilledWriteGoWhenTheStoreOpens) {
+    auto so = SharedObject::getLocal("vx");
+    so->data().set("volume", 0.5);
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    const char* stale[] = {"vx.sol.tmpAb12Cd", "vx.sol.tmpzzzzzz"};
+    const char* others[] = {"vx.sol.tmp", "vx.sol.tmpLonger1", "vxx.sol.tmpAb12Cd", "tamble.sol.tmpAb12Cd", "notes.txt"};
+    for (const char* name : stale) ASSERT_TRUE(files::writeText(root() / name, "{\"vxsol\":1,\"da"));
+    for (const char* name : others) ASSERT_TRUE(files::writeText(root() / name, "keep"));
+    EXPECT_EQ(reopen("vx")->data().get("volume"), Dynamic(0.5));
+    for (const char* name : stale) EXPECT_FALSE(files::exists(root() / name)) << name;
+    for (const char* name : others) EXPECT_TRUE(files::exists(root() / name)) << name;
+}
+
+TEST_F(StoreTest, AFolderInPlaceOfTheFileIsNamedAsSuch) {
+    ASSERT_TRUE(files::makeFolder(root() / "vx.sol"));
+    ::testing::internal::CaptureStderr();
+    auto so = reopen("vx");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Is a directory"), std::string::npos) << log;
+    EXPECT_EQ(log.find("No such file"), std::string::npos) << log;
+    EXPECT_EQ(so->data().size(), 0u);
+    so->data().set("volume", 0.5);
+    EXPECT_EQ(so->flush(), SharedObjectFlushStatus::PENDING);
+    EXPECT_TRUE(files::isFolder(root() / "vx.sol"));
+}
+
 TEST_F(StoreTest, FlushAllWritesStoresNoOneHoldsAnyMore) {
     SharedObject::getLocal("vx")->data().set("volume", 0.3);
     SharedObject::getLocal("tamble", "bramblecat42")->data().set("fps", 120);

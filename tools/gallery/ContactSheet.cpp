@@ -114,8 +114,8 @@ std::shared_ptr<platform::BitmapData> drawContactSheet(OffscreenCanvas& canvas, 
             error = "the GL canvas drew nothing";
             return nullptr;
         }
-        sheet->copyPixels(*shot, platform::Rectangle(0, 0, kSheetWidth, rowHeight),
-                          platform::Point(0, double(row) * rowHeight));
+        sheet->copyPixels(*shot, platform::Rectangle{0, 0, double(kSheetWidth), double(rowHeight)},
+                          platform::Point{0, double(row) * rowHeight});
     }
     return sheet;
 }

@@ -60,7 +60,7 @@ std::shared_ptr<platform::BitmapData> OffscreenCanvas::shoot(const std::vector<s
     auto frame = renderer_->capture();
     if (!frame) return nullptr;
     auto shot = platform::BitmapData::create(width, height, false, 0xFF000000);
-    shot->copyPixels(*frame, platform::Rectangle(0, 0, width, height), platform::Point(0, 0));
+    shot->copyPixels(*frame, platform::Rectangle{0, 0, double(width), double(height)}, platform::Point{0, 0});
     return shot;
 }
 

@@ -59,7 +59,7 @@ void mainMenuItems(Pack& pack) {
         atlas.add(SparrowAtlas::frameName(std::string(prefix) + " basic", 0),
                   outlinedText(Typeface::SansBold, word, 110, 0xFFFFFF, 0xD8DDF0, 9, palette::kInk));
         const Mask glow = dilate(textMask(Typeface::SansBold, word, 116), 16);
-        atlas.addSequence(std::string(prefix) + " white", 3, [&](int i) {
+        atlas.addSequence(std::string(prefix) + " white", 3, [&, word = word](int i) {
             const auto text = outlinedText(Typeface::SansBold, word, 116, 0xFFFFFF, palette::kMenuGold, 9,
                                            i == 1 ? 0xFF6A3D : palette::kInk);
             auto framed = blank(text->width() + 24, text->height() + 24);

@@ -1,4 +1,4 @@
-#include "engine/bitmaputil/VxGradient.h"
+#include "engine/spriteutil/VxGradient.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,68 @@
+#include <cstddef>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "GlTestContext.h"
+#include "platform/display/Bitmap.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXO_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXO_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef VEXO_TEST_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace platform::test {
+namespace {
+
+// Memory the process holds, in KB: resident memory from /proc/self/status; under
+// AddressSanitizer, whose quarantine of freed blocks swells resident memory, the
+// live heap, which holds a part of the driver's queued draws (a sixth, here).
+#ifdef VEXO_TEST_ASAN
+constexpr long kGrowthBoundKb = 3 * 1024;
+long memoryKb() { return long(__sanitizer_get_current_allocated_bytes() / 1024); }
+#else
+constexpr long kGrowthBoundKb = 16 * 1024;
+long memoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return -1;
+}
+#endif
+
+// Thousands of frames drawn and presented the way a headless run does must not
+// make the process grow: a song at 120 frames a second is 15,000 frames.
+TEST_F(GlTest, MemoryStaysFlatOverThousandsOfFrames) {
+    auto data = BitmapData::create(8, 8, true, 0xFF3366CC);
+    for (int i = 0; i < 300; ++i) {
+        auto bitmap = std::make_shared<Bitmap>(data);
+        bitmap->setX(i % kSize);
+        bitmap->setY(i / kSize);
+        stage->addChild(bitmap);
+    }
+    SDL_Window* window = GlContext::instance().window;
+    auto runFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            renderer->render(*stage);
+            SDL_GL_SwapWindow(window);
+        }
+    };
+    runFrames(200);
+    const long before = memoryKb();
+    ASSERT_GT(before, 0);
+    runFrames(2000);
+    const long grown = memoryKb() - before;
+    // Generous: the leak this guards against was about 20 KB a frame here (3 KB of heap).
+    EXPECT_LT(grown, kGrowthBoundKb) << "grew by " << grown << " KB over 2000 frames";
+}
+
+}  // namespace
+}  // namespace platform::test
