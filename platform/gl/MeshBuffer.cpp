@@ -39,27 +39,19 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
     if (mesh.indices.empty()) return;
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Per-vertex attributes one after another in one buffer, each sent from where it
-    // lies; short ones padded with 0.
+    // Per-vertex attributes one after another in one buffer, short ones padded with 0.
+    scratch_.clear();
     std::vector<std::pair<const MeshAttribute*, size_t>> offsets;
-    size_t total = 0;
     for (const MeshAttribute& attribute : mesh.attributes) {
         if (attribute.constant() || attribute.components > 4) continue;
-        offsets.emplace_back(&attribute, total);
-        total += mesh.vertexCount * size_t(attribute.components) * sizeof(float);
+        size_t needed = mesh.vertexCount * size_t(attribute.components);
+        offsets.emplace_back(&attribute, scratch_.size() * sizeof(float));
+        size_t copied = std::min(needed, attribute.values.size());
+        scratch_.insert(scratch_.end(), attribute.values.begin(), attribute.values.begin() + long(copied));
+        scratch_.resize(scratch_.size() + (needed - copied), 0.0f);
     }
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(total), nullptr, GL_STREAM_DRAW);
-    vertexBytes_ += total;
-    for (const auto& [attribute, offset] : offsets) {
-        size_t needed = mesh.vertexCount * size_t(attribute->components);
-        size_t copied = std::min(needed, attribute->values.size());
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset), GLsizeiptr(copied * sizeof(float)),
-                        attribute->values.data());
-        if (copied == needed) continue;
-        zeros_.assign(needed - copied, 0.0f);
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(offset + copied * sizeof(float)),
-                        GLsizeiptr(zeros_.size() * sizeof(float)), zeros_.data());
-    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    vertexBytes_ += scratch_.size() * sizeof(float);
     for (const auto& [name, location] : program.activeAttributes()) {
         const MeshAttribute* attribute = mesh.attribute(name);
         auto placed = std::find_if(offsets.begin(), offsets.end(), [&](const auto& o) { return o.first == attribute; });

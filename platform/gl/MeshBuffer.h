@@ -32,7 +32,7 @@ private:
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, quadEbo_ = 0;
     size_t quadCapacity_ = 0;
     uint64_t vertexBytes_ = 0;
-    std::vector<float> zeros_;
+    std::vector<float> scratch_;
 };
 
 }  // namespace platform

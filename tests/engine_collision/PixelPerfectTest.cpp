@@ -129,7 +129,7 @@ TEST_F(PixelPerfectTest, CameraWallsCloseTheViewOutsideOrInside) {
         {100, 50, true, {{84, 66, 16, 448}, {740, 66, 16, 448}, {84, 34, 672, 16}, {84, 530, 672, 16}}},
     };
     for (const Case& c : cases) {
-        auto camera = std::make_shared<vx::VxCamera>(c.cx, c.cy, 640, 480);
+        auto camera = vx::VxCamera::create(c.cx, c.cy, 640, 480);
         auto group = VxCollision::createCameraWall(camera, c.outside, 16, true);
         ASSERT_EQ(group->members->size(), 4u);
         for (int i = 0; i < 4; ++i) {
@@ -149,6 +149,6 @@ TEST_F(PixelPerfectTest, CameraWallsCloseTheViewOutsideOrInside) {
         EXPECT_EQ(VxG::worldBounds->width, 640 + 2 * t);
     }
     // Walls thicker than half the view do not break.
-    auto thick = VxCollision::createCameraWall(std::make_shared<vx::VxCamera>(0, 0, 20, 20), true, 16);
+    auto thick = VxCollision::createCameraWall(vx::VxCamera::create(0, 0, 20, 20), true, 16);
     EXPECT_EQ((*thick->members)[0]->get_height(), 0);
 }

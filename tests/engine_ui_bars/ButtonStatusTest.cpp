@@ -159,8 +159,8 @@ TEST_F(ButtonTest, MovingThePressFartherThanAllowedDropsIt) {
 }
 
 TEST_F(ButtonTest, AnOverlapOnEitherOfTwoCamerasCounts) {
-    auto left = std::make_shared<vx::VxCamera>(0, 0, 320, 360);
-    auto right = std::make_shared<vx::VxCamera>(320, 0, 320, 360);
+    auto left = vx::VxCamera::create(0, 0, 320, 360);
+    auto right = vx::VxCamera::create(320, 0, 320, 360);
     vx::VxG::cameras->reset(left);
     vx::VxG::cameras->add(right);
     auto b = vx::VxSprite::create<VxSpriteButton>(10, 20);

@@ -40,7 +40,7 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     SDL_GL_MakeCurrent(gl.window, gl.context);
     auto renderer = std::make_unique<platform::GlRenderer>();
     auto stage = std::make_shared<platform::Stage>(1280, 720);
-    auto camera = std::make_shared<vx::VxCamera>(0, 0, 1280, 720, 1);
+    auto camera = vx::VxCamera::create(0, 0, 1280, 720, 1);
     camera->bgColor = 0xFF305070;
     vx::VxG::cameras->reset(camera);
     stage->addChild(camera->flashSprite);
