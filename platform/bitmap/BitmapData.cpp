@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "platform/bitmap/PixelMath.h"
 
@@ -203,7 +204,11 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
         for (int64_t j = r.top; j < r.bottom; ++j) {
             const uint32_t* from = read.at(r.sx + r.left, r.sy + j);
             uint32_t* to = &at(int(r.dx + r.left), int(r.dy + j));
-            for (int64_t i = 0; i < r.right - r.left; ++i) to[i] = from[i] | opaqueAlpha;
+            size_t n = size_t(r.right - r.left);
+            if (opaqueAlpha == 0)
+                std::memcpy(to, from, n * sizeof(uint32_t));
+            else
+                for (size_t i = 0; i < n; ++i) to[i] = from[i] | opaqueAlpha;
         }
         touch();
         return;
