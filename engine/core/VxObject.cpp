@@ -16,7 +16,7 @@ bool VxObject::defaultPixelPerfectPosition = false;
 double VxObject::SEPARATE_BIAS = 4;
 
 VxObject::VxObject(double X, double Y, double width, double height)
-    : x(X), y(Y), width_(width), height_(height), _rect(VxRect::get()) {
+    : x(X), y(Y), width_(width), height_(height) {
     VxObject::initVars();
 }
 
@@ -114,7 +114,8 @@ VxPoint::Ptr VxObject::getScreenPosition(const VxPoint::Ptr& into, const std::sh
 }
 
 VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
-    if (!_rect) return VxRect::get();  // destroyed
+    if (!_point) return VxRect::get();  // destroyed
+    if (!_rect) _rect = VxRect::get();
     getScreenPosition(_point, camera);
     _rect->set(_point->x(), _point->y(), get_width(), get_height());
     if (camera) _rect->copyFromFlash(camera->transformRect(_rect->copyToFlash()));

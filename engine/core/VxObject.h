@@ -130,7 +130,7 @@ private:
     double width_ = 0;
     double height_ = 0;
     VxPoint::Ptr _point;
-    VxRect::Ptr _rect;
+    VxRect::Ptr _rect;  // made by the first getBoundingBox
 };
 
 }  // namespace vx
