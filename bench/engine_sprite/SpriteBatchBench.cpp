@@ -11,6 +11,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"
@@ -28,6 +29,8 @@ using vx::VxSprite;
 struct Scene {
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(kWidth, kHeight);
     std::vector<std::shared_ptr<VxSprite>> sprites;
+    // The same sprites as members of one group, as a game state holds them.
+    std::shared_ptr<vx::VxTypedGroup<VxSprite>> group = std::make_shared<vx::VxTypedGroup<VxSprite>>();
 
     explicit Scene(int count) {
         benchsupport::startTileEngine();
@@ -39,20 +42,27 @@ struct Scene {
             s->loadGraphic(atlas, true, 16, 16);
             s->animation->set_frameIndex(i % 256);
             s->velocity->set((i % 7 - 3) * 20, (i % 5 - 2) * 20);
+            group->add(s);
             sprites.push_back(std::move(s));
         }
     }
     ~Scene() {
-        for (auto& s : sprites) s->destroy();
+        group->destroy();
         benchsupport::stopEngine();
     }
 
-    void frame(platform::Renderer& renderer) {
-        for (auto& s : sprites) s->update(1.0 / 120);
+    void frame(platform::Renderer& renderer, bool throughGroup = false) {
+        if (throughGroup)
+            group->update(1.0 / 120);
+        else
+            for (auto& s : sprites) s->update(1.0 / 120);
         VxG::cameras->update(1.0 / 120);
         vx::VxDrawBaseItem::drawCalls = 0;
         VxG::cameras->lock();
-        for (auto& s : sprites) s->draw();
+        if (throughGroup)
+            group->draw();
+        else
+            for (auto& s : sprites) s->draw();
         VxG::cameras->render();
         VxG::cameras->unlock();
         renderer.render(*stage);
@@ -73,6 +83,15 @@ void BM_SpritesRecording(benchmark::State& state) {
     report(state, count);
 }
 BENCHMARK(BM_SpritesRecording)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SpritesInGroupRecording(benchmark::State& state) {
+    int count = static_cast<int>(state.range(0));
+    Scene scene(count);
+    platform::RecordingRenderer renderer;
+    for (auto _ : state) scene.frame(renderer, true);
+    report(state, count);
+}
+BENCHMARK(BM_SpritesInGroupRecording)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // An offscreen GL 3.3 window for the whole run; null when none can be made.
 SDL_Window* glWindow() {
