@@ -302,3 +302,27 @@ TEST_F(SpriteTest, FrameSizesFromAtlasesFollowTheIntegerRule) {
     }
     EXPECT_EQ(s->frameHeight, -7);
 }
+
+// Sprites draw the atlas's own frame unless clipped; clipping and destroying touch
+// only their own copy, never the frame other sprites show.
+TEST_F(SpriteTest, SharedFramesSurviveTheClippingAndDestructionOfOneSprite) {
+    auto graphic = vx::BitmapCache::instance().create(32, 16, 0xFF00FF00, false, std::string("shared-tiles"));
+    auto a = VxSprite::create(), b = VxSprite::create();
+    a->loadGraphic(graphic, true, 16, 16);
+    b->loadGraphic(graphic, true, 16, 16);
+    EXPECT_EQ(a->drawnFrame(), a->frame);
+    EXPECT_EQ(a->frame, b->frame);
+    auto shared = a->frame;
+
+    a->set_clipRect(VxRect::get(0, 0, 5, 5));
+    EXPECT_NE(a->drawnFrame(), shared);
+    EXPECT_EQ(shared->frame->width, 16);
+    a->animation->set_frameIndex(1);
+    EXPECT_EQ(a->drawnFrame()->frame->width, 5);
+    EXPECT_EQ(shared->frame->width, 16);
+
+    a->destroy();
+    b->destroy();
+    EXPECT_FALSE(shared->destroyed());
+    EXPECT_EQ(shared->frame->width, 16);
+}
