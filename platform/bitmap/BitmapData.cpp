@@ -188,7 +188,12 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     IntRect c = clipToBounds(r);
     if (c.w == 0) return;
     uint32_t v = fixAlpha(argb);
-    for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(&at(c.x, y), c.w, v);
+    for (int y = c.y; y < c.y + c.h; ++y) {
+        if (v == 0)
+            std::memset(&at(c.x, y), 0, size_t(c.w) * sizeof(uint32_t));
+        else
+            std::fill_n(&at(c.x, y), c.w, v);
+    }
     touch();
 }
 
