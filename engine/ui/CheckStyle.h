@@ -7,6 +7,8 @@
 
 namespace vx {
 
+class VxUICheckBox;
+
 // A label style with a colour for the whole check box.
 class CheckStyle : public ButtonLabelStyle {
 public:
@@ -16,6 +18,9 @@ public:
         : ButtonLabelStyle(std::move(font), std::move(align), color, border), checkColor(checkColor) {}
 
     std::optional<uint32_t> checkColor;
+
+    // The check colour on the whole check box (when set), then the style on its label.
+    void applyToCheck(VxUICheckBox& check) const;
 };
 
 }  // namespace vx

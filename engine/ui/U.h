@@ -7,4 +7,5 @@
 #include "engine/ui/UGeometry.h"
 #include "engine/ui/UScaledImages.h"
 #include "engine/ui/UTextUtil.h"
+#include "engine/ui/UWidgets.h"
 #include "engine/ui/UXmlReaders.h"

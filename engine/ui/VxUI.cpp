@@ -28,31 +28,6 @@ void VxUI::resetIndexes() {
     _mode_index.clear();
 }
 
-void VxUI::load(const Xml& data) {
-    resetIndexes();
-    if (!data) {
-        _onFinishLoad();
-        return;
-    }
-    _data = data;
-    std::optional<std::string> defaultMode;
-    for (const Xml& node : data.elementsNamed("mode"))
-        if (!defaultMode && U::xml_bool(node, "is_default")) defaultMode = U::xml_name(node);
-    loadTemplates(data);
-    for (const Xml& node : data.elementsNamed("variable")) {
-        const std::string name = U::xml_name(node);
-        if (_loadTest(node) && !name.empty()) _variable_index[name] = U::xml_str(node, "value", false, "");
-    }
-    for (const Xml& node : data.elementsNamed("mode"))
-        if (_loadTest(node)) _mode_index[U::xml_name(node)] = U::unparentXML(applyNodeConditionals(node));
-    for (const Xml& node : data.elementsNamed("group"))
-        if (_loadTest(node)) addGroup(U::xml_name(node), customGroup(U::xml_str(node, "custom", false, "")));
-    for (const Xml& node : data.elements())
-        if (!isLayoutSetup(node.name()))
-            trace("VxUI: \"" + node.name() + "\" nodes are not built yet: layout widgets come with the widget builders");
-    _postLoad(defaultMode);
-}
-
 void VxUI::loadTemplates(const Xml& data) {
     for (const Xml& node : data.elementsNamed("definition")) {
         const std::string id = U::xml_name(node);
@@ -76,12 +51,6 @@ bool VxUI::isLayoutSetup(const std::string& name) {
     for (const char* s : setup)
         if (name == s) return true;
     return false;
-}
-
-void VxUI::_postLoad(const std::optional<std::string>& defaultMode) {
-    _postLoaded = true;
-    if (defaultMode) setMode(*defaultMode);
-    _onFinishLoad();
 }
 
 void VxUI::_onFinishLoad() {
@@ -134,6 +103,7 @@ void VxUI::destroy() {
     tongue = nullptr;
     getTextFallback = nullptr;
     cursorLists.clear();
+    _failure_checks.clear();
     _assetsToCleanUp.clear();
     _scaledAssets.clear();
     _focus.reset();

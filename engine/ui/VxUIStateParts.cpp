@@ -6,13 +6,24 @@
 #include "engine/core/VxState.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUICursor.h"
+#include "engine/ui/UAssetPaths.h"
 #include "engine/ui/VxUITooltipManager.h"
 
 namespace vx {
 namespace {
 
-void traceLayoutNotLoaded(const std::string& id) {
-    trace("VxUIState: layout \"" + id + "\" is not loaded: layout documents are not loaded yet");
+// The screen's layout document: under the layout folder, else the id as a path of its own;
+// a missing or malformed document is reported and gives none.
+platform::XmlNode layoutDocument(const std::string& id) {
+    for (const char* folder : {"assets/xml/", ""}) {
+        try {
+            if (auto document = U::xml(id, "xml", true, folder)) return document;
+        } catch (const platform::XmlError& e) {
+            trace("VxUIState: layout \"" + id + "\" could not be read: " + e.what());
+        }
+    }
+    trace("VxUIState: layout \"" + id + "\" not found");
+    return {};
 }
 
 }  // namespace
@@ -64,8 +75,8 @@ void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxS
     if (getTextFallback) _ui->getTextFallback = getTextFallback;
     if (_xml_id.empty())
         _ui->load({});
-    else
-        traceLayoutNotLoaded(_xml_id);
+    else if (auto document = layoutDocument(_xml_id))
+        _ui->load(document);
     if (cursor) {
         screen().add(cursor);
         cursor->addWidgetsFromUI(*_ui);
@@ -92,10 +103,8 @@ void VxUIStateParts::reloadParts(bool loadEmpty) {
         old->destroy();
     }
     makeRootUI();
-    if (!_xml_id.empty())
-        traceLayoutNotLoaded(_xml_id);
-    else if (loadEmpty)
-        _ui->load({});
+    auto document = _xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id);
+    if (document || loadEmpty) _ui->load(document);
     _reload = false;
     _reload_countdown = 0;
 }

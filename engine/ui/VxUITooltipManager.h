@@ -1,25 +1,97 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/VxBasic.h"
+#include "engine/math/VxPoint.h"
+#include "engine/ui/VxUITooltipInfo.h"
+#include "engine/util/IVxDestroyable.h"
 
 namespace vx {
 
+class VxObject;
+class VxSprite;
 class VxState;
+class VxUITooltip;
 
-// The tooltip registry of one screen or one sub-screen. The tooltips themselves come with
-// the tooltip widgets; until then the manager has nothing to show and keeps only its owner.
-class VxUITooltipManager {
+// The box is placed by `anchor` against `object` instead of the hovered widget.
+struct TooltipFixedPosition {
+    Anchor::Ptr anchor;
+    std::shared_ptr<VxObject> object;
+};
+
+// One registered widget: hover time and what its tooltip shows. The widget is held weakly:
+// the manager drops the entry once the widget is gone.
+class VxUITooltipEntry : public IVxDestroyable {
+public:
+    VxUITooltipEntry(const std::shared_ptr<VxSprite>& widget, TooltipInfo::Ptr data);
+
+    std::weak_ptr<VxSprite> obj;
+    double count = 0;
+    TooltipInfo::Ptr data;
+    bool enabled = true;
+    bool sticky = false;
+    // Whether the pointer was over the widget at the last update.
+    bool hovered = false;
+
+    // Drops the widget and the data's anchor and style.
+    void destroy() override;
+};
+
+// The tooltips of one screen or sub-screen: one entry per widget, hover time counted per
+// entry, and one shared box shown for the hovered widget, flipped when it leaves the screen.
+class VxUITooltipManager : public IVxDestroyable {
 public:
     VxUITooltipManager(std::weak_ptr<VxState> state, std::weak_ptr<VxState> subState);
 
-    // Reads the owner's default tooltip style (none before tooltip definitions exist).
-    void init() {}
-    // Follows and shows the registered tooltips (none yet).
-    void update(double) {}
-    void destroy();
+    bool autoFlipAnchor = true;
+    Anchor::Ptr defaultAnchor;
+    TooltipStyle::Ptr defaultStyle;
+    // Hover time in seconds before a tooltip shows.
+    double delay = 0.1;
+    bool _init = false;
+    std::vector<std::shared_ptr<VxUITooltipEntry>> list;
+    std::shared_ptr<VxUITooltip> tooltip;
+    int current = -1;
+    VxPoint lastPosition;
+
+    // The owner's "default:tooltip" definition becomes the default style.
+    void init();
+    // Registers the widget, or gives its entry new data.
+    void add(const std::shared_ptr<VxSprite>& thing, const TooltipInfo::Ptr& data);
+    void remove(const std::shared_ptr<VxSprite>& thing);
+    void clear();
+    void update(double elapsed);
+    void show(int index);
+    void hide(int index);
+    void hideCurrent();
+    bool isVisible() const { return current >= 0; }
+    int findThing(const std::shared_ptr<VxSprite>& thing) const;
+    bool enableTooltipFor(const std::shared_ptr<VxSprite>& thing, bool enabled);
+    void showTooltipFor(const std::shared_ptr<VxSprite>& thing, bool show = true);
+    void stickyTooltipFor(const std::shared_ptr<VxSprite>& thing, bool sticky = true);
+    bool doesCurrentTooltipBelongTo(const std::shared_ptr<VxSprite>& thing, bool children = true) const;
+    // Mirrors the anchor (the box's own when null) on each axis the box leaves the screen on.
+    bool checkAutoFlip(VxUITooltip& box, Anchor::Ptr& anchor) const;
+    void destroy() override;
+
+    const std::optional<TooltipFixedPosition>& get_fixedPosition() const { return _fixedPosition; }
+    const std::optional<TooltipFixedPosition>& set_fixedPosition(const std::optional<TooltipFixedPosition>& value);
+    bool get_showTooltipArrow() const { return _showTooltipArrow; }
+    bool set_showTooltipArrow(bool value);
+    VxCameraList set_cameras(VxCameraList value);
 
     std::shared_ptr<VxState> owner() const;
 
 private:
+    // The pointer is over the widget, visible and on screen.
+    static bool pointerOver(VxSprite& widget);
+    void dropEntry(size_t index);
+
+    std::optional<TooltipFixedPosition> _fixedPosition;
+    bool _showTooltipArrow = false;
+    VxCameraList _cameras;
     std::weak_ptr<VxState> _state;
     std::weak_ptr<VxState> _subState;
 };

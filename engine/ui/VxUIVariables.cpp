@@ -89,8 +89,13 @@ void VxUI::setMode(const std::string& modeId, const std::string& targetId) {
         if (!U::xml_str(node, "active").empty()) active = U::xml_bool(node, "active");
         if (!_loadTest(node)) continue;
         const std::string& kind = node.name();
-        // "align", "change" and "position" place widgets: they come with the layout loader.
-        if (kind == "hide")
+        if (kind == "align")
+            _alignThing(node);
+        else if (kind == "change")
+            _changeThing(node);
+        else if (kind == "position")
+            _loadPosition(node, getAsset(U::xml_name(node)));
+        else if (kind == "hide")
             showThing(U::xml_name(node), false, active);
         else if (kind == "show")
             showThing(U::xml_name(node), true, active);

@@ -208,7 +208,7 @@ TEST_F(UIStateTest, CursorHidesOverSubScreensOnlyWhenAsked) {
     EXPECT_EQ(screen->senders.back(), widget);
 }
 
-TEST_F(UIStateTest, ALayoutIdIsReportedUntilLayoutsCanBeLoaded) {
+TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
     std::vector<std::string> lines;
     vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
     auto screen = std::make_shared<RecordingScreen>();

@@ -1,0 +1,79 @@
+#include "engine/ui/VxUICheckBox.h"
+
+#include "engine/ui/CheckStyle.h"
+#include "engine/ui/VxUIButton.h"
+#include "engine/ui/VxUIText.h"
+#include "tests/engine_ui_widgets/WidgetFixture.h"
+
+using vx::VxUICheckBox;
+
+TEST_F(WidgetTest, CheckBoxTogglesByBoxOrTextAndReports) {
+    int calls = 0;
+    auto c = vx::VxSprite::create<VxUICheckBox>(20, 30, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                std::string("Sound"), 100, platform::Dynamic(), [&] { ++calls; });
+    EXPECT_DOUBLE_EQ(c->box->x, 20);
+    EXPECT_DOUBLE_EQ(c->max_width, 113);
+    EXPECT_EQ(c->get_text(), "Sound");
+    ASSERT_EQ(c->params.size(), 1);
+    EXPECT_EQ(c->params.at(0).get("name").asString(), "checked");
+
+    click(*c, 25, 35);  // on the box
+    EXPECT_TRUE(c->checked);
+    EXPECT_TRUE(c->mark->visible);
+    click(*c, 60, 35);  // on the text
+    EXPECT_FALSE(c->checked);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(screen->log,
+              (std::vector<std::string>{"over_button", "down_button", "click_check_box:true", "click_button",
+                                        "over_button", "down_button", "click_check_box:false", "click_button",
+                                        "over_button"}));
+    EXPECT_EQ(c->params.size(), 1);  // unchanged by toggling
+    EXPECT_FALSE(c->params.at(0).get("value").asBool());
+
+    screen->log.clear();
+    c->set_checked(true);
+    EXPECT_TRUE(c->mark->visible);
+    EXPECT_TRUE(screen->log.empty());
+
+    c->broadcastToVxUI = false;
+    click(*c, 25, 35);
+    EXPECT_FALSE(c->checked);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(std::count(screen->log.begin(), screen->log.end(), "click_button"), 1);
+    EXPECT_EQ(std::count_if(screen->log.begin(), screen->log.end(),
+                            [](const std::string& e) { return e.rfind("click_check_box", 0) == 0; }),
+              0);
+}
+
+TEST_F(WidgetTest, HiddenCheckBoxIgnoresClicks) {
+    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                std::string("Hidden"));
+    c->set_visible(false);
+    click(*c, 5, 5);
+    EXPECT_FALSE(c->checked);
+}
+
+TEST_F(WidgetTest, CheckBoxWidensItsClickAreaOnTheNextUpdate) {
+    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                std::string("A"), 20);
+    const double before = c->button->get_width();
+    c->set_text("A much longer caption than before");
+    EXPECT_DOUBLE_EQ(c->button->get_width(), before);
+    step(*c);
+    EXPECT_GT(c->button->get_width(), before);
+    EXPECT_FALSE(c->checkbox_dirty);
+}
+
+TEST_F(WidgetTest, CheckStyleColoursTheBoxThenStylesTheLabel) {
+    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                std::string("Styled"));
+    vx::CheckStyle(0x00FF00, std::nullopt, std::nullopt, 0x0000FF).applyToCheck(*c);
+    EXPECT_EQ(c->box->color, 0x00FF00u);
+    EXPECT_EQ(c->getLabel()->color, 0x0000FFu);
+    vx::CheckStyle(std::nullopt, std::nullopt, std::nullopt, 0xFF0000).applyToCheck(*c);
+    EXPECT_EQ(c->box->color, 0x00FF00u);
+    EXPECT_EQ(c->getLabel()->color, 0xFF0000u);
+    c->destroy();
+    c->destroy();
+    EXPECT_FALSE(c->button);
+}

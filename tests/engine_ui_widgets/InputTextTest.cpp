@@ -1,0 +1,179 @@
+// The editable text field on a running game, driven by scripted clicks and key-down events.
+#include "engine/ui/VxUIInputText.h"
+
+#include "engine/timer/VxTimer.h"
+#include "engine/timer/VxTimerManager.h"
+#include "platform/text/TextField.h"
+#include "tests/engine_ui_widgets/WidgetFixture.h"
+
+using vx::VxInputText;
+using vx::VxUIInputText;
+
+namespace {
+
+constexpr int LEFT = 37, RIGHT = 39, HOME = 36, END = 35, BACKSPACE = 8, DEL = 46, ENTER = 13, UP = 38;
+
+}  // namespace
+
+class InputTextTest : public WidgetTest {
+protected:
+    void type(const std::string& keys) {
+        for (char c : keys) key(int(toupper(c)), c);
+    }
+    void key(int code, int charCode = 0) {
+        stage->sendKey(true, code, charCode);
+        stage->sendKey(false, code, charCode);
+    }
+    std::shared_ptr<VxUIInputText> field(const std::string& text = "", double width = 150) {
+        auto f = vx::VxSprite::create<VxUIInputText>(10, 10, width, text);
+        f->callback = [this](const std::string& t, const std::string& action) { actions.push_back(action + ":" + t); };
+        return f;
+    }
+    std::vector<std::string> actions;
+};
+
+TEST_F(InputTextTest, KeysOnlyReachAFocusedField) {
+    auto f = field();
+    type("a");
+    key(ENTER);
+    EXPECT_EQ(f->text, "");
+    EXPECT_TRUE(actions.empty());
+
+    click(*f, 20, 14);
+    EXPECT_TRUE(f->hasFocus);
+    EXPECT_TRUE(f->caret->visible);
+    type("a");
+    EXPECT_EQ(f->text, "a");
+    EXPECT_EQ(f->caretIndex, 1);
+    key(ENTER);
+    EXPECT_EQ(actions, (std::vector<std::string>{"input:a", "enter:a"}));
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"input_input_text:a", "change_input_text:a",
+                                                     "enter_input_text:a"}));
+
+    click(*f, 400, 300);  // elsewhere: focus leaves
+    EXPECT_FALSE(f->hasFocus);
+    EXPECT_FALSE(f->caret->visible);
+}
+
+TEST_F(InputTextTest, CaretMovesAndDeletes) {
+    auto f = field("abc");
+    f->set_hasFocus(true);
+    EXPECT_EQ(f->caretIndex, 3);
+    key(LEFT);
+    EXPECT_EQ(f->caretIndex, 2);
+    key(BACKSPACE);
+    EXPECT_EQ(f->text, "ac");
+    EXPECT_EQ(f->caretIndex, 1);
+    key(DEL);
+    EXPECT_EQ(f->text, "a");
+    key(DEL);  // at the end: nothing
+    key(HOME);
+    EXPECT_EQ(f->caretIndex, 0);
+    key(BACKSPACE);  // at the start: nothing
+    key(UP);         // no character: nothing
+    EXPECT_EQ(actions, (std::vector<std::string>{"backspace:ac", "delete:a"}));
+    key(END);
+    EXPECT_EQ(f->caretIndex, 1);
+    key(RIGHT);
+    EXPECT_EQ(f->caretIndex, 1);
+    type("z");
+    EXPECT_EQ(f->text, "az");
+    key(HOME);
+    type("y");
+    EXPECT_EQ(f->text, "yaz");
+    EXPECT_EQ(f->caretIndex, 1);
+    EXPECT_EQ(screen->log[0], "delete_input_text:ac");
+    EXPECT_EQ(screen->log[1], "change_input_text:ac");
+}
+
+TEST_F(InputTextTest, ClickPlacesTheCaretOnceFocused) {
+    auto f = field("hello");
+    click(*f, 12, 14);  // gives focus: caret to the end
+    EXPECT_EQ(f->caretIndex, 5);
+    click(*f, 12, 14);  // already focused: caret at the clicked character
+    EXPECT_EQ(f->caretIndex, 0);
+    EXPECT_TRUE(f->caret->visible);
+    vx::VxTimer::globalManager->update(0.5);  // the caret blinks every half second
+    EXPECT_FALSE(f->caret->visible);
+    vx::VxTimer::globalManager->update(0.5);
+    EXPECT_TRUE(f->caret->visible);
+    click(*f, 140, 14);  // right of the text: the end
+    EXPECT_EQ(f->caretIndex, 5);
+}
+
+TEST_F(InputTextTest, FiltersCaseAndLength) {
+    auto f = field("a1b2");
+    f->set_hasFocus(true);
+    f->set_filterMode(VxInputText::ONLY_NUMERIC);
+    EXPECT_EQ(f->text, "12");
+    type("-.");
+    EXPECT_EQ(f->text, "12");
+    EXPECT_TRUE(actions.empty());
+    f->set_filterMode(VxInputText::NO_FILTER);
+    f->set_forceCase(VxInputText::UPPER_CASE);
+    type("q");
+    EXPECT_EQ(f->text, "12Q");
+
+    f->set_text("");
+    f->set_caretIndex(0);
+    f->set_forceCase(VxInputText::ALL_CASES);
+    f->set_maxLength(3);
+    type("abc");
+    EXPECT_EQ(f->text, "ab");  // typing stops one below the limit
+    f->set_text("abcd");
+    f->set_maxLength(2);
+    EXPECT_EQ(f->text, "ab");
+    f->set_maxLength(0);
+    EXPECT_EQ(f->text, "ab");
+
+    f->set_customFilterPattern("[aeiou]");
+    f->set_text("");
+    f->set_caretIndex(0);
+    type("hello");
+    EXPECT_EQ(f->text, "hll");
+    f->filterMode = 9;
+    EXPECT_THROW(f->filter("x"), std::runtime_error);
+}
+
+TEST_F(InputTextTest, LongTextScrollsToKeepTheCaretInView) {
+    auto f = field("", 40);
+    f->set_hasFocus(true);
+    type("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_GT(f->textField->scrollH(), 0);
+    EXPECT_LE(f->caret->x, f->x + f->get_width());
+    key(HOME);
+    EXPECT_EQ(f->textField->scrollH(), 0);
+}
+
+TEST_F(InputTextTest, ParamsAndBroadcastAndDestroy) {
+    auto f = field("v");
+    f->set_params(platform::Dynamic());
+    ASSERT_EQ(f->params.size(), 1);
+    EXPECT_EQ(f->params.at(0).get("value").asString(), "v");
+    f->set_params(f->params);
+    EXPECT_EQ(f->params.size(), 2);
+
+    f->broadcastToVxUI = false;
+    f->set_hasFocus(true);
+    type("w");
+    EXPECT_EQ(actions.size(), 1u);
+    EXPECT_TRUE(screen->log.empty());
+
+    f->resize(100, 20);
+    EXPECT_EQ(f->get_size(), 8);
+
+    // Destroyed while focused: the blink timer leaves the manager and keys no longer arrive.
+    auto timers = [] {
+        int n = 0;
+        vx::VxTimer::globalManager->forEach([&](vx::VxTimer&) { ++n; });
+        return n;
+    };
+    const int running = timers();
+    EXPECT_GE(running, 1);
+    f->destroy();
+    EXPECT_EQ(timers(), running - 1);
+    f->destroy();
+    for (int i = 0; i < 60; ++i) vx::VxTimer::globalManager->update(1.0 / 60);
+    type("x");
+    EXPECT_EQ(actions.size(), 1u);
+}

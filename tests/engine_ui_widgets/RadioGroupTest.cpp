@@ -1,0 +1,71 @@
+#include "engine/ui/VxUIRadioGroup.h"
+
+#include "engine/ui/VxUIButton.h"
+#include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/VxUIList.h"
+#include "engine/ui/VxUIText.h"
+#include "tests/engine_ui_widgets/WidgetFixture.h"
+
+using vx::VxUIRadioGroup;
+
+TEST_F(WidgetTest, RadioGroupSelectsOneByClick) {
+    std::vector<std::string> chosen;
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(10, 10, std::vector<std::string>{"a", "b", "c"},
+                                                  std::vector<std::string>{"Alpha", "Beta"},
+                                                  [&](const std::string& id) { chosen.push_back(id); });
+    ASSERT_EQ(g->get_numRadios(), 3);
+    EXPECT_EQ(g->getRadios()[2]->get_text(), "<c>");
+    EXPECT_DOUBLE_EQ(g->getRadios()[1]->y, 35);
+
+    click(*g, 15, 40);  // radio b
+    EXPECT_EQ(g->get_selectedIndex(), 1);
+    EXPECT_EQ(g->get_selectedId(), "b");
+    EXPECT_TRUE(g->getRadios()[1]->checked);
+    EXPECT_FALSE(g->getRadios()[0]->checked);
+    click(*g, 15, 40);  // again: stays selected, reports again
+    EXPECT_TRUE(g->getRadios()[1]->checked);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"b", "b"}));
+    EXPECT_EQ(std::count(screen->log.begin(), screen->log.end(), "click_radio_group:b"), 2);
+    EXPECT_EQ(std::count_if(screen->log.begin(), screen->log.end(),
+                            [](const std::string& e) { return e.rfind("click_check_box", 0) == 0; }),
+              0);
+
+    g->set_clickable(false);
+    click(*g, 15, 15);
+    EXPECT_EQ(g->get_selectedIndex(), 1);
+}
+
+TEST_F(WidgetTest, RadioGroupSelectionSetters) {
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(0, 0, std::vector<std::string>{"x", "y", "x"},
+                                                  std::vector<std::string>{"One", "Two", "Three"});
+    EXPECT_EQ(g->set_selectedIndex(5), -1);
+    EXPECT_EQ(g->get_selectedId(), std::nullopt);
+    for (const auto& r : g->getRadios()) EXPECT_FALSE(r->checked);
+    EXPECT_EQ(g->set_selectedId("x"), "x");
+    EXPECT_EQ(g->get_selectedIndex(), 2);
+    EXPECT_TRUE(g->getRadios()[0]->checked);
+    EXPECT_TRUE(g->getRadios()[2]->checked);
+    EXPECT_EQ(g->set_selectedLabel("Two"), "Two");
+    EXPECT_EQ(g->get_selectedIndex(), 1);
+    EXPECT_EQ(g->set_selectedId("nope"), std::nullopt);
+
+    g->updateRadios({"p"}, {"Only"});
+    EXPECT_EQ(g->get_numRadios(), 3);  // kept for reuse
+    EXPECT_TRUE(g->getIsVisible(0));
+    EXPECT_FALSE(g->getIsVisible(1));
+    EXPECT_FALSE(g->getIsVisible(2));
+    EXPECT_FALSE(g->updateId(4, "z"));
+}
+
+TEST_F(WidgetTest, RadioGroupDisabledRadioTakesTheInactiveStyle) {
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(0, 0, std::vector<std::string>{"a", "b"},
+                                                  std::vector<std::string>{"A", "B"});
+    g->set_inactiveStyle(std::make_shared<vx::CheckStyle>(std::nullopt, std::nullopt, std::nullopt, 0x808080));
+    g->setRadioActive(1, false);
+    EXPECT_FALSE(g->getRadios()[1]->active);
+    EXPECT_EQ(g->getRadios()[1]->getLabel()->color, 0x808080u);
+    auto scroll = g->setLineScroll(1);
+    EXPECT_DOUBLE_EQ(scroll->x(), 1);
+    g->destroy();
+    g->destroy();
+}
