@@ -68,7 +68,7 @@ public:
         SDL_GL_MakeCurrent(gl().window, gl().context);
         renderer_ = std::make_unique<platform::GlRenderer>();
         stage_ = std::make_shared<platform::Stage>(640, 480);
-        auto camera = std::make_shared<vx::VxCamera>(0, 0, 640, 480, 1);
+        auto camera = vx::VxCamera::create(0, 0, 640, 480, 1);
         camera->bgColor = 0xFF000000;
         vx::VxG::cameras->reset(camera);
         stage_->addChild(camera->flashSprite);
