@@ -87,7 +87,12 @@ private:
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent), id_(nextId++) {
     checkSize(width_, height_);
-    pixels_.assign(size_t(width_) * size_t(height_), fixAlpha(fillColor));
+    // Transparent black is the zeroing of a fresh vector, which is a memset.
+    const uint32_t fill = fixAlpha(fillColor);
+    if (fill == 0)
+        pixels_.resize(size_t(width_) * size_t(height_));
+    else
+        pixels_.assign(size_t(width_) * size_t(height_), fill);
 }
 
 std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, uint32_t fillColor) {
