@@ -20,3 +20,5 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DVEXO_BENCH=OFF \
   -DVEXO_ASSETGEN="$PWD/build/test/bin/vexo-assetgen"
+echo "== fuzz targets (a few seconds each)"
+./scripts/fuzz.sh 5

@@ -7,6 +7,17 @@ if(VEXO_SANITIZE)
   target_compile_options(vexo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(vexo_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VEXO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VEXO_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
+  endif()
+  # Every library is instrumented for the fuzzers; only the fuzz targets link libFuzzer's main.
+  # pointer-overflow stays recoverable so that tests/fuzz/ubsan-suppressions.txt can name a
+  # system header's; the fuzz script halts on every other report.
+  target_compile_options(vexo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=undefined -fsanitize-recover=pointer-overflow)
+  target_link_options(vexo_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # vexo_module(<target> [DEPS <targets...>])
 # A static library of every .cpp in the calling folder (header-only folders

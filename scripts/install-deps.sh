@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the game and the tests need. Quick when all are there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   libopenal-dev libopenal1 libvorbis-dev
   libcairo2-dev libfreetype-dev libpng-dev

@@ -20,6 +20,7 @@
 #include "engine/effects/PostProcess.h"
 #include "engine/tween/VxTween.h"
 #include "engine/util/VxStringUtil.h"
+#include "platform/app/SystemCursor.h"
 #include "platform/app/UrlOpener.h"
 #include "platform/app/WindowResize.h"
 #include "platform/display/Stage.h"
@@ -134,6 +135,7 @@ void VxG::resetForTests() {
     VxLinkedList::clearCache();
     VxStringUtil::debuggerPrecision = 3;
     VxTimer::globalManager = nullptr;
+    platform::SystemCursor::reset();
     VxTween::globalManager = nullptr;
     staticInit();
 }

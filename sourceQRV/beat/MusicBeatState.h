@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/VxUIState.h"
+#include "sourceQRV/controls/PlayerSettings.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ public:
     std::vector<uint32_t> array = {0xFF9400D3, 0xFF4B0082, 0xFF0000FF, 0xFF00FF00,
                                    0xFFFFFF00, 0xFFFF7F00, 0xFFFF0000};
     int32_t skippedFrames = 0;
+    // Player one's controls (PlayerSettings::init must have run).
+    std::shared_ptr<Controls> controls() const { return PlayerSettings::player1 ? PlayerSettings::player1->controls : nullptr; }
     // Index of the next rainbow colour, shared by every screen.
     static int32_t currentColor;
 

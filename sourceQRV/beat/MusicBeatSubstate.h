@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/VxSubState.h"
+#include "sourceQRV/controls/PlayerSettings.h"
 
 namespace game {
 
@@ -16,6 +17,8 @@ public:
     double lastStep = 0;
     int32_t curStep = 0;
     int32_t curBeat = 0;
+    // Player one's controls (PlayerSettings::init must have run).
+    std::shared_ptr<Controls> controls() const { return PlayerSettings::player1 ? PlayerSettings::player1->controls : nullptr; }
 
     void update(double elapsed) override;
     void stepHit();

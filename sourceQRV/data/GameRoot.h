@@ -16,7 +16,11 @@ public:
     virtual void changeFPSColor(uint32_t argb) { fpsColor_ = argb; }
     uint32_t fpsColor() const { return fpsColor_; }
 
+    // The frame rate the frame counter measures; 0 until it has measured one.
+    virtual double getFPS() const { return measuredFps; }
+
     bool watermarks = true;
+    double measuredFps = 0;
 
     static GameRoot& current();
     static void install(std::shared_ptr<GameRoot> root);

@@ -1,5 +1,6 @@
 #include "sourceQRV/data/GameSave.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/core/VxG.h"
@@ -12,6 +13,7 @@ namespace {
 struct Bound {
     platform::Dynamic data = platform::Dynamic::record();
     GameSave::FlushFunction flush;
+    std::map<std::string, platform::Dynamic, std::less<>> overrides;
 };
 
 Bound& bound() {
@@ -24,6 +26,7 @@ Bound& bound() {
 void GameSave::bind(platform::Dynamic data, FlushFunction flush) {
     bound().data = data.hasMembers() ? std::move(data) : platform::Dynamic::record();
     bound().flush = std::move(flush);
+    bound().overrides.clear();
 }
 
 void GameSave::bindEngineSave() {
@@ -38,7 +41,16 @@ platform::Dynamic GameSave::data() { return bound().data; }
 
 bool GameSave::flush() { return bound().flush ? bound().flush() : false; }
 
-platform::Dynamic GameSave::get(std::string_view key) { return bound().data.get(key); }
+platform::Dynamic GameSave::get(std::string_view key) {
+    auto found = bound().overrides.find(key);
+    return found != bound().overrides.end() ? found->second : bound().data.get(key);
+}
+
+void GameSave::setOverride(const std::string& key, platform::Dynamic value) {
+    bound().overrides[key] = std::move(value);
+}
+
+void GameSave::clearOverride(const std::string& key) { bound().overrides.erase(key); }
 
 void GameSave::set(const std::string& key, platform::Dynamic value) { bound().data.set(key, std::move(value)); }
 

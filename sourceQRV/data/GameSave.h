@@ -23,8 +23,11 @@ public:
     // Runs the bound flush; false when it failed or nothing is bound.
     static bool flush();
 
-    // A member of the data object; null when absent.
+    // A member of the data object, or its in-memory override; null when absent.
     static platform::Dynamic get(std::string_view key);
+    // Makes `key` read as `value` without changing the stored data (a replay playback).
+    static void setOverride(const std::string& key, platform::Dynamic value);
+    static void clearOverride(const std::string& key);
     static bool has(std::string_view key) { return !get(key).isNull(); }
     static void set(const std::string& key, platform::Dynamic value);
     // Flag reader: only true is true.

@@ -10,7 +10,6 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/input/touch/VxTouchManager.h"
-#include "platform/app/SystemCursor.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
 
@@ -22,7 +21,6 @@ class InputFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::VxG::resetForTests();
-        platform::SystemCursor::reset();
         platform::setClock(clock);
         game = vx::VxGame::make(*stage, 0, 0, nullptr, 1, 60, 60, true);
         stage->addChild(game);

@@ -6,6 +6,7 @@
 
 #include "InputFixture.h"
 #include "engine/input/VxSwipe.h"
+#include "platform/app/SystemCursor.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/InputEvents.h"

@@ -74,10 +74,11 @@ void stagePhilly(Pack& pack) {
                 windows(pen, t.x + 10, 800 - t.h + 20, t.w - 20, t.h - 20, 36, lights[i], rng, 0.55);
             }
         }));
+    // A low wall, so the city and its lit windows show above it.
     pack.png(dir + "behindTrain.png", *painted(2600, 1100, true, [](Pen& pen) {
-        pen.rect(0, 250, 2600, 420, 0x4A4058);
-        for (double x = 0; x < 2600; x += 160) pen.rect(x, 250, 14, 420, 0x3A3048);
-        pen.rect(0, 240, 2600, 18, 0x6A5A78);
+        pen.rect(0, 470, 2600, 200, 0x4A4058);
+        for (double x = 0; x < 2600; x += 160) pen.rect(x, 470, 14, 200, 0x3A3048);
+        pen.rect(0, 460, 2600, 18, 0x6A5A78);
         pen.rect(0, 650, 2600, 60, 0x2A2A30);
         for (double x = 0; x < 2600; x += 60) pen.rect(x, 660, 30, 12, 0x5A5048);
         pen.stroke({{0, 700}, {2600, 700}}, 8, 0x8A8A96);
@@ -126,11 +127,12 @@ void stageLimo(Pack& pack) {
         pen.poly({{350, 45}, {500, 45}, {580, 100}, {300, 100}}, 0x90C8F0, 5, 0x200808);
         for (double x : {170.0, 600.0}) pen.ellipse(x, 195, 45, 45, 0x202020, 8, 0x000000);
     }));
+    // Placed 400 above the back limousine, the dancers stand on its roof.
     Look dancer = cast::mom();
     dancer.scale = 0.7;
     dancer.top = 0xF060B0;
     dancer.hair = 0xF8E070;
-    Frames dance = drawFrames({150, 340, 16}, {{"bg dancer sketch PINK", Move::Dance, LEFT, 30}}, [&](Pen& pen, const Step& s) {
+    Frames dance = drawFrames({150, 410, 16}, {{"bg dancer sketch PINK", Move::Dance, LEFT, 30}}, [&](Pen& pen, const Step& s) {
         Pose p = poseFor(dancer, s);
         p.micHand = 0;
         drawFigure(pen, dancer, p);

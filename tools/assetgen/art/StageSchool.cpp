@@ -84,20 +84,24 @@ void stageSchool(Pack& pack) {
             }
         };
     };
-    Frames girls = drawFrames({44, 42, 2, false, true}, {{"BG girls group", Move::Dance, LEFT, 30}}, crowd(false));
-    for (auto& f : drawFrames({44, 42, 2, false, true}, {{"BG fangirls dissuaded", Move::Dance, LEFT, 30}}, crowd(true)))
+    // Placed at y 190 and enlarged six times, the girls stand on the sidewalk.
+    Frames girls = drawFrames({44, 68, 2, false, true}, {{"BG girls group", Move::Dance, LEFT, 30}}, crowd(false));
+    for (auto& f : drawFrames({44, 68, 2, false, true}, {{"BG fangirls dissuaded", Move::Dance, LEFT, 30}}, crowd(true)))
         girls.push_back(f);
     writeSparrow(pack, dir + "bgFreaks", girls);
 
+    // Twice the size of the other pixel pictures, the school in the middle: scaled six
+    // times about its centre, it fills the view around all three singers.
     Frames evil;
     for (int i = 0; i < 6; ++i)
-        evil.emplace_back(frameName("background 2", i), pixelArt(kW, kH, [i](Pen& pen) {
-            pen.rect(0, 0, kW, kH, 0x1A0008);
-            pen.rect(0, 100 + (i % 2), kW, 44, 0x300010);
+        evil.emplace_back(frameName("background 2", i), pixelArt(kW * 2, kH * 2, [i](Pen& pen) {
+            const double ox = kW / 2.0, oy = kH / 2.0;
+            pen.rect(0, 0, kW * 2, kH * 2, 0x1A0008);
+            pen.rect(0, oy + 100 + (i % 2), kW * 2, kH * 2 - oy - 100, 0x300010);
             const double shift = (i % 3) - 1;
-            pen.rect(48 + shift, 46, 160, 62, 0x400818);
-            pen.poly({{40 + shift, 48}, {128, 24.0 - (i % 2)}, {216 - shift, 48}}, 0x200008);
-            for (double x = 56; x < 200; x += 18) pen.rect(x + shift, 56, 10, 12, i % 2 ? 0xFF3040 : 0xC01020);
+            pen.rect(ox + 48 + shift, oy + 46, 160, 62, 0x400818);
+            pen.poly({{ox + 40 + shift, oy + 48}, {ox + 128, oy + 24.0 - (i % 2)}, {ox + 216 - shift, oy + 48}}, 0x200008);
+            for (double x = 56; x < 200; x += 18) pen.rect(ox + x + shift, oy + 56, 10, 12, i % 2 ? 0xFF3040 : 0xC01020);
         }));
     writeSparrow(pack, dir + "animatedEvilSchool", evil);
 
@@ -121,10 +125,11 @@ void stageSchool(Pack& pack) {
 
 void stageKent(Pack& pack) {
     const std::string dir = "assets/images/qrvunit/";
-    pack.png(dir + "kenths2.png", *painted(3400, 3000, false, [](Pen& pen) {
+    // Tall enough that the road fills the view below the singers at the stage's far zoom.
+    pack.png(dir + "kenths2.png", *painted(3400, 3600, false, [](Pen& pen) {
         pen.gradient(0, 0, 3400, 1900, {0x3A80D0, 0x80C0F0, 0xD8ECF8});
-        pen.rect(0, 1900, 3400, 1100, 0x6A9A5A);
-        pen.rect(0, 2000, 3400, 1000, 0x8A8A90);
+        pen.rect(0, 1900, 3400, 1700, 0x6A9A5A);
+        pen.rect(0, 2000, 3400, 1600, 0x8A8A90);
         for (double x = 0; x < 3400; x += 200) pen.rect(x, 2250, 120, 20, 0xE8E8D8);
         pen.rect(600, 900, 2200, 1000, 0xC87A5A);
         pen.rect(560, 860, 2280, 60, 0x7A3A2A);

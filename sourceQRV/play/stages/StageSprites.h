@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/sprite/VxSprite.h"
+#include "sourceQRV/data/Paths.h"
+
+namespace game::stages {
+
+// Small builders for scenery sprites: a graphic or atlas at a position, then the
+// chained settings the stages use.
+using Library = Paths::Library;
+
+vx::VxSprite::Ptr image(const std::string& key, const Library& library, double x, double y);
+vx::VxSprite::Ptr sparrow(const std::string& key, const Library& library, double x, double y);
+vx::VxSprite::Ptr packer(const std::string& key, const Library& library, double x, double y);
+// TexturePacker JSON atlases are read without a library.
+vx::VxSprite::Ptr packerJson(const std::string& key, double x, double y);
+
+void scroll(vx::VxSprite& sprite, double x, double y);
+// Smoothed and, when `still`, left out of the update (it still draws).
+void smooth(vx::VxSprite& sprite, bool still = false);
+// Graphic width the whole part of (width × factor), height following, then the hitbox.
+void sizeBy(vx::VxSprite& sprite, double factor);
+// An animation by frame-name prefix, played at once when `play` is set.
+void prefixAnim(vx::VxSprite& sprite, const std::string& name, const std::string& prefix, int frameRate,
+                bool looped = true, bool play = true);
+
+}  // namespace game::stages

@@ -1,0 +1,4 @@
+// libGDX text atlas descriptions.
+#include "tests/fuzz/FuzzSupport.h"
+
+VEXO_ATLAS_FUZZ_TARGET(vx::VxAtlasFrames::fromLibGdx)

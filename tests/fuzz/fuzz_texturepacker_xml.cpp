@@ -1,0 +1,4 @@
+// TexturePacker XML atlas descriptions.
+#include "tests/fuzz/FuzzSupport.h"
+
+VEXO_ATLAS_FUZZ_TARGET(vx::VxAtlasFrames::fromTexturePackerXml)

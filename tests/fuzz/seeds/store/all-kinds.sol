@@ -1,0 +1,1 @@
+{"vxsol":1,"data":{"volume":0.5,"mute":false,"n":3,"f":3.0,"inf":{"$f":"Infinity"},"m":{"$map":{"k":[1,2]}},"$$odd":null,"s":"t"}}

@@ -1,0 +1,57 @@
+#include "engine/camera/VxCamera.h"
+#include "sourceQRV/dialogue/DialogueBox.h"
+#include "tests/game_play/PlayFixture.h"
+
+namespace game::test {
+namespace {
+
+class IntroTest : public PlayTest {
+protected:
+    bool hasDialogueBox() const {
+        return std::any_of(screen->members->begin(), screen->members->end(),
+                           [](const auto& m) { return std::dynamic_pointer_cast<DialogueBox>(m) != nullptr; });
+    }
+};
+
+TEST_F(IntroTest, FreePlayStartsTheCountdownAtOnce) {
+    startSong(chartOf("Senpai", 1), PlaySettings{true}, 1);
+    EXPECT_TRUE(screen->startedCountdown);
+    EXPECT_FALSE(hasDialogueBox());
+    EXPECT_FALSE(screen->dialogue.empty());
+}
+
+TEST_F(IntroTest, StoryModeShowsTheDialogueAfterTheBlackFade) {
+    PlayState::isStoryMode = true;
+    PlayState::storyWeek = 6;
+    startSong(chartOf("Senpai", 1), PlaySettings{true}, 1);
+    EXPECT_FALSE(screen->startedCountdown);
+    ASSERT_TRUE(runUntil([&] { return hasDialogueBox(); }, 400));
+    EXPECT_TRUE(screen->inCutscene);
+    EXPECT_FALSE(screen->startedCountdown) << "the box's end starts the countdown";
+}
+
+TEST_F(IntroTest, TheLightsSequenceHidesTheHudThenCountsIn) {
+    PlayState::isStoryMode = true;
+    PlayState::storyWeek = 5;
+    startSong(chartOf("Winter-Horrorland", 1), PlaySettings{true}, 1);
+    EXPECT_FALSE(screen->camHUD->visible);
+    ASSERT_TRUE(runUntil([&] { return screen->camHUD->visible; }, 200));
+    EXPECT_FALSE(screen->startedCountdown);
+    ASSERT_TRUE(runUntil([&] { return screen->startedCountdown; }, 400)) << "after the 2.5 s zoom";
+}
+
+TEST_F(IntroTest, TheWeekWithACutscenePlaysItsVideoFirst) {
+    PlayState::isStoryMode = true;
+    PlayState::storyWeek = 7;
+    applySettings(PlaySettings{true});
+    PlayState::SONG = std::make_shared<ChartSong>(chartOf("Miranda Wrongs", 1));
+    auto song = std::make_shared<PlayState>();
+    driver.start(stage, song);
+    PlayerSettings::init();
+    ASSERT_TRUE(runUntil([&] { return current() == "VideoState"; }, 10));
+    EXPECT_EQ(PlayState::cutscene, 1);
+    EXPECT_FALSE(song->startedCountdown);
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,122 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/input/keyboard/VxKey.h"
+#include "tests/game_play/PlayFixture.h"
+#include "tests/game_play/ScriptedChart.h"
+
+namespace game::test {
+namespace {
+
+using vx::VxKey;
+
+struct KeyEvent {
+    double time;
+    int32_t key;
+    bool down;
+};
+
+struct Expected {
+    int32_t score, combo, misses, sicks, goods, bads, shits;
+    double health, accuracy;
+    int32_t mashViolations = 0;
+};
+
+struct PressRun {
+    const char* name;
+    std::vector<ChartNote> notes;
+    std::vector<KeyEvent> keys;
+    bool ghost;
+    Expected expected;
+};
+
+// Press and release of one key.
+std::vector<KeyEvent> tap(int32_t key, double at, double until) { return {{at, key, true}, {until, key, false}}; }
+
+std::vector<KeyEvent> chord(std::vector<int32_t> keys, double at, double until) {
+    std::vector<KeyEvent> events;
+    for (int32_t key : keys) {
+        events.push_back({at, key, true});
+        events.push_back({until, key, false});
+    }
+    return events;
+}
+
+// Ratings by distance: sick up to 45 ms, good to 90, bad to 135, shit to 166; a press more
+// than 83 ms early finds no note. Health: sick +0.1, good +0.04, bad -0.06, shit -0.2, a
+// missed press -0.04, a note scrolled past -0.075 - 0.04. Fixed accuracy weights 1, .75, .5, .25.
+const std::vector<PressRun>& runs() {
+    static const std::vector<PressRun> table = {
+        {"early sick", {{2000, 0}}, tap(VxKey::LEFT, 1970, 2050), false, {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
+        {"late good", {{2000, 0}}, tap(VxKey::LEFT, 2060, 2100), false, {200, 1, 0, 0, 1, 0, 0, 1.04, 75}},
+        {"late bad", {{2000, 1}}, tap(VxKey::DOWN, 2100, 2150), false, {0, 1, 0, 0, 0, 1, 0, 0.94, 50}},
+        {"late shit", {{2000, 2}}, tap(VxKey::UP, 2150, 2200), false, {-300, 1, 1, 0, 0, 0, 1, 0.8, 25}},
+        {"too early, ghost tapping off", {{2000, 0}}, tap(VxKey::LEFT, 1880, 1900), false,
+         {-20, 0, 2, 0, 0, 0, 0, 0.845, 0}},
+        {"too early, ghost tapping on", {{2000, 0}}, tap(VxKey::LEFT, 1880, 1900), true,
+         {-10, 0, 1, 0, 0, 0, 0, 0.885, 0}},
+        {"chord of three", {{2000, 0}, {2000, 1}, {2000, 2}}, chord({VxKey::LEFT, VxKey::DOWN, VxKey::UP}, 1980, 2050),
+         false, {1050, 3, 0, 3, 0, 0, 0, 1.3, 100}},
+        {"press beside the note, ghost tapping on", {{2000, 1}}, chord({VxKey::LEFT, VxKey::DOWN}, 1980, 2050), true,
+         {-10, 0, 1, 0, 0, 0, 0, 0.885, 0, 1}},
+        {"press beside the note, ghost tapping off", {{2000, 1}}, chord({VxKey::LEFT, VxKey::DOWN}, 1980, 2050),
+         false, {-30, 0, 3, 0, 0, 0, 0, 0.805, 0}},
+        {"hold released early", {{2000, 0, 600}}, tap(VxKey::LEFT, 1990, 2200), false,
+         {320, 0, 3, 1, 0, 0, 0, 0.755, 40}},
+        {"no note under a press, ghost tapping on", {{2000, 3}}, {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false},
+                                                                  {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
+         true, {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
+        {"no note under a press, ghost tapping off", {{2000, 3}},
+         {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false}, {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
+         false, {340, 1, 1, 1, 0, 0, 0, 1.06, 50}},
+    };
+    return table;
+}
+
+class JudgementTest : public PlayTest, public ::testing::WithParamInterface<PressRun> {};
+
+TEST_P(JudgementTest, ScriptedPressesScoreByTheRules) {
+    const PressRun& run = GetParam();
+    PlaySettings settings;
+    settings.ghost = run.ghost;
+    settings.accuracyMod = 0;
+    startSong(scriptedChart(run.notes), settings);
+    std::vector<KeyEvent> pending = run.keys;
+    std::sort(pending.begin(), pending.end(), [](const KeyEvent& a, const KeyEvent& b) { return a.time < b.time; });
+    const double step = 5;
+    std::size_t next = 0;
+    double end = 0;
+    for (const ChartNote& n : run.notes) end = std::max(end, n.time + n.sustain + 500);
+    while (Conductor::songPosition < end && current() == "PlayState") {
+        // Events are applied to the frame whose song time reaches them.
+        for (; next < pending.size() && pending[next].time <= Conductor::songPosition + step; ++next)
+            pending[next].down ? keyDown(pending[next].key) : keyUp(pending[next].key);
+        frame(step);
+    }
+    ASSERT_EQ(current(), "PlayState");
+    const Expected& e = run.expected;
+    EXPECT_EQ(screen->songScore, e.score);
+    EXPECT_EQ(screen->combo, e.combo);
+    EXPECT_EQ(PlayState::misses, e.misses);
+    EXPECT_EQ(PlayState::sicks, e.sicks);
+    EXPECT_EQ(PlayState::goods, e.goods);
+    EXPECT_EQ(PlayState::bads, e.bads);
+    EXPECT_EQ(PlayState::shits, e.shits);
+    EXPECT_NEAR(screen->health, e.health, 1e-9);
+    EXPECT_NEAR(screen->accuracy, e.accuracy, 1e-9);
+    EXPECT_EQ(screen->mashViolations, e.mashViolations);
+    const HitCounts counts{e.misses, e.shits, e.bads, e.goods};
+    EXPECT_EQ(Ratings::GenerateLetterRank(screen->accuracy, PlayState::hitCounts()),
+              Ratings::GenerateLetterRank(e.accuracy, counts));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, JudgementTest, ::testing::ValuesIn(runs()),
+                         [](const ::testing::TestParamInfo<PressRun>& info) {
+                             std::string name = info.param.name;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "engine/camera/VxCamera.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSound.h"
+#include "engine/text/VxText.h"
+#include "engine/ui/VxBar.h"
+#include "sourceQRV/characters/HealthIcon.h"
+#include "tests/game_play/PlayFixture.h"
+#include "tests/game_play/ScriptedChart.h"
+
+namespace game::test {
+namespace {
+
+TEST(PlayStateModel, AConstructedScreenHoldsItsStartValues) {
+    PlayState::resetStatics();
+    EXPECT_EQ(PlayState::storyDifficulty, 1);
+    EXPECT_EQ(PlayState::curStage, "");
+    EXPECT_FALSE(PlayState::SONG);
+    PlayState screen;
+    EXPECT_EQ(screen.health, 1);
+    EXPECT_EQ(screen.defaultCamZoom, 1.05);
+    EXPECT_TRUE(screen.canPause);
+    EXPECT_TRUE(screen.fastCarCanDrive);
+    EXPECT_EQ(screen.trainCars, 8);
+    EXPECT_EQ(screen.lightningOffset, 8);
+    EXPECT_EQ(screen.dialogue, (std::vector<std::string>{"dad:blah blah blah", "bf:coolswag"}));
+    EXPECT_TRUE(screen.wiggleShit);
+}
+
+TEST(PlayStateModel, OffsetMarkerNamesReadAsNumbers) {
+    struct Case {
+        const char* name;
+        double offset;
+    };
+    for (const Case& c : {Case{"0.offset", 0}, Case{"-3.offset", -3}, Case{"12.5.offset", 12.5},
+                          Case{"abc.offset", 0}, Case{"nan.offset", 0}, Case{"inf.offset", 0}, Case{".offset", 0}})
+        EXPECT_EQ(PlayState::offsetFromMarkerName(c.name), c.offset) << c.name;
+}
+
+TEST(PlayStateModel, AMeasuredFrameRateOfZeroUsesTheCap) {
+    EXPECT_DOUBLE_EQ(PlayState::followLerpFor(120, 60), 0.01);
+    EXPECT_DOUBLE_EQ(PlayState::followLerpFor(60, 144), 0.02);
+    EXPECT_DOUBLE_EQ(PlayState::followLerpFor(0, 120), 0.01);
+    EXPECT_DOUBLE_EQ(PlayState::followLerpFor(0, 0), 0.04);
+}
+
+class SongSetupTest : public PlayTest {
+protected:
+    fs::path songFolder(const std::string& song) { return fs::path("assets") / "data" / song; }
+    void touch(const fs::path& file) { std::ofstream(file.string()).put('\n'); }
+    bool traced(const std::string& text) const {
+        return std::any_of(traces.begin(), traces.end(), [&](const std::string& t) { return t.find(text) != std::string::npos; });
+    }
+};
+
+TEST_F(SongSetupTest, TheOffsetMarkerScanReadsTheFirstMarkerInNameOrder) {
+    fs::create_directories(songFolder("tutorial"));
+    touch(songFolder("tutorial") / "tutorial.json");
+    touch(songFolder("tutorial") / "7.offset");
+    touch(songFolder("tutorial") / "-5.offset");
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    EXPECT_EQ(PlayState::songOffset, -5);
+    EXPECT_EQ(screen->unspawnNotes.front()->strumTime + 0, 1495) << "the offset moves every note";
+}
+
+TEST_F(SongSetupTest, AFolderWithoutAMarkerGetsOneForOffsetZero) {
+    fs::create_directories(songFolder("tutorial"));
+    PlayState::songOffset = 12;
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    EXPECT_EQ(PlayState::songOffset, 0);
+    EXPECT_TRUE(fs::exists(songFolder("tutorial") / "0.offset"));
+}
+
+TEST_F(SongSetupTest, AnUnlistableFolderAndABadMarkerNameStillPlay) {
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});  // no data folder at all
+    EXPECT_EQ(PlayState::songOffset, 0);
+    EXPECT_TRUE(traced("Could not list"));
+    EXPECT_TRUE(traced("Could not write the offset marker"));
+    ASSERT_EQ(current(), "PlayState");
+}
+
+TEST_F(SongSetupTest, AMarkerNamedWithoutANumberReadsAsZero) {
+    fs::create_directories(songFolder("tutorial"));
+    touch(songFolder("tutorial") / "late.offset");
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    EXPECT_EQ(PlayState::songOffset, 0);
+    EXPECT_EQ(screen->unspawnNotes.front()->strumTime, 1500);
+}
+
+TEST_F(SongSetupTest, AChartSongNameThatLeavesTheDataFolderGetsNoMarker) {
+    auto chart = scriptedChart({{1500, 0}});
+    chart.record.set("song", "../../escape");
+    startSong(chart, PlaySettings{});
+    EXPECT_FALSE(fs::exists(fs::path("assets") / "0.offset"));
+    EXPECT_FALSE(fs::exists("0.offset"));
+    EXPECT_EQ(PlayState::songOffset, 0);
+    EXPECT_TRUE(screen->executeModchart == false) << "the script check takes no path from the chart";
+}
+
+TEST_F(SongSetupTest, ASongShorterThanASecondKeepsAUsablePositionBar) {
+    PlaySettings settings;
+    settings.songPosition = true;
+    startSong(scriptedChart({{1500, 0}}), settings);
+    screen->songLength = 0;
+    vx::VxG::sound->music = nullptr;  // audio that failed to load
+    ASSERT_NO_THROW(screen->startSong());
+    ASSERT_TRUE(PlayState::songPosBar);
+    EXPECT_GT(PlayState::songPosBar->max, PlayState::songPosBar->min);
+    frame();
+    EXPECT_EQ(current(), "PlayState");
+}
+
+TEST_F(SongSetupTest, TheHudSitsWhereTheLayoutSays) {
+    struct Case {
+        bool downscroll;
+        double healthY, scoreY, labelY, strumY;
+    };
+    for (const Case& c : {Case{false, 648, 698, 548, 50}, Case{true, 50, 100, 150, 555}}) {
+        SCOPED_TRACE(c.downscroll ? "downscroll" : "upscroll");
+        PlaySettings settings;
+        settings.downscroll = c.downscroll;
+        settings.botplay = true;
+        vx::VxG::resetForTests();
+        PlayState::resetStatics();
+        vxtest::GameDriver run;
+        platform::Stage own{1280, 720};
+        applySettings(settings);
+        PlayState::SONG = std::make_shared<ChartSong>(scriptedChart({{1500, 0}}));
+        auto song = std::make_shared<PlayState>();
+        run.start(own, song);
+        PlayerSettings::init();
+        run.frame();
+        EXPECT_EQ(song->healthBarBG->y, c.healthY);
+        EXPECT_EQ(song->scoreTxt->y, c.scoreY);
+        EXPECT_EQ(song->botPlayState->y, c.labelY);
+        EXPECT_EQ(song->scoreTxt->x, 1280 / 2.0 - 20);
+        EXPECT_EQ(song->strumLine->y, c.strumY);
+        ASSERT_EQ(PlayState::strumLineNotes->length, 8);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(PlayState::cpuStrums->members->at(i)->ID, i);
+            EXPECT_EQ(PlayState::playerStrums->members->at(i)->ID, i);
+        }
+        PlayerSettings::reset();
+    }
+}
+
+}  // namespace
+}  // namespace game::test

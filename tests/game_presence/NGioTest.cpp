@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Trace.h"
+#include "platform/runtime/Json.h"
+#include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/presence/NGio.h"
+
+namespace game {
+namespace {
+
+// A kit that records what the wrapper asks and answers login at once.
+class FakeKit : public OnlineKit {
+public:
+    void create(const std::string& appId, const std::optional<std::string>& session) override {
+        calls.push_back("create " + appId + (session ? " " + *session : ""));
+    }
+    void setVerbose(bool v) override { verbose = v; }
+    void initEncryption(const std::string& key) override { calls.push_back("key " + key); }
+    bool attemptingLogin() const override { return false; }
+    void onLoginOnce(Handler h) override { h(); }
+    void requestLogin(Handler h) override { h(); }
+    std::string userName() const override { return "pico"; }
+    std::string sessionId() const override { return "SESSION-SECRET"; }
+    void requestMedals(Handler) override { calls.push_back("medals"); }
+    void requestScoreBoards(Handler h) override {
+        calls.push_back("boards");
+        h();
+    }
+    std::vector<OnlineScoreBoard> scoreBoards() const override {
+        return {{1, "tutorial"}, {2, "bopeebo"}, {3, "tutorial"}, {4, std::nullopt}};
+    }
+    void postScore(int board, int score, const std::string& tag) override {
+        calls.push_back("post " + std::to_string(board) + " " + std::to_string(score) + " " + tag);
+    }
+    std::optional<bool> medalUnlocked(int id) const override {
+        if (id == 1) return false;
+        if (id == 2) return true;
+        return std::nullopt;
+    }
+    void sendUnlock(int id) override { calls.push_back("unlock " + std::to_string(id)); }
+    void logEvent(const std::string& name) override { calls.push_back("event " + name); }
+    void getCurrentVersion(const std::string&, std::function<void(const std::string&)>) override {}
+
+    std::vector<std::string> calls;
+    bool verbose = true;
+};
+
+class NGioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NGio::reset();
+        NGio::setKit(kit);
+        GameSave::reset();
+        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+    }
+    void TearDown() override {
+        vx::traceFunction() = vx::standardTrace;
+        NGio::reset();
+        GameSave::reset();
+    }
+    std::shared_ptr<FakeKit> kit = std::make_shared<FakeKit>();
+    std::vector<std::string> traces;
+};
+
+TEST_F(NGioTest, LoginKeepsTheSessionInMemoryOnlyWithVerboseLoggingOff) {
+    NGio session("app", "key", std::string("old"));
+    EXPECT_TRUE(NGio::isLoggedIn);
+    EXPECT_FALSE(kit->verbose);
+    EXPECT_EQ(NGio::sessionId(), "SESSION-SECRET");
+    EXPECT_FALSE(GameSave::has("sessionId")) << "the session id is never stored";
+    EXPECT_EQ(platform::writeJson(GameSave::data()).find("SESSION-SECRET"), std::string::npos);
+    for (const auto& line : traces) EXPECT_EQ(line.find("SESSION-SECRET"), std::string::npos) << line;
+    EXPECT_EQ(kit->calls, (std::vector<std::string>{"create app old", "key key", "medals", "boards"}));
+    EXPECT_NE(std::find(traces.begin(), traces.end(), "logged in! user:pico"), traces.end());
+}
+
+TEST_F(NGioTest, ScoresMedalsAndEventsWaitForLogin) {
+    NGio::postScore(100, std::string("tutorial"));
+    NGio::unlockMedal(1);
+    EXPECT_TRUE(kit->calls.empty());
+    NGio session("app", "key");
+    kit->calls.clear();
+    NGio::postScore(100, std::string("tutorial"));
+    NGio::postScore(5, std::nullopt);  // no name matches only a board without one
+    NGio::unlockMedal(1);
+    NGio::unlockMedal(2);  // already unlocked
+    NGio::unlockMedal(9);  // no such medal
+    NGio::logEvent("start");
+    EXPECT_EQ(kit->calls, (std::vector<std::string>{"post 1 100 Uhh meow?", "post 3 100 Uhh meow?", "post 4 5 Uhh meow?",
+                                                    "unlock 1", "event start"}));
+}
+
+TEST_F(NGioTest, NoLoginWithoutAnIdOnlySetsTheVersion) {
+    NGio::noLogin("");
+    EXPECT_EQ(NGio::GAME_VER, "v0.2.7.1");
+    EXPECT_TRUE(kit->calls.empty());
+}
+
+TEST_F(NGioTest, SettingsStartASessionOnlyWithIdAndKey) {
+    EXPECT_EQ(NGio::fromSettings(), nullptr);
+    auto settings = platform::Dynamic::record();
+    settings.set(NGio::kAppIdSetting, "app");
+    GameSave::bind(settings, [] { return true; });
+    EXPECT_EQ(NGio::fromSettings(), nullptr);
+    settings.set(NGio::kEncryptionKeySetting, "secret");
+    EXPECT_NE(NGio::fromSettings(), nullptr);
+    EXPECT_EQ(kit->calls.front(), "create app");
+}
+
+TEST(NullOnlineKit, AnswersNothing) {
+    NGio::reset();
+    NGio session("app", "key");
+    EXPECT_FALSE(NGio::isLoggedIn);
+    NGio::reset();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,228 @@
+#include <unistd.h>
+
+#include <chrono>
+#include <gtest/gtest.h>
+
+#include "platform/presence/PresenceClient.h"
+#include "platform/runtime/Json.h"
+#include "tests/platform_presence/FakePresenceServer.h"
+
+namespace {
+
+using platform::IpcOpcode;
+using platform::PresenceClient;
+using Ms = std::chrono::milliseconds;
+
+platform::PresenceActivity detailsOnly(const std::string& details) {
+    platform::PresenceActivity a;
+    a.details = details;
+    return a;
+}
+
+std::string socketPath(const std::string& name) {
+    return "/tmp/vexo-presence-" + std::to_string(getpid()) + "-" + name;
+}
+
+class PresenceClientTest : public testing::Test {
+protected:
+    platform::PresenceOptions options(const std::string& path) {
+        platform::PresenceOptions o;
+        o.clientId = "1234567890";
+        o.socketPaths = {socketPath("absent"), path};  // the first is tried and skipped
+        o.minBackoffMs = 50;
+        o.maxBackoffMs = 200;
+        o.minSendIntervalMs = 0;
+        o.handshakeTimeoutMs = 300;
+        return o;
+    }
+    platform::PresenceHandlers handlers() {
+        platform::PresenceHandlers h;
+        h.onReady = [this] {
+            onPresenceThread = std::this_thread::get_id() != testThread;
+            ++readyCalls;
+        };
+        h.onDisconnected = [this](int, const std::string&) { ++disconnects; };
+        return h;
+    }
+    template <class F>
+    static long millisOf(F&& f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return long(std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    std::thread::id testThread = std::this_thread::get_id();
+    std::atomic<int> readyCalls{0};
+    std::atomic<int> disconnects{0};
+    std::atomic<bool> onPresenceThread{false};
+};
+
+TEST_F(PresenceClientTest, ShakesHandsWithTheIdAndSendsTheActivity) {
+    FakePresenceServer server(socketPath("hello"));
+    PresenceClient client;
+    ASSERT_TRUE(client.initialize(options(server.path()), handlers()));
+    ASSERT_TRUE(server.waitFor([&] { return readyCalls == 1; }));
+    EXPECT_TRUE(onPresenceThread);
+    const auto hello = server.received(IpcOpcode::HANDSHAKE);
+    ASSERT_EQ(hello.size(), 1u);
+    EXPECT_EQ(hello[0], R"({"v":1,"client_id":"1234567890"})");
+
+    platform::PresenceActivity activity;
+    activity.details = "Song: tutorial";
+    activity.state = "Acc: 98%";
+    activity.smallImageKey = "gf";
+    activity.largeImageKey = "icon";
+    activity.largeImageText = "zindleroo";
+    activity.startTimestamp = 1700000000;
+    activity.endTimestamp = 1700000060;
+    client.updatePresence(activity);
+    ASSERT_TRUE(server.waitFor([&] { return !server.received(IpcOpcode::FRAME).empty(); }));
+    const auto command = platform::parseJson(server.received(IpcOpcode::FRAME)[0]);
+    EXPECT_EQ(command.get("cmd").str(), "SET_ACTIVITY");
+    EXPECT_EQ(command.get("args").get("pid").asFloat(), double(getpid()));
+    EXPECT_EQ(platform::writeJson(command.get("args").get("activity")),
+              R"({"details":"Song: tutorial","state":"Acc: 98%","timestamps":{"start":1700000000,"end":1700000060},)"
+              R"("assets":{"large_image":"icon","large_text":"zindleroo","small_image":"gf"}})");
+    EXPECT_FALSE(command.get("nonce").str().empty());
+}
+
+TEST_F(PresenceClientTest, AnswersPingsWithTheSamePayload) {
+    FakePresenceServer server(socketPath("ping"));
+    PresenceClient client;
+    client.initialize(options(server.path()), handlers());
+    ASSERT_TRUE(server.waitFor([&] { return client.ready(); }));
+    server.sendToClient(IpcOpcode::PING, R"({"n":7})");
+    ASSERT_TRUE(server.waitFor([&] { return !server.received(IpcOpcode::PONG).empty(); }));
+    EXPECT_EQ(server.received(IpcOpcode::PONG)[0], R"({"n":7})");
+}
+
+TEST_F(PresenceClientTest, ReconnectsAfterTheServerIsDroppedAndRestarted) {
+    FakePresenceServer server(socketPath("drop"));
+    PresenceClient client;
+    client.initialize(options(server.path()), handlers());
+    ASSERT_TRUE(server.waitFor([&] { return readyCalls == 1; }));
+    server.stop();
+    ASSERT_TRUE(server.waitFor([&] { return disconnects == 1; }));
+    EXPECT_FALSE(client.ready());
+    server.start();
+    ASSERT_TRUE(server.waitFor([&] { return readyCalls == 2; }));
+    EXPECT_EQ(server.received(IpcOpcode::HANDSHAKE).size(), 2u);
+    // A presence sent after the reconnection arrives.
+    client.updatePresence(detailsOnly("In the Menus"));
+    EXPECT_TRUE(server.waitFor([&] { return server.received(IpcOpcode::FRAME).size() == 1; }));
+}
+
+TEST_F(PresenceClientTest, ACloseFrameDisconnectsAndTheClientComesBack) {
+    FakePresenceServer server(socketPath("close"));
+    PresenceClient client;
+    client.initialize(options(server.path()), handlers());
+    ASSERT_TRUE(server.waitFor([&] { return readyCalls == 1; }));
+    server.sendToClient(IpcOpcode::CLOSE, R"({"code":4000,"message":"bye"})");
+    EXPECT_TRUE(server.waitFor([&] { return disconnects == 1 && readyCalls == 2; }));
+}
+
+TEST_F(PresenceClientTest, RetriesNoFasterThanTheBackOff) {
+    FakePresenceServer server(socketPath("slam"), FakePresenceServer::Mode::SLAM);
+    PresenceClient client;
+    auto o = options(server.path());
+    o.minBackoffMs = 100;
+    o.maxBackoffMs = 400;
+    client.initialize(o, handlers());
+    std::this_thread::sleep_for(Ms(1100));
+    client.shutdown();
+    // Attempts at 0, then after 100, 200, 400, 400 ms: at most five in 1.1 s.
+    EXPECT_GE(server.accepted(), 3);
+    EXPECT_LE(server.accepted(), 5);
+    EXPECT_EQ(readyCalls, 0);
+}
+
+TEST_F(PresenceClientTest, MergesActivitiesSentFasterThanTheRateLimit) {
+    FakePresenceServer server(socketPath("merge"));
+    PresenceClient client;
+    auto o = options(server.path());
+    o.minSendIntervalMs = 400;
+    client.initialize(o, handlers());
+    ASSERT_TRUE(server.waitFor([&] { return client.ready(); }));
+    for (int step = 0; step < 50; ++step) {
+        client.updatePresence(detailsOnly("step " + std::to_string(step)));
+        std::this_thread::sleep_for(Ms(10));
+    }
+    ASSERT_TRUE(server.waitFor([&] {
+        const auto sent = server.received(IpcOpcode::FRAME);
+        return !sent.empty() && sent.back().find("\"step 49\"") != std::string::npos;
+    }));
+    EXPECT_LE(server.received(IpcOpcode::FRAME).size(), 3u);
+}
+
+TEST_F(PresenceClientTest, OneThreadHoweverOftenInitialized) {
+    FakePresenceServer server(socketPath("many"));
+    PresenceClient client;
+    int started = 0;
+    for (int i = 0; i < 100; ++i) started += client.initialize(options(server.path()), handlers());
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(PresenceClient::liveThreads(), 1);
+    ASSERT_TRUE(server.waitFor([&] { return readyCalls == 1; }));
+    std::this_thread::sleep_for(Ms(50));
+    EXPECT_EQ(server.accepted(), 1);
+    client.shutdown();
+    EXPECT_EQ(PresenceClient::liveThreads(), 0);
+    EXPECT_FALSE(client.running());
+    EXPECT_TRUE(client.initialize(options(server.path()), handlers())) << "a shut-down client can start again";
+}
+
+TEST_F(PresenceClientTest, CallsFromManyThreadsStartOneThread) {
+    FakePresenceServer server(socketPath("threads"));
+    PresenceClient client;
+    std::atomic<int> started{0};
+    std::vector<std::thread> callers;
+    for (int t = 0; t < 4; ++t)
+        callers.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                started += client.initialize(options(server.path()), handlers());
+                client.updatePresence(detailsOnly("caller " + std::to_string(t)));
+                EXPECT_LE(PresenceClient::liveThreads(), 1);
+            }
+        });
+    for (auto& caller : callers) caller.join();
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(server.waitFor([&] { return !server.received(IpcOpcode::FRAME).empty(); }));
+    client.shutdown();
+    EXPECT_EQ(PresenceClient::liveThreads(), 0);
+}
+
+TEST_F(PresenceClientTest, AnEmptyIdStartsNothing) {
+    PresenceClient client;
+    auto o = options(socketPath("none"));
+    o.clientId.clear();
+    EXPECT_FALSE(client.initialize(o, handlers()));
+    EXPECT_EQ(PresenceClient::liveThreads(), 0);
+    client.updatePresence(detailsOnly("x"));
+    client.shutdown();
+}
+
+TEST_F(PresenceClientTest, ShutdownIsPromptWithTheServerAbsentOrHung) {
+    {
+        PresenceClient client;
+        client.initialize(options(socketPath("nobody")), handlers());
+        std::this_thread::sleep_for(Ms(120));
+        EXPECT_LT(millisOf([&] { client.shutdown(); }), 500);
+    }
+    FakePresenceServer hung(socketPath("hung"), FakePresenceServer::Mode::HANG);
+    PresenceClient client;
+    auto o = options(hung.path());
+    o.handshakeTimeoutMs = 60000;
+    client.initialize(o, handlers());
+    ASSERT_TRUE(hung.waitFor([&] { return hung.accepted() == 1; }));
+    client.updatePresence(detailsOnly("x"));
+    EXPECT_LT(millisOf([&] { client.shutdown(); }), 500);
+    EXPECT_EQ(readyCalls, 0);
+}
+
+TEST_F(PresenceClientTest, AHungServerIsDroppedAfterTheHandshakeTimeout) {
+    FakePresenceServer hung(socketPath("slow"), FakePresenceServer::Mode::HANG);
+    PresenceClient client;
+    client.initialize(options(hung.path()), handlers());
+    EXPECT_TRUE(hung.waitFor([&] { return hung.accepted() >= 2; }, 3000)) << "tries again after giving up";
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#include "video/handler/VideoHandler.h"
+
+#include "platform/bitmap/BitmapData.h"
+#include "video/handler/GlobalVideo.h"
+#include "video/webm/VideoLog.h"
+
+namespace video {
+
+void VideoHandler::init1() {
+    isReady = false;
+    video_ = std::make_shared<platform::Bitmap>(platform::BitmapData::create(320, 240, true, 0));
+    video_->setVisible(false);
+}
+
+void VideoHandler::play() { videoLog("VideoHandler: " + vidPath); }
+
+void VideoHandler::restart() {
+    play();
+    restarted = true;
+}
+
+void VideoHandler::stop() { onStop(); }
+
+void VideoHandler::onStop() {
+    if (!ignoreShit) stopped = true;
+}
+
+void VideoHandler::onPlay(const std::string& code) {
+    if (code == "NetStream.Play.Start") played = true;
+}
+
+void VideoHandler::onEnd(const std::string& code) {
+    if (code == "NetStream.Play.Complete") ended = true;
+}
+
+void VideoHandler::show() {
+    if (video_) video_->setVisible(true);
+}
+
+void VideoHandler::hide() {
+    if (video_) video_->setVisible(false);
+}
+
+void VideoHandler::alpha() {
+    if (video_) video_->setAlpha(GlobalVideo::daAlpha1);
+}
+
+void VideoHandler::unalpha() {
+    if (video_) video_->setAlpha(GlobalVideo::daAlpha2);
+}
+
+void VideoHandler::update(double) {
+    if (video_) GlobalVideo::fit(*video_);
+}
+
+}  // namespace video

@@ -1,0 +1,86 @@
+#include "video/handler/WebmHandler.h"
+
+#include "video/handler/GlobalVideo.h"
+#include "video/webm/VideoLog.h"
+#include "video/webm/WebmEvent.h"
+
+namespace video {
+
+void WebmHandler::makePlayer() {
+    auto io = std::make_shared<WebmIoFile>(vidPath);
+    auto player = std::make_shared<WebmPlayer>();
+    player->fuck(io, false);
+    io_ = std::move(io);
+    webm_ = std::move(player);
+    webm_->addEventListener(WebmEvent::PLAY, [this](platform::Event&) { played = true; });
+    webm_->addEventListener(WebmEvent::COMPLETE, [this](platform::Event&) { onEnd(); });
+    webm_->addEventListener(WebmEvent::STOP, [this](platform::Event&) { stopped = true; });
+    webm_->addEventListener(WebmEvent::RESTART, [this](platform::Event&) { restarted = true; });
+    webm_->setVisible(false);
+    initialized_ = true;
+}
+
+void WebmHandler::updatePlayer() {
+    auto io = std::make_shared<WebmIoFile>(vidPath);
+    webm_->fuck(io, false);
+    io_ = std::move(io);
+}
+
+void WebmHandler::play() {
+    if (initialized_) webm_->play();
+}
+
+void WebmHandler::stop() {
+    if (initialized_) webm_->stop();
+}
+
+void WebmHandler::restart() {
+    if (initialized_) webm_->restart();
+}
+
+void WebmHandler::pause() {
+    if (webm_) webm_->changePlaying(false);
+    paused = true;
+}
+
+void WebmHandler::resume() {
+    if (webm_) webm_->changePlaying(true);
+    paused = false;
+}
+
+void WebmHandler::togglePause() {
+    if (webm_) webm_->changePlaying(paused);
+    paused = !paused;
+}
+
+void WebmHandler::clearPause() {
+    paused = false;
+    if (webm_) webm_->removePause();
+}
+
+void WebmHandler::show() {
+    if (webm_) webm_->setVisible(true);
+}
+
+void WebmHandler::hide() {
+    if (webm_) webm_->setVisible(false);
+}
+
+void WebmHandler::alpha() {
+    if (webm_) webm_->setAlpha(GlobalVideo::daAlpha1);
+}
+
+void WebmHandler::unalpha() {
+    if (webm_) webm_->setAlpha(GlobalVideo::daAlpha2);
+}
+
+void WebmHandler::update(double) {
+    if (webm_) GlobalVideo::fit(*webm_);
+}
+
+void WebmHandler::onEnd() {
+    videoLog("WebmHandler: IT ENDED!");
+    ended = true;
+}
+
+}  // namespace video

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "video/handler/VideoHandlerBase.h"
+#include "video/webm/WebmIo.h"
+#include "video/webm/WebmPlayer.h"
+
+namespace video {
+
+// The one long-lived WebM handler: owns the player, opens files for it and turns its
+// events into the report flags.
+class WebmHandler : public VideoHandlerBase {
+public:
+    WebmHandler() = default;
+
+    // Creates the player on vidPath. Throws VideoError when the file cannot be played.
+    void makePlayer();
+    // Re-opens the same player on vidPath (its listeners stay). Throws VideoError.
+    void updatePlayer() override;
+    void play() override;
+    void stop() override;
+    void restart() override;
+    void pause() override;
+    void resume() override;
+    void togglePause() override;
+    void clearPause() override;
+    void show() override;
+    void hide() override;
+    void alpha() override;
+    void unalpha() override;
+    void update(double elapsed) override;
+
+    void onEnd();
+
+    const std::shared_ptr<WebmPlayer>& webm() const { return webm_; }
+    bool initialized() const { return initialized_; }
+
+private:
+    std::shared_ptr<WebmPlayer> webm_;
+    std::shared_ptr<WebmIoFile> io_;
+    bool initialized_ = false;
+};
+
+}  // namespace video

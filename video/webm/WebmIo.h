@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace video {
+
+// A byte source the container reader pulls the file through.
+class WebmIo {
+public:
+    WebmIo() = default;
+    WebmIo(const WebmIo&) = delete;
+    WebmIo& operator=(const WebmIo&) = delete;
+    virtual ~WebmIo() = default;
+
+    // The next `length` bytes, or no value when fewer remain (the position is then unchanged).
+    virtual std::optional<std::vector<uint8_t>> read(size_t length) { (void)length; return std::nullopt; }
+    // Origin 0 counts from the start, 2 from the end, anything else from the current position.
+    // The offset is truncated toward zero; the position stays within the file. Always answers 0.
+    virtual int32_t seek(double offset, int origin) { (void)offset; (void)origin; return 0; }
+    virtual double tell() { return 0; }
+};
+
+// Reads a file of the file system (a path relative to the working folder, not an asset id).
+class WebmIoFile : public WebmIo {
+public:
+    // Throws VideoError when the file cannot be opened.
+    explicit WebmIoFile(const std::string& path);
+    ~WebmIoFile() override;
+
+    std::optional<std::vector<uint8_t>> read(size_t length) override;
+    int32_t seek(double offset, int origin) override;
+    double tell() override;
+
+private:
+    std::FILE* file_ = nullptr;
+    int64_t size_ = 0;
+};
+
+}  // namespace video

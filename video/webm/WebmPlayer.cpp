@@ -1,0 +1,153 @@
+#include "video/webm/WebmPlayer.h"
+
+#include "platform/bitmap/BitmapData.h"
+#include "platform/time/Clock.h"
+#include "video/webm/VideoLog.h"
+#include "video/webm/WebmEvent.h"
+
+namespace video {
+WebmPlayer::~WebmPlayer() { stopListening(); }
+
+double WebmPlayer::now() {
+    const int ms = platform::getTimer();
+    return ms > 0 ? ms / 1000.0 : 0.0;
+}
+
+void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
+    wasHitOnce = false;
+    soundEnabled = withSound;
+    auto decoder = std::make_unique<VpxDecoder>();
+    auto demuxer = std::make_unique<WebmDemuxer>(*io);
+    io_ = std::move(io);
+    vpxDecoder_ = std::move(decoder);
+    webmDecoder_ = std::move(demuxer);
+    const WebmInfo& info = webmDecoder_->info();
+    setSmoothing(true);
+    setBitmapData(platform::BitmapData::create(info.width, info.height, false, 0));
+    frameRate = info.frameRate;
+    duration = info.duration;
+    skipReported_ = errorReported_ = false;
+}
+
+void WebmPlayer::play() {
+    if (playing || !webmDecoder_) return;
+    startTime = now();
+    if (enterFrameListener_ == 0)
+        enterFrameListener_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
+            onSpriteEnterFrame();
+        });
+    playing = true;
+    WebmEvent event(WebmEvent::PLAY);
+    dispatchEvent(event);
+}
+
+void WebmPlayer::onSpriteEnterFrame() { stepVideoFrame(); }
+
+void WebmPlayer::stepVideoFrame() {
+    if (!playing) return;
+    const int32_t startCount = renderedCount;
+    wasHitOnce = true;
+    const double elapsed = now() - startTime;
+    fkingElapsed = elapsed;
+    const WebmDemuxer::FrameCallback onVideo = [this](double time, const std::vector<uint8_t>& data) {
+        decodeVideoFrame(time, data);
+    };
+    while (webmDecoder_->hasMore() && elapsed > lastDecodedVideoFrame) {
+        lastRequestedVideoFrame = elapsed;
+        webmDecoder_->step(onVideo);
+        if (renderedCount > startCount) break;
+    }
+    if (webmDecoder_->hasMore()) return;
+    if (!webmDecoder_->error().empty() && !errorReported_) {
+        errorReported_ = true;
+        videoLog("Video: the video ends early: " + webmDecoder_->error());
+    }
+    WebmEvent complete(WebmEvent::COMPLETE);
+    dispatchEvent(complete);
+    stop(false);
+}
+
+void WebmPlayer::decodeVideoFrame(double time, const std::vector<uint8_t>& data) {
+    if (playing) {
+        renderedCount += 1;
+        lastDecodedVideoFrame = time;
+        if (!vpxDecoder_->decode(data)) reportSkippedFrame("a frame cannot be decoded");
+    }
+    const auto& bitmap = bitmapData();
+    if (!bitmap || vpxDecoder_->pictureWidth() == 0) return;
+    if (!vpxDecoder_->getAndRenderFrame(*bitmap))
+        reportSkippedFrame("a frame of " + std::to_string(vpxDecoder_->pictureWidth()) + "x" +
+                           std::to_string(vpxDecoder_->pictureHeight()) + " does not fit the " +
+                           std::to_string(bitmap->width()) + "x" + std::to_string(bitmap->height()) + " picture");
+}
+
+void WebmPlayer::reportSkippedFrame(const std::string& why) {
+    if (skipReported_) return;
+    skipReported_ = true;
+    videoLog("Video: " + why + "; such frames are skipped");
+}
+
+void WebmPlayer::changePlaying(bool flag) {
+    platform::Event restartEvent(WebmEvent::RESTART);
+    dispatchEvent(restartEvent);
+    if (!flag) {
+        renderedCount2 = renderedCount;
+        lastDecodedVideoFrame2 = lastDecodedVideoFrame;
+        renderedCount = 0;
+        lastDecodedVideoFrame = 0;
+        playing = false;
+        return;
+    }
+    renderedCount = renderedCount2;
+    lastDecodedVideoFrame = lastDecodedVideoFrame2;
+    startTime = now() - fkingElapsed;
+    playing = true;
+    WebmEvent playEvent(WebmEvent::PLAY);
+    dispatchEvent(playEvent);
+}
+
+void WebmPlayer::removePause() {
+    renderedCount2 = 0;
+    lastDecodedVideoFrame2 = 0;
+}
+
+void WebmPlayer::stop(bool quiet) {
+    if (!playing) return;
+    playing = false;
+    if (!quiet) {
+        WebmEvent event(WebmEvent::STOP);
+        dispatchEvent(event);
+    }
+    dispose();
+}
+
+void WebmPlayer::stopListening() {
+    if (enterFrameListener_ != 0) removeEventListener(platform::Event::ENTER_FRAME, enterFrameListener_);
+    enterFrameListener_ = 0;
+}
+
+void WebmPlayer::dispose() {
+    stopListening();
+    if (bitmapData()) {
+        bitmapData()->dispose();
+        setBitmapData(nullptr);
+    }
+}
+
+void WebmPlayer::restart() {
+    if (!webmDecoder_) return;
+    playing = false;
+    stopListening();
+    renderedCount = 0;
+    lastDecodedVideoFrame = 0;
+    webmDecoder_->restart();
+    platform::Event restartEvent(WebmEvent::RESTART);
+    dispatchEvent(restartEvent);
+    play();
+}
+
+double WebmPlayer::getElapsedTime() const { return now() - startTime; }
+
+double WebmPlayer::elapsedTimeDiff() const { return now() - startTime - fkingElapsed; }
+
+}  // namespace video

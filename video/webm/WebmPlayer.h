@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/Bitmap.h"
+#include "video/webm/VpxDecoder.h"
+#include "video/webm/WebmDemuxer.h"
+#include "video/webm/WebmIo.h"
+
+namespace video {
+
+// Plays one WebM file as a bitmap display object: on every enter-frame it decodes
+// the frames whose time has come on the platform clock (at most one per step) into
+// its own bitmap, and reports "play", "stop", "complete" and "restart".
+class WebmPlayer : public platform::Bitmap {
+public:
+    WebmPlayer() = default;
+    ~WebmPlayer() override;
+    std::string className() const override { return "WebmPlayer"; }
+
+    // Opens a file: a new decoder and an opaque black bitmap of the stream's size.
+    // Does not stop a running playback. Throws VideoError for a file that is not a
+    // playable video; the player is then left as it was. Sound output is not built
+    // (cutscene sound is a separate track), so soundEnabled is only kept.
+    void fuck(std::shared_ptr<WebmIo> io, bool soundEnabled = true);
+    void play();
+    // Stops and releases the bitmap; reports "stop" unless `quiet`.
+    void stop(bool quiet = false);
+    void restart();
+    // False pauses, true resumes.
+    void changePlaying(bool flag);
+    void removePause();
+    void dispose();
+
+    void onSpriteEnterFrame();
+    void stepVideoFrame();
+    void decodeVideoFrame(double time, const std::vector<uint8_t>& data);
+
+    // Seconds on the platform clock since the video's time 0.
+    double getElapsedTime() const;
+    double elapsedTimeDiff() const;
+
+    double frameRate = 0;
+    double duration = 0;
+    bool soundEnabled = false;
+    double startTime = 0;
+    double lastDecodedVideoFrame = 0;
+    double lastRequestedVideoFrame = 0;
+    bool playing = false;
+    int32_t renderedCount = 0;
+    int32_t renderedCount2 = 0;
+    double lastDecodedVideoFrame2 = 0;
+    double fkingElapsed = 0;
+    bool wasHitOnce = false;
+
+private:
+    // The platform timer in seconds, 0 when it reads 0 or less.
+    static double now();
+    // One message per open for frames that are skipped.
+    void reportSkippedFrame(const std::string& why);
+    void stopListening();
+
+    std::shared_ptr<WebmIo> io_;
+    std::unique_ptr<VpxDecoder> vpxDecoder_;
+    std::unique_ptr<WebmDemuxer> webmDecoder_;
+    uint64_t enterFrameListener_ = 0;
+    bool skipReported_ = false;
+    bool errorReported_ = false;
+};
+
+}  // namespace video
