@@ -1,5 +1,6 @@
 #include "platform/runtime/Properties.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -97,6 +98,21 @@ const Property* Properties::find(std::string_view cls, std::string_view name) {
         current = it->second.parent;
     }
     return nullptr;
+}
+
+std::vector<std::string> Properties::names(std::string_view cls) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> guard(r.lock);
+    std::vector<std::string> out;
+    std::string_view current = simpleName(cls);
+    for (std::size_t steps = 0; !current.empty() && steps <= r.classes.size(); ++steps) {
+        auto it = r.classes.find(current);
+        if (it == r.classes.end()) break;
+        for (const auto& [name, prop] : it->second.props)
+            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+        current = it->second.parent;
+    }
+    return out;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/runtime/Dynamic.h"
 #include "platform/runtime/Object.h"
@@ -49,6 +50,8 @@ public:
 
     // The property on the class or its nearest ancestor; null when none has it.
     static const Property* find(std::string_view cls, std::string_view name);
+    // Names of the class's properties and its ancestors', nearest class first, each once.
+    static std::vector<std::string> names(std::string_view cls);
     // Drops every table (for tests).
     static void clear();
     // How many times the tables were dropped.

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// What the game rules use of the game root: the frame-rate cap, the colour of the
-// frame-rate counter and the watermark flag. The game root installs its own link;
+// What the game rules use of the game root: the frame-rate cap, the frame-rate
+// counter's visibility and colour, the display's refresh rate and the watermark flag. The game root installs its own link;
 // the default one only keeps the values (headless runs and tests read them back).
 class GameRoot {
 public:
@@ -15,6 +15,10 @@ public:
     virtual double getFPSCap() const { return fpsCap_; }
     virtual void changeFPSColor(uint32_t argb) { fpsColor_ = argb; }
     uint32_t fpsColor() const { return fpsColor_; }
+    virtual void toggleFPS(bool visible) { fpsVisible_ = visible; }
+    bool fpsVisible() const { return fpsVisible_; }
+    // Hertz of the display showing the game window; 0 when unknown.
+    virtual int displayRefreshRate() const { return 60; }
 
     // The frame rate the frame counter measures; 0 until it has measured one.
     virtual double getFPS() const { return measuredFps; }
@@ -30,6 +34,7 @@ public:
 private:
     double fpsCap_ = 60;
     uint32_t fpsColor_ = 0xFFFFFFFF;
+    bool fpsVisible_ = false;
 };
 
 }  // namespace game

@@ -22,12 +22,18 @@ public:
     std::string display;
     bool acceptValues = false;
 
-    // The base versions throw "stub!": every entry overrides them.
+    // The base versions throw "stub!": entries override press and updateDisplay, and
+    // value entries (acceptValues) also getValue, left and right.
     virtual std::string getValue();
+    // True when the label changed (`display` already holds the new one).
     virtual bool press();
     virtual std::string updateDisplay();
     virtual bool left();
     virtual bool right();
+
+    const std::string& getDisplay() const { return display; }
+    const std::string& getDescription() const { return description; }
+    bool getAccept() const { return acceptValues; }
 };
 
 }  // namespace game

@@ -43,13 +43,10 @@ TEST_F(GameOverSubstateTest, FallThenCameraGlideThenLoopMusic) {
     EXPECT_FALSE(musicPlaying());
     runUntil([&] { return anim(*gameOver) != "firstDeath"; }, 600);
     ASSERT_EQ(anim(*gameOver), "deathLoop");
-    // The glide starts at the fall's 13th frame; a shorter fall has none.
-    if (gameOver->bf->animation->getByName("firstDeath")->get_numFrames() > 12) {
-        EXPECT_EQ(vx::VxG::camera->target, gameOver->camFollow) << "the camera glides onto the body";
-        EXPECT_DOUBLE_EQ(vx::VxG::camera->followLerp, 0.01);
-    } else {
-        EXPECT_EQ(vx::VxG::camera->target, nullptr);
-    }
+    // The glide starts at the fall's 13th frame.
+    ASSERT_GT(gameOver->bf->animation->getByName("firstDeath")->get_numFrames(), 12);
+    EXPECT_EQ(vx::VxG::camera->target, gameOver->camFollow) << "the camera glides onto the body";
+    EXPECT_DOUBLE_EQ(vx::VxG::camera->followLerp, 0.01);
     ASSERT_TRUE(musicPlaying());
     frames(30);
     EXPECT_NEAR(Conductor::songPosition, vx::VxG::sound->music->get_time(), 1e-9);

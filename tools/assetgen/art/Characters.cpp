@@ -52,7 +52,7 @@ void boyfriends(Pack& pack) {
     auto full = boyfriendBase();
     full.push_back({"BF HEY", Move::Hey, LEFT, 4, 7, 4});
     auto christmas = full;
-    full.push_back({"BF dies", Move::Dies, LEFT, 12, 37, 11});
+    full.push_back({"BF dies", Move::Dies, LEFT, 16, 37, 11});
     full.push_back({"BF Dead Loop", Move::DeadLoop, LEFT, 8, 37, 5});
     full.push_back({"BF Dead confirm", Move::DeadConfirm, LEFT, 10, 37, 69});
     full.push_back({"BF idle shaking", Move::Shake, LEFT, 4, -4, 0});
@@ -72,7 +72,7 @@ void boyfriends(Pack& pack) {
     };
     writeSparrow(pack, kDir + "bfPixel", drawFrames(pixelBox(24, 52), pixelSet, single(small)));
     const std::vector<AnimSpec> deadSet{
-        {"BF Dies pixel", Move::Dies, LEFT, 10, 0, 0},
+        {"BF Dies pixel", Move::Dies, LEFT, 14, 0, 0},
         {"Retry Loop", Move::DeadLoop, LEFT, 6, -37, 0},
         {"RETRY CONFIRM", Move::DeadConfirm, LEFT, 8, -37, 0},
     };

@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/core/VxG.h"
+#include "engine/debug/TooltipOverlay.h"
+#include "engine/debug/Window.h"
+#include "engine/save/VxSave.h"
+#include "platform/assets/EmbeddedResources.h"
+#include "platform/files/Files.h"
+#include "platform/text/Font.h"
+#include "platform/time/Clock.h"
+#include "platform/display/Stage.h"
+#include "platform/store/SharedObject.h"
+#include "platform/store/StorageRoot.h"
+
+namespace debugTest {
+
+// A stage with the engine store bound in a folder of the test's own, and a scripted mouse.
+class DebugStage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The icons and the debugger font come from the generated built-in table.
+        auto table = platform::files::readBytes(std::string(VEXO_ASSET_TREE) + "/embedded.bin");
+        ASSERT_TRUE(table) << "no embedded.bin: build the asset pack first";
+        platform::EmbeddedResources::clear();
+        platform::EmbeddedResources::addTable(*table);
+        platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
+        vx::VxG::resetForTests();
+        platform::setClock(clock);
+        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-debug-XXXXXX").string();
+        root_ = ::mkdtemp(tmpl.data());
+        platform::setStorageRoot(root_);
+        platform::SharedObject::forgetAll();
+        vx::VxG::save->bind("vx");
+        vx::debug::Window::resetStatics();
+        stage = std::make_shared<platform::Stage>(640, 480);
+    }
+    void TearDown() override {
+        stage.reset();
+        vx::debug::Tooltip::reset();
+        vx::VxG::resetForTests();
+        platform::setClock(std::make_shared<platform::SystemClock>());
+        platform::SharedObject::forgetAll();
+        platform::setStorageRoot({});
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+        platform::EmbeddedResources::clear();
+    }
+    // Opens the store again as a new start would.
+    void restart() {
+        platform::SharedObject::forgetAll();
+        vx::VxG::save->bind("vx");
+        vx::debug::Window::resetStatics();
+    }
+    void frame() { platform::Stage::broadcast("enterFrame"); }
+    void move(double x, double y) { stage->sendMouseMove(x, y); }
+    void press(double x, double y) {
+        stage->sendMouseMove(x, y);
+        stage->sendMouseButton(platform::MouseButton::LEFT, true, x, y);
+    }
+    void release(double x, double y) {
+        stage->sendMouseMove(x, y);
+        stage->sendMouseButton(platform::MouseButton::LEFT, false, x, y);
+    }
+    void dragMouse(double x0, double y0, double x1, double y1) {
+        press(x0, y0);
+        move((x0 + x1) / 2, (y0 + y1) / 2);
+        release(x1, y1);
+    }
+
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<platform::Stage> stage;
+
+private:
+    std::string root_;
+};
+
+}  // namespace debugTest

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ToolsFixture.h"
+
+using namespace vx::debug;
+using vx::VxG;
+using vx::VxSprite;
+using debugTest::InteractionTest;
+
+namespace {
+
+TEST_F(InteractionTest, PanelLaysOutItsToolButtons) {
+    EXPECT_EQ(panel->windowWidth(), 60);
+    EXPECT_EQ(panel->windowHeight(), 60);
+    auto* pointer = panel->getTool<Pointer>();
+    auto* mover = panel->getTool<Mover>();
+    auto* transform = panel->getTool<Transform>();
+    EXPECT_EQ(pointer->button->x(), 10);
+    EXPECT_EQ(mover->button->x(), 35);
+    EXPECT_EQ(transform->button->y(), 40);
+    EXPECT_FALSE(panel->getTool<Eraser>()->button);
+    EXPECT_EQ(panel->countToolsWithUIButton(), 3);
+}
+
+TEST_F(InteractionTest, ButtonsChooseAndDropTools) {
+    auto* pointer = panel->getTool<Pointer>();
+    clickButton(*pointer);
+    EXPECT_EQ(panel->activeTool, pointer);
+    EXPECT_FALSE(pointer->button->toggled);
+    EXPECT_FALSE(VxG::mouse->enabled);
+    // A press on the panel is the debugger's own and starts no rubber band.
+    EXPECT_FALSE(panel->pointerPressed);
+    clickButton(*pointer);
+    EXPECT_EQ(panel->activeTool, nullptr);
+    EXPECT_TRUE(VxG::mouse->useSystemCursor);
+    EXPECT_TRUE(VxG::mouse->enabled);
+}
+
+TEST_F(InteractionTest, RubberBandSelectsSpritesInNestedGroupsAndAClickClears) {
+    clickButton(*panel->getTool<Pointer>());
+    gesture(110, 110, 5, 5);  // from lower right to upper left
+    EXPECT_TRUE(selected(a));
+    EXPECT_TRUE(selected(b));
+    EXPECT_FALSE(selected(c));
+    // Control + band over an already selected sprite takes it away.
+    stage->sendKey(true, 17, 0);
+    gesture(15, 15, 40, 40);
+    stage->sendKey(false, 17, 0);
+    EXPECT_FALSE(selected(a));
+    EXPECT_TRUE(selected(b));
+    // A click on empty space clears.
+    gesture(500, 400, 500, 400);
+    EXPECT_EQ(panel->selectedItems->members->size(), 0u);
+    // A click without travel selects what strictly contains the point.
+    gesture(310, 310, 310, 310);
+    EXPECT_TRUE(selected(c));
+}
+
+TEST_F(InteractionTest, MoverDragsTheSelectionAndShiftKeepsIt) {
+    clickButton(*panel->getTool<Pointer>());
+    gesture(5, 5, 110, 110);
+    clickButton(*panel->getTool<Mover>());
+    gesture(30, 30, 50, 40);
+    EXPECT_DOUBLE_EQ(a->x, 40);
+    EXPECT_DOUBLE_EQ(a->y, 30);
+    EXPECT_DOUBLE_EQ(b->x, 80);
+    EXPECT_DOUBLE_EQ(b->y, 70);
+    // With the pointer tool and Shift held, the drag moves and the selection stays.
+    clickButton(*panel->getTool<Pointer>());
+    stage->sendKey(true, 16, 0);
+    gesture(50, 40, 40, 40);
+    stage->sendKey(false, 16, 0);
+    EXPECT_DOUBLE_EQ(a->x, 30);
+    EXPECT_TRUE(selected(a));
+    EXPECT_TRUE(selected(b));
+}
+
+TEST_F(InteractionTest, TransformScalesAndRotatesByItsHandles) {
+    clickButton(*panel->getTool<Pointer>());
+    gesture(25, 25, 25, 25);
+    ASSERT_TRUE(selected(a));
+    auto* transform = panel->getTool<Transform>();
+    clickButton(*transform);
+    ASSERT_EQ(transform->target(), a);
+    EXPECT_FALSE(panel->shouldDrawItemsSelection);
+    step();
+    const auto corner = transform->markers()[Transform::MARKER_SCALE_XY];
+    EXPECT_DOUBLE_EQ(corner.x, 20 + 30 + 5);
+    EXPECT_DOUBLE_EQ(corner.y, 20 + 30 + 5);
+    // The tool's pointer is the middle of its cursor image, half the image from the mouse.
+    const double off = transform->cursor->width() / 2.0;
+    gesture(corner.x - off, corner.y - off, corner.x - off + 30, corner.y - off - 20);
+    EXPECT_NEAR(a->scale->x(), 4, 1e-9);
+    EXPECT_NEAR(a->scale->y(), -1, 1e-9);
+    EXPECT_FALSE(transform->actionHappening());
+
+    a->scale->set(1, 1);
+    a->updateHitbox();
+    step();
+    const auto rotateHandle = transform->markers()[Transform::MARKER_ROTATE];
+    // Dragging the top-left handle a quarter turn about the sprite's centre turns it 90 degrees.
+    const double cx = a->x + a->get_width() / 2, cy = a->y + a->get_height() / 2;
+    const double dx = rotateHandle.x - cx, dy = rotateHandle.y - cy;
+    gesture(rotateHandle.x - off, rotateHandle.y - off, cx - dy - off, cy + dx - off);
+    EXPECT_NEAR(a->angle, 90, 2);  // the pointer is read in whole pixels
+    EXPECT_EQ(Transform::getCursorNameByMarker(7), "");
+
+    // The target is held weakly: once the game lets it go, the tool has none.
+    clickButton(*panel->getTool<Pointer>());
+    gesture(500, 400, 500, 400);
+    state->remove(a, true);
+    a.reset();
+    EXPECT_EQ(transform->target(), nullptr);
+    step();
+}
+
+TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {
+    clickButton(*panel->getTool<Pointer>());
+    gesture(5, 5, 110, 110);
+    panel->selectedItems->add(inner);  // a group in the selection is skipped
+    stage->sendKey(true, 46, 0);
+    stage->sendKey(false, 46, 0);
+    step();
+    step();
+    EXPECT_FALSE(a->exists);
+    EXPECT_FALSE(b->exists);
+    EXPECT_TRUE(inner->exists);
+    EXPECT_EQ(panel->selectedItems->members->size(), 0u);
+    EXPECT_EQ(inner->members->size(), 1u);  // plain Delete only kills
+
+    gesture(305, 305, 305, 305);
+    stage->sendKey(true, 16, 0);
+    stage->sendKey(true, 46, 0);
+    stage->sendKey(false, 46, 0);
+    step();
+    step();
+    stage->sendKey(false, 16, 0);
+    EXPECT_FALSE(c->exists);
+    EXPECT_EQ(state->members->size(), 2u);  // c spliced out of the screen
+}
+
+TEST_F(InteractionTest, NothingRunsWhileTheDebuggerIsHidden) {
+    VxG::debugger->set_visible(false);
+    EXPECT_FALSE(panel->isActive());
+    panel->setActiveTool(panel->getTool<Pointer>());
+    gesture(5, 5, 110, 110);
+    EXPECT_EQ(panel->selectedItems->members->size(), 0u);
+}
+
+TEST_F(InteractionTest, ListenersEndWithThePanel) {
+    panel->destroy();
+    debuggerRoot->removeChild(panel.get());
+    std::weak_ptr<Interaction> gone = panel;
+    panel.reset();
+    EXPECT_TRUE(gone.expired());
+    // Input after the panel is gone reaches no listener of it (the sanitizer build checks).
+    stage->sendKey(true, 46, 0);
+    gesture(5, 5, 110, 110);
+}
+
+TEST_F(InteractionTest, AKeyReleaseIsJustPressedOnTheSecondUpdate) {
+    stage->sendKey(true, 65, 0);
+    stage->sendKey(false, 65, 0);
+    EXPECT_FALSE(panel->keyPressed(65));
+    EXPECT_FALSE(panel->keyJustPressed(65));
+    panel->update();
+    EXPECT_TRUE(panel->keyJustPressed(65));
+    panel->update();
+    EXPECT_FALSE(panel->keyJustPressed(65));
+    EXPECT_FALSE(panel->keyJustPressed(66));  // never released
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "DebugStage.h"
+#include "engine/debug/DebuggerUtil.h"
+#include "engine/debug/TooltipOverlay.h"
+#include "platform/runtime/IntMath.h"
+
+using vx::debug::Tooltip;
+using vx::debug::TooltipOverlay;
+
+namespace {
+
+class TooltipTest : public debugTest::DebugStage {
+protected:
+    void SetUp() override {
+        DebugStage::SetUp();
+        container = std::make_shared<platform::Sprite>();
+        stage->addChild(container);
+        Tooltip::init(container);
+        owner = std::make_shared<platform::Sprite>();
+        owner->graphics().beginFill(0xFF0000);
+        owner->graphics().drawRect(0, 0, 40, 20);
+        owner->setX(600);
+        owner->setY(200);
+        stage->addChild(owner);
+    }
+    std::shared_ptr<platform::Sprite> container, owner;
+};
+
+TEST_F(TooltipTest, FitsTheTextOrTakesAFixedSize) {
+    auto box = std::make_shared<TooltipOverlay>(nullptr, "Pointer");
+    const auto& text = *box->textField();
+    EXPECT_EQ(box->boxWidth(), platform::toInt32(text.textWidth() + 8));
+    EXPECT_EQ(box->boxHeight(), platform::toInt32(text.textHeight() + 8));
+    box->resize(100, 0);
+    EXPECT_EQ(box->boxWidth(), 108);
+    box->resize(-50.7, 20);
+    EXPECT_EQ(box->boxWidth(), 58);
+    EXPECT_EQ(box->boxHeight(), 28);
+}
+
+TEST_F(TooltipTest, ShowsOnHoverInsideTheStageAndHidesOnLeave) {
+    auto box = Tooltip::add(owner, "Mover (Shift)");
+    EXPECT_FALSE(box->visible());
+    move(620, 210);  // over the owner near the right edge
+    ASSERT_TRUE(box->visible());
+    EXPECT_DOUBLE_EQ(box->x() + box->width(), 640);
+    EXPECT_DOUBLE_EQ(box->y(), 220);
+    move(625, 212);  // a second hover does not move it
+    EXPECT_DOUBLE_EQ(box->y(), 220);
+    move(10, 10);
+    EXPECT_FALSE(box->visible());
+    box->reposition(-30, -5);
+    EXPECT_DOUBLE_EQ(box->x(), 0);
+    EXPECT_DOUBLE_EQ(box->y(), 0);
+}
+
+TEST_F(TooltipTest, RemoveTakesTheFirstBoxOfTheOwner) {
+    auto first = Tooltip::add(owner, "one");
+    auto second = Tooltip::add(owner, "two");
+    EXPECT_TRUE(Tooltip::remove(owner));
+    EXPECT_FALSE(first->owner());
+    EXPECT_EQ(second->owner(), owner);
+    EXPECT_TRUE(Tooltip::remove(owner));
+    EXPECT_FALSE(Tooltip::remove(owner));
+}
+
+TEST_F(TooltipTest, ABoxOutlivesItsOwnerSafely) {
+    auto box = Tooltip::add(owner, "gone");
+    stage->removeChild(owner.get());
+    owner.reset();
+    EXPECT_FALSE(box->owner());
+    move(100, 100);
+}
+
+TEST(DebuggerUtil, TextFieldTakesTheColoursAlpha) {
+    auto clear = vx::debug::DebuggerUtil::createTextField(0, 0, 0x00FFFFFF);
+    EXPECT_DOUBLE_EQ(clear->alpha(), 0);
+    auto red = vx::debug::DebuggerUtil::createTextField(3, 4, 0x80FF0000, 14);
+    EXPECT_NEAR(red->alpha(), 128 / 255.0, 1e-3);
+    EXPECT_EQ(red->defaultTextFormat().color, 0xFF0000u);
+    EXPECT_EQ(red->defaultTextFormat().size, 14);
+    EXPECT_EQ(red->x(), 3);
+    EXPECT_FALSE(red->selectable());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "DebugStage.h"
+#include "engine/debug/DebuggerIcons.h"
+#include "engine/debug/LogStyle.h"
+#include "engine/debug/Watch.h"
+#include "platform/assets/EmbeddedResources.h"
+#include "platform/bitmap/Png.h"
+
+using vx::debug::Window;
+
+namespace {
+
+class WindowTest : public debugTest::DebugStage {
+protected:
+    std::shared_ptr<Window> open(double x, double y, double w, double h,
+                                 std::optional<platform::Rectangle> bounds = std::nullopt) {
+        auto window = std::make_shared<Window>("Panel", nullptr, w, h, true, bounds);
+        window->setVisible(true);
+        stage->addChild(window);
+        window->reposition(x, y);
+        frame();
+        return window;
+    }
+};
+
+TEST_F(WindowTest, SizesAreAbsoluteTruncatedAndClamped) {
+    struct Case {
+        double w, h;
+        int expectW, expectH;
+    } cases[] = {{-300, 200.9, 300, 200}, {10, 10, 50, 30}, {800, 900, 400, 300}};
+    auto window = open(0, 0, 100, 100, platform::Rectangle{0, 0, 400, 300});
+    for (const Case& c : cases) {
+        window->resize(c.w, c.h);
+        EXPECT_EQ(window->windowWidth(), c.expectW) << c.w;
+        EXPECT_EQ(window->windowHeight(), c.expectH) << c.h;
+    }
+}
+
+TEST_F(WindowTest, DragsByTheTitleBarAndStaysInBounds) {
+    auto window = open(100, 100, 200, 120, platform::Rectangle{0, 0, 640, 480});
+    press(110, 105);
+    EXPECT_TRUE(window->dragging());
+    move(160, 205);
+    move(600, 300);  // keeps following once the pointer leaves the window
+    EXPECT_DOUBLE_EQ(window->x(), 440);  // bounds right - width
+    EXPECT_DOUBLE_EQ(window->y(), 295);
+    release(600, 300);
+    move(10, 10);
+    EXPECT_FALSE(window->dragging());
+    EXPECT_DOUBLE_EQ(window->x(), 440);
+}
+
+TEST_F(WindowTest, ResizesByTheHandleAndNotByTheBody) {
+    auto window = open(50, 50, 200, 120);
+    press(120, 120);  // body: neither drag nor resize
+    EXPECT_FALSE(window->dragging());
+    EXPECT_FALSE(window->resizing());
+    release(120, 120);
+    press(247, 167);  // the grip in the lower right corner
+    EXPECT_TRUE(window->resizing());
+    move(297, 187);
+    release(297, 187);
+    EXPECT_EQ(window->windowWidth(), 250);
+    EXPECT_EQ(window->windowHeight(), 140);
+    EXPECT_DOUBLE_EQ(window->x(), 50);
+}
+
+TEST_F(WindowTest, VisibilityIsKeptInTheStore) {
+    {
+        auto first = open(0, 0, 100, 100);
+        auto second = open(0, 0, 100, 100);
+        EXPECT_EQ(second->id(), 1);
+        second->setVisible(false);
+    }
+    restart();
+    auto first = std::make_shared<Window>("A");
+    auto second = std::make_shared<Window>("B");
+    EXPECT_TRUE(first->visible());
+    EXPECT_FALSE(second->visible());
+    // Past the ten saved slots a window starts hidden until it is shown once.
+    std::vector<std::shared_ptr<Window>> more;
+    for (int i = 2; i <= 10; ++i) more.push_back(std::make_shared<Window>("W"));
+    EXPECT_FALSE(more.back()->visible());
+    more.back()->setVisible(true);
+    EXPECT_TRUE(vx::VxG::save->data.get("windowSettings").at(10).asBool());
+    // A closable window has no slot.
+    auto closable = std::make_shared<Window>("C", nullptr, 0, 0, true, std::nullopt, true);
+    EXPECT_EQ(closable->id(), -1);
+    EXPECT_EQ(Window::WINDOW_AMOUNT, 11);
+}
+
+TEST_F(WindowTest, StageListenersEndWithTheWindow) {
+    std::weak_ptr<Window> gone;
+    {
+        auto window = open(0, 0, 100, 100);
+        gone = window;
+        EXPECT_TRUE(stage->hasEventListener("mouseMove"));
+        stage->removeChild(window.get());
+    }
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(stage->hasEventListener("mouseMove"));
+    EXPECT_FALSE(stage->hasEventListener("mouseUp"));
+    move(20, 20);  // no listener left to reach the freed window
+}
+
+TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
+    for (const char* name : vx::debug::kAllIconResources) {
+        auto bytes = platform::EmbeddedResources::find(name);
+        ASSERT_TRUE(bytes) << name;
+        auto image = platform::decodePng(bytes->data(), bytes->size());
+        ASSERT_TRUE(image) << name;
+        EXPECT_GE(image->width(), 8) << name;
+        EXPECT_LE(image->width(), 12) << name;
+    }
+    EXPECT_EQ(vx::debug::GraphicCloseButton().width(), 8);
+    EXPECT_EQ(vx::debug::GraphicWindowHandle().height(), 10);
+    EXPECT_EQ(vx::debug::GraphicVx().width(), 12);
+}
+
+TEST_F(WindowTest, ATrackerIsAPlainRememberedWindow) {
+    auto tracker = std::make_shared<vx::debug::Tracker>("Tracker");
+    EXPECT_EQ(tracker->id(), 0);
+    EXPECT_EQ(tracker->windowWidth(), 0);
+    tracker->resize(10, 10);
+    EXPECT_EQ(tracker->windowWidth(), 50);
+    EXPECT_EQ((vx::debug::TrackerProfile{"VxSprite", std::nullopt, std::nullopt}.toString()),
+              "(variables: null | extensions: null)");
+}
+
+TEST(LogStyle, SharedStylesAndDefaults) {
+    using vx::debug::LogStyle;
+    LogStyle plain;
+    EXPECT_EQ(plain.prefix, LogStyle::NORMAL.prefix);
+    EXPECT_EQ(plain.color, LogStyle::NORMAL.color);
+    EXPECT_EQ(LogStyle::CONSOLE.prefix, "> ");
+    EXPECT_EQ(LogStyle::WARNING.errorSound, "vx/sounds/beep");
+    EXPECT_TRUE(LogStyle::ERROR.openConsole);
+    EXPECT_FALSE(LogStyle::NOTICE.errorSound);
+}
+
+}  // namespace
