@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engine_sprite/BenchEngine.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
-#include "engine/core/VxG.h"
-#include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"
@@ -19,27 +19,21 @@
 
 namespace {
 
+using benchsupport::kHeight;
+using benchsupport::kWidth;
 using vx::VxG;
 using vx::VxSprite;
-
-constexpr int kWidth = 1280, kHeight = 720;
 
 // A fresh engine in tile mode, its default camera on a stage, and N sprites cut from
 // one 256 x 256 atlas of 16 x 16 tiles, moving in different directions.
 struct Scene {
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(kWidth, kHeight);
     std::vector<std::shared_ptr<VxSprite>> sprites;
+    // The same sprites as members of one group, as a game state holds them.
+    std::shared_ptr<vx::VxTypedGroup<VxSprite>> group = std::make_shared<vx::VxTypedGroup<VxSprite>>();
 
     explicit Scene(int count) {
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = kWidth;
-        VxG::initialHeight = VxG::height = kHeight;
-        VxG::initialZoom = 1;
-        VxG::updateFramerate = 120;
-        VxG::scaleMode->onMeasure(kWidth, kHeight);
-        VxG::cameras->reset();
+        benchsupport::startTileEngine();
         stage->addChild(VxG::camera->flashSprite);
         auto atlas = vx::BitmapCache::instance().create(256, 256, 0xFF4080C0, true, std::string("bench-atlas"));
         sprites.reserve(count);
@@ -48,21 +42,27 @@ struct Scene {
             s->loadGraphic(atlas, true, 16, 16);
             s->animation->set_frameIndex(i % 256);
             s->velocity->set((i % 7 - 3) * 20, (i % 5 - 2) * 20);
+            group->add(s);
             sprites.push_back(std::move(s));
         }
     }
     ~Scene() {
-        for (auto& s : sprites) s->destroy();
-        VxG::resetForTests();
-        vx::BitmapCache::instance().reset();
+        group->destroy();
+        benchsupport::stopEngine();
     }
 
-    void frame(platform::Renderer& renderer) {
-        for (auto& s : sprites) s->update(1.0 / 120);
+    void frame(platform::Renderer& renderer, bool throughGroup = false) {
+        if (throughGroup)
+            group->update(1.0 / 120);
+        else
+            for (auto& s : sprites) s->update(1.0 / 120);
         VxG::cameras->update(1.0 / 120);
         vx::VxDrawBaseItem::drawCalls = 0;
         VxG::cameras->lock();
-        for (auto& s : sprites) s->draw();
+        if (throughGroup)
+            group->draw();
+        else
+            for (auto& s : sprites) s->draw();
         VxG::cameras->render();
         VxG::cameras->unlock();
         renderer.render(*stage);
@@ -83,6 +83,15 @@ void BM_SpritesRecording(benchmark::State& state) {
     report(state, count);
 }
 BENCHMARK(BM_SpritesRecording)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SpritesInGroupRecording(benchmark::State& state) {
+    int count = static_cast<int>(state.range(0));
+    Scene scene(count);
+    platform::RecordingRenderer renderer;
+    for (auto _ : state) scene.frame(renderer, true);
+    report(state, count);
+}
+BENCHMARK(BM_SpritesInGroupRecording)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // An offscreen GL 3.3 window for the whole run; null when none can be made.
 SDL_Window* glWindow() {
@@ -108,8 +117,11 @@ void BM_SpritesGl(benchmark::State& state) {
     int count = static_cast<int>(state.range(0));
     Scene scene(count);
     platform::GlRenderer renderer;
+    uint64_t bytesBefore = renderer.vertexBytes();
     for (auto _ : state) scene.frame(renderer);
     report(state, count);
+    state.counters["vertex_bytes_per_sprite"] =
+        double(renderer.vertexBytes() - bytesBefore) / (double(state.iterations()) * count);
 }
 BENCHMARK(BM_SpritesGl)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -40,8 +40,9 @@ void VxEffectSprite::draw() {
     VxSprite::draw();
 }
 
-VxPoint::Ptr VxEffectSprite::getScreenPosition(VxPoint::Ptr point, std::shared_ptr<VxCamera> camera) const {
-    auto position = VxSprite::getScreenPosition(std::move(point), std::move(camera));
+VxPoint::Ptr VxEffectSprite::getScreenPosition(const VxPoint::Ptr& point,
+                                               const std::shared_ptr<VxCamera>& camera) const {
+    auto position = VxSprite::getScreenPosition(point, camera);
     if (_effectOffset) position->add(_effectOffset->x(), _effectOffset->y());
     return position;
 }

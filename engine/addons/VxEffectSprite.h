@@ -24,7 +24,8 @@ public:
 
     void update(double elapsed) override;
     void draw() override;
-    VxPoint::Ptr getScreenPosition(VxPoint::Ptr point = nullptr, std::shared_ptr<VxCamera> camera = nullptr) const override;
+    VxPoint::Ptr getScreenPosition(const VxPoint::Ptr& point = nullptr,
+                                   const std::shared_ptr<VxCamera>& camera = nullptr) const override;
     void destroy() override;
 
     // The sum of the active effects' offsets in the last draw.

@@ -365,11 +365,6 @@ bool VxCamera::set_visible(bool value) {
     return VxBasic::set_visible(value);
 }
 
-bool VxCamera::containsPoint(const VxPoint& point, double Width, double Height) const {
-    return point.x() + Width > viewOffsetX && point.x() < viewOffsetWidth && point.y() + Height > viewOffsetY &&
-           point.y() < viewOffsetHeight;
-}
-
 VxCamera& VxCamera::copyFrom(const VxCamera& camera) {
     setScrollBounds(camera.minScrollX, camera.maxScrollX, camera.minScrollY, camera.maxScrollY);
     target = camera.target;

@@ -133,7 +133,12 @@ public:
     bool set_antialiasing(bool value);
     double set_followLerp(double value);
     // Strictly right of viewOffsetX / below viewOffsetY, strictly left of the far edges.
-    bool containsPoint(const VxPoint& point, double width = 0, double height = 0) const;
+    bool containsPoint(const VxPoint& point, double width = 0, double height = 0) const {
+        return containsPoint(point.x(), point.y(), width, height);
+    }
+    bool containsPoint(double x, double y, double width, double height) const {
+        return x + width > viewOffsetX && x < viewOffsetWidth && y + height > viewOffsetY && y < viewOffsetHeight;
+    }
     VxCamera& copyFrom(const VxCamera& camera);
     void onResize();
     VxPoint& transformPoint(VxPoint& point) const { return point; }
@@ -208,6 +213,9 @@ private:
     void build();
     // Links an item on top of this camera's stack.
     void pushItem(VxDrawBaseItem& item);
+    // Whether the batch on top of the stack takes a quad with these settings (its graphic aside).
+    bool headTilesTake(bool colored, bool hasColorOffsets, const BlendPtr& blend, bool smoothing,
+                       const std::shared_ptr<VxGraphicsShader>& shader) const;
     // Shake offsets of this step, added to the root sprite's position.
     void applyShake();
 

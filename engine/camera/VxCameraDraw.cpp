@@ -20,7 +20,19 @@ void VxCamera::drawPixels(const std::shared_ptr<VxFrame>& frame, const std::shar
     if (!frame || !frame->frame || destroyed_) return;
     bool colored = transform && transform->hasRGBMultiplier();
     bool hasOffsets = transform && transform->hasRGBAOffset();
-    startQuadBatch(frame->parent(), colored, hasOffsets, blend, smoothing, shader).addQuad(*frame, matrix, transform);
+    // Most quads join the batch on top, whose graphic is compared without locking the frame's.
+    if (headTilesTake(colored, hasOffsets, blend, smoothing, shader) && frame->isPartOf(_headTiles->graphics))
+        _headTiles->addQuad(*frame, matrix, transform);
+    else
+        startQuadBatch(frame->parent(), colored, hasOffsets, blend, smoothing, shader).addQuad(*frame, matrix, transform);
+}
+
+bool VxCamera::headTilesTake(bool colored, bool hasColorOffsets, const BlendPtr& blend, bool smoothing,
+                             const std::shared_ptr<VxGraphicsShader>& shader) const {
+    return _currentDrawItem && _currentDrawItem->type == VxDrawItemType::TILES && _headTiles->colored == colored &&
+           _headTiles->hasColorOffsets == hasColorOffsets &&
+           _headTiles->blending == VxDrawBaseItem::blendToInt(blend) && sameBlend(_headTiles->blend, blend) &&
+           _headTiles->antialiasing == smoothing && _headTiles->shader == shader;
 }
 
 void VxCamera::copyPixels(const std::shared_ptr<VxFrame>& frame, const std::shared_ptr<platform::BitmapData>& pixels,
@@ -48,10 +60,7 @@ VxDrawQuadsItem& VxCamera::startQuadBatch(const std::shared_ptr<VxGraphic>& grap
                                           bool hasColorOffsets, BlendPtr blend, bool smoothing,
                                           const std::shared_ptr<VxGraphicsShader>& shader) {
     int blending = VxDrawBaseItem::blendToInt(blend);
-    if (_currentDrawItem && _currentDrawItem->type == VxDrawItemType::TILES && _headTiles->graphics == graphic &&
-        _headTiles->colored == colored && _headTiles->hasColorOffsets == hasColorOffsets &&
-        _headTiles->blending == blending && sameBlend(_headTiles->blend, blend) &&
-        _headTiles->antialiasing == smoothing && _headTiles->shader == shader)
+    if (headTilesTake(colored, hasColorOffsets, blend, smoothing, shader) && _headTiles->graphics == graphic)
         return *_headTiles;
     VxDrawQuadsItem* item = VxDrawItemStorage::takeQuads();
     item->graphics = graphic;

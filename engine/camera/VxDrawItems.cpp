@@ -1,5 +1,6 @@
 #include "engine/camera/VxDrawItems.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera/VxCamera.h"
@@ -56,10 +57,10 @@ void VxDrawQuadsItem::reset() {
 
 void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
     const VxRect& r = *frame.frame;
-    rects.insert(rects.end(), {r.x, r.y, r.width, r.height});
-    transforms.insert(transforms.end(), {m.a, m.b, m.c, m.d, m.tx, m.ty});
+    for (double v : {r.x, r.y, r.width, r.height}) rects.push_back(v);
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) transforms.push_back(v);
     double a = t ? t->alphaMultiplier : 1;
-    alphas.insert(alphas.end(), VERTICES_PER_QUAD, a);
+    for (int i = 0; i < VERTICES_PER_QUAD; ++i) alphas.push_back(a);
     if (!colored && !hasColorOffsets) return;
     if (!colorMultipliers) colorMultipliers.emplace();
     if (!colorOffsets) colorOffsets.emplace();
@@ -81,22 +82,24 @@ void VxDrawQuadsItem::render(VxCamera& camera) {
     platform::Shader& s = shader             ? static_cast<platform::Shader&>(*shader)
                           : graphics->shader ? static_cast<platform::Shader&>(*graphics->shader)
                                              : defaultShader();
-    if (auto* input = s.input("bitmap")) {
+    // The batch's values go into a copy of the shader's; the shader itself is left as it was.
+    platform::ShaderState state = s.state();
+    if (auto* input = state.input("bitmap")) {
         input->input = graphics->bitmap();
         input->filter = camera.antialiasing || antialiasing ? platform::ShaderFilter::LINEAR
                                                             : platform::ShaderFilter::NEAREST;
     }
-    if (auto* p = s.parameter("alpha")) p->value = alphas;
+    if (auto* p = state.parameter("alpha")) p->value = alphas;
     bool transformed = colored || hasColorOffsets;
     if (transformed) {
-        if (auto* p = s.parameter("colorMultiplier")) p->value = *colorMultipliers;
-        if (auto* p = s.parameter("colorOffset")) p->value = *colorOffsets;
+        if (auto* p = state.parameter("colorMultiplier")) p->value = *colorMultipliers;
+        if (auto* p = state.parameter("colorOffset")) p->value = *colorOffsets;
     }
-    setParameterValue(s.parameter("hasTransform"), true);
-    setParameterValue(s.parameter("hasColorTransform"), transformed);
+    setParameterValue(state.parameter("hasTransform"), true);
+    setParameterValue(state.parameter("hasColorTransform"), transformed);
     auto& g = camera.canvas->graphics();
     g.overrideBlendMode(blend);
-    g.beginShaderFill(s);
+    g.beginShaderFill(std::move(state));
     g.drawQuads(rects, {}, transforms);
     VxDrawBaseItem::render(camera);
 }

@@ -16,23 +16,35 @@ bool VxObject::defaultPixelPerfectPosition = false;
 double VxObject::SEPARATE_BIAS = 4;
 
 VxObject::VxObject(double X, double Y, double width, double height)
-    : x(X), y(Y), width_(width), height_(height), _point(VxPoint::get()), _rect(VxRect::get()) {
+    : x(X), y(Y), width_(width), height_(height) {
     VxObject::initVars();
 }
 
+// The object's own points come in one block, next to each other in memory.
 void VxObject::initVars() {
     vxType = VxType::OBJECT;
-    last = VxPoint::get(x, y);
-    scrollFactor = VxPoint::get(1, 1);
+    auto points = VxPoint::block<7>();
+    last = std::move(points[0]);
+    last->set(x, y);
+    scrollFactor = std::move(points[1]);
+    scrollFactor->set(1, 1);
+    _point = std::move(points[2]);
     pixelPerfectPosition = defaultPixelPerfectPosition;
-    initMotionVars();
+    setMotionVars(std::move(points[3]), std::move(points[4]), std::move(points[5]), std::move(points[6]));
 }
 
-void VxObject::initMotionVars() {
-    velocity = VxPoint::get(0, 0);
-    acceleration = VxPoint::get(0, 0);
-    drag = VxPoint::get(0, 0);
-    maxVelocity = VxPoint::get(10000, 10000);
+void VxObject::initMotionVars() { setMotionVars(VxPoint::get(), VxPoint::get(), VxPoint::get(), VxPoint::get()); }
+
+void VxObject::setMotionVars(VxPoint::Ptr velocityPoint, VxPoint::Ptr accelerationPoint, VxPoint::Ptr dragPoint,
+                             VxPoint::Ptr maxVelocityPoint) {
+    velocity = std::move(velocityPoint);
+    velocity->set(0, 0);
+    acceleration = std::move(accelerationPoint);
+    acceleration->set(0, 0);
+    drag = std::move(dragPoint);
+    drag->set(0, 0);
+    maxVelocity = std::move(maxVelocityPoint);
+    maxVelocity->set(10000, 10000);
 }
 
 void VxObject::reset(double X, double Y) {
@@ -91,9 +103,9 @@ VxRect::Ptr VxObject::getHitbox(VxRect::Ptr rect) const {
     return rect;
 }
 
-VxPoint::Ptr VxObject::getScreenPosition(VxPoint::Ptr point, std::shared_ptr<VxCamera> camera) const {
-    if (!point) point = VxPoint::get();
-    if (!camera) camera = VxG::camera;
+VxPoint::Ptr VxObject::getScreenPosition(const VxPoint::Ptr& into, const std::shared_ptr<VxCamera>& on) const {
+    VxPoint::Ptr point = into ? into : VxPoint::get();
+    const VxCamera* camera = on ? on.get() : VxG::camera.get();
     point->set(x, y);
     if (pixelPerfectPosition) point->floor();
     double fx = scrollFactor ? scrollFactor->x() : 1, fy = scrollFactor ? scrollFactor->y() : 1;
@@ -102,7 +114,8 @@ VxPoint::Ptr VxObject::getScreenPosition(VxPoint::Ptr point, std::shared_ptr<VxC
 }
 
 VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
-    if (!_rect) return VxRect::get();  // destroyed
+    if (!_point) return VxRect::get();  // destroyed
+    if (!_rect) _rect = VxRect::get();
     getScreenPosition(_point, camera);
     _rect->set(_point->x(), _point->y(), get_width(), get_height());
     if (camera) _rect->copyFromFlash(camera->transformRect(_rect->copyToFlash()));
@@ -110,17 +123,17 @@ VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
     return _rect;
 }
 
-bool VxObject::isOnScreen(std::shared_ptr<VxCamera> camera) {
-    if (!camera) camera = VxG::camera;
+bool VxObject::isOnScreen(const std::shared_ptr<VxCamera>& on) {
+    const std::shared_ptr<VxCamera>& camera = on ? on : VxG::camera;
     if (!camera || !_point) return false;
     getScreenPosition(_point, camera);
     return _point->x() + get_width() > camera->viewOffsetX && _point->x() < camera->viewOffsetWidth &&
            _point->y() + get_height() > camera->viewOffsetY && _point->y() < camera->viewOffsetHeight;
 }
 
-bool VxObject::isPixelPerfectRender(std::shared_ptr<VxCamera> camera) const {
-    if (!camera) camera = VxG::camera;
+bool VxObject::isPixelPerfectRender(const std::shared_ptr<VxCamera>& on) const {
     if (pixelPerfectRender) return *pixelPerfectRender;
+    const VxCamera* camera = on ? on.get() : VxG::camera.get();
     return camera && camera->pixelPerfectRender;
 }
 

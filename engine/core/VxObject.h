@@ -80,11 +80,12 @@ public:
     VxPoint::Ptr getPosition(VxPoint::Ptr point = nullptr) const;
     VxPoint::Ptr getMidpoint(VxPoint::Ptr point = nullptr) const;
     VxRect::Ptr getHitbox(VxRect::Ptr rect = nullptr) const;
-    virtual VxPoint::Ptr getScreenPosition(VxPoint::Ptr point = nullptr, std::shared_ptr<VxCamera> camera = nullptr) const;
+    virtual VxPoint::Ptr getScreenPosition(const VxPoint::Ptr& point = nullptr,
+                                           const std::shared_ptr<VxCamera>& camera = nullptr) const;
     // The object's rectangle on the camera, in the object's scratch rectangle.
     VxRect::Ptr getBoundingBox(const std::shared_ptr<VxCamera>& camera);
-    virtual bool isOnScreen(std::shared_ptr<VxCamera> camera = nullptr);
-    bool isPixelPerfectRender(std::shared_ptr<VxCamera> camera = nullptr) const;
+    virtual bool isOnScreen(const std::shared_ptr<VxCamera>& camera = nullptr);
+    bool isPixelPerfectRender(const std::shared_ptr<VxCamera>& camera = nullptr) const;
     bool inWorldBounds() const;
     bool isTouching(int32_t direction) const { return (touching & direction) > 0; }
     bool justTouched(int32_t direction) const { return (touching & direction) > 0 && (wasTouching & direction) <= 0; }
@@ -121,13 +122,15 @@ public:
     std::string toString() const override;
 
 private:
+    void setMotionVars(VxPoint::Ptr velocityPoint, VxPoint::Ptr accelerationPoint, VxPoint::Ptr dragPoint,
+                       VxPoint::Ptr maxVelocityPoint);
     // Screen-space overlap of this object at its position with `other` on `camera`.
     bool overlapsOnScreen(const VxObject& other, const std::shared_ptr<VxCamera>& camera);
 
     double width_ = 0;
     double height_ = 0;
     VxPoint::Ptr _point;
-    VxRect::Ptr _rect;
+    VxRect::Ptr _rect;  // made by the first getBoundingBox
 };
 
 }  // namespace vx

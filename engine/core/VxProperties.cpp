@@ -133,10 +133,14 @@ void registerStatics() {
 }  // namespace
 
 void registerCoreProperties() {
-    if (Properties::isRegistered("VxObject")) return;
-    registerBasic();
-    registerObject();
-    registerStatics();
+    static platform::RegistrationMark registered;
+    if (registered.current()) return;
+    if (!Properties::isRegistered("VxObject")) {
+        registerBasic();
+        registerObject();
+        registerStatics();
+    }
+    registered.set();
 }
 
 std::shared_ptr<Object> vxgStatics() {

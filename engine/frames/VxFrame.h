@@ -34,6 +34,10 @@ public:
 
     std::shared_ptr<VxGraphic> parent() const { return parent_.lock(); }
     void set_parent(const std::shared_ptr<VxGraphic>& parent) { parent_ = parent; }
+    // Whether `graphic` is this frame's parent, without taking a reference to it.
+    bool isPartOf(const std::shared_ptr<VxGraphic>& graphic) const {
+        return !parent_.owner_before(graphic) && !graphic.owner_before(parent_);
+    }
 
     // Keeps the rectangle (it is the frame's from now on) and its texture coordinates.
     const VxRect::Ptr& set_frame(const VxRect::Ptr& value);

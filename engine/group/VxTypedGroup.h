@@ -11,6 +11,7 @@
 #include "engine/core/VxG.h"
 #include "engine/group/VxClassRef.h"
 #include "engine/group/VxGroupBase.h"
+#include "engine/group/VxMemberIndex.h"
 #include "engine/group/VxTypedGroupIterator.h"
 #include "engine/signal/VxSignal.h"
 
@@ -59,14 +60,17 @@ public:
             if (_memberRemoved) _memberRemoved->dispatch(m);
             m->destroy();
         }
-        if (static_cast<int32_t>(members->size()) > maxSize) members->resize(maxSize);
+        if (static_cast<int32_t>(members->size()) > maxSize) {
+            for (auto it = members->begin() + maxSize; it != members->end(); ++it) _index.removed(it->get());
+            members->resize(maxSize);
+        }
         length = static_cast<int32_t>(members->size());
         return maxSize;
     }
 
     Member add(const Member& object) {
         if (!object || !members) return nullptr;
-        if (indexOf(object) >= 0 || refusesItself(object)) return object;
+        if (contains(object) || refusesItself(object)) return object;
         int32_t slot = getFirstNull();
         if (slot >= 0) {
             (*members)[slot] = object;
@@ -75,13 +79,14 @@ public:
             members->push_back(object);
             ++length;
         }
+        _index.added(object.get());
         if (_memberAdded) _memberAdded->dispatch(object);
         return object;
     }
 
     Member insert(int32_t position, const Member& object) {
         if (!object || !members) return nullptr;
-        if (indexOf(object) >= 0 || refusesItself(object)) return object;
+        if (contains(object) || refusesItself(object)) return object;
         if (position >= 0 && position < length && !(*members)[position]) {
             (*members)[position] = object;
         } else {
@@ -90,6 +95,7 @@ public:
             members->insert(members->begin() + position, object);
             ++length;
         }
+        _index.added(object.get());
         if (_memberAdded) _memberAdded->dispatch(object);
         return object;
     }
@@ -124,23 +130,28 @@ public:
     }
 
     Member remove(const Member& object, bool splice = false) {
-        if (!members) return nullptr;
+        if (!members || !object || !_index.contains(object.get())) return nullptr;
         int32_t index = indexOf(object);
-        if (!object || index < 0) return nullptr;
+        if (index < 0) return nullptr;
         if (splice) {
             members->erase(members->begin() + index);
             --length;
         } else {
             (*members)[index] = nullptr;
         }
+        _index.removed(object.get());
+        _index.mayBeNullAt(index);
         if (_memberRemoved) _memberRemoved->dispatch(object);
         return object;
     }
 
     Member replace(const Member& oldObject, const Member& newObject) {
-        int32_t index = members ? indexOf(oldObject) : -1;
-        if (!oldObject || index < 0 || refusesItself(newObject)) return nullptr;
+        int32_t index = members && oldObject && _index.contains(oldObject.get()) ? indexOf(oldObject) : -1;
+        if (index < 0 || refusesItself(newObject)) return nullptr;
         (*members)[index] = newObject;
+        _index.removed(oldObject.get());
+        _index.added(newObject.get());
+        if (!newObject) _index.mayBeNullAt(index);
         if (_memberRemoved) _memberRemoved->dispatch(oldObject);
         if (_memberAdded) _memberAdded->dispatch(newObject);
         return newObject;
@@ -148,6 +159,7 @@ public:
 
     void clear() {
         length = 0;
+        _index.clear();
         if (!members) return;
         if (_memberRemoved) {
             List snapshot = *members;
@@ -158,8 +170,12 @@ public:
     }
 
     int32_t getFirstNull() const {
-        for (int32_t i = 0; i < walkLength(); ++i)
-            if (!(*members)[i]) return i;
+        for (int32_t i = _index.firstNullBound(); i < walkLength(); ++i) {
+            if ((*members)[i]) continue;
+            _index.fullBefore(i);
+            return i;
+        }
+        _index.fullBefore(walkLength());
         return -1;
     }
     Member getFirstExisting() const {
@@ -262,6 +278,7 @@ public:
         auto list = std::move(members);
         members = nullptr;
         length = 0;
+        _index.clear();
         for (auto& m : *list)
             if (m) m->destroy();
     }
@@ -269,6 +286,7 @@ public:
     // Stable sort of the slots by function(order, a, b); empty slots are compared too.
     void sort(const Compare& function, int order = -1) {
         if (!members || !function) return;
+        _index.mayBeNullAt(0);
         std::stable_sort(members->begin(), members->end(),
                          [&](const Member& a, const Member& b) { return function(order, a, b) < 0; });
     }
@@ -296,6 +314,9 @@ private:
 
     // Loops run to `length`, bounded by the list in case a member changed it from outside.
     int32_t walkLength() const { return members ? std::min<int32_t>(length, static_cast<int32_t>(members->size())) : 0; }
+
+    // The index says whether an object is in; the list, where.
+    bool contains(const Member& object) const { return _index.contains(object.get()) && indexOf(object) >= 0; }
 
     int32_t indexOf(const Member& object) const {
         auto it = std::find(members->begin(), members->end(), object);
@@ -352,6 +373,7 @@ private:
     std::shared_ptr<Signal> _memberAdded;
     std::shared_ptr<Signal> _memberRemoved;
     int32_t _marker = 0;
+    mutable VxMemberIndex _index;
 };
 
 using VxGroup = VxTypedGroup<VxBasic>;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,10 @@ public:
     static VxPool<VxPoint>& pool();
     static Ptr get(double x = 0, double y = 0);
     static Ptr weak(double x = 0, double y = 0);
+    // N points made in one allocation, each held by its own pointer; the block lives
+    // while any of them is held. They are no pool's: put() leaves them be.
+    template <std::size_t N>
+    static std::array<Ptr, N> block();
 
     // Back to the pool unless already there; a point not held by a shared_ptr is ignored.
     void put() override;
@@ -75,5 +81,13 @@ protected:
     double x_ = 0;
     double y_ = 0;
 };
+
+template <std::size_t N>
+std::array<VxPoint::Ptr, N> VxPoint::block() {
+    auto points = std::make_shared<std::array<VxPoint, N>>();
+    std::array<Ptr, N> out;
+    for (std::size_t i = 0; i < N; ++i) out[i] = Ptr(points, &(*points)[i]);
+    return out;
+}
 
 }  // namespace vx

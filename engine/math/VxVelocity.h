@@ -15,7 +15,22 @@ namespace vx {
 struct VxVelocity {
     // One axis, one step: acceleration (or else drag, toward 0 and never past it), then the
     // limit Max (0 = none).
-    static double computeVelocity(double velocity, double acceleration, double drag, double max, double elapsed);
+    // Inline: every moving object calls it three times a step.
+    static double computeVelocity(double velocity, double acceleration, double drag, double max, double elapsed) {
+        if (acceleration != 0) {
+            velocity += acceleration * elapsed;
+        } else if (drag != 0) {
+            double d = drag * elapsed;
+            if (velocity - d > 0) velocity -= d;
+            else if (velocity + d < 0) velocity += d;
+            else velocity = 0;
+        }
+        if (velocity != 0 && max != 0) {
+            if (velocity > max) velocity = max;
+            else if (velocity < -max) velocity = -max;
+        }
+        return velocity;
+    }
 
     // Angle in degrees; a new pooled point.
     static VxPoint::Ptr velocityFromAngle(double angle, double speed);

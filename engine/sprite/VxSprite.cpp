@@ -34,13 +34,16 @@ void releasePoint(VxPoint::Ptr& p) {
 }  // namespace
 
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxObject(X, Y),
-      origin(VxPoint::get()),
-      offset(VxPoint::get()),
-      scale(VxPoint::get(1, 1)),
-      simpleGraphic_(std::move(simpleGraphic)),
-      _halfSize(VxPoint::get()),
-      _point(VxPoint::get()) {}
+    : VxObject(X, Y) {
+    if (simpleGraphic) simpleGraphic_ = std::make_unique<VxGraphicAsset>(std::move(*simpleGraphic));
+    auto points = VxPoint::block<5>();
+    origin = std::move(points[0]);
+    offset = std::move(points[1]);
+    scale = std::move(points[2]);
+    scale->set(1, 1);
+    _halfSize = std::move(points[3]);
+    _point = std::move(points[4]);
+}
 
 void VxSprite::postConstruct() {
     registerSpriteClass();
@@ -92,7 +95,7 @@ VxSprite& VxSprite::loadRotatedGraphic(const VxGraphicAsset& asset, int rotation
         auto square = platform::BitmapData::create(size, size, true, 0);
         _flashRect = platform::Rectangle{static_cast<double>(Frame * size), 0, static_cast<double>(size),
                                          static_cast<double>(size)};
-        square->copyPixels(*brush, _flashRect, _flashPointZero);
+        square->copyPixels(*brush, _flashRect, {0, 0});
         brush = square;
     }
     k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");
@@ -207,11 +210,6 @@ VxPoint::Ptr VxSprite::getGraphicMidpoint(VxPoint::Ptr point) const {
 void VxSprite::resetHelpers() {
     resetFrameSize();
     resetSizeFromFrame();
-    _flashRect2.x = _flashRect2.y = 0;
-    if (graphic) {
-        _flashRect2.width = graphic->width;
-        _flashRect2.height = graphic->height;
-    }
     centerOrigin();
     if (VxG::renderBlit) {
         dirty = true;
@@ -281,7 +279,14 @@ std::shared_ptr<VxFrame> VxSprite::set_frame(std::shared_ptr<VxFrame> value) {
     }
     dirty = true;
     if (VxG::renderTile) dropFrameGraphic();
-    _frame = clipRect ? frame->clipTo(*clipRect, _frame) : frame->copyTo(_frame);
+    // An unclipped frame is drawn as it is, shared with every sprite showing it.
+    if (clipRect) {
+        _frame = frame->clipTo(*clipRect, ownedDrawnFrame());
+        ownsDrawnFrame_ = true;
+    } else {
+        _frame = frame;
+        ownsDrawnFrame_ = false;
+    }
     return frame;
 }
 
@@ -342,14 +347,18 @@ void VxSprite::setColorTransform(double rm, double gm, double bm, double am, int
 }
 
 int32_t VxSprite::set_facing(int32_t direction) {
-    if (auto it = _facingFlip.find(direction); it != _facingFlip.end()) {
-        set_flipX(it->second.x);
-        set_flipY(it->second.y);
-    }
+    if (_facingFlip)
+        if (auto it = _facingFlip->find(direction); it != _facingFlip->end()) {
+            set_flipX(it->second.x);
+            set_flipY(it->second.y);
+        }
     return facing = direction;
 }
 
-void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) { _facingFlip[direction] = FacingFlip{fx, fy}; }
+void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) {
+    if (!_facingFlip) _facingFlip = std::make_unique<std::map<int32_t, FacingFlip>>();
+    (*_facingFlip)[direction] = FacingFlip{fx, fy};
+}
 
 bool VxSprite::set_flipX(bool value) {
     dirty = dirty || value != flipX;
@@ -379,23 +388,20 @@ void VxSprite::updateAnimation(double elapsed) {
     if (animation) animation->update(elapsed);
 }
 
-bool VxSprite::isOnScreen(std::shared_ptr<VxCamera> camera) {
-    if (!camera) camera = VxG::camera;
+bool VxSprite::isOnScreen(const std::shared_ptr<VxCamera>& on) {
+    const VxCamera* camera = on ? on.get() : VxG::camera.get();
     if (!camera || destroyed_) return false;
     double minX = x - offset->x() - camera->scroll.x * scrollFactor->x();
     double minY = y - offset->y() - camera->scroll.y * scrollFactor->y();
-    if ((angle == 0 || bakedRotationAngle > 0) && scale->x() == 1 && scale->y() == 1) {
-        _point->set(minX, minY);
-        return camera->containsPoint(*_point, frameWidth, frameHeight);
-    }
+    if ((angle == 0 || bakedRotationAngle > 0) && scale->x() == 1 && scale->y() == 1)
+        return camera->containsPoint(minX, minY, frameWidth, frameHeight);
     auto radiusOf = [](double half, double pivot, double size) {
         return pivot != half ? std::max(std::abs(size - pivot), std::abs(pivot)) : half;
     };
     double rx = radiusOf(_halfSize->x(), origin->x(), frameWidth) * std::abs(scale->x());
     double ry = radiusOf(_halfSize->y(), origin->y(), frameHeight) * std::abs(scale->y());
     double radius = std::max(rx, ry) * SQUARE_ROOT_OF_TWO;
-    _point->set(minX + origin->x() - radius, minY + origin->y() - radius);
-    return camera->containsPoint(*_point, radius * 2, radius * 2);
+    return camera->containsPoint(minX + origin->x() - radius, minY + origin->y() - radius, radius * 2, radius * 2);
 }
 
 bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCamera> camera) {
@@ -405,12 +411,10 @@ bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCa
     if (!camera || destroyed_) return false;
     getScreenPosition(_point, camera);
     _point->subtract(offset->x(), offset->y());
-    _flashPoint.x = px - camera->scroll.x - _point->x();
-    _flashPoint.y = py - camera->scroll.y - _point->y();
-    if (_flashPoint.x < 0 || _flashPoint.x > frameWidth || _flashPoint.y < 0 || _flashPoint.y > frameHeight)
-        return false;
+    const double fx = px - camera->scroll.x - _point->x(), fy = py - camera->scroll.y - _point->y();
+    if (fx < 0 || fx > frameWidth || fy < 0 || fy > frameHeight) return false;
     auto pixels = updateFramePixels();
-    int ix = platform::toInt32(_flashPoint.x), iy = platform::toInt32(_flashPoint.y);
+    int ix = platform::toInt32(fx), iy = platform::toInt32(fy);
     // The far edges pass the bounds test but lie outside the frame: they read as 0.
     bool inside = pixels && ix < frameWidth && iy < frameHeight;
     uint32_t pixel = inside ? pixels->getPixel32(ix, iy) : 0;
@@ -440,7 +444,7 @@ void VxSprite::destroy() {
     framePixels = nullptr;
     blend = std::nullopt;
     set_frames(nullptr);
-    if (_frame) _frame->destroy();
+    if (_frame && ownsDrawnFrame_) _frame->destroy();
     _frame = nullptr;
     dropFrameGraphic();
     shader = nullptr;

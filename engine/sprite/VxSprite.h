@@ -126,7 +126,7 @@ public:
 
     void update(double elapsed) override;
     void updateAnimation(double elapsed);
-    bool isOnScreen(std::shared_ptr<VxCamera> camera = nullptr) override;
+    bool isOnScreen(const std::shared_ptr<VxCamera>& camera = nullptr) override;
     // Reads outside the frame give false (no pixel is read there).
     virtual bool pixelsOverlapPoint(VxPoint& point, int mask = 0xFF, std::shared_ptr<VxCamera> camera = nullptr);
     // Null when nothing changed and no positions were asked for; throws without a graphic.
@@ -179,19 +179,21 @@ private:
         bool x = false, y = false;
     };
 
-    std::optional<VxGraphicAsset> simpleGraphic_;
+    // The graphic given to the constructor, loaded by postConstruct.
+    std::unique_ptr<VxGraphicAsset> simpleGraphic_;
     std::shared_ptr<VxFrame> _frame;
+    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
+    bool ownsDrawnFrame_ = false;
+    std::shared_ptr<VxFrame> ownedDrawnFrame() const { return ownsDrawnFrame_ ? _frame : nullptr; }
     std::shared_ptr<VxGraphic> _frameGraphic;
-    platform::Point _flashPoint;
     platform::Rectangle _flashRect;
-    platform::Rectangle _flashRect2;
-    platform::Point _flashPointZero;
     VxPoint::Ptr _halfSize;
     VxPoint::Ptr _point;
     double _sinAngle = 0;
     double _cosAngle = 1;
     bool _angleChanged = true;
-    std::map<int32_t, FacingFlip> _facingFlip;
+    // Made by the first setFacingFlip.
+    std::unique_ptr<std::map<int32_t, FacingFlip>> _facingFlip;
     bool destroyed_ = false;
 
     // Drops the frame-pixel graphic (tile mode).

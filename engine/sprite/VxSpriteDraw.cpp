@@ -12,6 +12,10 @@
 
 namespace vx {
 
+namespace {
+const platform::Point kOrigin{0, 0};
+}  // namespace
+
 void VxSprite::checkEmptyFrame() {
     if (!_frame) loadGraphic(DEFAULT_GRAPHIC);
 }
@@ -21,7 +25,7 @@ void VxSprite::draw() {
     checkEmptyFrame();
     if (!_frame || alpha == 0 || _frame->type == VxFrame::EMPTY) return;
     if (dirty) calcFrame(useFramePixels);
-    auto cameras = get_cameras();
+    const VxCameraList& cameras = _cameras ? _cameras : VxCamera::_defaultCameras;
     if (!cameras) return;
     for (const auto& camera : *cameras) {
         if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
@@ -44,20 +48,19 @@ bool VxSprite::isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera) const
 
 void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
     if (isPixelPerfectRender(camera)) _point->floor();
-    _flashPoint = _point->copyToFlash();
-    camera->copyPixels(_frame, framePixels, _flashRect, _flashPoint, &colorTransform, blend, antialiasing);
+    camera->copyPixels(_frame, framePixels, _flashRect, _point->copyToFlash(), &colorTransform, blend, antialiasing);
 }
 
 // The frame's own flip is combined here and again by VxFrame::prepareMatrix, so a flip
 // carried by an atlas frame cancels out and does not show. Kept on purpose: it is the
 // drawing rule the game's atlases are made for.
 bool VxSprite::checkFlipX() const {
-    const auto& anim = animation ? animation->get_curAnim() : nullptr;
+    const VxAnimation* anim = animation ? animation->get_curAnim().get() : nullptr;
     return (flipX != (_frame && _frame->flipX)) != (anim && anim->flipX);
 }
 
 bool VxSprite::checkFlipY() const {
-    const auto& anim = animation ? animation->get_curAnim() : nullptr;
+    const VxAnimation* anim = animation ? animation->get_curAnim().get() : nullptr;
     return (flipY != (_frame && _frame->flipY)) != (anim && anim->flipY);
 }
 
@@ -77,8 +80,7 @@ void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
         updateTrig();
         if (angle != 0) _matrix.rotateWithTrig(_cosAngle, _sinAngle);
     }
-    _point->add(origin->x(), origin->y());
-    _matrix.translate(_point->x(), _point->y());
+    _matrix.translate(_point->x() + origin->x(), _point->y() + origin->y());
     if (isPixelPerfectRender(camera)) {
         _matrix.tx = std::floor(_matrix.tx);
         _matrix.ty = std::floor(_matrix.ty);
@@ -109,15 +111,18 @@ VxSprite::BitmapPtr VxSprite::updateFramePixels() {
     }
     bool fx = checkFlipX(), fy = checkFlipY();
     if (!fx && !fy && _frame->type == VxFrame::REGULAR)
-        framePixels = _frame->paint(framePixels, &_flashPointZero, false, true);
+        framePixels = _frame->paint(framePixels, &kOrigin, false, true);
     else
-        framePixels = _frame->paintRotatedAndFlipped(framePixels, &_flashPointZero, 0, fx, fy, false, true);
+        framePixels = _frame->paintRotatedAndFlipped(framePixels, &kOrigin, 0, fx, fy, false, true);
     if (framePixels && useColorTransform) framePixels->colorTransform(_flashRect, colorTransform);
     if (VxG::renderTile && useFramePixels && framePixels) {
         dropFrameGraphic();
         _frameGraphic = VxGraphic::fromBitmapData(framePixels, false, std::nullopt, false);
         if (auto image = _frameGraphic ? _frameGraphic->get_imageFrame() : nullptr)
-            if (auto whole = image->get_frame()) _frame = whole->copyTo(_frame);
+            if (auto whole = image->get_frame()) {
+                _frame = whole->copyTo(ownedDrawnFrame());
+                ownsDrawnFrame_ = true;
+            }
     }
     dirty = false;
     return framePixels;
@@ -154,12 +159,8 @@ void VxSprite::stamp(VxSprite& brush, int X, int Y) {
     auto& target = *graphic->bitmap();
     double fx = frame->frame ? frame->frame->x : 0, fy = frame->frame ? frame->frame->y : 0;
     if (isSimpleRenderBlit()) {
-        _flashPoint = platform::Point{X + fx, Y + fy};
-        _flashRect2.width = source->width();
-        _flashRect2.height = source->height();
-        target.copyPixels(*source, _flashRect2, _flashPoint, nullptr, nullptr, true);
-        _flashRect2.width = target.width();
-        _flashRect2.height = target.height();
+        platform::Rectangle whole{0, 0, static_cast<double>(source->width()), static_cast<double>(source->height())};
+        target.copyPixels(*source, whole, platform::Point{X + fx, Y + fy}, nullptr, nullptr, true);
     } else {
         _matrix.identity();
         _matrix.translate(-brush.origin->x(), -brush.origin->y());

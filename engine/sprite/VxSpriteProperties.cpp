@@ -49,7 +49,10 @@ void registerPointRef() {
 }  // namespace
 
 void registerSpriteClass() {
-    if (Properties::isRegistered("VxSprite")) return;
+    static platform::RegistrationMark registered;
+    if (registered.current()) return;
+    if (Properties::isRegistered("VxSprite")) return registered.set();
+    registered.set();
     registerCoreProperties();
     registerPointRef();
     Properties::registerClass("VxSprite", "VxObject");

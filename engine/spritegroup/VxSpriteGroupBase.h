@@ -94,7 +94,7 @@ public:
     void draw() override;
     void kill() override;
     void revive() override;
-    bool isOnScreen(std::shared_ptr<VxCamera> camera = nullptr) override;
+    bool isOnScreen(const std::shared_ptr<VxCamera>& camera = nullptr) override;
     bool overlapsPoint(VxPoint& point, bool inScreenSpace = false, std::shared_ptr<VxCamera> camera = nullptr) override;
     bool pixelsOverlapPoint(VxPoint& point, int mask = 0xFF, std::shared_ptr<VxCamera> camera = nullptr) override;
     std::optional<std::vector<VxPoint::Ptr>> replaceColor(uint32_t color, uint32_t newColor,

@@ -29,7 +29,7 @@ bool VxSpriteGroupBase::anyShownMember(const Test& test) const {
     return false;
 }
 
-bool VxSpriteGroupBase::isOnScreen(std::shared_ptr<VxCamera> camera) {
+bool VxSpriteGroupBase::isOnScreen(const std::shared_ptr<VxCamera>& camera) {
     return anyShownMember([&](VxSprite& s) { return s.isOnScreen(camera); });
 }
 

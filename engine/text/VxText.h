@@ -112,6 +112,7 @@ private:
     void applyFormats(platform::TextFormat& format, bool useBorderColor);
     void copyTextWithOffset(double x, double y);
     void drawTextFieldTo(platform::BitmapData& target);
+    void copyTextFieldTo(platform::BitmapData& target);
     static void copyTextFormat(const platform::TextFormat& from, platform::TextFormat& to, bool withAlign = true);
     platform::BitmapData* pixelsOfGraphic() const;
 

@@ -46,7 +46,11 @@ void VxText::regenGraphic() {
         applyBorderStyle();
         applyBorderTransparency();
         applyFormats(_formatAdjusted, false);
-        drawTextFieldTo(*pixelsOfGraphic());
+        // Alone on the cleared bitmap, the text is copied: blending it over nothing gives the same pixels.
+        if (borderStyle == VxTextBorderStyle::NONE && !_hasBorderAlpha)
+            copyTextFieldTo(*pixelsOfGraphic());
+        else
+            drawTextFieldTo(*pixelsOfGraphic());
     }
     _regen = false;
     resetFrame();
@@ -133,6 +137,10 @@ void VxText::copyTextWithOffset(double x, double y) {
 
 void VxText::drawTextFieldTo(platform::BitmapData& target) {
     if (auto rendered = textField->renderedBitmap()) target.draw(*rendered, &_textMatrix);
+}
+
+void VxText::copyTextFieldTo(platform::BitmapData& target) {
+    if (auto rendered = textField->renderedBitmap()) target.copyPixels(*rendered, rendered->rect(), {0, 0});
 }
 
 void VxText::copyTextFormat(const platform::TextFormat& from, platform::TextFormat& to, bool withAlign) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "platform/bitmap/PixelMath.h"
 
@@ -66,9 +67,12 @@ public:
         stride_ = w;
     }
     uint32_t operator()(int64_t x, int64_t y) const {
-        uint32_t p = pixels_[size_t(y - y0_) * stride_ + size_t(x - x0_)];
+        uint32_t p = *at(x, y);
         return opaque_ ? (p | 0xFF000000u) : p;
     }
+    // The stored pixels from (x, y) on along the row; alpha as stored.
+    const uint32_t* at(int64_t x, int64_t y) const { return pixels_ + size_t(y - y0_) * stride_ + size_t(x - x0_); }
+    bool opaque() const { return opaque_; }
 
 private:
     const uint32_t* pixels_;
@@ -83,7 +87,12 @@ private:
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent), id_(nextId++) {
     checkSize(width_, height_);
-    pixels_.assign(size_t(width_) * size_t(height_), fixAlpha(fillColor));
+    // Transparent black is the zeroing of a fresh vector, which is a memset.
+    const uint32_t fill = fixAlpha(fillColor);
+    if (fill == 0)
+        pixels_.resize(size_t(width_) * size_t(height_));
+    else
+        pixels_.assign(size_t(width_) * size_t(height_), fill);
 }
 
 std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool transparent, uint32_t fillColor) {
@@ -184,7 +193,12 @@ void BitmapData::fillRect(const Rectangle& r, uint32_t argb) {
     IntRect c = clipToBounds(r);
     if (c.w == 0) return;
     uint32_t v = fixAlpha(argb);
-    for (int y = c.y; y < c.y + c.h; ++y) std::fill_n(&at(c.x, y), c.w, v);
+    for (int y = c.y; y < c.y + c.h; ++y) {
+        if (v == 0)
+            std::memset(&at(c.x, y), 0, size_t(c.w) * sizeof(uint32_t));
+        else
+            std::fill_n(&at(c.x, y), c.w, v);
+    }
     touch();
 }
 
@@ -194,6 +208,21 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
     if (r.empty()) return;
     int64_t ax = alphaPoint ? pixel::toPixel(alphaPoint->x) : 0, ay = alphaPoint ? pixel::toPixel(alphaPoint->y) : 0;
     SourceReader read(src, *this, r);
+    if (!alphaBitmap && !mergeAlpha) {
+        // A plain copy, row by row: opaque source or destination sets alpha to 0xFF.
+        uint32_t opaqueAlpha = read.opaque() || !transparent_ ? 0xFF000000u : 0;
+        for (int64_t j = r.top; j < r.bottom; ++j) {
+            const uint32_t* from = read.at(r.sx + r.left, r.sy + j);
+            uint32_t* to = &at(int(r.dx + r.left), int(r.dy + j));
+            size_t n = size_t(r.right - r.left);
+            if (opaqueAlpha == 0)
+                std::memcpy(to, from, n * sizeof(uint32_t));
+            else
+                for (size_t i = 0; i < n; ++i) to[i] = from[i] | opaqueAlpha;
+        }
+        touch();
+        return;
+    }
     for (int64_t j = r.top; j < r.bottom; ++j)
         for (int64_t i = r.left; i < r.right; ++i) {
             uint32_t s = read(r.sx + i, r.sy + j);

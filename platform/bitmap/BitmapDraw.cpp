@@ -65,20 +65,37 @@ void BitmapData::draw(const BitmapData& src, const Matrix* matrix, const ColorTr
     }
     bool opaque = !src.transparent_;
     bool colour = ct && !ct->isIdentity();
+    // A move by whole pixels reads the source directly; plain source-over keeps the
+    // destination under a clear pixel and takes an opaque one as it is.
+    bool wholeMove = !smoothing && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::floor(m.tx) &&
+                     m.ty == std::floor(m.ty) && std::abs(m.tx) < 1e9 && std::abs(m.ty) < 1e9;
+    bool over = blend == BlendMode::NORMAL;
+    long moveX = wholeMove ? long(m.tx) : 0, moveY = wholeMove ? long(m.ty) : 0;
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x) {
-            double u = inverse.transformX(x + 0.5, y + 0.5), v = inverse.transformY(x + 0.5, y + 0.5);
-            if (!(u >= 0 && v >= 0 && u < src.width_ && v < src.height_)) continue;
             uint32_t s;
-            if (smoothing) {
-                s = sampleBilinear(from, src.width_, src.height_, opaque, u, v);
-            } else {
+            if (wholeMove) {
+                long u = x - moveX, v = y - moveY;
+                if (u < 0 || v < 0 || u >= src.width_ || v >= src.height_) continue;
                 s = from[size_t(v) * size_t(src.width_) + size_t(u)];
                 if (opaque) s |= 0xFF000000u;
+            } else {
+                double u = inverse.transformX(x + 0.5, y + 0.5), v = inverse.transformY(x + 0.5, y + 0.5);
+                if (!(u >= 0 && v >= 0 && u < src.width_ && v < src.height_)) continue;
+                if (smoothing) {
+                    s = sampleBilinear(from, src.width_, src.height_, opaque, u, v);
+                } else {
+                    s = from[size_t(v) * size_t(src.width_) + size_t(u)];
+                    if (opaque) s |= 0xFF000000u;
+                }
             }
             if (colour) s = pixel::transformColor(s, *ct);
             uint32_t& d = at(x, y);
-            d = fixAlpha(pixel::blend(s, d, blend));
+            uint32_t sa = pixel::alpha(s);
+            if (over && (sa == 0 || sa == 255))
+                d = fixAlpha(sa == 0 ? d : s);
+            else
+                d = fixAlpha(pixel::blend(s, d, blend));
         }
     }
     touch();

@@ -148,6 +148,8 @@ void GlRenderer::drawSolid(const Rectangle& rect, const Matrix& matrix, const st
     ++drawCalls_;
 }
 
+uint64_t GlRenderer::vertexBytes() const { return meshes_ ? meshes_->vertexBytes() : 0; }
+
 void GlRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) {
     if (destroyed_ || !bitmap || !bitmap->data()) return;
     Mesh mesh = rectMesh(0, 0, bitmap->width(), bitmap->height());

@@ -38,6 +38,8 @@ public:
     void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
     // Content draw calls issued by the last render (clip masks not counted).
     size_t drawCalls() const { return drawCalls_; }
+    // Bytes of vertex data sent to GL since the renderer was made.
+    uint64_t vertexBytes() const;
     const ProgramCache& programs() const { return programs_; }
     const TextureCache* textures() const { return textures_.get(); }
     // Releases every GL object; later renders draw nothing. Safe to call twice.

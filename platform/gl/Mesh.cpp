@@ -15,13 +15,28 @@ void addQuadIndices(Mesh& mesh, uint32_t first) {
     for (uint32_t corner : kQuadCorners) mesh.indices.push_back(first + corner);
 }
 
-// Values of a shader attribute for the kept quads, 4 vertices each.
+// Whether every kept quad's vertices carry the first vertex's value in full.
+bool sameForEveryVertex(const std::vector<double>& value, size_t width, const std::vector<size_t>& keptQuads) {
+    for (size_t q : keptQuads) {
+        if ((q + 1) * 4 * width > value.size()) return false;
+        for (size_t i = q * 4 * width; i < (q + 1) * 4 * width; ++i)
+            if (value[i] != value[i % width]) return false;
+    }
+    return true;
+}
+
+// Values of a shader attribute for the kept quads, 4 vertices each. A value shared by
+// every vertex (or none at all: zeros) is kept once.
 MeshAttribute shaderAttribute(const ShaderParameter& parameter, const std::vector<size_t>& keptQuads) {
     MeshAttribute out{parameter.name, std::max(parameter.components, 1), {}};
     size_t width = size_t(out.components);
     const std::vector<double>& value = parameter.value;
-    if (value.size() == width) {
-        out.values.assign(value.begin(), value.end());
+    if (value.empty()) {
+        out.values.assign(width, 0.0f);
+        return out;
+    }
+    if (value.size() == width || sameForEveryVertex(value, width, keptQuads)) {
+        out.values.assign(value.begin(), value.begin() + long(width));
         return out;
     }
     out.values.reserve(keptQuads.size() * 4 * width);
@@ -57,6 +72,10 @@ Mesh quadsMesh(const gfx::DrawQuads& quads, const ShaderState& shader, int textu
     std::vector<size_t> kept;
     double tw = std::max(textureWidth, 1), th = std::max(textureHeight, 1);
     size_t count = quads.count();
+    position.values.reserve(count * 8);
+    uv.values.reserve(count * 8);
+    mesh.indices.reserve(count * 6);
+    kept.reserve(count);
     for (size_t q = 0; q < count; ++q) {
         const double* r = quads.rect(q);
         if (!r) continue;
@@ -72,6 +91,7 @@ Mesh quadsMesh(const gfx::DrawQuads& quads, const ShaderState& shader, int textu
         kept.push_back(q);
     }
     mesh.vertexCount = kept.size() * 4;
+    mesh.quadIndices = true;
     mesh.attributes.push_back(std::move(position));
     mesh.attributes.push_back(std::move(uv));
     for (const ShaderParameter& parameter : shader.parameters)
@@ -127,6 +147,7 @@ Mesh trianglesMesh(const gfx::DrawTriangles& triangles, const gfx::BeginBitmapFi
 Mesh rectMesh(double x, double y, double width, double height) {
     Mesh mesh;
     mesh.vertexCount = 4;
+    mesh.quadIndices = true;
     mesh.attributes.push_back({kPositionAttribute, 2,
                                {float(x), float(y), float(x + width), float(y), float(x + width), float(y + height),
                                 float(x), float(y + height)}});

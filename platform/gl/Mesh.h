@@ -27,6 +27,8 @@ struct Mesh {
     size_t vertexCount = 0;
     std::vector<MeshAttribute> attributes;
     std::vector<uint32_t> indices;
+    // The indices are quads' corners 0 1 2 2 3 0, 4 vertices per quad, in order.
+    bool quadIndices = false;
 
     const MeshAttribute* attribute(const std::string& name) const;
 };

@@ -10,6 +10,7 @@ MeshBuffer::MeshBuffer() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
+    glGenBuffers(1, &quadEbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     glBindVertexArray(0);
@@ -19,6 +20,19 @@ MeshBuffer::~MeshBuffer() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
+    glDeleteBuffers(1, &quadEbo_);
+}
+
+void MeshBuffer::bindQuadIndices(size_t quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
+    if (quads <= quadCapacity_) return;
+    quadCapacity_ = std::max(quads, quadCapacity_ * 2);
+    std::vector<uint32_t> indices;
+    indices.reserve(quadCapacity_ * 6);
+    for (uint32_t first = 0; first < quadCapacity_ * 4; first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
@@ -37,6 +51,7 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
         scratch_.resize(scratch_.size() + (needed - copied), 0.0f);
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    vertexBytes_ += scratch_.size() * sizeof(float);
     for (const auto& [name, location] : program.activeAttributes()) {
         const MeshAttribute* attribute = mesh.attribute(name);
         auto placed = std::find_if(offsets.begin(), offsets.end(), [&](const auto& o) { return o.first == attribute; });
@@ -52,8 +67,13 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
             for (int i = 0; i < std::min(attribute->components, 4); ++i) value[i] = attribute->values[size_t(i)];
         glVertexAttrib4fv(GLuint(location), value);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
-                 GL_STREAM_DRAW);
+    if (mesh.quadIndices) {
+        bindQuadIndices(mesh.indices.size() / 6);
+    } else {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
+                     mesh.indices.data(), GL_STREAM_DRAW);
+    }
     glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 

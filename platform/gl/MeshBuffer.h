@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/gl/GlApi.h"
@@ -21,9 +22,16 @@ public:
     // (0, 0, 0, 1).
     void draw(GlProgram& program, const Mesh& mesh);
     void bind() const { glBindVertexArray(vao_); }
+    // Bytes of vertex data sent since the buffer was made.
+    uint64_t vertexBytes() const { return vertexBytes_; }
 
 private:
-    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+    // Binds an index buffer of at least `quads` quads' corners, grown only when too short.
+    void bindQuadIndices(size_t quads);
+
+    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, quadEbo_ = 0;
+    size_t quadCapacity_ = 0;
+    uint64_t vertexBytes_ = 0;
     std::vector<float> scratch_;
 };
 

@@ -59,6 +59,7 @@ void RecordingRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginS
         draw.bitmap = input->input;
         draw.smoothing = input->filter == ShaderFilter::LINEAR;
     }
+    draw.quads.reserve(quads.count());
     for (size_t q = 0; q < quads.count(); ++q) {
         const double* r = quads.rect(q);
         if (!r) continue;

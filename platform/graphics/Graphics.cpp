@@ -32,8 +32,10 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix*
     record(std::move(fill));
 }
 
-void Graphics::beginShaderFill(const Shader& shader, const Matrix* matrix) {
-    gfx::BeginShaderFill fill{shader.state(), std::nullopt};
+void Graphics::beginShaderFill(const Shader& shader, const Matrix* matrix) { beginShaderFill(shader.state(), matrix); }
+
+void Graphics::beginShaderFill(ShaderState state, const Matrix* matrix) {
+    gfx::BeginShaderFill fill{std::move(state), std::nullopt};
     if (matrix) fill.matrix = *matrix;
     record(std::move(fill));
 }

@@ -113,6 +113,8 @@ public:
     void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix* matrix = nullptr, bool repeat = true,
                          bool smooth = false);
     void beginShaderFill(const Shader& shader, const Matrix* matrix = nullptr);
+    // A fill with these values, taken as they are.
+    void beginShaderFill(ShaderState state, const Matrix* matrix = nullptr);
     void endFill();
 
     // A NaN thickness turns lines off.

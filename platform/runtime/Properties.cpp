@@ -115,11 +115,18 @@ std::vector<std::string> Properties::names(std::string_view cls) {
     return out;
 }
 
+namespace {
+std::atomic<uint64_t> tableClears{0};
+}  // namespace
+
 void Properties::clear() {
     Registry& r = registry();
     std::lock_guard<std::mutex> guard(r.lock);
     r.classes.clear();
+    tableClears.fetch_add(1, std::memory_order_release);
 }
+
+uint64_t Properties::clears() { return tableClears.load(std::memory_order_acquire); }
 
 Dynamic getProperty(Object& obj, std::string_view path) {
     if (path.find('.') == std::string_view::npos) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +54,18 @@ public:
     static std::vector<std::string> names(std::string_view cls);
     // Drops every table (for tests).
     static void clear();
+    // How many times the tables were dropped.
+    static uint64_t clears();
+};
+
+// Remembers, without a lookup, that a registration ran since the tables were last dropped.
+class RegistrationMark {
+public:
+    bool current() const { return mark_.load(std::memory_order_acquire) == Properties::clears() + 1; }
+    void set() { mark_.store(Properties::clears() + 1, std::memory_order_release); }
+
+private:
+    std::atomic<uint64_t> mark_{0};
 };
 
 // Dotted paths ("scale.x"): every part but the last is read as a value holding an

@@ -10,6 +10,8 @@ namespace {
 // Source-over of colour `rgb` at alpha `a` (0..255) onto a straight-alpha pixel.
 uint32_t blendOver(uint32_t dst, uint32_t rgb, uint32_t a) {
     if (a == 0) return dst;
+    // Full coverage, or nothing under it: the general formula gives the colour itself.
+    if (a == 255 || dst == 0) return (a << 24) | (rgb & 0xFFFFFF);
     uint32_t da = dst >> 24;
     uint32_t outA255 = a * 255 + da * (255 - a);  // alpha * 255
     if (outA255 == 0) return 0;

@@ -1,6 +1,7 @@
 #include "tests/engine_camera/CameraFixture.h"
 
 #include "engine/camera/VxDrawItems.h"
+#include "engine/camera/VxGraphicsShader.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxImageFrame.h"
 
@@ -209,4 +210,23 @@ TEST_F(DrawStackTest, TrianglesOutsideTheViewAreCulledButTheItemStarts) {
     VxDrawBaseItem::drawCalls = 0;
     cam->render();
     EXPECT_EQ(VxDrawBaseItem::drawCalls, 1);
+}
+
+// Each fill carries its own batch's values; the shader the batches share keeps none, so
+// an uncoloured batch after a coloured one carries no colours of it.
+TEST_F(DrawStackTest, FillsCarryTheirBatchValuesAndLeaveTheSharedShaderAsItWas) {
+    auto shader = std::make_shared<vx::VxGraphicsShader>();
+    graphics[0]->shader = shader;
+    auto cam = camera();
+    run(*cam, {{0, tint(0.5, 0.25)}, {1}, {0}});
+    auto fills = commandsOf<gfx::BeginShaderFill>(cam->canvas->graphics());
+    ASSERT_EQ(fills.size(), 3u);
+    EXPECT_EQ(fills[0].shader.parameter("alpha")->value, std::vector<double>(4, 0.25));
+    EXPECT_EQ(fills[0].shader.parameter("colorMultiplier")->value.size(), 16u);
+    EXPECT_EQ(fills[2].shader.parameter("alpha")->value, std::vector<double>(4, 1));
+    EXPECT_TRUE(fills[2].shader.parameter("colorMultiplier")->value.empty());
+    EXPECT_EQ(fills[2].shader.input("bitmap")->input, graphics[0]->bitmap());
+    EXPECT_TRUE(shader->parameter("alpha")->value.empty());
+    EXPECT_TRUE(shader->parameter("colorMultiplier")->value.empty());
+    EXPECT_EQ(shader->input("bitmap")->input, nullptr);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/VxCamera.h"
@@ -99,6 +100,47 @@ TEST_F(VxTypedGroupTest, InsertAndReplace) {
     EXPECT_EQ(g.replace(d, c), c);
     EXPECT_EQ(events, (std::vector<std::string>{"removed", "added"}));
     EXPECT_EQ(g.replace(d, c), nullptr);
+}
+
+// Membership and empty slots stay right through every change that moves or empties slots.
+TEST_F(VxTypedGroupTest, AddSeesMembershipAndEmptySlotsAfterEveryChange) {
+    Group g;
+    std::vector<std::shared_ptr<Item>> items;
+    for (int i = 0; i < 6; ++i) items.push_back(std::make_shared<Item>(i));
+    for (auto& item : items) g.add(item);
+    auto fresh = [] { return std::make_shared<Item>(); };
+
+    g.remove(items[4]);
+    g.remove(items[1], true);  // spliced: the empty slot moves from 4 to 3
+    auto x = fresh();
+    g.add(x);
+    EXPECT_EQ(slots(g), (std::vector<Item*>{items[0].get(), items[2].get(), items[3].get(), x.get(), items[5].get()}));
+
+    g.replace(items[2], nullptr);  // an empty slot before the ones seen full
+    auto y = fresh();
+    g.add(y);
+    EXPECT_EQ((*g.members)[1], y);
+    EXPECT_EQ(g.add(items[2]), items[2]);
+    EXPECT_EQ(g.length, 6) << "a replaced member can come back";
+
+    g.remove(items[0]);
+    g.sort([](int, const std::shared_ptr<Item>& a, const std::shared_ptr<Item>& b) { return !a ? 1 : !b ? -1 : 0; });
+    EXPECT_EQ(g.getFirstNull(), 5) << "sorting moved the empty slot last";
+
+    g.replace(items[3], y);  // y now sits twice; one removal leaves it a member
+    g.remove(y);
+    EXPECT_EQ(g.add(y), y);
+    EXPECT_EQ(std::count((*g.members).begin(), (*g.members).end(), y), 1);
+    EXPECT_EQ(g.length, 6);
+
+    g.clear();
+    EXPECT_EQ(g.add(items[0]), items[0]);
+    EXPECT_EQ(g.length, 1) << "a cleared group takes its old members again";
+    g.add(items[1]);
+    g.set_maxSize(1);
+    g.set_maxSize(0);
+    g.add(items[1]);
+    EXPECT_EQ(slots(g), (std::vector<Item*>{items[0].get(), items[1].get()}));
 }
 
 TEST_F(VxTypedGroupTest, Queries) {

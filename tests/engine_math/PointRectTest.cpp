@@ -21,6 +21,25 @@ protected:
     }
 };
 
+// Points of one block stay out of the pool and live as long as any one of them is held.
+TEST_F(PooledTest, BlockPointsAreNoPoolsAndOutliveTheirSiblings) {
+    std::weak_ptr<VxPoint> first;
+    VxPoint::Ptr kept;
+    {
+        auto points = VxPoint::block<3>();
+        first = points[0];
+        points[1]->set(4, 5);
+        for (auto& p : points) p->put();
+        EXPECT_EQ(VxPoint::pool().length(), 0);
+        kept = points[1];
+    }
+    EXPECT_FALSE(first.expired()) << "one held point keeps the block";
+    EXPECT_EQ(kept->x(), 4);
+    EXPECT_EQ(kept->y(), 5);
+    kept.reset();
+    EXPECT_TRUE(first.expired());
+}
+
 TEST_F(PooledTest, PointPoolIsLastInFirstOutAndPutIsIdempotent) {
     auto p = VxPoint::get(1, 2);
     EXPECT_FALSE(p->_inPool);

@@ -222,6 +222,18 @@ TEST_F(SpriteTest, CloneSharesFramesButNotPlacement) {
     EXPECT_TRUE(copy->animation->getByName("run"));
 }
 
+// Sprites skip the registry lookup once registered, but register again after the tables are dropped.
+TEST_F(SpriteTest, PropertiesComeBackAfterTheTablesAreDropped) {
+    sized(1, 1);
+    platform::Properties::clear();
+    EXPECT_EQ(platform::Properties::find("VxSprite", "alpha"), nullptr);
+    auto s = sized(10, 10);
+    EXPECT_NE(platform::Properties::find("VxSprite", "alpha"), nullptr);
+    EXPECT_NE(platform::Properties::find("VxObject", "x"), nullptr);
+    EXPECT_TRUE(platform::setProperty(*s, "scale.x", platform::Dynamic(2.0)));
+    EXPECT_EQ(s->scale->x(), 2);
+}
+
 TEST_F(SpriteTest, PropertiesByNameGoThroughTheSetters) {
     auto s = sized(10, 10);
     EXPECT_TRUE(platform::setProperty(*s, "alpha", platform::Dynamic(3.0)));
@@ -289,4 +301,28 @@ TEST_F(SpriteTest, FrameSizesFromAtlasesFollowTheIntegerRule) {
         EXPECT_EQ(s->frameWidth, platform::toInt32(width)) << name;
     }
     EXPECT_EQ(s->frameHeight, -7);
+}
+
+// Sprites draw the atlas's own frame unless clipped; clipping and destroying touch
+// only their own copy, never the frame other sprites show.
+TEST_F(SpriteTest, SharedFramesSurviveTheClippingAndDestructionOfOneSprite) {
+    auto graphic = vx::BitmapCache::instance().create(32, 16, 0xFF00FF00, false, std::string("shared-tiles"));
+    auto a = VxSprite::create(), b = VxSprite::create();
+    a->loadGraphic(graphic, true, 16, 16);
+    b->loadGraphic(graphic, true, 16, 16);
+    EXPECT_EQ(a->drawnFrame(), a->frame);
+    EXPECT_EQ(a->frame, b->frame);
+    auto shared = a->frame;
+
+    a->set_clipRect(VxRect::get(0, 0, 5, 5));
+    EXPECT_NE(a->drawnFrame(), shared);
+    EXPECT_EQ(shared->frame->width, 16);
+    a->animation->set_frameIndex(1);
+    EXPECT_EQ(a->drawnFrame()->frame->width, 5);
+    EXPECT_EQ(shared->frame->width, 16);
+
+    a->destroy();
+    b->destroy();
+    EXPECT_FALSE(shared->destroyed());
+    EXPECT_EQ(shared->frame->width, 16);
 }

@@ -161,3 +161,23 @@ TEST_F(TextTest, FontAssetIdsBecomeTheirFamilyNames) {
     platform::Assets::reset();
     fs::remove_all(root);
 }
+
+// A text without a border is copied onto its cleared bitmap: the pixels are those of
+// the field's rendering blended over transparency, edges of partial alpha included.
+TEST_F(TextTest, PlainTextPixelsAreTheFieldBlendedOverNothing) {
+    for (const char* s : {"Score: 1234", "Wj,!", "a"}) {
+        auto t = text(s, 0, 24);
+        auto& drawn = pixels(*t);
+        auto rendered = t->textField->renderedBitmap();
+        auto expected = platform::BitmapData::create(drawn.width(), drawn.height(), true, 0);
+        expected->draw(*rendered);
+        int partial = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                uint32_t p = drawn.getPixel32(x, y);
+                ASSERT_EQ(p, expected->getPixel32(x, y)) << s << " at " << x << ", " << y;
+                partial += (p >> 24) != 0 && (p >> 24) != 255;
+            }
+        EXPECT_GT(partial, 0) << s << ": edges of partial alpha are compared too";
+    }
+}

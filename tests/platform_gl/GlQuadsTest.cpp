@@ -164,5 +164,27 @@ TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5), 0));
 }
 
+// Quads send their corners and texture coordinates; per-vertex values go too only when
+// they differ between vertices. The picture is the same either way.
+TEST_F(GlQuadsTest, QuadsSendPerVertexValuesOnlyWhenTheyDiffer) {
+    struct Case {
+        QuadColour first, second;
+        bool hasColorTransform;
+        uint64_t bytesPerQuad;
+    } cases[] = {
+        {kOpaqueOffset, kOpaqueOffset, false, 64},  // 4 corners x (x, y, u, v) floats
+        {kTinted, kOpaqueOffset, false, 64 + 16 + 64 + 64},  // alpha and both colour vectors differ
+        {kTinted, kTinted, true, 64},
+    };
+    for (const Case& c : cases) {
+        drawQuads(c.first, c.second, true, c.hasColorTransform);
+        uint64_t before = renderer->vertexBytes();
+        auto picture = frame();
+        EXPECT_EQ((renderer->vertexBytes() - before) / 2, c.bytesPerQuad);
+        EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5),
+                            expectedOverBlack(texture->getPixel32(0, 0), c.first, true, c.hasColorTransform)));
+    }
+}
+
 }  // namespace
 }  // namespace platform::test

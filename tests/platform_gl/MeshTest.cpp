@@ -35,6 +35,36 @@ TEST(QuadsMesh, PlacesCornersAndSkipsQuadsWithoutARect) {
     EXPECT_EQ(mesh.attribute("openfl_Alpha"), nullptr);  // the renderer's own
 }
 
+// A value every vertex shares, or no value at all, is sent once instead of per vertex.
+TEST(QuadsMesh, SharedAndMissingAttributeValuesAreSentOnce) {
+    gfx::DrawQuads quads;
+    quads.rects = {0, 0, 1, 1};
+    quads.indices = {0, 0};
+    quads.transforms = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 5, 5};
+    struct Case {
+        std::vector<double> value;
+        int components;
+        bool constant;
+        std::vector<float> values;
+    } cases[] = {
+        {std::vector<double>(8, 0.5), 1, true, {0.5}},
+        {{}, 4, true, {0, 0, 0, 0}},
+        {{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2}, 2, true, {1, 2}},
+        {{1, 1, 1, 1, 1, 1, 1, 0.5}, 1, false, {1, 1, 1, 1, 1, 1, 1, 0.5}},
+        {{1, 1, 1, 1, 1, 1}, 1, false, {1, 1, 1, 1, 1, 1, 0, 0}},  // short: the rest are 0
+    };
+    for (const Case& c : cases) {
+        ShaderState shader;
+        shader.parameters = {{"alpha", "float", ShaderValueKind::FLOAT, c.components, true, c.value}};
+        Mesh mesh = quadsMesh(quads, shader, 1, 1);
+        const MeshAttribute* alpha = mesh.attribute("alpha");
+        ASSERT_NE(alpha, nullptr);
+        EXPECT_EQ(alpha->constant(), c.constant) << c.value.size();
+        EXPECT_EQ(alpha->values, c.values) << c.value.size();
+        EXPECT_TRUE(mesh.quadIndices);
+    }
+}
+
 TEST(TrianglesMesh, DropsBadIndicesAndReadsUvtStrides) {
     gfx::DrawTriangles triangles;
     triangles.vertices = {0, 0, 10, 0, 0, 10};
