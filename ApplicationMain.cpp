@@ -22,6 +22,7 @@
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
+#include "sourceQRV/menus/TitleState.h"
 
 extern "C" const std::uint8_t vexo_embedded_table[];
 extern "C" const std::uint8_t vexo_embedded_table_end[];
@@ -39,19 +40,13 @@ void preloadLibraries() {
     }
 }
 
-// The first screen until the game's own screens exist: runs the loop and shows nothing.
-class EmptyState : public vx::VxState {
-public:
-    std::string className() const override { return "EmptyState"; }
-};
-
 // Runs once the application has started: puts the engine's game object on the stage.
 void startGame(platform::Stage& stage) {
     preloadLibraries();
-    platform::Factory::add("EmptyState", [] { return std::make_shared<EmptyState>(); });
+    platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
     platform::harnessHooks().currentScreen = vx::currentScreenName;
     vx::VxGameConfig config;
-    config.initialState = [] { return std::make_shared<EmptyState>(); };
+    config.initialState = [] { return std::make_shared<game::TitleState>(); };
     config.seed = platform::harnessHooks().seed;
     vx::startGame(stage, stage, config);
 }
