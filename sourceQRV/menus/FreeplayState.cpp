@@ -7,6 +7,7 @@
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/util/AsciiCase.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "sourceQRV/chart/Song.h"
@@ -26,10 +27,6 @@ using vx::VxG;
 
 namespace {
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 std::vector<std::string> splitFields(const std::string& line) {
     std::vector<std::string> fields;
@@ -127,7 +124,7 @@ void FreeplayState::update(double elapsed) {
 
 void FreeplayState::accept() {
     const auto& song = songs[std::size_t(curSelected)];
-    const std::string name = lower(song.songName);
+    const std::string name = vx::toLowerAscii(song.songName);
     const std::string chartName = Highscore::formatSong(name, curDifficulty);
     vx::trace(chartName);
     try {
@@ -152,7 +149,7 @@ void FreeplayState::changeSelection(int32_t change) {
     if (curSelected >= count) curSelected = 0;
     const auto& song = songs[std::size_t(curSelected)];
     intendedScore = Highscore::getScore(song.songName, curDifficulty);
-    if (VxG::sound) VxG::sound->playMusic(Paths::inst(lower(song.songName)), 0);
+    if (VxG::sound) VxG::sound->playMusic(Paths::inst(vx::toLowerAscii(song.songName)), 0);
     for (const auto& icon : iconArray) icon->set_alpha(0.6);
     iconArray[std::size_t(curSelected)]->set_alpha(1);
     int32_t i = 0;

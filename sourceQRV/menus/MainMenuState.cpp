@@ -107,8 +107,8 @@ void MainMenuState::create() {
 
 void MainMenuState::accept() {
     if (optionShit[std::size_t(curSelected)] == "donate") {
-        const auto configured = GameSave::get("donateUrl").asString();
-        VxG::openURL(configured.empty() ? defaultDonateUrl : configured);
+        const auto configured = GameSave::get("donateUrl");
+        VxG::openURL(configured.isString() && !configured.asString().empty() ? configured.asString() : defaultDonateUrl);
         return;
     }
     selectedSomethin = true;

@@ -8,6 +8,7 @@
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/util/AsciiCase.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/tween/VxTween.h"
 #include "platform/runtime/IntMath.h"
@@ -29,15 +30,7 @@ using vx::VxG;
 namespace {
 constexpr std::size_t kWeeks = 8;
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 template <class T>
 std::shared_ptr<T> memberAt(const vx::VxTypedGroup<T>& group, int32_t index) {
@@ -166,7 +159,7 @@ void StoryMenuState::buildDifficultySelector(const std::shared_ptr<vx::VxFramesC
 void StoryMenuState::update(double elapsed) {
     lerpScore = approachScore(lerpScore, intendedScore, 0.5);
     scoreText->set_text("WEEK SCORE:" + std::to_string(lerpScore));
-    txtWeekTitle->set_text(upper(weekNames[std::size_t(curWeek)]));
+    txtWeekTitle->set_text(vx::toUpperAscii(weekNames[std::size_t(curWeek)]));
     txtWeekTitle->set_x(VxG::width - (txtWeekTitle->get_width() + 10));
     difficultySelectors->visible = isUnlocked(curWeek);
     for (const auto& lock : *grpLocks->members)
@@ -231,7 +224,7 @@ void StoryMenuState::updateText() {
         if (auto slot = memberAt(*grpWeekCharacters, k)) slot->setCharacter(characters[std::size_t(k)]);
     std::string tracks = "Tracks\n";
     for (const auto& song : weekData[std::size_t(curWeek)]) tracks += "\n" + song;
-    txtTracklist->set_text(upper(tracks));
+    txtTracklist->set_text(vx::toUpperAscii(tracks));
     txtTracklist->screenCenter(vx::VxAxes::X);
     txtTracklist->set_x(txtTracklist->x - VxG::width * 0.35);
     txtTracklist->set_text(txtTracklist->text + "\n");
@@ -242,7 +235,7 @@ void StoryMenuState::selectWeek() {
     if (!isUnlocked(curWeek)) return;
     const auto& songs = weekData[std::size_t(curWeek)];
     static const char* const suffixes[] = {"-easy", "", "-hard"};
-    const std::string first = lower(songs.front());
+    const std::string first = vx::toLowerAscii(songs.front());
     std::shared_ptr<ChartSong> chart;
     try {
         chart = std::make_shared<ChartSong>(Song::loadFromJson(first + suffixes[curDifficulty], first));

@@ -34,6 +34,7 @@ namespace game {
 
 using vx::VxG;
 
+
 bool TitleState::initialized = false;
 
 TitleState::TitleState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr transOut)
@@ -56,11 +57,13 @@ void TitleState::finishStartUp() {
     if (error) vx::trace("The replays folder cannot be created: " + error.message());
 
     PlayerSettings::init();
-    // Presence starts once per process; the exit listener is keyed, so a second
-    // visit replaces it instead of adding another.
+    // Presence starts once per process (later calls do nothing).
     DiscordClient::initialize();
-    if (auto app = platform::Application::current())
-        app->exitListeners().add("presence", [](platform::ExitEvent&) { DiscordClient::shutdown(); });
+    if (auto app = platform::Application::current()) addPresenceShutdown(app->exitListeners());
+}
+
+void TitleState::addPresenceShutdown(platform::ExitListeners& listeners) {
+    listeners.add("presence", [](platform::ExitEvent&) { DiscordClient::shutdown(); });
 }
 
 void TitleState::create() {

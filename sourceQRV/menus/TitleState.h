@@ -5,6 +5,7 @@
 
 #include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
+#include "platform/app/ExitEvent.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 
 namespace game {
@@ -38,6 +39,9 @@ public:
     void beatHit() override;
 
     static std::vector<std::vector<std::string>> getIntroTextShit();
+    // The exit listener that stops presence, under one key: a second visit replaces
+    // it instead of adding another.
+    static void addPresenceShutdown(platform::ExitListeners& listeners);
     void startIntro();
     void createCoolText(const std::vector<std::string>& lines);
     void addMoreText(const std::string& text);
