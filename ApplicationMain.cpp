@@ -10,6 +10,7 @@
 
 #include "ManifestResources.h"
 
+#include "engine/core/Trace.h"
 #include "engine/core/VxGameLaunch.h"
 #include "engine/core/VxState.h"
 #include "platform/app/Application.h"
@@ -22,7 +23,10 @@
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
+#include "sourceQRV/data/GameFit.h"
 #include "sourceQRV/menus/TitleState.h"
+#include "video/handler/VideoStartUp.h"
+#include "video/webm/VideoLog.h"
 
 extern "C" const std::uint8_t vexo_embedded_table[];
 extern "C" const std::uint8_t vexo_embedded_table_end[];
@@ -40,15 +44,23 @@ void preloadLibraries() {
     }
 }
 
-// Runs once the application has started: puts the engine's game object on the stage.
+// Runs once the application has started: fits the game to the stage, puts the
+// engine's game object on it, then warms up the video player with the probe video
+// (missing, it throws: start-up ends on the fatal path).
 void startGame(platform::Stage& stage) {
     preloadLibraries();
     platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
     platform::harnessHooks().currentScreen = vx::currentScreenName;
+    const game::GameFit fit = game::fitGame(stage.stageWidth(), stage.stageHeight());
     vx::VxGameConfig config;
+    config.width = fit.width;
+    config.height = fit.height;
+    config.zoom = fit.zoom;
     config.initialState = [] { return std::make_shared<game::TitleState>(); };
     config.seed = platform::harnessHooks().seed;
     vx::startGame(stage, stage, config);
+    video::videoLogSink() = [](const std::string& line) { vx::trace(line); };
+    video::setUpVideoHandler(stage);
 }
 
 // Paths on the command line are taken from where the game was started, before the
