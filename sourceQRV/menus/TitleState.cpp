@@ -28,6 +28,7 @@
 #include "sourceQRV/menus/StoryMenuState.h"
 #include "sourceQRV/menus/VersionCheck.h"
 #include "sourceQRV/presence/DiscordClient.h"
+#include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/scoring/Highscore.h"
 
 namespace game {
@@ -53,7 +54,7 @@ void TitleState::finishStartUp() {
     vx::trace("Loaded " + std::to_string(library ? library->assetCount() : 0) + " assets (DEFAULT)");
 
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::current_path(error) / "assets" / "replays", error);
+    std::filesystem::create_directories(Replay::folder(), error);
     if (error) vx::trace("The replays folder cannot be created: " + error.message());
 
     PlayerSettings::init();
