@@ -24,6 +24,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
 #include "sourceQRV/data/GameFit.h"
+#include "sourceQRV/menus/LoadReplayState.h"
 #include "sourceQRV/menus/TitleState.h"
 #include "video/handler/VideoStartUp.h"
 #include "video/webm/VideoLog.h"
@@ -50,6 +51,7 @@ void preloadLibraries() {
 void startGame(platform::Stage& stage) {
     preloadLibraries();
     platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
+    platform::Factory::add("LoadReplayState", [] { return std::make_shared<game::LoadReplayState>(); });
     platform::harnessHooks().currentScreen = vx::currentScreenName;
     const game::GameFit fit = game::fitGame(stage.stageWidth(), stage.stageHeight());
     vx::VxGameConfig config;
