@@ -11,7 +11,9 @@
 #include "ManifestResources.h"
 
 #include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
 #include "engine/core/VxGameLaunch.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "engine/core/VxState.h"
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
@@ -100,7 +102,10 @@ int run(platform::LaunchOptions options) {
         app->setRenderer(renderer);
     }
     app->setStartHandler(startGame);
-    return options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    const int status = options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    // The menu music still plays: its channel goes before the sound system's statics do.
+    if (vx::VxG::sound) vx::VxG::sound->destroy(true);
+    return status;
 }
 
 }  // namespace
