@@ -6,6 +6,8 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
+#include "engine/gamepad/VxGamepad.h"
+#include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/math/VxRandom.h"
@@ -210,7 +212,9 @@ void TitleState::confirm() {
 void TitleState::update(double elapsed) {
     if (VxG::sound && VxG::sound->music) Conductor::songPosition = VxG::sound->music->get_time();
     if (VxG::keys && VxG::keys->justPressed.get_F()) VxG::set_fullscreen(!VxG::get_fullscreen());
-    const bool pressed = VxG::keys && VxG::keys->justPressed.get_ENTER();
+    const auto pad = VxG::gamepads ? VxG::gamepads->lastActive : nullptr;
+    const bool pressed =
+        (VxG::keys && VxG::keys->justPressed.get_ENTER()) || (pad && pad->justPressed.START());
     if (pressed && !transitioning && skippedIntro)
         confirm();
     else if (pressed && !skippedIntro && initialized && credGroup)
