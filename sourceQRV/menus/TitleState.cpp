@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/addons/TransitionData.h"
+#include "engine/addons/TransitionGraphics.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
+#include "engine/graphics/VxGraphic.h"
 #include "engine/gamepad/VxGamepad.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"
@@ -142,7 +145,26 @@ void TitleState::buildScene() {
     ngSpr->antialiasing = true;
 }
 
+void TitleState::setDefaultTransitions() {
+    auto diamond = vx::VxGraphic::fromClass(vx::TransitionTileClasses::diamond());
+    diamond->persist = true;
+    diamond->set_destroyOnNoUse(false);
+    auto tiles = std::make_shared<vx::TransitionTileData>();
+    tiles->asset = vx::VxGraphicAsset(diamond);
+    tiles->width = 32;
+    tiles->height = 32;
+    const auto region = [] { return std::make_shared<vx::VxRect>(-200, -200, VxG::width * 1.4, VxG::height * 1.4); };
+    using vx::VxTransitionableState;
+    VxTransitionableState::defaultTransIn = std::make_shared<vx::TransitionData>(
+        "fade", 0xFF000000, 1, std::make_shared<vx::VxPoint>(0, -1), tiles, region());
+    VxTransitionableState::defaultTransOut = std::make_shared<vx::TransitionData>(
+        "fade", 0xFF000000, 0.7, std::make_shared<vx::VxPoint>(0, 1), tiles, region());
+    transIn = VxTransitionableState::defaultTransIn;
+    transOut = VxTransitionableState::defaultTransOut;
+}
+
 void TitleState::startIntro() {
+    if (!initialized) setDefaultTransitions();
     if (!initialized && VxG::sound) {
         VxG::sound->playMusic(Paths::music("freakyMenu"), 0);
         if (VxG::sound->music) VxG::sound->music->fadeIn(4, 0, 0.7);

@@ -68,7 +68,8 @@ TEST_F(MenuTest, ASecondVisitShowsTheTitleAtOnce) {
     driver.frames(70);
     auto again = std::make_shared<TitleState>();
     vx::VxG::switchState(again);
-    ASSERT_TRUE(runUntil("TitleState"));
+    for (int i = 0; i < 120 && vx::VxG::get_state() != again; ++i) driver.frame();  // the out-transition
+    ASSERT_EQ(vx::VxG::get_state(), again);
     driver.frames(65);
     EXPECT_TRUE(again->skippedIntro);
 }
