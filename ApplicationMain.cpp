@@ -10,7 +10,10 @@
 
 #include "ManifestResources.h"
 
+#include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
 #include "engine/core/VxGameLaunch.h"
+#include "engine/sound/SoundFrontEnd.h"
 #include "engine/core/VxState.h"
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
@@ -22,6 +25,11 @@
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
+#include "sourceQRV/data/GameFit.h"
+#include "sourceQRV/menus/LoadReplayState.h"
+#include "sourceQRV/menus/TitleState.h"
+#include "video/handler/VideoStartUp.h"
+#include "video/webm/VideoLog.h"
 
 extern "C" const std::uint8_t vexo_embedded_table[];
 extern "C" const std::uint8_t vexo_embedded_table_end[];
@@ -39,21 +47,24 @@ void preloadLibraries() {
     }
 }
 
-// The first screen until the game's own screens exist: runs the loop and shows nothing.
-class EmptyState : public vx::VxState {
-public:
-    std::string className() const override { return "EmptyState"; }
-};
-
-// Runs once the application has started: puts the engine's game object on the stage.
+// Runs once the application has started: fits the game to the stage, puts the
+// engine's game object on it, then warms up the video player with the probe video
+// (missing, it throws: start-up ends on the fatal path).
 void startGame(platform::Stage& stage) {
     preloadLibraries();
-    platform::Factory::add("EmptyState", [] { return std::make_shared<EmptyState>(); });
+    platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
+    platform::Factory::add("LoadReplayState", [] { return std::make_shared<game::LoadReplayState>(); });
     platform::harnessHooks().currentScreen = vx::currentScreenName;
+    const game::GameFit fit = game::fitGame(stage.stageWidth(), stage.stageHeight());
     vx::VxGameConfig config;
-    config.initialState = [] { return std::make_shared<EmptyState>(); };
+    config.width = fit.width;
+    config.height = fit.height;
+    config.zoom = fit.zoom;
+    config.initialState = [] { return std::make_shared<game::TitleState>(); };
     config.seed = platform::harnessHooks().seed;
     vx::startGame(stage, stage, config);
+    video::videoLogSink() = [](const std::string& line) { vx::trace(line); };
+    video::setUpVideoHandler(stage);
 }
 
 // Paths on the command line are taken from where the game was started, before the
@@ -91,7 +102,10 @@ int run(platform::LaunchOptions options) {
         app->setRenderer(renderer);
     }
     app->setStartHandler(startGame);
-    return options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    const int status = options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    // The menu music still plays: its channel goes before the sound system's statics do.
+    if (vx::VxG::sound) vx::VxG::sound->destroy(true);
+    return status;
 }
 
 }  // namespace

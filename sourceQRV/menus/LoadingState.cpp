@@ -1,6 +1,7 @@
 #include "sourceQRV/menus/LoadingState.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
@@ -14,6 +15,10 @@ std::shared_ptr<vx::VxState> LoadingState::getNextState(std::shared_ptr<vx::VxSt
     Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
     if (stopMusic && vx::VxG::sound && vx::VxG::sound->music) vx::VxG::sound->music->stop();
     return target;
+}
+
+void LoadingState::loadAndSwitchState(std::shared_ptr<vx::VxState> target, bool stopMusic) {
+    vx::VxG::switchState(getNextState(std::move(target), stopMusic));
 }
 
 }  // namespace game

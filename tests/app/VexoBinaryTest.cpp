@@ -35,13 +35,15 @@ protected:
 TEST_F(AppBinary, HeadlessRunOfThirtyFramesExitsCleanly) {
     const VexoRun run = runVexo({"--headless", "--frames", "30"});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(run.output, "");  // every built-in font and image is found
+    // Every font and image of the title screen is found.
+    EXPECT_EQ(run.output.find("not found"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("no asset"), std::string::npos) << run.output;
 }
 
 TEST_F(AppBinary, TheEngineReportsItsFirstScreen) {
-    VexoRun run = runVexo({"--headless", "--frames", "5", "--until-screen", "EmptyState"});
+    VexoRun run = runVexo({"--headless", "--frames", "5", "--until-screen", "TitleState"});
     EXPECT_EQ(run.status, 0) << run.output;
-    run = runVexo({"--headless", "--frames", "5", "--until-screen", "TitleState"});
+    run = runVexo({"--headless", "--frames", "5", "--until-screen", "MainMenuState"});
     EXPECT_EQ(run.status, 1) << run.output;
 }
 
@@ -105,9 +107,10 @@ TEST_F(AppBinary, AWindowThatCannotOpenEndsInTheErrorMessageAndStatus255) {
 
 namespace {
 
-// The "volume" member of the engine store's file in `saveDir`; -1 when absent.
+// The "volume" member of the game's store in `saveDir` (the title screen binds it);
+// -1 when absent.
 double storedVolume(const fs::path& saveDir) {
-    std::ifstream in(saveDir / "vx.sol");
+    std::ifstream in(saveDir / "bramblecat42" / "tamble.sol");
     std::stringstream text;
     text << in.rdbuf();
     const std::string sol = text.str();

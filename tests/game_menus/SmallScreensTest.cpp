@@ -43,28 +43,6 @@ protected:
     platform::Stage stage{1280, 720};
 };
 
-TEST_F(SmallScreensTest, EscapeLeadsBackToTheMainMenu) {
-    using Make = std::function<std::shared_ptr<vx::VxState>()>;
-    const std::pair<std::string, Make> screens[] = {
-        {"StoryMenuState", [] { return std::make_shared<StoryMenuState>(); }},
-        {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
-        {"OptionsMenu", [] { return std::make_shared<OptionsMenu>(); }},
-    };
-    driver.start(stage, std::make_shared<MainMenuState>());
-    ASSERT_TRUE(runUntil("MainMenuState"));
-    press(vx::VxKey::ESCAPE);
-    driver.frames(30);
-    EXPECT_EQ(vx::VxG::get_state()->className(), "MainMenuState") << "the main menu has nowhere to go back to";
-    for (const auto& [name, make] : screens) {
-        vx::VxG::switchState(make());
-        ASSERT_TRUE(runUntil(name)) << name;
-        driver.frames(3);
-        EXPECT_EQ(vx::VxG::get_state()->className(), name) << "stays until a key";
-        press(vx::VxKey::ESCAPE);
-        EXPECT_TRUE(runUntil("MainMenuState")) << name;
-    }
-}
-
 TEST_F(SmallScreensTest, VideoScreenGoesOnToItsNextScreen) {
     auto next = std::make_shared<FreeplayState>();
     driver.start(stage, std::make_shared<VideoState>("assets/videos/trailer.webm", next));

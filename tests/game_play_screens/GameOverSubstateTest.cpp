@@ -75,8 +75,12 @@ void GameOverSubstateTest::backTo(const std::string& menu) {
     PlayState::campaignScore = 1234;
     PlayState::storyPlaylist = {"Fresh"};
     die();
-    press(vx::VxKey::ESCAPE);
+    keyDown(vx::VxKey::ESCAPE);
+    frame();
+    // Checked before the menu's own music (free play's preview) can start.
     EXPECT_FALSE(musicPlaying()) << "left before the loop music";
+    keyUp(vx::VxKey::ESCAPE);
+    frame();
     EXPECT_TRUE(runUntil(menu)) << menu;
     EXPECT_FALSE(PlayState::loadRep);
     expectPlayersSettings();

@@ -1,0 +1,49 @@
+// Time from process start to the first drawn frame of the title screen: the game
+// binary run headless for one frame (start-up, asset libraries, the title's creation,
+// one drawn frame, then exit).
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+int runOneFrame(const std::string& saveDir) {
+    std::vector<std::string> args = {VEXO_BINARY, "--headless", "--frames", "1", "--until-screen", "TitleState",
+                                     "--save-dir", saveDir};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void BM_StartToFirstTitleFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    const auto saveDir = (std::filesystem::temp_directory_path() / "vexo-bench-startup").string();
+    for (auto _ : state) {
+        if (runOneFrame(saveDir) != 0) {
+            state.SkipWithError("the game binary did not reach the title screen");
+            break;
+        }
+    }
+    std::filesystem::remove_all(saveDir);
+}
+BENCHMARK(BM_StartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The intro pairs of the title screen: one line per pair, its two texts joined by
+// "--". Carriage returns and empty lines are dropped; a line without "--" has one part.
+std::vector<std::vector<std::string>> splitIntroText(std::string_view text);
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "sourceQRV/menus/LoadReplayState.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/util/AsciiCase.h"
+#include "platform/runtime/IntMath.h"
+#include "sourceQRV/chart/Song.h"
+#include "sourceQRV/controls/Controls.h"
+#include "sourceQRV/data/Paths.h"
+#include "sourceQRV/menus/LoadingState.h"
+#include "sourceQRV/menus/StoryWeeks.h"
+#include "sourceQRV/options/OptionsMenu.h"
+#include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/replay/Replay.h"
+#include "sourceQRV/scoring/Highscore.h"
+
+namespace game {
+
+using vx::VxG;
+
+namespace {
+
+std::vector<std::string> folderNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    if (error) vx::trace("The replays folder cannot be read: " + error.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::shared_ptr<vx::VxText> cornerText(double y, const std::string& text) {
+    auto line = vx::VxSprite::create<vx::VxText>(5, y, 0, text, 12);
+    line->scrollFactor->set(0, 0);
+    line->setFormat("VCR OSD Mono", 16, 0xFFFFFFFF, "left", vx::VxTextBorderStyle::OUTLINE, 0xFF000000);
+    return line;
+}
+
+}  // namespace
+
+LoadReplayState::LoadReplayState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr transOut)
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {}
+
+void LoadReplayState::create() {
+    auto bg = vx::VxSprite::create();
+    bg->loadGraphic(Paths::image("menuDesat"));
+    const auto names = folderNames(Replay::folder());
+    std::string listed;
+    for (const auto& name : names) listed += (listed.empty() ? "" : ",") + name;
+    vx::trace("[" + listed + "]");
+    for (const auto& name : names)
+        if (auto entry = readReplayEntry(Replay::folder(), name)) {
+            entries.push_back(*entry);
+            actualNames.push_back(entry->fileName);
+            controlsStrings.push_back(entry->label);
+        }
+    if (controlsStrings.empty()) controlsStrings.push_back(noReplays);
+
+    bg->set_color(0xFFEA71FD);
+    bg->setGraphicSize(platform::toInt32(bg->get_width() * 1.1));
+    bg->updateHitbox();
+    bg->screenCenter();
+    bg->antialiasing = true;
+    add(bg);
+
+    grpControls = std::make_shared<vx::VxTypedGroup<Alphabet>>();
+    add(grpControls);
+    for (std::size_t i = 0; i < controlsStrings.size(); ++i) {
+        auto row = vx::VxSprite::create<Alphabet>(0, 70 * double(i) + 30, controlsStrings[i], true, false);
+        row->isMenuItem = true;
+        row->targetY = double(i);
+        grpControls->add(row);
+    }
+    versionShit = cornerText(VxG::height - 34,
+                             "Replay Loader (ESCAPE TO GO BACK)\nNOTICE!!!! Replays are in a beta stage, and they are "
+                             "probably not 100% correct. expect misses and other stuff that isn't there!");
+    add(versionShit);
+    poggerDetails = cornerText(34, "Replay Details - \nnone");
+    add(poggerDetails);
+    changeSelection();
+    MusicBeatState::create();
+}
+
+void LoadReplayState::changeSelection(int32_t change) {
+    if (VxG::sound) VxG::sound->play(Paths::sound("scrollMenu"), 0.4);
+    const auto count = int32_t(controlsStrings.size());
+    curSelected += change;
+    if (curSelected < 0) curSelected = count - 1;
+    if (curSelected >= count) curSelected = 0;
+    if (!entries.empty()) {
+        const auto rep = Replay::LoadReplay(actualNames[std::size_t(curSelected)]);
+        const bool latest = rep->replay.get("replayGameVer").str() == Replay::version;
+        poggerDetails->set_text("Replay Details - \nDate Created: " + rep->replay.get("timestamp").str() +
+                                "\nSong: " + rep->replay.get("songName").str() +
+                                "\nReplay Version: " + (latest ? "Latest" : "OUTDATED"));
+    }
+    int32_t i = 0;
+    for (const auto& row : *grpControls->members) {
+        if (!row) continue;
+        row->targetY = i++ - curSelected;
+        row->set_alpha(row->targetY == 0 ? 1 : 0.6);
+    }
+}
+
+void LoadReplayState::accept() {
+    const auto& entry = entries[std::size_t(curSelected)];
+    vx::trace("loading " + entry.fileName);
+    const std::string folder = vx::toLowerAscii(entry.songName);
+    std::shared_ptr<ChartSong> chart;
+    try {
+        chart = std::make_shared<ChartSong>(Song::loadFromJson(Highscore::formatSong(folder, entry.songDiff), folder));
+    } catch (const std::exception& e) {
+        // A chart that cannot be read leaves the list as it is.
+        vx::trace("The replay's chart cannot be loaded: " + std::string(e.what()));
+        return;
+    }
+    PlayState::rep = Replay::LoadReplay(entry.fileName);
+    PlayState::loadRep = true;
+    PlayState::SONG = chart;
+    PlayState::isStoryMode = false;
+    PlayState::storyDifficulty = entry.songDiff;
+    PlayState::storyWeek = storyWeekOfSong(entry.songName);
+    VxG::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
+}
+
+void LoadReplayState::update(double elapsed) {
+    MusicBeatState::update(elapsed);
+    auto controls = this->controls();
+    if (!controls) return;
+    if (controls->get_BACK()) VxG::switchState(std::make_shared<OptionsMenu>());
+    if (controls->get_UP_P()) changeSelection(-1);
+    if (controls->get_DOWN_P()) changeSelection(1);
+    if (controls->get_ACCEPT() && !entries.empty()) accept();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/group/VxTypedGroup.h"
+#include "engine/text/VxText.h"
+#include "sourceQRV/beat/MusicBeatState.h"
+#include "sourceQRV/menus/Alphabet.h"
+#include "sourceQRV/menus/ReplayEntry.h"
+
+namespace game {
+
+// The replay list: every readable replay of the replays folder with its details;
+// accept plays the selected one back.
+class LoadReplayState : public MusicBeatState {
+public:
+    explicit LoadReplayState(vx::TransitionData::Ptr transIn = nullptr, vx::TransitionData::Ptr transOut = nullptr);
+    std::string className() const override { return "LoadReplayState"; }
+
+    static inline const std::string noReplays = "No Replays...";
+
+    int32_t curSelected = 0;
+    std::vector<ReplayEntry> entries;
+    std::vector<std::string> controlsStrings;
+    std::vector<std::string> actualNames;
+    std::shared_ptr<vx::VxTypedGroup<Alphabet>> grpControls;
+    std::shared_ptr<vx::VxText> versionShit;
+    std::shared_ptr<vx::VxText> poggerDetails;
+
+    void create() override;
+    void update(double elapsed) override;
+    void changeSelection(int32_t change = 0);
+
+private:
+    void accept();
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// What the replay list shows of one file of the replays folder.
+struct ReplayEntry {
+    std::string fileName;
+    std::string songName;
+    int32_t songDiff = 1;  // clamped to 0 (easy) .. 2 (hard)
+    std::string label;     // the file name up to "time", a space and the difficulty word
+};
+
+// The entry for `fileName` in `folder`; none (and a trace line) when the file cannot be
+// read or parsed, is not a replay record, or names no song or an unsafe one (a path
+// separator, "..").
+std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, const std::string& fileName);
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/util/AsciiCase.h"
+#include "platform/app/UrlOpener.h"
+#include "sourceQRV/editor/ChartingState.h"
+#include "sourceQRV/menus/FreeplayState.h"
+#include "sourceQRV/options/OptionsMenu.h"
+#include "tests/game_menus/MenuFixture.h"
+
+namespace game {
+namespace {
+
+using vx::VxKey;
+
+TEST_F(MenuTest, BackLeadsWhereEachScreenSays) {
+    using Make = std::function<std::shared_ptr<vx::VxState>()>;
+    const std::pair<std::string, Make> screens[] = {
+        {"StoryMenuState", [] { return std::make_shared<StoryMenuState>(); }},
+        {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
+        {"OptionsMenu", [] { return std::make_shared<OptionsMenu>(); }},
+        {"ChartingState", [] { return std::make_shared<ChartingState>(); }},
+    };
+    start(std::make_shared<MainMenuState>());
+    for (const auto& [name, make] : screens) {
+        vx::VxG::switchState(make());
+        ASSERT_TRUE(runUntil(name)) << name;
+        driver.frames(3);
+        EXPECT_EQ(current(), name) << "stays until a key";
+        press(VxKey::ESCAPE);
+        EXPECT_TRUE(runUntil("MainMenuState")) << name;
+    }
+    press(VxKey::ESCAPE);
+    EXPECT_TRUE(runUntil("TitleState")) << "the main menu goes back to the title";
+}
+
+TEST_F(MenuTest, MainMenuEntriesLeadToTheirScreens) {
+    const std::pair<int, std::string> entries[] = {{0, "StoryMenuState"}, {1, "FreeplayState"}, {3, "OptionsMenu"}};
+    start(std::make_shared<StoryMenuState>());
+    for (const auto& [downs, name] : entries) {
+        vx::VxG::switchState(std::make_shared<MainMenuState>());
+        ASSERT_TRUE(runUntil("MainMenuState"));
+        driver.frames(120);  // the items slide in
+        for (int i = 0; i < downs; ++i) press(VxKey::DOWN);
+        press(VxKey::ENTER);
+        EXPECT_TRUE(runUntil(name, 200)) << name;
+    }
+}
+
+TEST_F(MenuTest, DonateOpensThePageAndTheMenuStays) {
+    auto opener = std::make_shared<platform::RecordingUrlOpener>();
+    start(std::make_shared<MainMenuState>());
+    vx::VxG::urlOpener = opener;
+    driver.frames(120);
+    press(VxKey::DOWN);
+    press(VxKey::DOWN);
+    press(VxKey::ENTER);
+    driver.frames(90);
+    EXPECT_EQ(current(), "MainMenuState");
+    ASSERT_EQ(opener->opened.size(), 1u);
+    EXPECT_EQ(opener->opened[0], MainMenuState::defaultDonateUrl);
+    press(VxKey::UP);
+    press(VxKey::ENTER);
+    EXPECT_TRUE(runUntil("FreeplayState", 200)) << "the menu is still usable";
+}
+
+TEST_F(MenuTest, StoryWeekOnHardStartsItsFirstSong) {
+    start(std::make_shared<StoryMenuState>());
+    press(VxKey::DOWN);
+    press(VxKey::RIGHT);
+    press(VxKey::ENTER);
+    ASSERT_TRUE(runUntil("PlayState", 200));
+    EXPECT_TRUE(PlayState::isStoryMode);
+    EXPECT_EQ(PlayState::storyWeek, 1);
+    EXPECT_EQ(PlayState::storyDifficulty, 2);
+    ASSERT_TRUE(PlayState::SONG);
+    EXPECT_EQ(vx::toLowerAscii(PlayState::SONG->song()), "bopeebo");
+    EXPECT_EQ(PlayState::storyPlaylist.size(), 3u);
+    EXPECT_EQ(Paths::currentLevel, "week1");
+}
+
+// A chart that cannot be read is traced and the menu stays usable.
+TEST_F(MenuTest, AChartThatFailsToLoadLeavesTheMenu) {
+    auto story = std::make_shared<StoryMenuState>();
+    start(story);
+    story->weekData[0] = {"No Such Song"};
+    press(VxKey::ENTER);
+    driver.frames(90);
+    EXPECT_EQ(current(), "StoryMenuState");
+    EXPECT_FALSE(story->selectedWeek);
+    EXPECT_TRUE(traced("cannot be loaded")) << "story";
+
+    traces.clear();
+    auto freeplay = std::make_shared<FreeplayState>();
+    vx::VxG::switchState(freeplay);
+    ASSERT_TRUE(runUntil("FreeplayState"));
+    freeplay->songs[0].songName = "No Such Song";
+    press(VxKey::ENTER);
+    driver.frames(30);
+    EXPECT_EQ(current(), "FreeplayState");
+    EXPECT_TRUE(traced("cannot be loaded")) << "free play";
+    press(VxKey::ESCAPE);
+    EXPECT_TRUE(runUntil("MainMenuState"));
+}
+
+TEST_F(MenuTest, FreePlayRowsComeFromTheSongList) {
+    const struct {
+        std::string line, name, character;
+        int week;
+    } cases[] = {
+        {"Tutorial:gf:0", "Tutorial", "gf", 0},
+        {"Bopeebo:dad:1", "Bopeebo", "dad", 1},
+        {"Lonely", "Lonely", "", 0},
+        {"Odd:pico:x3", "Odd", "pico", 0},
+        {"Hex:mom:0x4:extra", "Hex", "mom", 4},
+    };
+    for (const auto& c : cases) {
+        const auto row = FreeplayState::parseSongLine(c.line);
+        EXPECT_EQ(row.songName, c.name) << c.line;
+        EXPECT_EQ(row.songCharacter, c.character) << c.line;
+        EXPECT_EQ(row.week, c.week) << c.line;
+    }
+}
+
+TEST_F(MenuTest, FreePlaySongOnHardStartsOutsideStoryMode) {
+    start(std::make_shared<FreeplayState>());
+    press(VxKey::DOWN);  // Bopeebo
+    press(VxKey::RIGHT);
+    press(VxKey::ENTER);
+    ASSERT_TRUE(runUntil("PlayState", 60));
+    EXPECT_FALSE(PlayState::isStoryMode);
+    EXPECT_EQ(PlayState::storyDifficulty, 2);
+    EXPECT_EQ(PlayState::storyWeek, 1);
+    EXPECT_TRUE(traced("bopeebo-hard"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/ExitEvent.h"
+#include "sourceQRV/menus/IntroText.h"
+#include "tests/game_menus/MenuFixture.h"
+
+namespace game {
+namespace {
+
+using vx::VxKey;
+
+TEST(IntroTextTest, SplitsPairsWithoutEmptyLinesOrCarriageReturns) {
+    using Pairs = std::vector<std::vector<std::string>>;
+    const struct {
+        std::string text;
+        Pairs pairs;
+    } cases[] = {
+        {"one--two\nthree--four\n", {{"one", "two"}, {"three", "four"}}},
+        {"one--two\r\n\r\n  \nthree--four\r\n", {{"one", "two"}, {"three", "four"}}},
+        {"lonely", {{"lonely"}}},
+        {"a--b--c", {{"a", "b", "c"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(splitIntroText(c.text), c.pairs) << c.text;
+}
+
+TEST(TitlePresenceTest, RepeatedVisitsKeepOneExitListener) {
+    platform::ExitListeners listeners;
+    TitleState::addPresenceShutdown(listeners);
+    TitleState::addPresenceShutdown(listeners);
+    EXPECT_EQ(listeners.size(), 1u);
+}
+
+TEST_F(MenuTest, EnterSkipsTheIntroThenConfirmsIntoTheMainMenu) {
+    auto title = std::make_shared<TitleState>();
+    start(title);
+    press(VxKey::ENTER);
+    EXPECT_FALSE(title->skippedIntro) << "nothing happens before the intro starts";
+    driver.frames(60);
+    ASSERT_TRUE(TitleState::initialized);
+    EXPECT_EQ(Conductor::bpm, 102);
+    press(VxKey::ENTER);
+    EXPECT_TRUE(title->skippedIntro);
+    EXPECT_FALSE(title->transitioning);
+    press(VxKey::ENTER);
+    EXPECT_TRUE(title->transitioning);
+    EXPECT_TRUE(MainMenuState::firstStart);
+    EXPECT_TRUE(runUntil("MainMenuState", 200)) << "no version address: straight to the main menu";
+    EXPECT_FALSE(traced("error:"));
+}
+
+TEST_F(MenuTest, AnUnskippedIntroShowsItsLinesOnTheirBeats) {
+    auto title = std::make_shared<TitleState>();
+    start(title);
+    driver.frames(60 + 36 * 2);  // the intro, then two beats
+    ASSERT_TRUE(title->textGroup);
+    EXPECT_EQ(title->textGroup->length, 4) << "the four credit names";
+    driver.frames(36 * 16);
+    EXPECT_TRUE(title->skippedIntro) << "beat 16 reveals the title";
+}
+
+TEST_F(MenuTest, ASecondVisitShowsTheTitleAtOnce) {
+    start(std::make_shared<TitleState>());
+    driver.frames(70);
+    auto again = std::make_shared<TitleState>();
+    vx::VxG::switchState(again);
+    for (int i = 0; i < 120 && vx::VxG::get_state() != again; ++i) driver.frame();  // the out-transition
+    ASSERT_EQ(vx::VxG::get_state(), again);
+    driver.frames(65);
+    EXPECT_TRUE(again->skippedIntro);
+}
+
+}  // namespace
+}  // namespace game
