@@ -174,19 +174,23 @@ void GlRenderer::drawFilterPass(GlProgram& program, const ShaderState* filter, G
     glUniform1i(program.uniform("bitmap"), 0);
     if (filter) {
         for (const ShaderParameter& parameter : filter->parameters) uploadUniform(program, parameter);
-        int unitIndex = 1;
-        for (const ShaderInput& input : filter->inputs) {
-            GLint location = program.uniform(input.name);
-            if (input.name == "bitmap" || !input.input || location < 0 || unitIndex >= kMaxTextureUnits) continue;
-            glActiveTexture(GLenum(GL_TEXTURE0 + unitIndex));
-            setSampling(textures_->texture(input.input), input.filter == ShaderFilter::LINEAR, false);
-            glUniform1i(location, unitIndex++);
-        }
-        glActiveTexture(GL_TEXTURE0);
+        bindInputs(program, filter->inputs, 1, "bitmap");
     }
     applyBlend(BlendMode::NORMAL);
     meshes_->draw(program, mesh);
     ++drawCalls_;
+}
+
+void GlRenderer::bindInputs(GlProgram& program, const std::vector<ShaderInput>& inputs, int unit,
+                            std::string_view skip) {
+    for (const ShaderInput& input : inputs) {
+        GLint location = program.uniform(input.name);
+        if (input.name == skip || location < 0 || unit >= kMaxTextureUnits) continue;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        setSampling(textures_->texture(input.input), input.filter == ShaderFilter::LINEAR, false);
+        glUniform1i(location, unit++);
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::drawMask(const std::array<Point, 4>& corners) {
@@ -263,15 +267,7 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     setOwnUniforms(*program, state.matrix, state.colorTransform);
     glUniform2f(program->uniform("openfl_TextureSize"), float(textureWidth), float(textureHeight));
     for (const ShaderParameter& parameter : shader.parameters) uploadUniform(*program, parameter);
-    int unitIndex = 0;
-    for (const ShaderInput& input : shader.inputs) {
-        GLint location = program->uniform(input.name);
-        if (location < 0 || unitIndex >= kMaxTextureUnits) continue;
-        glActiveTexture(GLenum(GL_TEXTURE0 + unitIndex));
-        setSampling(textures_->texture(input.input), input.filter == ShaderFilter::LINEAR, false);
-        glUniform1i(location, unitIndex++);
-    }
-    glActiveTexture(GL_TEXTURE0);
+    bindInputs(*program, shader.inputs, 0, {});
     applyBlend(state.blend);
     meshes_->draw(*program, mesh);
     ++drawCalls_;

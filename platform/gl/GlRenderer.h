@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/app/Renderer.h"
 #include "platform/geom/Point.h"
@@ -73,6 +75,8 @@ private:
     // Draws `source` (a frame-sized target texture) over `area` of the bound framebuffer
     // through `program`, with the filter's uniforms and inputs when it has any.
     void drawFilterPass(GlProgram& program, const ShaderState* filter, GLuint source, const Rectangle& area);
+    // Binds the shader's sampler inputs to texture units from `unit` on, all but `skip`.
+    void bindInputs(GlProgram& program, const std::vector<ShaderInput>& inputs, int unit, std::string_view skip);
     void setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct);
 
     ProgramCache programs_;
