@@ -287,21 +287,13 @@ void GlRenderer::drawVector(const Graphics& graphics, size_t begin, size_t end, 
     // Anything else is rasterised in software over the part of the stage it covers.
     Rectangle local = graphics.getBounds();
     if (local.isEmpty()) return;
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const Point& p : {Point{local.x, local.y}, Point{local.right(), local.y}, Point{local.right(), local.bottom()},
-                           Point{local.x, local.bottom()}}) {
-        Point s = state.matrix.transformPoint(p);
-        left = std::min(left, s.x);
-        right = std::max(right, s.x);
-        top = std::min(top, s.y);
-        bottom = std::max(bottom, s.y);
-    }
-    if (std::isnan(left + right + top + bottom)) return;
+    // Empty when not a number, so nothing is drawn then.
+    Rectangle onStage = placedBounds(local, state.matrix);
     const PixelRect& visible = clips_.scissor();
-    double x0 = std::max(std::floor(left), double(visible.x));
-    double y0 = std::max(std::floor(top), double(visible.y));
-    double x1 = std::min(std::ceil(right), double(visible.x + visible.width));
-    double y1 = std::min(std::ceil(bottom), double(visible.y + visible.height));
+    double x0 = std::max(std::floor(onStage.x), double(visible.x));
+    double y0 = std::max(std::floor(onStage.y), double(visible.y));
+    double x1 = std::min(std::ceil(onStage.right()), double(visible.x + visible.width));
+    double y1 = std::min(std::ceil(onStage.bottom()), double(visible.y + visible.height));
     if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) > double(BitmapData::kMaxPixels)) return;
     BitmapData canvas(int(x1 - x0), int(y1 - y0), true, 0);
     Matrix placement = state.matrix;

@@ -20,7 +20,8 @@ bool drawsShape(const GraphicsCommand& command) {
            std::holds_alternative<gfx::DrawEllipse>(command) || std::holds_alternative<gfx::DrawCircle>(command);
 }
 
-// Axis-aligned box of `local` placed by `matrix`.
+}  // namespace
+
 Rectangle placedBounds(const Rectangle& local, const Matrix& matrix) {
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (const Point& p : {Point{local.x, local.y}, Point{local.right(), local.y}, Point{local.right(), local.bottom()},
@@ -34,8 +35,6 @@ Rectangle placedBounds(const Rectangle& local, const Matrix& matrix) {
     if (std::isnan(left + right + top + bottom)) return {};
     return Rectangle{left, top, right - left, bottom - top};
 }
-
-}  // namespace
 
 void walkGraphics(const Graphics& graphics, RenderSink& sink, const RenderState& state) {
     const std::vector<GraphicsCommand>& commands = graphics.commands();

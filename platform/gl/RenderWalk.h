@@ -45,6 +45,9 @@ public:
 // state the subtree's parent content space has.
 void walkDisplayTree(DisplayObject& object, RenderSink& sink, const RenderState& parent = {});
 
+// Axis-aligned box of `local` placed by `matrix`; empty when a corner is not a number.
+Rectangle placedBounds(const Rectangle& local, const Matrix& matrix);
+
 // Splits a Graphics into vector runs, shader-fill quads and bitmap-fill triangles, in order.
 void walkGraphics(const Graphics& graphics, RenderSink& sink, const RenderState& state);
 
