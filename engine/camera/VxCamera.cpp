@@ -68,6 +68,7 @@ void VxCamera::update(double elapsed) {
     updateFade(elapsed);
     updateFlashSpritePosition();
     updateShake(elapsed);
+    flashSprite->setFilters(filtersEnabled ? _filters : platform::FilterList{});
 }
 
 void VxCamera::updateFollow() {

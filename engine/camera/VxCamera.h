@@ -108,6 +108,8 @@ public:
     // Centres the view on the point; a weak point goes back to its pool.
     void focusOn(VxPoint& point);
     void snapToTarget();
+    // Filters of the camera's image (its root sprite), applied at the next update.
+    void setFilters(platform::FilterList filters) { _filters = std::move(filters); }
     void flash(uint32_t color = 0xFFFFFFFF, double duration = 1, Callback onComplete = nullptr, bool force = false);
     void fade(uint32_t color = 0xFF000000, double duration = 1, bool fadeIn = false, Callback onComplete = nullptr,
               bool force = false);
@@ -238,6 +240,7 @@ private:
     VxAxes _fxShakeAxes = VxAxes::XY;
     VxPoint::Ptr _point;
     std::shared_ptr<platform::Sprite> _scrollRect = std::make_shared<platform::Sprite>();
+    platform::FilterList _filters;
     VxRect::Ptr _bounds;
     VxMatrix _helperMatrix;
 

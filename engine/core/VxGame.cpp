@@ -134,7 +134,7 @@ void VxGame::update() {
     VxG::cameras->update(VxG::elapsed);
     VxG::signals->postUpdate.dispatch();
     VxG::swipes.clear();
-    appliedFilters_ = filtersEnabled ? _filters : VxFilterList{};
+    platform::Sprite::setFilters(filtersEnabled ? _filters : platform::FilterList{});
 }
 
 void VxGame::updateElapsed() {

@@ -18,8 +18,6 @@ class VxSoundTray;
 class VxState;
 
 using VxStateFactory = std::function<std::shared_ptr<VxState>()>;
-// Display filters of the game object (opaque to the loop).
-using VxFilterList = std::vector<std::shared_ptr<platform::Object>>;
 using VxSoundTrayFactory = std::function<std::shared_ptr<VxSoundTray>()>;
 
 // The engine's game object: a sprite on the stage that runs the frame loop on the
@@ -60,11 +58,9 @@ public:
     void onFocusLost();
     void onResize();
     void resizeGame(int width, int height);
-    // Applied at the end of the next step.
-    void setFilters(VxFilterList filters) { _filters = std::move(filters); }
+    // Display filters of the game object, applied at the end of the next step.
+    void setFilters(platform::FilterList filters) { _filters = std::move(filters); }
     void handleReplayRequests() {}
-    // The filters currently applied to the game object.
-    const VxFilterList& appliedFilters() const { return appliedFilters_; }
 
     // The stage the game is on, or the one it was made for.
     platform::Stage* hostStage() const;
@@ -83,7 +79,7 @@ public:
     double _stepSeconds = 0;
     double _maxAccumulation = 0;
     bool _lostFocus = false;
-    VxFilterList _filters;
+    platform::FilterList _filters;
     std::shared_ptr<platform::Sprite> _inputContainer = std::make_shared<platform::Sprite>();
     VxSoundTrayFactory _customSoundTray;
     bool _skipSplash = false;
@@ -96,7 +92,6 @@ private:
     void create();
 
     platform::Stage* madeFor_ = nullptr;
-    VxFilterList appliedFilters_;
     platform::ListenerToken addedListener_;
     std::vector<platform::ListenerToken> stageListeners_;
     platform::Subscription assetsListener_;

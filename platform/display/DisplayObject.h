@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/display/BitmapFilter.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/geom/BlendMode.h"
 #include "platform/geom/ColorTransform.h"
@@ -51,6 +52,9 @@ public:
     // Includes alpha (alphaMultiplier).
     const ColorTransform& colorTransform() const { return colorTransform_; }
     void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+    // Filters run over the rendered image of the object and its children, in order.
+    const FilterList& filters() const { return filters_; }
+    void setFilters(FilterList filters) { filters_ = std::move(filters); }
 
     // Size of the bounds in the parent's space; a write changes the scale.
     double width() const;
@@ -125,6 +129,7 @@ private:
     std::string name_;
     std::optional<Rectangle> scrollRect_;
     ColorTransform colorTransform_;
+    FilterList filters_;
     DisplayObjectContainer* parent_ = nullptr;
     Stage* stage_ = nullptr;
 };

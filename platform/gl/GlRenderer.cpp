@@ -58,6 +58,7 @@ void GlRenderer::destroy() {
     programs_.clear();
     textures_.reset();
     meshes_.reset();
+    targets_.clear();
     glDeleteTextures(1, &scratchTexture_);
 }
 
@@ -65,6 +66,10 @@ void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
     width_ = stage.stageWidth();
     height_ = stage.stageHeight();
+    GLint framebuffer = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    frameFramebuffer_ = currentFramebuffer_ = GLuint(framebuffer);
+    targets_.resize(width_, height_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -80,6 +85,7 @@ void GlRenderer::render(Stage& stage) {
     drawCalls_ = 0;
 
     walkDisplayTree(stage, *this);
+    while (!filterScopes_.empty()) endFilters();
     while (!clips_.empty()) popClip();
 
     glDisable(GL_SCISSOR_TEST);
@@ -106,6 +112,85 @@ void GlRenderer::pushClip(const Rectangle& rect, const Matrix& matrix) {
 
 void GlRenderer::popClip() {
     if (!destroyed_) clips_.pop(maskDrawer_);
+}
+
+void GlRenderer::beginFilters(const FilterList& filters, const Rectangle& stageBounds) {
+    if (destroyed_) return;
+    const RenderTarget& target = targets_.acquire();
+    filterScopes_.push_back({filters, stageBounds, target.texture, currentFramebuffer_});
+    currentFramebuffer_ = target.framebuffer;
+}
+
+void GlRenderer::endFilters() {
+    if (destroyed_ || filterScopes_.empty()) return;
+    FilterScope scope = std::move(filterScopes_.back());
+    filterScopes_.pop_back();
+    // Filters whose program builds, with the shader state they run with.
+    std::vector<std::pair<std::shared_ptr<GlProgram>, ShaderState>> passes;
+    for (const auto& filter : scope.filters) {
+        if (!filter || !filter->shader()) continue;
+        ShaderState state = filter->shader()->state();
+        std::shared_ptr<GlProgram> program = programs_.get(state.program->vertex, state.program->fragment);
+        if (program->valid()) passes.emplace_back(std::move(program), std::move(state));
+    }
+    // The pixels the image covers, within the frame.
+    Rectangle area;
+    area.x = std::max(0.0, std::floor(scope.stageBounds.x));
+    area.y = std::max(0.0, std::floor(scope.stageBounds.y));
+    area.width = std::min(double(width_), std::ceil(scope.stageBounds.right())) - area.x;
+    area.height = std::min(double(height_), std::ceil(scope.stageBounds.bottom())) - area.y;
+
+    size_t taken = 1;
+    GLuint source = scope.image;
+    for (size_t i = 0; i + 1 < passes.size(); ++i) {
+        const RenderTarget& next = targets_.acquire();
+        ++taken;
+        drawFilterPass(*passes[i].first, &passes[i].second, source, area);
+        source = next.texture;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, scope.parentFramebuffer);
+    currentFramebuffer_ = scope.parentFramebuffer;
+    if (passes.empty())
+        drawFilterPass(*textured_, nullptr, source, area);
+    else
+        drawFilterPass(*passes.back().first, &passes.back().second, source, area);
+    targets_.release(taken);
+}
+
+void GlRenderer::drawFilterPass(GlProgram& program, const ShaderState* filter, GLuint source, const Rectangle& area) {
+    if (!program.valid() || area.width <= 0 || area.height <= 0) return;
+    Mesh mesh = rectMesh(area.x, area.y, area.width, area.height);
+    // Targets hold the frame bottom row first.
+    float u0 = float(area.x / width_), u1 = float(area.right() / width_);
+    float v0 = float(1 - area.y / height_), v1 = float(1 - area.bottom() / height_);
+    mesh.attributes[1].values = {u0, v0, u1, v0, u1, v1, u0, v1};
+    addOwnerAttributes(mesh, 1, {});
+
+    glUseProgram(program.id());
+    setOwnUniforms(program, Matrix{}, {});
+    glUniform2f(program.uniform("openfl_TextureSize"), float(width_), float(height_));
+    glActiveTexture(GL_TEXTURE0);
+    setSampling(source, false, false);
+    glUniform1i(program.uniform("bitmap"), 0);
+    if (filter) {
+        for (const ShaderParameter& parameter : filter->parameters) uploadUniform(program, parameter);
+        bindInputs(program, filter->inputs, 1, "bitmap");
+    }
+    applyBlend(BlendMode::NORMAL);
+    meshes_->draw(program, mesh);
+    ++drawCalls_;
+}
+
+void GlRenderer::bindInputs(GlProgram& program, const std::vector<ShaderInput>& inputs, int unit,
+                            std::string_view skip) {
+    for (const ShaderInput& input : inputs) {
+        GLint location = program.uniform(input.name);
+        if (input.name == skip || location < 0 || unit >= kMaxTextureUnits) continue;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        setSampling(textures_->texture(input.input), input.filter == ShaderFilter::LINEAR, false);
+        glUniform1i(location, unit++);
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::drawMask(const std::array<Point, 4>& corners) {
@@ -182,15 +267,7 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     setOwnUniforms(*program, state.matrix, state.colorTransform);
     glUniform2f(program->uniform("openfl_TextureSize"), float(textureWidth), float(textureHeight));
     for (const ShaderParameter& parameter : shader.parameters) uploadUniform(*program, parameter);
-    int unitIndex = 0;
-    for (const ShaderInput& input : shader.inputs) {
-        GLint location = program->uniform(input.name);
-        if (location < 0 || unitIndex >= kMaxTextureUnits) continue;
-        glActiveTexture(GLenum(GL_TEXTURE0 + unitIndex));
-        setSampling(textures_->texture(input.input), input.filter == ShaderFilter::LINEAR, false);
-        glUniform1i(location, unitIndex++);
-    }
-    glActiveTexture(GL_TEXTURE0);
+    bindInputs(*program, shader.inputs, 0, {});
     applyBlend(state.blend);
     meshes_->draw(*program, mesh);
     ++drawCalls_;
@@ -210,21 +287,13 @@ void GlRenderer::drawVector(const Graphics& graphics, size_t begin, size_t end, 
     // Anything else is rasterised in software over the part of the stage it covers.
     Rectangle local = graphics.getBounds();
     if (local.isEmpty()) return;
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const Point& p : {Point{local.x, local.y}, Point{local.right(), local.y}, Point{local.right(), local.bottom()},
-                           Point{local.x, local.bottom()}}) {
-        Point s = state.matrix.transformPoint(p);
-        left = std::min(left, s.x);
-        right = std::max(right, s.x);
-        top = std::min(top, s.y);
-        bottom = std::max(bottom, s.y);
-    }
-    if (std::isnan(left + right + top + bottom)) return;
+    // Empty when not a number, so nothing is drawn then.
+    Rectangle onStage = placedBounds(local, state.matrix);
     const PixelRect& visible = clips_.scissor();
-    double x0 = std::max(std::floor(left), double(visible.x));
-    double y0 = std::max(std::floor(top), double(visible.y));
-    double x1 = std::min(std::ceil(right), double(visible.x + visible.width));
-    double y1 = std::min(std::ceil(bottom), double(visible.y + visible.height));
+    double x0 = std::max(std::floor(onStage.x), double(visible.x));
+    double y0 = std::max(std::floor(onStage.y), double(visible.y));
+    double x1 = std::min(std::ceil(onStage.right()), double(visible.x + visible.width));
+    double y1 = std::min(std::ceil(onStage.bottom()), double(visible.y + visible.height));
     if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) > double(BitmapData::kMaxPixels)) return;
     BitmapData canvas(int(x1 - x0), int(y1 - y0), true, 0);
     Matrix placement = state.matrix;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/app/Renderer.h"
 #include "platform/geom/Point.h"
@@ -11,6 +13,7 @@
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mesh.h"
 #include "platform/gl/MeshBuffer.h"
+#include "platform/gl/RenderTargetPool.h"
 #include "platform/gl/RenderWalk.h"
 #include "platform/gl/TextureCache.h"
 
@@ -47,6 +50,8 @@ public:
 
     void pushClip(const Rectangle& rect, const Matrix& matrix) override;
     void popClip() override;
+    void beginFilters(const FilterList& filters, const Rectangle& stageBounds) override;
+    void endFilters() override;
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) override;
     void drawVector(const Graphics& graphics, size_t begin, size_t end, const RenderState& state) override;
     void drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFill& fill, const RenderState& state) override;
@@ -54,11 +59,24 @@ public:
                        const RenderState& state) override;
 
 private:
+    // A filtered subtree being drawn into its own target.
+    struct FilterScope {
+        FilterList filters;
+        Rectangle stageBounds;
+        GLuint image = 0;             // texture of the subtree's target
+        GLuint parentFramebuffer = 0;  // where the filtered image goes
+    };
+
     // Content space to clip space through `matrix` (content to stage pixels), column-major.
     std::array<float, 16> clipMatrix(const Matrix& matrix) const;
     void drawMask(const std::array<Point, 4>& corners);
     void drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state);
     void drawSolid(const Rectangle& rect, const Matrix& matrix, const std::array<float, 4>& premultiplied);
+    // Draws `source` (a frame-sized target texture) over `area` of the bound framebuffer
+    // through `program`, with the filter's uniforms and inputs when it has any.
+    void drawFilterPass(GlProgram& program, const ShaderState* filter, GLuint source, const Rectangle& area);
+    // Binds the shader's sampler inputs to texture units from `unit` on, all but `skip`.
+    void bindInputs(GlProgram& program, const std::vector<ShaderInput>& inputs, int unit, std::string_view skip);
     void setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct);
 
     ProgramCache programs_;
@@ -73,6 +91,10 @@ private:
     int width_ = 0, height_ = 0;
     size_t drawCalls_ = 0;
     ClipStack clips_;
+    RenderTargetPool targets_;
+    std::vector<FilterScope> filterScopes_;
+    GLuint frameFramebuffer_ = 0;    // bound when the frame began
+    GLuint currentFramebuffer_ = 0;
     ClipStack::MaskDrawer maskDrawer_;
 };
 

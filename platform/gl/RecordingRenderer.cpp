@@ -9,6 +9,8 @@ namespace platform {
 void RecordingRenderer::render(Stage& stage) {
     draws_.clear();
     clips_.clear();
+    filters_.clear();
+    openFilters_.clear();
     clipDepth_ = 0;
     ++frames_;
     walkDisplayTree(stage, *this);
@@ -35,6 +37,17 @@ void RecordingRenderer::pushClip(const Rectangle& rect, const Matrix& matrix) {
 
 void RecordingRenderer::popClip() {
     if (clipDepth_ > 0) --clipDepth_;
+}
+
+void RecordingRenderer::beginFilters(const FilterList& filters, const Rectangle& stageBounds) {
+    openFilters_.push_back(filters_.size());
+    filters_.push_back({filters, stageBounds, draws_.size(), draws_.size()});
+}
+
+void RecordingRenderer::endFilters() {
+    if (openFilters_.empty()) return;
+    filters_[openFilters_.back()].endDraw = draws_.size();
+    openFilters_.pop_back();
 }
 
 void RecordingRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing,

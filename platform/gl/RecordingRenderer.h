@@ -34,6 +34,14 @@ struct RecordedClip {
     Matrix matrix;
 };
 
+// A filtered subtree: its filters, its stage area and the draws [firstDraw, endDraw) it made.
+struct RecordedFilters {
+    FilterList filters;
+    Rectangle stageBounds;
+    size_t firstDraw = 0;
+    size_t endDraw = 0;
+};
+
 // A renderer that draws nothing and keeps what it was handed in the last frame,
 // for tests that need the draws but no pixels.
 class RecordingRenderer : public Renderer, public RenderSink {
@@ -42,12 +50,16 @@ public:
 
     const std::vector<RecordedDraw>& draws() const { return draws_; }
     const std::vector<RecordedClip>& clips() const { return clips_; }
+    // In the order their subtrees began.
+    const std::vector<RecordedFilters>& filters() const { return filters_; }
     size_t frames() const { return frames_; }
     // Quads of every QUADS draw of the last frame.
     size_t quadCount() const;
 
     void pushClip(const Rectangle& rect, const Matrix& matrix) override;
     void popClip() override;
+    void beginFilters(const FilterList& filters, const Rectangle& stageBounds) override;
+    void endFilters() override;
     void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) override;
     void drawVector(const Graphics& graphics, size_t begin, size_t end, const RenderState& state) override;
     void drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFill& fill, const RenderState& state) override;
@@ -59,6 +71,8 @@ private:
 
     std::vector<RecordedDraw> draws_;
     std::vector<RecordedClip> clips_;
+    std::vector<RecordedFilters> filters_;
+    std::vector<size_t> openFilters_;  // indices into filters_
     size_t clipDepth_ = 0;
     size_t frames_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/gl/RenderWalk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 
@@ -19,6 +21,20 @@ bool drawsShape(const GraphicsCommand& command) {
 }
 
 }  // namespace
+
+Rectangle placedBounds(const Rectangle& local, const Matrix& matrix) {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Point& p : {Point{local.x, local.y}, Point{local.right(), local.y}, Point{local.right(), local.bottom()},
+                           Point{local.x, local.bottom()}}) {
+        Point s = matrix.transformPoint(p);
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
+    if (std::isnan(left + right + top + bottom)) return {};
+    return Rectangle{left, top, right - left, bottom - top};
+}
 
 void walkGraphics(const Graphics& graphics, RenderSink& sink, const RenderState& state) {
     const std::vector<GraphicsCommand>& commands = graphics.commands();
@@ -72,6 +88,9 @@ void walkDisplayTree(DisplayObject& object, RenderSink& sink, const RenderState&
     state.colorTransform.concat(object.colorTransform());
     state.blend = object.blendMode() != BlendMode::NORMAL ? object.blendMode() : parent.blend;
 
+    // A copy, like the children below.
+    const FilterList filters = object.filters();
+    if (!filters.empty()) sink.beginFilters(filters, placedBounds(object.getBounds(nullptr), state.matrix));
     const std::optional<Rectangle>& scroll = object.scrollRect();
     if (scroll) sink.pushClip(*scroll, state.matrix);
 
@@ -92,6 +111,7 @@ void walkDisplayTree(DisplayObject& object, RenderSink& sink, const RenderState&
     }
 
     if (scroll) sink.popClip();
+    if (!filters.empty()) sink.endFilters();
 }
 
 }  // namespace platform

@@ -28,6 +28,10 @@ public:
     // Limits later draws to `rect` (content space of `matrix`) until the matching popClip.
     virtual void pushClip(const Rectangle& rect, const Matrix& matrix) = 0;
     virtual void popClip() = 0;
+    // Later draws, up to the matching endFilters, make an image that `filters` are run
+    // over; `stageBounds` is the area of the image in stage pixels.
+    virtual void beginFilters(const FilterList& filters, const Rectangle& stageBounds) = 0;
+    virtual void endFilters() = 0;
     virtual void drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) = 0;
     // Vector commands [begin, end) of a Graphics (fills, lines, shapes).
     virtual void drawVector(const Graphics& graphics, size_t begin, size_t end, const RenderState& state) = 0;
@@ -40,6 +44,9 @@ public:
 // visibility and scrollRect clips, and hands each draw to the sink. `parent` is the
 // state the subtree's parent content space has.
 void walkDisplayTree(DisplayObject& object, RenderSink& sink, const RenderState& parent = {});
+
+// Axis-aligned box of `local` placed by `matrix`; empty when a corner is not a number.
+Rectangle placedBounds(const Rectangle& local, const Matrix& matrix);
 
 // Splits a Graphics into vector runs, shader-fill quads and bitmap-fill triangles, in order.
 void walkGraphics(const Graphics& graphics, RenderSink& sink, const RenderState& state);

@@ -363,14 +363,15 @@ TEST_F(VxGameTest, PausedReplayHoldsFramesUnlessStepOrSwitch) {
 
 TEST_F(VxGameTest, FiltersApplyAfterTheNextStep) {
     start(makeState("A"));
-    VxFilterList filters{std::make_shared<platform::Object>()};
+    platform::FilterList filters{
+        std::make_shared<platform::BitmapFilter>(std::make_shared<platform::Shader>("void main(void) {}", "void main(void) {}"))};
     game->setFilters(filters);
-    EXPECT_TRUE(game->appliedFilters().empty());
+    EXPECT_TRUE(game->filters().empty());
     frame(17);
-    EXPECT_EQ(game->appliedFilters(), filters);
+    EXPECT_EQ(game->filters(), filters);
     game->filtersEnabled = false;
     frame(17);
-    EXPECT_TRUE(game->appliedFilters().empty());
+    EXPECT_TRUE(game->filters().empty());
 }
 
 TEST_F(VxGameTest, ResizeReachesScreenCamerasAndSignal) {
