@@ -69,9 +69,10 @@ void VxUICursor::setDefaultKeys(int code) {
         addToKeys(keysRight, button(ID::RIGHT_SHOULDER));
         addToKeys(keysClick, button(ID::A));
     }
-    for (auto [bit, stickID] : {std::pair{GAMEPAD_LEFT_STICK, ID::LEFT_ANALOG_STICK},
-                                std::pair{GAMEPAD_RIGHT_STICK, ID::RIGHT_ANALOG_STICK}}) {
-        if (!(code & bit)) continue;
+    for (const auto& entry : {std::pair{GAMEPAD_LEFT_STICK, ID::LEFT_ANALOG_STICK},
+                              std::pair{GAMEPAD_RIGHT_STICK, ID::RIGHT_ANALOG_STICK}}) {
+        if (!(code & entry.first)) continue;
+        const auto stickID = entry.second;
         auto stick = [&](XY axis, bool positive) {
             return std::make_shared<VxMultiGamepadAnalogStick>(_gamepad, StickInput{stickID, axis, positive});
         };

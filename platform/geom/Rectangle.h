@@ -11,6 +11,10 @@ struct Rectangle {
     double width = 0;
     double height = 0;
 
+    constexpr Rectangle() = default;
+    constexpr Rectangle(double x_, double y_, double width_, double height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+
     double left() const { return x; }
     double top() const { return y; }
     double right() const { return x + width; }

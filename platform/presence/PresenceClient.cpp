@@ -103,8 +103,8 @@ private:
             backoffMs_ = options_.minBackoffMs;
             if (handlers_.onReady) due_.push_back(handlers_.onReady);
         } else if (evt == "ERROR" && handlers_.onError) {
-            auto [code, text] = codeAndMessage(message.get("data"));
-            due_.push_back([this, code, text] { handlers_.onError(code, text); });
+            auto error = codeAndMessage(message.get("data"));
+            due_.push_back([this, error] { handlers_.onError(error.first, error.second); });
         }
     }
 

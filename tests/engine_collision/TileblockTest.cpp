@@ -102,7 +102,7 @@ TEST_F(TileblockTest, EmptiesDecideHowManyCellsAreFilled) {
 }
 
 TEST_F(TileblockTest, SameSeedGivesTheSameBlock) {
-    auto fill = [this] {
+    auto fill = [] {
         vx::VxG::random->set_initialSeed(42);
         auto b = block(128, 64);
         b->loadTiles(strip(), 16, 16, 2);

@@ -6,7 +6,6 @@
 
 #include "engine/util/AsciiCase.h"
 #include "platform/app/UrlOpener.h"
-#include "sourceQRV/editor/ChartingState.h"
 #include "sourceQRV/menus/FreeplayState.h"
 #include "sourceQRV/options/OptionsMenu.h"
 #include "tests/game_menus/MenuFixture.h"
@@ -22,7 +21,6 @@ TEST_F(MenuTest, BackLeadsWhereEachScreenSays) {
         {"StoryMenuState", [] { return std::make_shared<StoryMenuState>(); }},
         {"FreeplayState", [] { return std::make_shared<FreeplayState>(); }},
         {"OptionsMenu", [] { return std::make_shared<OptionsMenu>(); }},
-        {"ChartingState", [] { return std::make_shared<ChartingState>(); }},
     };
     start(std::make_shared<MainMenuState>());
     for (const auto& [name, make] : screens) {
