@@ -9,6 +9,7 @@
 #include "engine/ui/VxButton.h"
 #include "platform/bitmap/Png.h"
 #include "tests/platform_gl/GlTestContext.h"
+#include "tests/support/TileEngine.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = kSize;
-        VxG::initialHeight = VxG::height = kSize;
-        VxG::initialZoom = 1;
-        VxG::scaleMode->onMeasure(kSize, kSize);
+        vx::test::resetTileEngine(kSize, kSize);
         VxG::cameras->reset();
     }
     // Writes the frame as <name>.png into $VEXO_SHOT_DIR when that is set.

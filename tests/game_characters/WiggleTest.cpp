@@ -12,6 +12,7 @@
 #include "sourceQRV/characters/CharacterClasses.h"
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "tests/platform_gl/GlTestContext.h"
+#include "tests/support/TileEngine.h"
 
 namespace game {
 namespace {
@@ -96,13 +97,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        VxG::resetForTests();
-        VxG::renderTile = true;
-        VxG::renderBlit = false;
-        VxG::initialWidth = VxG::width = kSize;
-        VxG::initialHeight = VxG::height = kSize;
-        VxG::initialZoom = 1;
-        VxG::scaleMode->onMeasure(kSize, kSize);
+        vx::test::resetTileEngine(kSize, kSize);
         VxG::cameras->reset();
         stage->addChild(VxG::camera->flashSprite);
         VxG::camera->bgColor = 0xFF000000;
