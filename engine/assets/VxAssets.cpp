@@ -1,8 +1,6 @@
 #include "engine/assets/VxAssets.h"
 
-#include <initializer_list>
-#include <utility>
-
+#include "engine/assets/VxLogoParts.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/input/touch/GraphicVirtualInput.h"
@@ -41,30 +39,8 @@ std::optional<std::string> VxAssets::resolveKey(const VxGraphicSource& graphic, 
     return std::nullopt;
 }
 
-namespace {
-
-using Points = std::initializer_list<std::pair<double, double>>;
-
-void fillPolygon(platform::Graphics& graph, uint32_t color, Points points) {
-    graph.beginFill(color, 1);
-    bool first = true;
-    for (auto [x, y] : points) {
-        if (first) graph.moveTo(x, y);
-        else graph.lineTo(x, y);
-        first = false;
-    }
-    graph.endFill();
-}
-
-}  // namespace
-
 void VxAssets::drawLogo(platform::Graphics& graph) {
-    fillPolygon(graph, 0x00B922,
-                {{50, 13}, {51, 13}, {87, 50}, {87, 51}, {51, 87}, {50, 87}, {13, 51}, {13, 50}, {50, 13}});
-    fillPolygon(graph, 0xFFC132, {{0, 0}, {25, 0}, {50, 13}, {13, 50}, {0, 25}, {0, 0}});
-    fillPolygon(graph, 0xF5274E, {{100, 0}, {75, 0}, {51, 13}, {87, 50}, {100, 25}, {100, 0}});
-    fillPolygon(graph, 0x3641FF, {{0, 100}, {25, 100}, {50, 87}, {13, 51}, {0, 75}, {0, 100}});
-    fillPolygon(graph, 0x04CDFB, {{100, 100}, {75, 100}, {51, 87}, {87, 51}, {100, 75}, {100, 100}});
+    for (const auto& part : logoParts()) fillLogoPart(graph, part, 50, 50);
 }
 
 std::shared_ptr<VxAtlasFrames> VxAssets::getVirtualInputFrames() {

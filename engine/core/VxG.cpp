@@ -9,6 +9,7 @@
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxGame.h"
 #include "engine/core/VxObject.h"
+#include "engine/core/VxSplash.h"
 #include "engine/core/VxState.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"
@@ -137,6 +138,8 @@ void VxG::resetForTests() {
     VxTimer::globalManager = nullptr;
     platform::SystemCursor::reset();
     VxTween::globalManager = nullptr;
+    VxSplash::nextState = nullptr;
+    VxSplash::muted = false;
     staticInit();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxSplash.h"
 #include "engine/core/VxState.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSoundTray.h"
@@ -79,10 +80,15 @@ void VxGame::detach() {
 
 void VxGame::resetGame() {
     VxG::signals->preGameReset.dispatch();
-    // No splash screen in this engine: a reset always starts the initial screen.
-    _requestedState = _initialState();
-    _gameJustStarted = true;
-    _skipSplash = true;
+    if (_skipSplash || VxSplash::nextState) {
+        _requestedState = _initialState();
+        if (!VxSplash::nextState) _gameJustStarted = true;
+    } else {
+        // The splash runs once, then hands over to the initial screen.
+        VxSplash::nextState = _initialState;
+        _requestedState = std::make_shared<VxSplash>();
+        _skipSplash = true;
+    }
     VxG::reset();
     VxG::signals->postGameReset.dispatch();
 }

@@ -89,6 +89,11 @@ TEST(VxAssets, DrawLogoFillsFivePolygons) {
     EXPECT_EQ(moves, 5);
     EXPECT_EQ(ends, 5);
     EXPECT_EQ(lines, 8 + 4 * 5);
+    EXPECT_EQ(graph.getBounds(), platform::Rectangle(0, 0, 100, 100));
+    auto* diamondTop = std::get_if<platform::gfx::MoveTo>(&graph.commands()[1]);
+    ASSERT_NE(diamondTop, nullptr);
+    EXPECT_EQ(diamondTop->x, 50);
+    EXPECT_EQ(diamondTop->y, 13);
 }
 
 }  // namespace
