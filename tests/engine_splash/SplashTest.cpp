@@ -7,6 +7,7 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/timer/VxTimer.h"
 
 using namespace vx;
 
@@ -187,16 +188,22 @@ TEST_F(SplashTest, ReplacedBeforeItEndsItLeavesNothingBehind) {
     EXPECT_TRUE(made.empty());
 }
 
-TEST_F(SplashTest, DestroyIsSafeTwiceAndStopsItsTimers) {
+TEST_F(SplashTest, DestroyIsSafeTwiceAndLaterCallsDoNothing) {
     start();
     auto shown = splash();
     ASSERT_TRUE(shown);
+    auto sprite = shown->_sprite;
     shown->destroy();
     shown->destroy();
     EXPECT_EQ(shown->_sprite, nullptr);
     EXPECT_EQ(shown->_gfx, nullptr);
+    EXPECT_EQ(shown->_text, nullptr);
+    EXPECT_FALSE(onStage(sprite));
+    EXPECT_TRUE(VxG::keys->enabled);
+    VxTimer late;
+    shown->timerCallback(late);
     shown->onResize(100, 100);
-    EXPECT_NO_FATAL_FAILURE(frame(100));
+    EXPECT_EQ(shown->_curPart, 0);
 }
 
 }  // namespace
