@@ -68,8 +68,8 @@ void LibraryPreloader::load() {
     loading_ = true;
     // Library objects are registered already: nothing is left to read for them.
     auto reading = std::make_shared<Reading>();
+    const auto& paths = Assets::libraryPaths();
     for (const auto& name : names_) {
-        const auto& paths = Assets::libraryPaths();
         const auto it = paths.find(name);
         if (it == paths.end())
             std::cerr << "Asset library " << name << ": no manifest path for the library \"" << name << "\"\n";
