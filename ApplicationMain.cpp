@@ -15,13 +15,15 @@
 #include "engine/core/VxGameLaunch.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/core/VxState.h"
+#include "engine/system/VxPreloader.h"
 #include "platform/app/Application.h"
+#include "platform/app/DisplayPreloader.h"
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/app/LibraryPreloader.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/WindowArguments.h"
-#include "platform/assets/Assets.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
@@ -38,20 +40,10 @@ namespace {
 
 constexpr int kFatalExitStatus = 255;  // exit code -1
 
-// Loads every library whose manifest was recorded; a library that cannot be read is
-// reported and the game goes on without it.
-void preloadLibraries() {
-    for (const auto& name : ManifestResources::preloadLibraryNames) {
-        std::string error;
-        if (!platform::Assets::loadLibrary(name, &error)) std::cerr << "Asset library " << name << ": " << error << "\n";
-    }
-}
-
 // Runs once the application has started: fits the game to the stage, puts the
 // engine's game object on it, then warms up the video player with the probe video
 // (missing, it throws: start-up ends on the fatal path).
 void startGame(platform::Stage& stage) {
-    preloadLibraries();
     platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
     platform::Factory::add("LoadReplayState", [] { return std::make_shared<game::LoadReplayState>(); });
     platform::harnessHooks().currentScreen = vx::currentScreenName;
@@ -102,6 +94,20 @@ int run(platform::LaunchOptions options) {
         app->setRenderer(renderer);
     }
     app->setStartHandler(startGame);
+
+    // The preloader is shown while the libraries load; the game starts once both are done.
+    app->holdStart();
+    platform::DisplayPreloader display(app->stage(), vx::VxPreloader::make());
+    platform::LibraryPreloader libraries(app->mainThreadQueue());
+    libraries.onProgress = [&display](double loaded, double total) { display.update(loaded, total); };
+    libraries.onComplete = [&display] { display.start(); };
+    display.onComplete = [&app] { app->start(); };
+    for (const auto& library : ManifestResources::preloadLibraries) libraries.addLibrary(library);
+    for (const auto& name : ManifestResources::preloadLibraryNames) libraries.addLibraryName(name);
+    libraries.load();
+    // Headless frames come out the same on every run: the libraries are in before the first.
+    if (options.headless) libraries.waitUntilRead();
+
     const int status = options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
     // The menu music still plays: its channel goes before the sound system's statics do.
     if (vx::VxG::sound) vx::VxG::sound->destroy(true);

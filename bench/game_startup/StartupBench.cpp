@@ -1,6 +1,6 @@
 // Time from process start to the first drawn frame of the title screen: the game
-// binary run headless for one frame (start-up, asset libraries, the title's creation,
-// one drawn frame, then exit).
+// binary run headless for two frames (start-up; the preloader's frame, at whose end
+// the libraries are in and the title is created; the title's first drawn frame; exit).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,9 +13,11 @@ extern char** environ;
 
 namespace {
 
-int runOneFrame(const std::string& saveDir) {
-    std::vector<std::string> args = {VEXO_BINARY, "--headless", "--frames", "1", "--until-screen", "TitleState",
-                                     "--save-dir", saveDir};
+// The title is drawn first on frame 2: frame 1 is the preloader's.
+constexpr const char* kFirstTitleFrame = "2";
+
+int runGame(std::vector<std::string> args) {
+    args.insert(args.begin(), VEXO_BINARY);
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -36,9 +38,12 @@ void BM_StartToFirstTitleFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
     const auto saveDir = (std::filesystem::temp_directory_path() / "vexo-bench-startup").string();
+    // The title is created by the end of frame 1 at the latest (checked once, untimed).
+    if (runGame({"--headless", "--frames", "1", "--until-screen", "TitleState", "--save-dir", saveDir}) != 0)
+        state.SkipWithError("the game binary did not reach the title screen");
     for (auto _ : state) {
-        if (runOneFrame(saveDir) != 0) {
-            state.SkipWithError("the game binary did not reach the title screen");
+        if (runGame({"--headless", "--frames", kFirstTitleFrame, "--save-dir", saveDir}) != 0) {
+            state.SkipWithError("the game binary failed");
             break;
         }
     }

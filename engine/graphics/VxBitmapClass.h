@@ -15,4 +15,12 @@ struct VxBitmapClass {
     std::function<std::shared_ptr<platform::BitmapData>()> make;
 };
 
+// The class of bitmap type B under its dotted name; instances are made with B's
+// default arguments.
+template <class B>
+std::shared_ptr<const VxBitmapClass> makeBitmapClass(std::string name) {
+    return std::make_shared<const VxBitmapClass>(
+        VxBitmapClass{std::move(name), [] { return std::shared_ptr<platform::BitmapData>(std::make_shared<B>()); }});
+}
+
 }  // namespace vx

@@ -97,7 +97,7 @@ void Application::start() {
 }
 
 int Application::exec() {
-    start();
+    if (!startHeld_) start();
     while (running_) loop_.iterate(*this);
     return exitCode_;
 }

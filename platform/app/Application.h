@@ -54,8 +54,12 @@ public:
     // there is offered to the stage as "uncaughtError" (cancelable); unless a listener
     // prevents its default, its text is printed on stdout and it is thrown on.
     void start();
+    // Leaves start() to the caller: exec() and headless runs then begin without it (a
+    // preloader calls it once loading is over).
+    void holdStart() { startHeld_ = true; }
+    bool startHeld() const { return startHeld_; }
 
-    // start(), then the paced loop until the application exits; returns the exit code.
+    // start() unless held, then the paced loop until the application exits; returns the exit code.
     int exec();
     // One unpaced iteration that draws a frame (fixed-step runs).
     void runFrame(const std::function<void()>& beforePresent = {}) { loop_.iterateFrame(*this, beforePresent); }
@@ -105,6 +109,7 @@ private:
     ExitListeners exitListeners_;
     std::function<void(Stage&)> startHandler_;
     bool started_ = false;
+    bool startHeld_ = false;
     bool running_ = true;
     int exitCode_ = 0;
 };

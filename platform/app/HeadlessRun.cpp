@@ -26,7 +26,7 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
     if (!clock) throw std::logic_error("runHeadless needs an application in headless mode");
     // Sound positions follow the manual clock, so a run is the same every time.
     SoundSystem::instance().setBackend(std::make_shared<VirtualSoundBackend>());
-    app.start();
+    if (!app.startHeld()) app.start();
     bool shotFailed = false;
     ScriptedKeyboard keyboard;
     auto key = plan.keys.strokes.begin();

@@ -19,10 +19,11 @@ struct HeadlessPlan {
     std::vector<ScreenshotRequest> screenshots;
 };
 
-// Runs an application of headless mode on its ManualClock: no real-time waits, one
+// Starts an application of headless mode (unless its start is held: whoever holds it
+// calls start() during the run) and runs it on its ManualClock: no real-time waits, one
 // frame per iteration, the clock advanced by one period of the stage frame rate after
-// each frame. Before frame F its scripted keys are delivered as SDL
-// key events; after frame F renders, its screenshots are asked of the renderer.
+// each frame. Before frame F its scripted keys are delivered as SDL key events; after
+// frame F renders, its screenshots are asked of the renderer.
 // Returns the exit status: the application's, else 0 at the end of the plan, or 1
 // when a screenshot failed or the awaited screen did not come within the frames.
 int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log);

@@ -17,6 +17,7 @@ void applyBlend(BlendMode mode) {
         dest = GL_ONE;
         break;
     case BlendMode::MULTIPLY:
+    case BlendMode::OVERLAY:  // no fixed-function form: darkens as multiply does, never lightens
         source = GL_DST_COLOR;
         break;
     case BlendMode::SCREEN:

@@ -32,7 +32,8 @@ Image logoLight() {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             const double dx = x + 0.5 - 32, dy = y + 0.5 - 32;
-            const double a = 255 * std::exp(-(dx * dx + dy * dy) / (14.1 * 14.1));
+            // The four middle pixels, half a pixel off the centre each way, are opaque.
+            const double a = 255 * std::exp(-(dx * dx + dy * dy - 0.5) / (14.1 * 14.1));
             img->setPixel32(x, y, (uint32_t(std::max(1.0, std::round(a))) << 24) | 0x006EA1);
         }
     return img;
