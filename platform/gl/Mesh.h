@@ -44,6 +44,7 @@ inline constexpr const char* kColorOffsetAttribute = "openfl_ColorOffset";
 bool changesColour(const ColorTransform& ct);
 
 // The owner's alpha and colour transform as the constant openfl_ attributes.
+std::vector<MeshAttribute> ownerAttributes(double alpha, const ColorTransform& ct);
 void addOwnerAttributes(Mesh& mesh, double alpha, const ColorTransform& ct);
 
 // Quads of a shader fill: quad q's region (x, y, w, h) of a texture of

@@ -164,17 +164,19 @@ TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5), 0));
 }
 
-// Quads send their corners and texture coordinates; per-vertex values go too only when
-// they differ between vertices. The picture is the same either way.
-TEST_F(GlQuadsTest, QuadsSendPerVertexValuesOnlyWhenTheyDiffer) {
+// A quad sends its matrix and texture region (32 bytes); values of the shader's own
+// attributes go with it only when they differ between quads, as bytes when they are
+// whole 255ths, else as floats. The picture is the same either way.
+TEST_F(GlQuadsTest, QuadsSendPerQuadValuesOnlyWhenTheyDiffer) {
     struct Case {
         QuadColour first, second;
         bool hasColorTransform;
         uint64_t bytesPerQuad;
     } cases[] = {
-        {kOpaqueOffset, kOpaqueOffset, false, 64},  // 4 corners x (x, y, u, v) floats
-        {kTinted, kOpaqueOffset, false, 64 + 16 + 64 + 64},  // alpha and both colour vectors differ
-        {kTinted, kTinted, true, 64},
+        {kOpaqueOffset, kOpaqueOffset, false, 32},
+        {kTinted, kOpaqueOffset, false, 32 + 4 + 16 + 16},  // alpha and both colour vectors differ
+        {kTinted, kTinted, true, 32},
+        {kOpaqueOffset, {1, {1, 0.2, 0, 1}, {0, 0, 0, 255}}, true, 32 + 4},  // multipliers as bytes
     };
     for (const Case& c : cases) {
         drawQuads(c.first, c.second, true, c.hasColorTransform);

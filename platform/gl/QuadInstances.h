@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/gl/Mesh.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Shader.h"
+
+namespace platform {
+
+// How one value of a per-quad attribute sits in a quad's instance record.
+struct InstanceField {
+    const ShaderParameter* parameter = nullptr;  // null for the quad's own fields
+    int components = 0;
+    bool bytes = false;  // unsigned bytes standing for 0..1, else floats
+    size_t offset = 0;
+};
+
+// The instance record of every quad of a batch: rows (a, c, tx) and (b, d, ty) of its
+// matrix as floats, its texture region as texel uint16 (floats when a region is not
+// whole texels within 0..65535), then each shader attribute whose value differs between
+// quads but not between a quad's corners. Attributes that every quad shares are constants.
+struct QuadInstanceLayout {
+    bool texelRects = true;
+    size_t stride = 0;
+    std::vector<InstanceField> perQuad;
+    std::vector<MeshAttribute> constants;
+
+    // Plain sprites: matrix and region only.
+    static constexpr size_t kPlainStride = 32;
+};
+
+// The layout for the batch; empty when an attribute differs between a quad's corners
+// (such batches go per vertex). Values missing at the end are 0, as per vertex.
+std::optional<QuadInstanceLayout> planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader);
+
+// Writes one record per quad that has a rect into `out` (room for quads.count()
+// records); gives the number written.
+size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out);
+
+}  // namespace platform
