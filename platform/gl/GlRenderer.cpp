@@ -263,15 +263,15 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     int textureHeight = main && main->input ? main->input->height() : 1;
     // One instance per quad where the shader allows it and no value differs between a
     // quad's corners; otherwise every corner as a vertex of its own.
-    std::optional<QuadInstanceLayout> layout = planQuadInstances(quads, shader);
-    std::shared_ptr<GlProgram> program = layout ? quadInstances_->program(programs_, *shader.program) : nullptr;
+    bool instanced = planQuadInstances(quads, shader, quadLayout_);
+    std::shared_ptr<GlProgram> program = instanced ? quadInstances_->program(programs_, *shader.program) : nullptr;
     if (!program) {
-        layout.reset();
+        instanced = false;
         program = programs_.get(shader.program->vertex, shader.program->fragment);
     }
     if (!program->valid()) return;
     Mesh mesh;
-    if (!layout) {
+    if (!instanced) {
         mesh = quadsMesh(quads, shader, textureWidth, textureHeight);
         if (mesh.indices.empty()) return;
         addOwnerAttributes(mesh, state.alpha, state.colorTransform);
@@ -283,9 +283,9 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     for (const ShaderParameter& parameter : shader.parameters) uploadUniform(*program, parameter);
     bindInputs(*program, shader.inputs, 0, {});
     applyBlend(state.blend);
-    if (!layout)
+    if (!instanced)
         meshes_->draw(*program, mesh);
-    else if (!quadInstances_->draw(*program, quads, *layout, ownerAttributes(state.alpha, state.colorTransform),
+    else if (!quadInstances_->draw(*program, quads, quadLayout_, ownerAttributes(state.alpha, state.colorTransform),
                                    textureWidth, textureHeight))
         return;
     ++drawCalls_;

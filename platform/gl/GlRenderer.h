@@ -84,6 +84,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<MeshBuffer> meshes_;
     std::unique_ptr<QuadInstanceBuffer> quadInstances_;
+    QuadInstanceLayout quadLayout_;  // of the quads batch being drawn
     std::shared_ptr<GlProgram> textured_;
     std::shared_ptr<GlProgram> solid_;
     GLuint scratchTexture_ = 0;

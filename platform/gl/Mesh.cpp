@@ -56,16 +56,17 @@ const MeshAttribute* Mesh::attribute(const std::string& name) const {
 
 bool changesColour(const ColorTransform& ct) { return ct.hasRGBMultiplier() || ct.hasRGBAOffset(); }
 
-std::vector<MeshAttribute> ownerAttributes(double alpha, const ColorTransform& ct) {
-    return {{kAlphaAttribute, 1, {float(alpha)}},
-            {kColorMultiplierAttribute, 4,
-             {float(ct.redMultiplier), float(ct.greenMultiplier), float(ct.blueMultiplier), 1.0f}},
-            {kColorOffsetAttribute, 4,
-             {float(ct.redOffset), float(ct.greenOffset), float(ct.blueOffset), float(ct.alphaOffset)}}};
+std::array<ConstantAttribute, 3> ownerAttributes(double alpha, const ColorTransform& ct) {
+    return {{{kAlphaAttribute, {float(alpha), 0, 0, 1}},
+             {kColorMultiplierAttribute,
+              {float(ct.redMultiplier), float(ct.greenMultiplier), float(ct.blueMultiplier), 1.0f}},
+             {kColorOffsetAttribute,
+              {float(ct.redOffset), float(ct.greenOffset), float(ct.blueOffset), float(ct.alphaOffset)}}}};
 }
 
 void addOwnerAttributes(Mesh& mesh, double alpha, const ColorTransform& ct) {
-    for (MeshAttribute& attribute : ownerAttributes(alpha, ct)) mesh.attributes.push_back(std::move(attribute));
+    for (const ConstantAttribute& c : ownerAttributes(alpha, ct))
+        mesh.attributes.push_back({std::string(c.name), 4, {c.value.begin(), c.value.end()}});
 }
 
 Mesh quadsMesh(const gfx::DrawQuads& quads, const ShaderState& shader, int textureWidth, int textureHeight) {

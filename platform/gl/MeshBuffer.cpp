@@ -33,12 +33,9 @@ void MeshBuffer::bindQuadIndices(size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-void setConstantAttribute(GLuint location, const MeshAttribute* attribute) {
+void setConstantAttribute(GLuint location, const std::array<float, 4>& value) {
     glDisableVertexAttribArray(location);
-    float value[4] = {0, 0, 0, 1};
-    if (attribute && attribute->constant())
-        for (int i = 0; i < std::min(attribute->components, 4); ++i) value[i] = attribute->values[size_t(i)];
-    glVertexAttrib4fv(location, value);
+    glVertexAttrib4fv(location, value.data());
 }
 
 void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
@@ -70,7 +67,10 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
                                   reinterpret_cast<const void*>(placed->second));
             continue;
         }
-        setConstantAttribute(GLuint(location), attribute);
+        std::array<float, 4> value{0, 0, 0, 1};
+        if (attribute && attribute->constant())
+            std::copy_n(attribute->values.begin(), std::min(attribute->components, 4), value.begin());
+        setConstantAttribute(GLuint(location), value);
     }
     if (mesh.quadIndices) {
         bindQuadIndices(mesh.indices.size() / 6);

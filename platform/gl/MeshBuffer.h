@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,9 +10,8 @@
 
 namespace platform {
 
-// Sets the attribute at `location` to one value for every vertex: the constant
-// attribute's, or (0, 0, 0, 1) when there is none.
-void setConstantAttribute(GLuint location, const MeshAttribute* attribute);
+// Sets the attribute at `location` to one value for every vertex.
+void setConstantAttribute(GLuint location, const std::array<float, 4>& value);
 
 // Streams meshes to GL and draws them: one vertex array over a stream buffer and
 // an index buffer refilled for every draw. Needs a current GL context.

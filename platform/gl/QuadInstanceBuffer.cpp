@@ -34,15 +34,21 @@ QuadInstanceBuffer::~QuadInstanceBuffer() {
 }
 
 std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, const ShaderProgramSource& source) {
+    if (source.id != 0) {
+        auto known = programsById_.find(source.id);
+        if (known != programsById_.end()) return known->second;
+    }
     auto it = sources_.find(source.vertex);
     if (it == sources_.end()) it = sources_.emplace(source.vertex, instancedQuadSource(source.vertex)).first;
-    if (!it->second) return nullptr;
-    std::shared_ptr<GlProgram> program = programs.get(*it->second, source.fragment);
-    return program->valid() ? program : nullptr;
+    std::shared_ptr<GlProgram> program = it->second ? programs.get(*it->second, source.fragment) : nullptr;
+    if (program && !program->valid()) program.reset();
+    if (source.id != 0) programsById_.emplace(source.id, program);
+    return program;
 }
 
 bool QuadInstanceBuffer::draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
-                              const std::vector<MeshAttribute>& constants, int textureWidth, int textureHeight) {
+                              const std::array<ConstantAttribute, 3>& constants, int textureWidth,
+                              int textureHeight) {
     glBindVertexArray(vao_);
     size_t written = writeQuadInstances(quads, layout, stream_.stage(quads.count() * layout.stride));
     if (written == 0) return false;
@@ -55,12 +61,13 @@ bool QuadInstanceBuffer::draw(GlProgram& program, const gfx::DrawQuads& quads, c
 }
 
 void QuadInstanceBuffer::bindAttributes(GlProgram& program, const QuadInstanceLayout& layout,
-                                        const std::vector<MeshAttribute>& constants) {
-    auto constant = [&](const std::string& name) -> const MeshAttribute* {
-        for (const auto* list : {&layout.constants, &constants})
-            for (const MeshAttribute& a : *list)
-                if (a.name == name) return &a;
-        return nullptr;
+                                        const std::array<ConstantAttribute, 3>& constants) {
+    auto constant = [&](const std::string& name) -> std::array<float, 4> {
+        for (const ConstantAttribute& c : layout.constants)
+            if (c.name == name) return c.value;
+        for (const ConstantAttribute& c : constants)
+            if (c.name == name) return c.value;
+        return {0, 0, 0, 1};
     };
     size_t stride = layout.stride;
     for (const auto& [name, at] : program.activeAttributes()) {

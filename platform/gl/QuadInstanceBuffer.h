@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,18 +29,20 @@ public:
     // Draws the batch with `program` in use, its other uniforms set. `constants` are
     // values every vertex shares, besides the layout's. False when no quad had a rect.
     bool draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
-              const std::vector<MeshAttribute>& constants, int textureWidth, int textureHeight);
+              const std::array<ConstantAttribute, 3>& constants, int textureWidth, int textureHeight);
     // Bytes of instance data sent since the buffer was made.
     uint64_t vertexBytes() const { return stream_.bytesSent(); }
 
 private:
     void bindAttributes(GlProgram& program, const QuadInstanceLayout& layout,
-                        const std::vector<MeshAttribute>& constants);
+                        const std::array<ConstantAttribute, 3>& constants);
 
     GLuint vao_ = 0, corners_ = 0;
     StreamBuffer stream_;
     // Rewritten vertex source per original one; empty when it cannot be rewritten.
     std::unordered_map<std::string, std::optional<std::string>> sources_;
+    // The program per interned source pair (ShaderProgramSource::id); null when none.
+    std::unordered_map<uint64_t, std::shared_ptr<GlProgram>> programsById_;
 };
 
 }  // namespace platform

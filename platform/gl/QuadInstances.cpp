@@ -41,16 +41,17 @@ Spread spreadOf(const gfx::DrawQuads& quads, const std::vector<double>& value, s
     return shared ? Spread::SHARED : Spread::PER_QUAD;
 }
 
-MeshAttribute constantOf(const ShaderParameter& parameter, size_t width) {
-    MeshAttribute out{parameter.name, int(width), std::vector<float>(width)};
-    for (size_t c = 0; c < width; ++c) out.values[c] = float(valueAt(parameter.value, c));
+ConstantAttribute constantOf(const ShaderParameter& parameter, size_t width) {
+    ConstantAttribute out{parameter.name};
+    for (size_t c = 0; c < std::min<size_t>(width, 4); ++c) out.value[c] = float(valueAt(parameter.value, c));
     return out;
 }
 
 }  // namespace
 
-std::optional<QuadInstanceLayout> planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader) {
-    QuadInstanceLayout layout;
+bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout) {
+    layout.perQuad.clear();
+    layout.constants.clear();
     layout.texelRects = std::all_of(quads.rects.begin(), quads.rects.end(), wholeTexel);
     layout.stride = kMatrixBytes + (layout.texelRects ? 4 * sizeof(uint16_t) : 4 * sizeof(float));
     for (const ShaderParameter& parameter : shader.parameters) {
@@ -59,7 +60,7 @@ std::optional<QuadInstanceLayout> planQuadInstances(const gfx::DrawQuads& quads,
         bool bytes = false;
         const std::vector<double>& value = parameter.value;
         Spread spread = value.empty() || value.size() == width ? Spread::SHARED : spreadOf(quads, value, width, bytes);
-        if (spread == Spread::PER_CORNER) return std::nullopt;
+        if (spread == Spread::PER_CORNER) return false;
         if (spread == Spread::SHARED) {
             layout.constants.push_back(constantOf(parameter, width));
         } else if (width <= 4) {  // wider ones cannot be per quad; they read the default, as per vertex
@@ -67,7 +68,7 @@ std::optional<QuadInstanceLayout> planQuadInstances(const gfx::DrawQuads& quads,
             layout.stride += bytes ? 4 : width * sizeof(float);
         }
     }
-    return layout;
+    return true;
 }
 
 size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/gl/Mesh.h"
@@ -26,15 +25,16 @@ struct QuadInstanceLayout {
     bool texelRects = true;
     size_t stride = 0;
     std::vector<InstanceField> perQuad;
-    std::vector<MeshAttribute> constants;
+    std::vector<ConstantAttribute> constants;
 
     // Plain sprites: matrix and region only.
     static constexpr size_t kPlainStride = 32;
 };
 
-// The layout for the batch; empty when an attribute differs between a quad's corners
-// (such batches go per vertex). Values missing at the end are 0, as per vertex.
-std::optional<QuadInstanceLayout> planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader);
+// Fills `layout` for the batch (reusing its storage); false when an attribute differs
+// between a quad's corners (such batches go per vertex). Values missing at the end are
+// 0, as per vertex.
+bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout);
 
 // Writes one record per quad that has a rect into `out` (room for quads.count()
 // records); gives the number written.

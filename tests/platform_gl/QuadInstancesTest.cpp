@@ -48,12 +48,14 @@ TEST(QuadInstances, AttributesAreConstantPerQuadOrRefused) {
     for (const Case& c : cases) {
         ShaderState shader;
         shader.parameters = {c.parameter, attribute("openfl_Alpha", 1, {1, 0, 0, 0, 0, 0, 0, 0})};
-        std::optional<QuadInstanceLayout> layout = planQuadInstances(twoQuads(), shader);
-        ASSERT_EQ(layout.has_value(), c.instanced) << c.what;
-        if (!layout) continue;
-        EXPECT_EQ(layout->constants.size(), c.constants) << c.what;  // the renderer's own are not the shader's
-        EXPECT_EQ(layout->stride, c.stride) << c.what;
-        if (!layout->perQuad.empty()) EXPECT_EQ(layout->perQuad[0].bytes, c.bytes) << c.what;
+        QuadInstanceLayout layout;
+        ASSERT_EQ(planQuadInstances(twoQuads(), shader, layout), c.instanced) << c.what;
+        if (!c.instanced) continue;
+        EXPECT_EQ(layout.constants.size(), c.constants) << c.what;  // the renderer's own are not the shader's
+        EXPECT_EQ(layout.stride, c.stride) << c.what;
+        if (!layout.perQuad.empty()) {
+            EXPECT_EQ(layout.perQuad[0].bytes, c.bytes) << c.what;
+        }
     }
 }
 
@@ -71,11 +73,11 @@ TEST(QuadInstances, RecordsHoldMatrixRowsRegionAndPerQuadValues) {
     shader.parameters[0].value = tint;
     shader.parameters[1].value = alpha;
 
-    std::optional<QuadInstanceLayout> layout = planQuadInstances(quads, shader);
-    ASSERT_TRUE(layout);
-    ASSERT_EQ(layout->stride, 32u + 4 + 4);
-    std::vector<uint8_t> out(3 * layout->stride);
-    ASSERT_EQ(writeQuadInstances(quads, *layout, out.data()), 2u);
+    QuadInstanceLayout layout;
+    ASSERT_TRUE(planQuadInstances(quads, shader, layout));
+    ASSERT_EQ(layout.stride, 32u + 4 + 4);
+    std::vector<uint8_t> out(3 * layout.stride);
+    ASSERT_EQ(writeQuadInstances(quads, layout, out.data()), 2u);
 
     struct Record {
         float rowX[3], rowY[3];
@@ -99,15 +101,18 @@ TEST(QuadInstances, RecordsHoldMatrixRowsRegionAndPerQuadValues) {
 
 TEST(QuadInstances, RegionsOffTheTexelGridGoAsFloats) {
     ShaderState shader;
+    QuadInstanceLayout layout;  // used again: nothing of an earlier batch stays
+    shader.parameters = {attribute("alpha", 1, perQuad({0.3}, {1}))};
+    ASSERT_TRUE(planQuadInstances(twoQuads(), shader, layout));
+    shader.parameters.clear();
     for (double bad : {0.5, -1.0, 70000.0}) {
         gfx::DrawQuads quads = twoQuads();
         quads.rects[1] = bad;
-        std::optional<QuadInstanceLayout> layout = planQuadInstances(quads, shader);
-        ASSERT_TRUE(layout);
-        EXPECT_FALSE(layout->texelRects) << bad;
-        EXPECT_EQ(layout->stride, 24u + 16) << bad;
-        std::vector<uint8_t> out(2 * layout->stride);
-        ASSERT_EQ(writeQuadInstances(quads, *layout, out.data()), 2u);
+        ASSERT_TRUE(planQuadInstances(quads, shader, layout));
+        EXPECT_FALSE(layout.texelRects) << bad;
+        EXPECT_EQ(layout.stride, 24u + 16) << bad;
+        std::vector<uint8_t> out(2 * layout.stride);
+        ASSERT_EQ(writeQuadInstances(quads, layout, out.data()), 2u);
         float y = 0;
         std::memcpy(&y, out.data() + 24 + sizeof(float), sizeof y);
         EXPECT_EQ(y, float(bad));
