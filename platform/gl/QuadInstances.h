@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// How one value of a per-quad attribute sits in a quad's instance record.
+// Where a shader attribute with a value per quad sits in each quad's instance record.
 struct InstanceField {
-    const ShaderParameter* parameter = nullptr;  // null for the quad's own fields
+    const ShaderParameter* parameter = nullptr;
     int components = 0;
     bool bytes = false;  // unsigned bytes standing for 0..1, else floats
     size_t offset = 0;
@@ -26,9 +26,6 @@ struct QuadInstanceLayout {
     size_t stride = 0;
     std::vector<InstanceField> perQuad;
     std::vector<ConstantAttribute> constants;
-
-    // Plain sprites: matrix and region only.
-    static constexpr size_t kPlainStride = 32;
 };
 
 // Fills `layout` for the batch (reusing its storage); false when an attribute differs

@@ -26,6 +26,11 @@ TEST(InstancedQuadSource, PositionAndCoordinatesBecomeGlobalsFilledBeforeTheSour
     ASSERT_NE(added, std::string::npos);
     EXPECT_LT(own, added);
     EXPECT_NE(source->find("vexo_main();", added), std::string::npos);
+
+    // Kept with CR LF line ends and tab indents, as the engine keeps its sources.
+    std::string crlf;
+    for (char c : std::string(test::kBatchVertex)) crlf += c == '\n' ? std::string("\r\n\t\t") : std::string(1, c);
+    EXPECT_TRUE(instancedQuadSource(crlf));
 }
 
 TEST(InstancedQuadSource, KeepsDeclaredTypesAndIgnoresComments) {
