@@ -76,11 +76,12 @@ GLint GlProgram::attribute(const std::string& name) {
     return location;
 }
 
-GLint GlProgram::uniform(const std::string& name) {
+GLint GlProgram::uniform(std::string_view name) {
     auto it = uniforms_.find(name);
     if (it != uniforms_.end()) return it->second;
-    GLint location = id_ ? glGetUniformLocation(id_, name.c_str()) : -1;
-    uniforms_.emplace(name, location);
+    std::string key(name);
+    GLint location = id_ ? glGetUniformLocation(id_, key.c_str()) : -1;
+    uniforms_.emplace(std::move(key), location);
     return location;
 }
 

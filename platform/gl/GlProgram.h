@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ public:
     bool valid() const { return id_ != 0; }
     // -1 when the linked program has no such active name.
     GLint attribute(const std::string& name);
-    GLint uniform(const std::string& name);
+    GLint uniform(std::string_view name);
     // Declared array length of an active uniform (1 for plain ones, 0 when absent).
     GLint uniformSize(const std::string& name);
     // Names and locations of the active vertex attributes.
@@ -33,7 +34,12 @@ public:
 private:
     GLuint id_;
     std::unordered_map<std::string, GLint> attributes_;
-    std::unordered_map<std::string, GLint> uniforms_;
+    // Looked up by any string type without making a std::string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> uniforms_;
     std::unordered_map<std::string, GLint> uniformSizes_;
     std::vector<std::pair<std::string, GLint>> active_;
     bool activeRead_ = false;

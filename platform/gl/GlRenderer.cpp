@@ -34,6 +34,7 @@ GlRenderer::GlRenderer() {
     textured_ = programs_.get(kTexturedVertexSource, kTexturedFragmentSource);
     solid_ = programs_.get(kSolidVertexSource, kSolidFragmentSource);
     meshes_ = std::make_unique<MeshBuffer>();
+    quadInstances_ = std::make_unique<QuadInstanceBuffer>();
     maskDrawer_ = [this](const std::array<Point, 4>& corners) { drawMask(corners); };
     glGenTextures(1, &scratchTexture_);
 
@@ -58,6 +59,7 @@ void GlRenderer::destroy() {
     programs_.clear();
     textures_.reset();
     meshes_.reset();
+    quadInstances_.reset();
     targets_.clear();
     glDeleteTextures(1, &scratchTexture_);
 }
@@ -233,7 +235,9 @@ void GlRenderer::drawSolid(const Rectangle& rect, const Matrix& matrix, const st
     ++drawCalls_;
 }
 
-uint64_t GlRenderer::vertexBytes() const { return meshes_ ? meshes_->vertexBytes() : 0; }
+uint64_t GlRenderer::vertexBytes() const {
+    return (meshes_ ? meshes_->vertexBytes() : 0) + (quadInstances_ ? quadInstances_->vertexBytes() : 0);
+}
 
 void GlRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) {
     if (destroyed_ || !bitmap || !bitmap->data()) return;
@@ -252,16 +256,26 @@ void GlRenderer::drawTriangles(const gfx::DrawTriangles& triangles, const gfx::B
 
 void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFill& fill, const RenderState& state) {
     const ShaderState& shader = fill.shader;
-    if (destroyed_ || !shader.program) return;
-    std::shared_ptr<GlProgram> program = programs_.get(shader.program->vertex, shader.program->fragment);
-    if (!program->valid()) return;
+    if (destroyed_ || !shader.program || quads.count() == 0) return;
     const ShaderInput* main = shader.input("bitmap");
     if (!main && !shader.inputs.empty()) main = &shader.inputs.front();
     int textureWidth = main && main->input ? main->input->width() : 1;
     int textureHeight = main && main->input ? main->input->height() : 1;
-    Mesh mesh = quadsMesh(quads, shader, textureWidth, textureHeight);
-    if (mesh.indices.empty()) return;
-    addOwnerAttributes(mesh, state.alpha, state.colorTransform);
+    // One instance per quad where the shader allows it and no value differs between a
+    // quad's corners; otherwise every corner as a vertex of its own.
+    bool instanced = planQuadInstances(quads, shader, quadLayout_);
+    std::shared_ptr<GlProgram> program = instanced ? quadInstances_->program(programs_, *shader.program) : nullptr;
+    if (!program) {
+        instanced = false;
+        program = programs_.get(shader.program->vertex, shader.program->fragment);
+    }
+    if (!program->valid()) return;
+    Mesh mesh;
+    if (!instanced) {
+        mesh = quadsMesh(quads, shader, textureWidth, textureHeight);
+        if (mesh.indices.empty()) return;
+        addOwnerAttributes(mesh, state.alpha, state.colorTransform);
+    }
 
     glUseProgram(program->id());
     setOwnUniforms(*program, state.matrix, state.colorTransform);
@@ -269,7 +283,11 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     for (const ShaderParameter& parameter : shader.parameters) uploadUniform(*program, parameter);
     bindInputs(*program, shader.inputs, 0, {});
     applyBlend(state.blend);
-    meshes_->draw(*program, mesh);
+    if (!instanced)
+        meshes_->draw(*program, mesh);
+    else if (!quadInstances_->draw(*program, quads, quadLayout_, ownerAttributes(state.alpha, state.colorTransform),
+                                   textureWidth, textureHeight))
+        return;
     ++drawCalls_;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mesh.h"
 #include "platform/gl/MeshBuffer.h"
+#include "platform/gl/QuadInstanceBuffer.h"
 #include "platform/gl/RenderTargetPool.h"
 #include "platform/gl/RenderWalk.h"
 #include "platform/gl/TextureCache.h"
@@ -82,6 +83,8 @@ private:
     ProgramCache programs_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<MeshBuffer> meshes_;
+    std::unique_ptr<QuadInstanceBuffer> quadInstances_;
+    QuadInstanceLayout quadLayout_;  // of the quads batch being drawn
     std::shared_ptr<GlProgram> textured_;
     std::shared_ptr<GlProgram> solid_;
     GLuint scratchTexture_ = 0;

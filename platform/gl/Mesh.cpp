@@ -35,7 +35,7 @@ MeshAttribute shaderAttribute(const ShaderParameter& parameter, const std::vecto
         out.values.assign(width, 0.0f);
         return out;
     }
-    if (value.size() == width || sameForEveryVertex(value, width, keptQuads)) {
+    if (value.size() == width || (value.size() > width && sameForEveryVertex(value, width, keptQuads))) {
         out.values.assign(value.begin(), value.begin() + long(width));
         return out;
     }
@@ -56,13 +56,17 @@ const MeshAttribute* Mesh::attribute(const std::string& name) const {
 
 bool changesColour(const ColorTransform& ct) { return ct.hasRGBMultiplier() || ct.hasRGBAOffset(); }
 
+std::array<ConstantAttribute, 3> ownerAttributes(double alpha, const ColorTransform& ct) {
+    return {{{kAlphaAttribute, {float(alpha), 0, 0, 1}},
+             {kColorMultiplierAttribute,
+              {float(ct.redMultiplier), float(ct.greenMultiplier), float(ct.blueMultiplier), 1.0f}},
+             {kColorOffsetAttribute,
+              {float(ct.redOffset), float(ct.greenOffset), float(ct.blueOffset), float(ct.alphaOffset)}}}};
+}
+
 void addOwnerAttributes(Mesh& mesh, double alpha, const ColorTransform& ct) {
-    mesh.attributes.push_back({kAlphaAttribute, 1, {float(alpha)}});
-    mesh.attributes.push_back({kColorMultiplierAttribute, 4,
-                               {float(ct.redMultiplier), float(ct.greenMultiplier), float(ct.blueMultiplier), 1.0f}});
-    mesh.attributes.push_back({kColorOffsetAttribute, 4,
-                               {float(ct.redOffset), float(ct.greenOffset), float(ct.blueOffset),
-                                float(ct.alphaOffset)}});
+    for (const ConstantAttribute& c : ownerAttributes(alpha, ct))
+        mesh.attributes.push_back({std::string(c.name), 4, {c.value.begin(), c.value.end()}});
 }
 
 Mesh quadsMesh(const gfx::DrawQuads& quads, const ShaderState& shader, int textureWidth, int textureHeight) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/geom/ColorTransform.h"
@@ -43,7 +45,14 @@ inline constexpr const char* kColorOffsetAttribute = "openfl_ColorOffset";
 // Whether a colour transform changes colours beyond alpha (openfl_HasColorTransform).
 bool changesColour(const ColorTransform& ct);
 
+// A value every vertex of a draw reads for `name`; components it lacks are (0, 0, 0, 1).
+struct ConstantAttribute {
+    std::string_view name;
+    std::array<float, 4> value{0, 0, 0, 1};
+};
+
 // The owner's alpha and colour transform as the constant openfl_ attributes.
+std::array<ConstantAttribute, 3> ownerAttributes(double alpha, const ColorTransform& ct);
 void addOwnerAttributes(Mesh& mesh, double alpha, const ColorTransform& ct);
 
 // Quads of a shader fill: quad q's region (x, y, w, h) of a texture of

@@ -8,7 +8,6 @@ namespace platform {
 
 MeshBuffer::MeshBuffer() {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
     glGenBuffers(1, &quadEbo_);
     glBindVertexArray(vao_);
@@ -18,7 +17,6 @@ MeshBuffer::MeshBuffer() {
 
 MeshBuffer::~MeshBuffer() {
     glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ebo_);
     glDeleteBuffers(1, &quadEbo_);
 }
@@ -35,37 +33,44 @@ void MeshBuffer::bindQuadIndices(size_t quads) {
                  GL_STATIC_DRAW);
 }
 
+void setConstantAttribute(GLuint location, const std::array<float, 4>& value) {
+    glDisableVertexAttribArray(location);
+    glVertexAttrib4fv(location, value.data());
+}
+
 void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
     if (mesh.indices.empty()) return;
     glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Per-vertex attributes one after another in one buffer, short ones padded with 0.
-    scratch_.clear();
-    std::vector<std::pair<const MeshAttribute*, size_t>> offsets;
+    // Per-vertex attributes one after another in one region, short ones padded with 0.
+    offsets_.clear();
+    size_t bytes = 0;
     for (const MeshAttribute& attribute : mesh.attributes) {
         if (attribute.constant() || attribute.components > 4) continue;
-        size_t needed = mesh.vertexCount * size_t(attribute.components);
-        offsets.emplace_back(&attribute, scratch_.size() * sizeof(float));
-        size_t copied = std::min(needed, attribute.values.size());
-        scratch_.insert(scratch_.end(), attribute.values.begin(), attribute.values.begin() + long(copied));
-        scratch_.resize(scratch_.size() + (needed - copied), 0.0f);
+        offsets_.emplace_back(&attribute, bytes);
+        bytes += mesh.vertexCount * size_t(attribute.components) * sizeof(float);
     }
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
-    vertexBytes_ += scratch_.size() * sizeof(float);
+    uint8_t* region = stream_.stage(bytes);
+    for (const auto& [attribute, offset] : offsets_) {
+        size_t needed = mesh.vertexCount * size_t(attribute->components);
+        size_t copied = std::min(needed, attribute->values.size());
+        auto* out = reinterpret_cast<float*>(region + offset);
+        std::copy_n(attribute->values.begin(), copied, out);
+        std::fill(out + copied, out + needed, 0.0f);
+    }
+    stream_.send(bytes);
     for (const auto& [name, location] : program.activeAttributes()) {
         const MeshAttribute* attribute = mesh.attribute(name);
-        auto placed = std::find_if(offsets.begin(), offsets.end(), [&](const auto& o) { return o.first == attribute; });
-        if (attribute && placed != offsets.end()) {
+        auto placed = std::find_if(offsets_.begin(), offsets_.end(), [&](const auto& o) { return o.first == attribute; });
+        if (attribute && placed != offsets_.end()) {
             glEnableVertexAttribArray(GLuint(location));
             glVertexAttribPointer(GLuint(location), attribute->components, GL_FLOAT, GL_FALSE, 0,
                                   reinterpret_cast<const void*>(placed->second));
             continue;
         }
-        glDisableVertexAttribArray(GLuint(location));
-        float value[4] = {0, 0, 0, 1};
+        std::array<float, 4> value{0, 0, 0, 1};
         if (attribute && attribute->constant())
-            for (int i = 0; i < std::min(attribute->components, 4); ++i) value[i] = attribute->values[size_t(i)];
-        glVertexAttrib4fv(GLuint(location), value);
+            std::copy_n(attribute->values.begin(), std::min(attribute->components, 4), value.begin());
+        setConstantAttribute(GLuint(location), value);
     }
     if (mesh.quadIndices) {
         bindQuadIndices(mesh.indices.size() / 6);

@@ -1,15 +1,20 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlProgram.h"
 #include "platform/gl/Mesh.h"
+#include "platform/gl/StreamBuffer.h"
 
 namespace platform {
 
-// Streams meshes to GL and draws them: one vertex array with one vertex and one
-// index buffer, refilled for every draw. Needs a current GL context.
+// Sets the attribute at `location` to one value for every vertex.
+void setConstantAttribute(GLuint location, const std::array<float, 4>& value);
+
+// Streams meshes to GL and draws them: one vertex array over a stream buffer and
+// an index buffer refilled for every draw. Needs a current GL context.
 class MeshBuffer {
 public:
     MeshBuffer();
@@ -23,16 +28,17 @@ public:
     void draw(GlProgram& program, const Mesh& mesh);
     void bind() const { glBindVertexArray(vao_); }
     // Bytes of vertex data sent since the buffer was made.
-    uint64_t vertexBytes() const { return vertexBytes_; }
+    uint64_t vertexBytes() const { return stream_.bytesSent(); }
 
 private:
     // Binds an index buffer of at least `quads` quads' corners, grown only when too short.
     void bindQuadIndices(size_t quads);
 
-    GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, quadEbo_ = 0;
+    GLuint vao_ = 0, ebo_ = 0, quadEbo_ = 0;
+    StreamBuffer stream_;
     size_t quadCapacity_ = 0;
-    uint64_t vertexBytes_ = 0;
-    std::vector<float> scratch_;
+    // Where each per-vertex attribute of the mesh being drawn starts in the stream.
+    std::vector<std::pair<const MeshAttribute*, size_t>> offsets_;
 };
 
 }  // namespace platform

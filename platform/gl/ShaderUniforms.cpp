@@ -13,6 +13,18 @@ GLint safeInt(double v) {
     return GLint(std::clamp(v, double(std::numeric_limits<GLint>::min()), double(std::numeric_limits<GLint>::max())));
 }
 
+// Hands `upload` the n values made by `convert`: on the stack up to a 4x4 matrix, so
+// drawing with the usual uniforms allocates nothing.
+template <typename T, typename Convert, typename Upload>
+void withValues(size_t n, Convert convert, Upload upload) {
+    constexpr size_t kOnStack = 16;
+    T onStack[kOnStack];
+    std::vector<T> onHeap(n > kOnStack ? n : 0);
+    T* values = n > kOnStack ? onHeap.data() : onStack;
+    for (size_t i = 0; i < n; ++i) values[i] = convert(i);
+    upload(values);
+}
+
 }  // namespace
 
 void uploadUniform(GlProgram& program, const ShaderParameter& parameter) {
@@ -24,25 +36,27 @@ void uploadUniform(GlProgram& program, const ShaderParameter& parameter) {
     size_t n = size_t(count) * size_t(components);
     auto valueAt = [&](size_t i) { return i < parameter.value.size() ? parameter.value[i] : 0.0; };
     if (parameter.kind == ShaderValueKind::FLOAT) {
-        std::vector<float> values(n);
-        for (size_t i = 0; i < n; ++i) values[i] = float(valueAt(i));
-        const std::string& type = parameter.glslType;
-        if (type == "mat2") glUniformMatrix2fv(location, count, GL_FALSE, values.data());
-        else if (type == "mat3") glUniformMatrix3fv(location, count, GL_FALSE, values.data());
-        else if (type == "mat4") glUniformMatrix4fv(location, count, GL_FALSE, values.data());
-        else if (components == 1) glUniform1fv(location, count, values.data());
-        else if (components == 2) glUniform2fv(location, count, values.data());
-        else if (components == 3) glUniform3fv(location, count, values.data());
-        else glUniform4fv(location, count, values.data());
+        withValues<float>(n, [&](size_t i) { return float(valueAt(i)); }, [&](const float* values) {
+            const std::string& type = parameter.glslType;
+            if (type == "mat2") glUniformMatrix2fv(location, count, GL_FALSE, values);
+            else if (type == "mat3") glUniformMatrix3fv(location, count, GL_FALSE, values);
+            else if (type == "mat4") glUniformMatrix4fv(location, count, GL_FALSE, values);
+            else if (components == 1) glUniform1fv(location, count, values);
+            else if (components == 2) glUniform2fv(location, count, values);
+            else if (components == 3) glUniform3fv(location, count, values);
+            else glUniform4fv(location, count, values);
+        });
         return;
     }
-    std::vector<GLint> values(n);
-    for (size_t i = 0; i < n; ++i)
-        values[i] = parameter.kind == ShaderValueKind::BOOL ? (valueAt(i) != 0 ? 1 : 0) : safeInt(valueAt(i));
-    if (components == 1) glUniform1iv(location, count, values.data());
-    else if (components == 2) glUniform2iv(location, count, values.data());
-    else if (components == 3) glUniform3iv(location, count, values.data());
-    else glUniform4iv(location, count, values.data());
+    bool isBool = parameter.kind == ShaderValueKind::BOOL;
+    withValues<GLint>(
+        n, [&](size_t i) { return isBool ? (valueAt(i) != 0 ? 1 : 0) : safeInt(valueAt(i)); },
+        [&](const GLint* values) {
+            if (components == 1) glUniform1iv(location, count, values);
+            else if (components == 2) glUniform2iv(location, count, values);
+            else if (components == 3) glUniform3iv(location, count, values);
+            else glUniform4iv(location, count, values);
+        });
 }
 
 }  // namespace platform

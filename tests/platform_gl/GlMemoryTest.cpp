@@ -2,9 +2,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "GlTestContext.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "tests/platform_gl/BatchShader.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VEXO_TEST_ASAN 1
@@ -38,8 +41,25 @@ long memoryKb() {
 }
 #endif
 
-// Thousands of frames drawn and presented the way a headless run does must not
-// make the process grow: a song at 120 frames a second is 15,000 frames.
+// How much the process grew over `frames` frames drawn and presented the way a
+// headless run does, after `warmUp` frames.
+long growthKb(GlRenderer& renderer, Stage& stage, int warmUp, int frames) {
+    SDL_Window* window = GlContext::instance().window;
+    auto runFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            renderer.render(stage);
+            SDL_GL_SwapWindow(window);
+        }
+    };
+    runFrames(warmUp);
+    const long before = memoryKb();
+    if (before <= 0) return -1;
+    runFrames(frames);
+    return memoryKb() - before;
+}
+
+// Thousands of frames must not make the process grow: a song at 120 frames a second
+// is 15,000 frames.
 TEST_F(GlTest, MemoryStaysFlatOverThousandsOfFrames) {
     auto data = BitmapData::create(8, 8, true, 0xFF3366CC);
     for (int i = 0; i < 300; ++i) {
@@ -48,19 +68,26 @@ TEST_F(GlTest, MemoryStaysFlatOverThousandsOfFrames) {
         bitmap->setY(i / kSize);
         stage->addChild(bitmap);
     }
-    SDL_Window* window = GlContext::instance().window;
-    auto runFrames = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            renderer->render(*stage);
-            SDL_GL_SwapWindow(window);
-        }
-    };
-    runFrames(200);
-    const long before = memoryKb();
-    ASSERT_GT(before, 0);
-    runFrames(2000);
-    const long grown = memoryKb() - before;
+    const long grown = growthKb(*renderer, *stage, 200, 2000);
+    ASSERT_GE(grown, 0) << "no memory figure";
     // Generous: the leak this guards against was about 20 KB a frame here (3 KB of heap).
+    EXPECT_LT(grown, kGrowthBoundKb) << "grew by " << grown << " KB over 2000 frames";
+}
+
+// The same for a batch of quads drawn one instance each. The driver's own buffers
+// for drawing settle over the first frames, later when the machine is busy.
+TEST_F(GlTest, MemoryStaysFlatOverThousandsOfQuadBatches) {
+    Shader shader(kBatchVertex, kBatchFragment);
+    shader.input("bitmap")->input = BitmapData::create(8, 8, true, 0xFF3366CC);
+    shader.parameter("alpha")->value = {1};
+    std::vector<double> transforms;
+    for (int i = 0; i < 300; ++i) transforms.insert(transforms.end(), {1, 0, 0, 1, double(i % kSize), double(i / kSize)});
+    auto quads = std::make_shared<Shape>();
+    quads->graphics().beginShaderFill(shader);
+    quads->graphics().drawQuads({0, 0, 8, 8}, std::vector<int>(300, 0), transforms);
+    stage->addChild(quads);
+    const long grown = growthKb(*renderer, *stage, 1000, 2000);
+    ASSERT_GE(grown, 0) << "no memory figure";
     EXPECT_LT(grown, kGrowthBoundKb) << "grew by " << grown << " KB over 2000 frames";
 }
 

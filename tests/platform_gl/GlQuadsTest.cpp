@@ -152,6 +152,35 @@ TEST_F(GlQuadsTest, ProgramIsCompiledOncePerSourceText) {
     EXPECT_EQ(renderer->drawCalls(), 2u);
 }
 
+// Uniform values reach the shader whole: a long array, a matrix, ints and bools; values
+// the array lacks are 0.
+TEST_F(GlQuadsTest, UniformValuesOfEveryKindReachTheShader) {
+    const char* fragment = R"(
+uniform float weights[20];
+uniform mat4 picked;
+uniform ivec2 steps;
+uniform bool on;
+void main(void) {
+    float green = on ? weights[19] + weights[18] : 0.0;
+    gl_FragColor = vec4(weights[3], green, picked[2][1] + float(steps.y) / 255.0, 1.0);
+}
+)";
+    Shader shader(kBatchVertex, fragment);
+    std::vector<double> weights(19, 0.0);
+    weights[3] = 0.5;
+    weights[18] = 0.25;  // weights[19] is missing: 0
+    shader.parameter("weights")->value = weights;
+    std::vector<double> matrix(16, 0.0);
+    matrix[2 * 4 + 1] = 0.5;
+    shader.parameter("picked")->value = matrix;
+    shader.parameter("steps")->value = {7, 51};
+    shader.parameter("on")->setBool(true);
+    shape->graphics().beginShaderFill(shader);
+    shape->graphics().drawQuads({0, 0, 4, 1}, {}, {1, 0, 0, 1, 5, 5});
+    auto picture = frame();
+    EXPECT_TRUE(rgbNear(picture->getPixel32(6, 5), 0x8040B3));  // 0.5, 0.25, 0.5 + 51/255
+}
+
 TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     Shader broken("void main(void) { gl_Position = nonsense; }", "void main(void) { gl_FragColor = vec4(1.0); }");
     shape->graphics().beginShaderFill(broken);
@@ -164,17 +193,19 @@ TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5), 0));
 }
 
-// Quads send their corners and texture coordinates; per-vertex values go too only when
-// they differ between vertices. The picture is the same either way.
-TEST_F(GlQuadsTest, QuadsSendPerVertexValuesOnlyWhenTheyDiffer) {
+// A quad sends its matrix and texture region (32 bytes); values of the shader's own
+// attributes go with it only when they differ between quads, as bytes when they are
+// whole 255ths, else as floats. The picture is the same either way.
+TEST_F(GlQuadsTest, QuadsSendPerQuadValuesOnlyWhenTheyDiffer) {
     struct Case {
         QuadColour first, second;
         bool hasColorTransform;
         uint64_t bytesPerQuad;
     } cases[] = {
-        {kOpaqueOffset, kOpaqueOffset, false, 64},  // 4 corners x (x, y, u, v) floats
-        {kTinted, kOpaqueOffset, false, 64 + 16 + 64 + 64},  // alpha and both colour vectors differ
-        {kTinted, kTinted, true, 64},
+        {kOpaqueOffset, kOpaqueOffset, false, 32},
+        {kTinted, kOpaqueOffset, false, 32 + 4 + 16 + 16},  // alpha and both colour vectors differ
+        {kTinted, kTinted, true, 32},
+        {kOpaqueOffset, {1, {1, 0.2, 0, 1}, {0, 0, 0, 255}}, true, 32 + 4},  // multipliers as bytes
     };
     for (const Case& c : cases) {
         drawQuads(c.first, c.second, true, c.hasColorTransform);

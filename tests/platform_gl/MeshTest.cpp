@@ -65,6 +65,18 @@ TEST(QuadsMesh, SharedAndMissingAttributeValuesAreSentOnce) {
     }
 }
 
+// A value shorter than one element, in a batch whose quads all lack a rect, is not read past its end.
+TEST(QuadsMesh, ShortValueWithoutQuadsIsNotOverread) {
+    gfx::DrawQuads quads;
+    quads.indices = {3};
+    quads.transforms = {1, 0, 0, 1, 0, 0};
+    ShaderState shader;
+    shader.parameters = {{"tint", "vec4", ShaderValueKind::FLOAT, 4, true, {0.5, 0.25}}};
+    Mesh mesh = quadsMesh(quads, shader, 1, 1);
+    EXPECT_EQ(mesh.vertexCount, 0u);
+    EXPECT_TRUE(mesh.attribute("tint")->values.empty());
+}
+
 TEST(TrianglesMesh, DropsBadIndicesAndReadsUvtStrides) {
     gfx::DrawTriangles triangles;
     triangles.vertices = {0, 0, 10, 0, 0, 10};

@@ -1,0 +1,80 @@
+#include "platform/gl/InstancedQuadSource.h"
+
+#include <regex>
+
+namespace platform {
+namespace {
+
+// The source with its comments blanked out, line breaks kept.
+std::string withoutComments(std::string_view source) {
+    std::string out(source);
+    size_t i = 0;
+    while (i < out.size()) {
+        size_t end = i;
+        if (out.compare(i, 2, "//") == 0) {
+            end = out.find('\n', i);
+        } else if (out.compare(i, 2, "/*") == 0) {
+            end = out.find("*/", i + 2);
+            if (end != std::string::npos) end += 2;
+        } else {
+            ++i;
+            continue;
+        }
+        if (end == std::string::npos) end = out.size();
+        for (; i < end; ++i)
+            if (out[i] != '\n') out[i] = ' ';
+    }
+    return out;
+}
+
+constexpr const char* kPlainDeclaration = "\\s+(?:(?:lowp|mediump|highp)\\s+)?(float|vec2|vec3|vec4)\\s+";
+
+bool declaresAttribute(const std::string& source, const std::string& name) {
+    return std::regex_search(source, std::regex("\\battribute\\b[^;]*\\b" + name + "\\b"));
+}
+
+// Turns the one plain declaration "attribute [precision] type name;" into a global
+// variable and gives its type; empty when `name` is not declared so, or declared again.
+std::optional<std::string> makeGlobal(std::string& source, const std::string& name) {
+    std::regex plain("\\battribute" + std::string(kPlainDeclaration) + name + "\\s*;");
+    std::smatch match;
+    if (!std::regex_search(source, match, plain)) return std::nullopt;
+    std::string type = match[1];
+    source.replace(size_t(match.position(0)), size_t(match.length(0)), type + " " + name + ";");
+    if (declaresAttribute(source, name)) return std::nullopt;
+    return type;
+}
+
+}  // namespace
+
+std::optional<std::string> instancedQuadSource(std::string_view vertexSource) {
+    std::string source = withoutComments(vertexSource);
+    if (source.find("vexo_") != std::string::npos ||
+        std::regex_search(source, std::regex("#\\s*(if|ifdef|ifndef|elif)\\b")))
+        return std::nullopt;
+    std::optional<std::string> positionType = makeGlobal(source, "openfl_Position");
+    if (!positionType) return std::nullopt;
+    std::optional<std::string> coordType;
+    if (declaresAttribute(source, "openfl_TextureCoord")) {
+        coordType = makeGlobal(source, "openfl_TextureCoord");
+        if (!coordType) return std::nullopt;
+    }
+    source = std::regex_replace(source, std::regex("\\bmain\\b"), "vexo_main");
+
+    const std::string rowX = kQuadRowXAttribute, rowY = kQuadRowYAttribute, rect = kQuadRectAttribute;
+    source += "\nattribute vec3 " + rowX + ";\nattribute vec3 " + rowY + ";\nattribute vec4 " + rect +
+              ";\nuniform vec2 " + kQuadTextureSizeUniform +
+              ";\n"
+              "void main(void) {\n"
+              "    vec3 vexo_corner = vec3(gl_VertexID == 1 || gl_VertexID == 2 ? " + rect + ".z : 0.0,\n"
+              "                            gl_VertexID >= 2 ? " + rect + ".w : 0.0, 1.0);\n"
+              "    openfl_Position = " + *positionType + "(vec4(dot(" + rowX + ", vexo_corner), dot(" + rowY +
+              ", vexo_corner), 0.0, 1.0));\n";
+    if (coordType)
+        source += "    openfl_TextureCoord = " + *coordType + "(vec4((" + rect + ".xy + vexo_corner.xy) / " +
+                  kQuadTextureSizeUniform + ", 0.0, 1.0));\n";
+    source += "    vexo_main();\n}\n";
+    return source;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/gl/QuadInstanceBuffer.h"
+
+#include <algorithm>
+
+#include "platform/gl/InstancedQuadSource.h"
+#include "platform/gl/MeshBuffer.h"
+
+namespace platform {
+namespace {
+
+// The attribute that reads one per-quad field, at `offset` in each record.
+void instanceArray(GLuint location, GLint components, GLenum type, bool normalized, size_t stride, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(stride),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+QuadInstanceBuffer::QuadInstanceBuffer() {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &corners_);
+    glBindVertexArray(vao_);
+    const uint32_t corners[6] = {0, 1, 2, 2, 3, 0};
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glBindVertexArray(0);
+}
+
+QuadInstanceBuffer::~QuadInstanceBuffer() {
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteBuffers(1, &corners_);
+}
+
+std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, const ShaderProgramSource& source) {
+    if (source.id != 0) {
+        auto known = programsById_.find(source.id);
+        if (known != programsById_.end()) return known->second;
+    }
+    auto it = sources_.find(source.vertex);
+    if (it == sources_.end()) it = sources_.emplace(source.vertex, instancedQuadSource(source.vertex)).first;
+    std::shared_ptr<GlProgram> program = it->second ? programs.get(*it->second, source.fragment) : nullptr;
+    if (program && !program->valid()) program.reset();
+    if (source.id != 0) programsById_.emplace(source.id, program);
+    return program;
+}
+
+bool QuadInstanceBuffer::draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
+                              const std::array<ConstantAttribute, 3>& constants, int textureWidth,
+                              int textureHeight) {
+    glBindVertexArray(vao_);
+    size_t written = writeQuadInstances(quads, layout, stream_.stage(quads.count() * layout.stride));
+    if (written == 0) return false;
+    stream_.send(written * layout.stride);
+    bindAttributes(program, layout, constants);
+    glUniform2f(program.uniform(kQuadTextureSizeUniform), float(std::max(textureWidth, 1)),
+                float(std::max(textureHeight, 1)));
+    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, GLsizei(written));
+    return true;
+}
+
+void QuadInstanceBuffer::bindAttributes(GlProgram& program, const QuadInstanceLayout& layout,
+                                        const std::array<ConstantAttribute, 3>& constants) {
+    auto constant = [&](const std::string& name) -> std::array<float, 4> {
+        for (const ConstantAttribute& c : layout.constants)
+            if (c.name == name) return c.value;
+        for (const ConstantAttribute& c : constants)
+            if (c.name == name) return c.value;
+        return {0, 0, 0, 1};
+    };
+    size_t stride = layout.stride;
+    for (const auto& [name, at] : program.activeAttributes()) {
+        GLuint location = GLuint(at);
+        if (name == kQuadRowXAttribute) {
+            instanceArray(location, 3, GL_FLOAT, false, stride, 0);
+        } else if (name == kQuadRowYAttribute) {
+            instanceArray(location, 3, GL_FLOAT, false, stride, 3 * sizeof(float));
+        } else if (name == kQuadRectAttribute) {
+            instanceArray(location, 4, layout.texelRects ? GL_UNSIGNED_SHORT : GL_FLOAT, false, stride,
+                          6 * sizeof(float));
+        } else {
+            auto field = std::find_if(layout.perQuad.begin(), layout.perQuad.end(),
+                                      [&](const InstanceField& f) { return f.parameter->name == name; });
+            if (field != layout.perQuad.end())
+                instanceArray(location, field->components, field->bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, field->bytes,
+                              stride, field->offset);
+            else
+                setConstantAttribute(location, constant(name));
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gl/GlApi.h"
+#include "platform/gl/GlProgram.h"
+#include "platform/gl/QuadInstances.h"
+#include "platform/gl/StreamBuffer.h"
+
+namespace platform {
+
+// Draws quad batches one instance per quad: a vertex array of its own whose four
+// corners come from a shared six-index buffer and gl_VertexID, and the quads' records
+// streamed once per batch. Needs a current GL context.
+class QuadInstanceBuffer {
+public:
+    QuadInstanceBuffer();
+    ~QuadInstanceBuffer();
+    QuadInstanceBuffer(const QuadInstanceBuffer&) = delete;
+    QuadInstanceBuffer& operator=(const QuadInstanceBuffer&) = delete;
+
+    // The program drawing quads of these sources instanced, compiled once per source
+    // text; null when the vertex source cannot be made so, or the result does not build.
+    std::shared_ptr<GlProgram> program(ProgramCache& programs, const ShaderProgramSource& source);
+    // Draws the batch with `program` in use, its other uniforms set. `constants` are
+    // values every vertex shares, besides the layout's. False when no quad had a rect.
+    bool draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
+              const std::array<ConstantAttribute, 3>& constants, int textureWidth, int textureHeight);
+    // Bytes of instance data sent since the buffer was made.
+    uint64_t vertexBytes() const { return stream_.bytesSent(); }
+
+private:
+    void bindAttributes(GlProgram& program, const QuadInstanceLayout& layout,
+                        const std::array<ConstantAttribute, 3>& constants);
+
+    GLuint vao_ = 0, corners_ = 0;
+    StreamBuffer stream_;
+    // Rewritten vertex source per original one; empty when it cannot be rewritten.
+    std::unordered_map<std::string, std::optional<std::string>> sources_;
+    // The program per interned source pair (ShaderProgramSource::id); null when none.
+    std::unordered_map<uint64_t, std::shared_ptr<GlProgram>> programsById_;
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/gl/QuadInstances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr size_t kMatrixBytes = 6 * sizeof(float);
+
+bool isOwnAttribute(const std::string& name) { return name.rfind("openfl_", 0) == 0; }
+
+bool wholeTexel(double v) { return v >= 0 && v <= 65535 && v == std::floor(v); }
+
+// Whether the shader sees the same value through an unsigned byte standing for 0..1.
+bool fitsByte(double v) {
+    double scaled = v * 255;
+    return v >= 0 && v <= 1 && std::abs(scaled - std::round(scaled)) < 1e-9;
+}
+
+double valueAt(const std::vector<double>& value, size_t i) { return i < value.size() ? value[i] : 0.0; }
+
+// Where a shader attribute's values vary across the batch.
+enum class Spread { SHARED, PER_QUAD, PER_CORNER };
+
+Spread spreadOf(const gfx::DrawQuads& quads, const std::vector<double>& value, size_t width, bool& bytes) {
+    bytes = true;
+    bool shared = true;
+    for (size_t q = 0, count = quads.count(); q < count; ++q) {
+        if (!quads.rect(q)) continue;
+        size_t first = q * 4 * width;
+        for (size_t c = 0; c < width; ++c) {
+            double v = valueAt(value, first + c);
+            for (size_t corner = 1; corner < 4; ++corner)
+                if (valueAt(value, first + corner * width + c) != v) return Spread::PER_CORNER;
+            shared = shared && v == valueAt(value, c);
+            bytes = bytes && fitsByte(v);
+        }
+    }
+    return shared ? Spread::SHARED : Spread::PER_QUAD;
+}
+
+ConstantAttribute constantOf(const ShaderParameter& parameter, size_t width) {
+    ConstantAttribute out{parameter.name};
+    for (size_t c = 0; c < std::min<size_t>(width, 4); ++c) out.value[c] = float(valueAt(parameter.value, c));
+    return out;
+}
+
+}  // namespace
+
+bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout) {
+    layout.perQuad.clear();
+    layout.constants.clear();
+    layout.texelRects = std::all_of(quads.rects.begin(), quads.rects.end(), wholeTexel);
+    layout.stride = kMatrixBytes + (layout.texelRects ? 4 * sizeof(uint16_t) : 4 * sizeof(float));
+    for (const ShaderParameter& parameter : shader.parameters) {
+        if (!parameter.isAttribute || isOwnAttribute(parameter.name)) continue;
+        size_t width = size_t(std::max(parameter.components, 1));
+        bool bytes = false;
+        const std::vector<double>& value = parameter.value;
+        Spread spread = value.empty() || value.size() == width ? Spread::SHARED : spreadOf(quads, value, width, bytes);
+        if (spread == Spread::PER_CORNER) return false;
+        if (spread == Spread::SHARED) {
+            layout.constants.push_back(constantOf(parameter, width));
+        } else if (width <= 4) {  // wider ones cannot be per quad; they read the default, as per vertex
+            layout.perQuad.push_back({&parameter, int(width), bytes, layout.stride});
+            layout.stride += bytes ? 4 : width * sizeof(float);
+        }
+    }
+    return true;
+}
+
+size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out) {
+    size_t written = 0;
+    for (size_t q = 0, count = quads.count(); q < count; ++q) {
+        const double* r = quads.rect(q);
+        if (!r) continue;
+        const double* m = quads.transform(q);
+        uint8_t* record = out + written * layout.stride;
+        const float rows[6] = {float(m[0]), float(m[2]), float(m[4]), float(m[1]), float(m[3]), float(m[5])};
+        std::memcpy(record, rows, kMatrixBytes);
+        if (layout.texelRects) {
+            const uint16_t rect[4] = {uint16_t(r[0]), uint16_t(r[1]), uint16_t(r[2]), uint16_t(r[3])};
+            std::memcpy(record + kMatrixBytes, rect, sizeof rect);
+        } else {
+            const float rect[4] = {float(r[0]), float(r[1]), float(r[2]), float(r[3])};
+            std::memcpy(record + kMatrixBytes, rect, sizeof rect);
+        }
+        for (const InstanceField& field : layout.perQuad) {
+            size_t first = q * 4 * size_t(field.components);
+            uint8_t* at = record + field.offset;
+            for (size_t c = 0; c < size_t(field.components); ++c) {
+                double v = valueAt(field.parameter->value, first + c);
+                if (field.bytes) {
+                    at[c] = uint8_t(std::lround(v * 255));
+                } else {
+                    float f = float(v);
+                    std::memcpy(at + c * sizeof(float), &f, sizeof f);
+                }
+            }
+        }
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gl/Mesh.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Shader.h"
+
+namespace platform {
+
+// Where a shader attribute with a value per quad sits in each quad's instance record.
+struct InstanceField {
+    const ShaderParameter* parameter = nullptr;
+    int components = 0;
+    bool bytes = false;  // unsigned bytes standing for 0..1, else floats
+    size_t offset = 0;
+};
+
+// The instance record of every quad of a batch: rows (a, c, tx) and (b, d, ty) of its
+// matrix as floats, its texture region as texel uint16 (floats when a region is not
+// whole texels within 0..65535), then each shader attribute whose value differs between
+// quads but not between a quad's corners. Attributes that every quad shares are constants.
+struct QuadInstanceLayout {
+    bool texelRects = true;
+    size_t stride = 0;
+    std::vector<InstanceField> perQuad;
+    std::vector<ConstantAttribute> constants;
+};
+
+// Fills `layout` for the batch (reusing its storage); false when an attribute differs
+// between a quad's corners (such batches go per vertex). Values missing at the end are
+// 0, as per vertex.
+bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout);
+
+// Writes one record per quad that has a rect into `out` (room for quads.count()
+// records); gives the number written.
+size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out);
+
+}  // namespace platform

@@ -1,0 +1,155 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Shape.h"
+#include "platform/graphics/Shader.h"
+#include "tests/platform_gl/BatchShader.h"
+#include "tests/platform_gl/GlTestContext.h"
+
+namespace platform::test {
+namespace {
+
+// A conditional block keeps a vertex source from being drawn one instance per quad,
+// so the same shader then draws every corner as a vertex of its own.
+std::string perVertex(const char* vertexSource) { return std::string("#if 1\n#endif\n") + vertexSource; }
+
+// Samples one texel to the right and swaps channels: a custom fragment shader reading
+// the batch's varyings and the texture size.
+constexpr const char* kShiftedFragment = R"(
+varying float openfl_Alphav;
+varying vec2 openfl_TextureCoordv;
+uniform vec2 openfl_TextureSize;
+uniform sampler2D bitmap;
+uniform float shift;
+void main(void) {
+    vec2 uv = openfl_TextureCoordv + vec2(shift / openfl_TextureSize.x, 0.0);
+    gl_FragColor = texture2D(bitmap, uv).gbra * openfl_Alphav;
+}
+)";
+
+struct Quad {
+    double rect[4];
+    double matrix[6];
+    double alpha = 1;
+    double multiplier[4] = {1, 1, 1, 1};
+    double offset[4] = {0, 0, 0, 0};
+};
+
+Quad turned(const double rect[4], double degrees, double scale, double x, double y) {
+    double r = degrees * M_PI / 180, c = std::cos(r) * scale, s = std::sin(r) * scale;
+    return {{rect[0], rect[1], rect[2], rect[3]}, {c, s, -s, c, x, y}};
+}
+
+struct Batch {
+    const char* name;
+    double bytesPerQuad;  // sent as instances
+    std::vector<Quad> quads;
+    bool hasColorTransform = false;
+    bool smooth = false;
+    const char* fragment = kBatchFragment;
+    std::function<void(Shape&)> placeShape = [](Shape&) {};
+};
+
+class GlInstancedQuadsTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        if (IsSkipped()) return;
+        std::vector<uint32_t> pixels;
+        for (uint32_t i = 0; i < 64; ++i)  // every texel different, some see-through
+            pixels.push_back((i % 5 == 0 ? 0x80000000u : 0xFF000000u) | (i * 37 % 256) << 16 | (i * 91 % 256) << 8 |
+                             (255 - i * 3));
+        texture = BitmapData::fromPixels(8, 8, std::move(pixels));
+    }
+
+    // The batch drawn with `vertexSource`: the frame and the vertex bytes sent per quad.
+    std::pair<std::shared_ptr<BitmapData>, double> render(const Batch& batch, const std::string& vertexSource) {
+        stage = std::make_shared<Stage>(kSize, kSize);
+        auto shape = std::make_shared<Shape>();
+        batch.placeShape(*shape);
+        stage->addChild(shape);
+        Shader shader(vertexSource, batch.fragment);
+        shader.input("bitmap")->input = texture;
+        shader.input("bitmap")->filter = batch.smooth ? ShaderFilter::LINEAR : ShaderFilter::NEAREST;
+        std::vector<double> rects, transforms, alpha, multipliers, offsets;
+        for (const Quad& q : batch.quads) {
+            rects.insert(rects.end(), q.rect, q.rect + 4);
+            transforms.insert(transforms.end(), q.matrix, q.matrix + 6);
+            for (int corner = 0; corner < 4; ++corner) {
+                alpha.push_back(q.alpha);
+                multipliers.insert(multipliers.end(), q.multiplier, q.multiplier + 4);
+                offsets.insert(offsets.end(), q.offset, q.offset + 4);
+            }
+        }
+        shader.parameter("alpha")->value = alpha;
+        shader.parameter("colorMultiplier")->value = multipliers;
+        shader.parameter("colorOffset")->value = offsets;
+        if (auto* p = shader.parameter("hasTransform")) p->setBool(true);
+        if (auto* p = shader.parameter("hasColorTransform")) p->setBool(batch.hasColorTransform);
+        if (auto* p = shader.parameter("shift")) p->value = {1};
+        shape->graphics().beginShaderFill(shader);
+        shape->graphics().drawQuads(rects, {}, transforms);
+        uint64_t before = renderer->vertexBytes();
+        auto picture = frame();
+        return {picture, double(renderer->vertexBytes() - before) / double(batch.quads.size())};
+    }
+
+    std::shared_ptr<BitmapData> texture;
+};
+
+const double kWhole[4] = {0, 0, 8, 8};
+const double kCorner[4] = {4, 4, 4, 4};
+const double kRow[4] = {1, 2, 6, 1};
+
+// Every kind of quad looks exactly as when its corners are sent one by one, while
+// plain ones send 32 bytes each: matrix and texel region.
+TEST_F(GlInstancedQuadsTest, InstancesDrawTheSamePixelsAsPerVertexQuads) {
+    std::vector<Batch> batches = {
+        {"plain", 32, {turned(kWhole, 0, 1, 4, 4), turned(kCorner, 0, 1, 20, 4), turned(kRow, 0, 1, 30, 6)}},
+        {"fractional positions", 32, {turned(kWhole, 0, 1, 10.5, 20.25), turned(kCorner, 0, 1, 40.75, 3.5)}},
+        {"rotated", 32, {turned(kWhole, 30, 1, 20, 10), turned(kCorner, 90, 1, 50, 5), turned(kRow, -135, 1, 30, 50)}},
+        {"scaled", 32, {turned(kWhole, 0, 1.5, 2, 2), turned(kCorner, 0, 2, 30, 30), turned(kWhole, 0, 0.5, 50, 2)}},
+        {"flipped", 32, {{{0, 0, 8, 8}, {-1, 0, 0, 1, 12, 4}}, {{4, 4, 4, 4}, {1, 0, 0, -2, 20, 30}}}},
+        {"over the edges", 32, {turned(kWhole, 0, 3, 50, 50), turned(kWhole, 20, 2, -6, -5)}},
+        {"alpha per quad", 32 + 4, {{{0, 0, 8, 8}, {1, 0, 0, 1, 4, 4}, 0.3}, {{0, 0, 8, 8}, {2, 0, 0, 2, 20, 4}, 0.7}}},
+        {"colour per quad",
+         32 + 4 + 16 + 16,
+         {{{0, 0, 8, 8}, {1, 0, 0, 1, 4, 4}, 0.9, {0.5, 1, 0.25, 1}, {10, 0, -20, 0}},
+          {{0, 0, 8, 8}, {2, 0, 0, 2, 20, 4}, 1, {1, 0.2, 0, 1}, {0, 0, 0, 128}}},
+         true},
+        {"smoothed", 32, {turned(kWhole, 17, 1.7, 20, 10), turned(kCorner, 0, 2.5, 40.3, 30.6)}, false, true},
+        {"region between texels", 24 + 16, {{{0.5, 0.5, 3, 5.5}, {2, 0, 0, 2, 4, 4}}, {{2.25, 0, 4, 4}, {1, 0, 0, 1, 40, 9}}}},
+        {"custom fragment shader", 32, {turned(kWhole, 0, 2, 4, 4), turned(kCorner, 45, 2, 40, 30)}, false, false,
+         kShiftedFragment},
+        {"clipped by a turned scroll rect",
+         32 + 64,  // and the clip's mask, drawn in and out: 2 x 64 bytes over two quads
+         {turned(kWhole, 0, 3, 0, 0), turned(kWhole, 10, 2, 30, 20)},
+         false,
+         false,
+         kBatchFragment,
+         [](Shape& s) {
+             s.setScrollRect(Rectangle(2, 3, 40, 30));
+             s.setRotation(15);
+             s.setX(12);
+         }},
+    };
+    for (const Batch& batch : batches) {
+        auto [instanced, instancedBytes] = render(batch, kBatchVertex);
+        auto [reference, referenceBytes] = render(batch, perVertex(kBatchVertex));
+        ASSERT_TRUE(instanced && reference) << batch.name;
+        EXPECT_LT(instancedBytes, referenceBytes) << batch.name;
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (instanced->getPixel32(x, y) != reference->getPixel32(x, y) && differing++ == 0)
+                    ADD_FAILURE() << batch.name << ": first difference at (" << x << ", " << y << "): " << std::hex
+                                  << instanced->getPixel32(x, y) << " instead of " << reference->getPixel32(x, y);
+        EXPECT_EQ(differing, 0) << batch.name;
+        EXPECT_EQ(instancedBytes, batch.bytesPerQuad) << batch.name;
+    }
+}
+
+}  // namespace
+}  // namespace platform::test
