@@ -8,6 +8,7 @@
 #include "platform/app/UrlOpener.h"
 #include "platform/runtime/Factory.h"
 #include "sourceQRV/menus/OutdatedSubState.h"
+#include "tests/game_menus/DrawnBox.h"
 #include "tests/game_menus/MenuFixture.h"
 
 namespace game {
@@ -79,6 +80,22 @@ TEST_F(OutdatedNoticeTest, BackgroundCyclesItsTintsAndTheLogoSwingsAndPulses) {
     }
     EXPECT_NEAR(low, 0.8, 0.02);
     EXPECT_NEAR(high, 1.0, 0.02);
+}
+
+// The logo is placed from its image's height and drawn at a third of its size: the pack's
+// logo keeps it on the screen through its whole swing.
+TEST_F(OutdatedNoticeTest, LogoStaysOnTheScreenWhileItSwings) {
+    auto notice = startByName();
+    ASSERT_TRUE(notice);
+    Box box;
+    for (int i = 0; i < 300; ++i) {
+        driver.frame();
+        box.include(drawnBox(*notice->logo));
+    }
+    EXPECT_GE(box.left, 0) << box;
+    EXPECT_GE(box.top, 0) << box;
+    EXPECT_LE(box.right, 1280) << box;
+    EXPECT_LE(box.bottom, 720) << box;
 }
 
 TEST_F(OutdatedNoticeTest, AcceptOpensTheChangelogAndBackLeavesForTheMainMenu) {

@@ -4,42 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/frames/VxFrame.h"
+#include "tests/game_menus/DrawnBox.h"
 #include "tests/game_menus/MenuFixture.h"
 
 namespace game {
 namespace {
 
 using vx::VxKey;
-
-// Where a sprite's last drawn frame landed on the screen: its trimmed picture through
-// the drawing matrix, so transparent margins do not count.
-struct Box {
-    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    void include(const Box& other) {
-        left = std::min(left, other.left);
-        top = std::min(top, other.top);
-        right = std::max(right, other.right);
-        bottom = std::max(bottom, other.bottom);
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.left << ", " << b.top << ") - (" << b.right << ", " << b.bottom << ")";
-}
-
-Box drawnBox(const vx::VxSprite& sprite) {
-    Box box;
-    const auto& frame = sprite.drawnFrame();
-    if (!frame || !frame->frame) return box;
-    const auto& m = sprite.drawMatrix();
-    for (double u : {0.0, frame->frame->width})
-        for (double v : {0.0, frame->frame->height}) {
-            const double x = m.a * u + m.c * v + m.tx, y = m.b * u + m.d * v + m.ty;
-            box.include({x, y, x, y});
-        }
-    return box;
-}
 
 class StoryMenuLayout : public MenuTest {
 protected:
