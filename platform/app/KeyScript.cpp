@@ -24,18 +24,33 @@ std::string_view word(std::string_view& rest) {
     return w;
 }
 
+bool wholeNumber(std::string_view text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
 // Empty on success, else the problem with this line.
 std::string parseLine(std::string_view line, KeyStroke& out) {
     std::string_view rest = line;
     const std::string_view frame = word(rest);
     const std::string_view action = word(rest);
-    const std::string name(trim(rest));  // names may hold spaces ("Keypad 4")
-    auto [end, ec] = std::from_chars(frame.data(), frame.data() + frame.size(), out.frame);
-    if (ec != std::errc() || end != frame.data() + frame.size() || out.frame < 1)
+    if (!wholeNumber(frame, out.frame) || out.frame < 1)
         return "expected a frame number from 1, got \"" + std::string(frame) + "\"";
+    if (action == "move") {
+        out.kind = KeyStroke::Kind::MOUSE_MOVE;
+        const std::string_view x = word(rest), y = word(rest);
+        if (!wholeNumber(x, out.x) || !wholeNumber(y, out.y) || !trim(rest).empty())
+            return "expected move <x> <y> in whole pixels";
+        return {};
+    }
+    const std::string name(trim(rest));  // names may hold spaces ("Keypad 4")
     if (action != "down" && action != "up") return "expected down or up, got \"" + std::string(action) + "\"";
     out.down = action == "down";
     if (name.empty()) return "missing key name";
+    if (name == "Mouse") {
+        out.kind = KeyStroke::Kind::MOUSE_BUTTON;
+        return {};
+    }
     out.scancode = SDL_GetScancodeFromName(name.c_str());
     out.key = SDL_GetKeyFromName(name.c_str());
     if (out.scancode == SDL_SCANCODE_UNKNOWN || out.key == SDLK_UNKNOWN) return "unknown key \"" + name + "\"";
@@ -94,9 +109,28 @@ KeyScript loadKeyScript(const std::string& path) {
 }
 
 SDL_Event ScriptedKeyboard::event(const KeyStroke& stroke, Uint32 windowId) {
+    SDL_Event event{};
+    if (stroke.kind == KeyStroke::Kind::MOUSE_MOVE) {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = windowId;
+        event.motion.xrel = stroke.x - x_;
+        event.motion.yrel = stroke.y - y_;
+        x_ = event.motion.x = stroke.x;
+        y_ = event.motion.y = stroke.y;
+        return event;
+    }
+    if (stroke.kind == KeyStroke::Kind::MOUSE_BUTTON) {
+        event.type = stroke.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.windowID = windowId;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = stroke.down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = x_;
+        event.button.y = y_;
+        return event;
+    }
     const Uint16 flag = modifierFlag(stroke.scancode);
     mod_ = stroke.down ? (mod_ | flag) : (mod_ & ~flag);
-    SDL_Event event{};
     event.type = stroke.down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = windowId;
     event.key.state = stroke.down ? SDL_PRESSED : SDL_RELEASED;

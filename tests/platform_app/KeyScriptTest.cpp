@@ -88,3 +88,28 @@ TEST(AppKeyScript, StrokesBecomeSdlKeyEventsWithTheHeldModifiers) {
         EXPECT_EQ(e.key.keysym.scancode, script.strokes[i].scancode);
     }
 }
+
+TEST(AppKeyScript, MouseLinesMoveThePointerAndPressTheLeftButtonWhereItIs) {
+    const auto script = parseKeyScript("1 move 100 200\n2 down Mouse\n3 move 150 180\n4 up Mouse\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ScriptedKeyboard input;
+    const std::vector<std::tuple<Uint32, int, int>> expected = {
+        {SDL_MOUSEMOTION, 100, 200}, {SDL_MOUSEBUTTONDOWN, 100, 200},
+        {SDL_MOUSEMOTION, 150, 180}, {SDL_MOUSEBUTTONUP, 150, 180}};
+    ASSERT_EQ(script.strokes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const SDL_Event e = input.event(script.strokes[i], 7);
+        const bool motion = e.type == SDL_MOUSEMOTION;
+        EXPECT_EQ(std::make_tuple(e.type, motion ? e.motion.x : e.button.x, motion ? e.motion.y : e.button.y),
+                  expected[i])
+            << "stroke " << i;
+        if (!motion) {
+            EXPECT_EQ(e.button.button, SDL_BUTTON_LEFT);
+        }
+    }
+
+    for (const char* bad : {"1 move 10\n", "1 move 10 x\n", "1 move 1 2 3\n"}) {
+        const auto wrong = parseKeyScript(bad);
+        EXPECT_EQ(wrong.error, "keys:1: expected move <x> <y> in whole pixels") << bad;
+    }
+}

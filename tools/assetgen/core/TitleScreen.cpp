@@ -118,6 +118,16 @@ Image prototypeSheet() {
     return img;
 }
 
+// The outdated notice draws this logo at 0.3 scale about its centre, from the image's
+// height left of the screen's right edge and 180 pixels above its top: a 1100 x 760
+// image puts the badge in the top-right corner.
+Image noticeLogo() {
+    auto img = blank(1100, 760);
+    const auto logo = badge("VEXO ENGINE", "2D RHYTHM ENGINE", 0x2B2D42, 0x4CE0B3, 125);
+    stamp(*img, *logo, (img->width() - logo->width()) / 2, (img->height() - logo->height()) / 2);
+    return img;
+}
+
 }  // namespace
 
 void writeTitleScreen(Pack& pack) {
@@ -125,7 +135,7 @@ void writeTitleScreen(Pack& pack) {
     logoBumpin(pack);
     pressEnter(pack);
     pack.png("assets/images/zurovoduzi_logo.png", *badge("zurovoduzi", "PRESENTS", 0xF2F2F2, 0x2E9E5B, 90));
-    pack.png("assets/images/VexoEngineLogo.png", *badge("VEXO ENGINE", "2D RHYTHM ENGINE", 0x2B2D42, 0x4CE0B3, 140));
+    pack.png("assets/images/VexoEngineLogo.png", *noticeLogo());
     pack.png("assets/shared/images/week54prototype.png", *prototypeSheet());
 }
 

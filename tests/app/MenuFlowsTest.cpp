@@ -1,0 +1,174 @@
+// Whole flows through the menus, played by the key scripts under tests/fixtures/keys
+// through the real binary from the title screen.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VexoRun.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/Png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Area {
+    int left, top, right, bottom;
+};
+
+// Pixels of `area` in the PNG at `path` for which `test(0xRRGGBB)` holds; -1 when unreadable.
+int countPixels(const fs::path& path, Area area, const std::function<bool(uint32_t)>& test) {
+    const auto image = platform::loadPng(path.string());
+    if (!image) return -1;
+    int n = 0;
+    for (int y = area.top; y < area.bottom && y < image->height(); ++y)
+        for (int x = area.left; x < area.right && x < image->width(); ++x) n += test(image->getPixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool white(uint32_t rgb) { return (rgb >> 16 & 0xFF) > 220 && (rgb >> 8 & 0xFF) > 220 && (rgb & 0xFF) > 220; }
+
+// The receptors' pale grey-blue: every channel light, none far from the others.
+bool receptorGrey(uint32_t rgb) {
+    const int r = rgb >> 16 & 0xFF, g = rgb >> 8 & 0xFF, b = rgb & 0xFF;
+    return r > 140 && g > 140 && b > 140 && std::abs(r - b) < 50 && std::abs(g - b) < 50;
+}
+
+class MenuFlows : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // Whole songs through the instrumented binary take far longer than the suite's time-out;
+        // the screens they pass through are tested in-process under the sanitizers.
+        GTEST_SKIP() << "key scripts through the binary run in the normal build";
+#endif
+        dir_ = fs::temp_directory_path() / ("vexo-menu-flows-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path store() const { return dir_ / "save" / "bramblecat42" / "tamble.sol"; }
+    std::string stored() const {
+        std::stringstream text;
+        text << std::ifstream(store()).rdbuf();
+        return text.str();
+    }
+    void seedStore(const std::string& data) {
+        fs::create_directories(store().parent_path());
+        std::ofstream(store()) << R"({"vxsol":1,"data":)" << data << "}";
+    }
+    fs::path shot(const std::string& name) const { return dir_ / name; }
+    // The script `script` from the title screen for `frames` frames; `shots` are "<frame>:<file>".
+    VexoRun play(const std::string& script, int frames, const std::vector<std::string>& shots = {}) {
+        std::vector<std::string> args{"--headless", "--save-dir", (dir_ / "save").string(), "--frames",
+                                      std::to_string(frames)};
+        if (!script.empty()) {
+            args.push_back("--keys");
+            args.push_back(std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/" + script);
+        }
+        for (const auto& s : shots) {
+            const auto colon = s.find(':');
+            args.push_back("--screenshot");
+            args.push_back(s.substr(0, colon + 1) + shot(s.substr(colon + 1)).string());
+        }
+        return runVexo(args);
+    }
+    static int count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+
+    fs::path dir_;
+};
+
+// Botplay switched on in the options menu, then week 1 from the story menu: its three songs
+// play themselves and the story menu comes back, where week 1 shows its score line.
+TEST_F(MenuFlows, BotplayFromTheOptionsPlaysWeekOneBackToTheStoryMenu) {
+    const VexoRun run = play("story_botplay_from_options.txt", 11700, {"11690:story-after-week.png"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(count(run.output, "BotPlay : true"), 4) << "the option, then each song's start";
+    EXPECT_EQ(count(run.output, "Story Menu Selected"), 1);
+    EXPECT_EQ(count(run.output, "LOADING NEXT SONG"), 2) << "all three songs";
+    EXPECT_EQ(count(run.output, "Line 165"), 2) << "the story menu is built again after the week";
+    EXPECT_GE(count(run.output, "BotPlay detected. Score saving is disabled."), 1);
+
+    const std::string data = stored();
+    EXPECT_NE(data.find("\"botplay\":true"), std::string::npos) << data;
+    EXPECT_NE(data.find("\"weekUnlocked\""), std::string::npos) << "the week's end is stored";
+    EXPECT_NE(data.find("\"week1\":0"), std::string::npos) << "a bot's score is never kept: " << data;
+    // Week 1 selected again: "WEEK SCORE:" at the top left and its name at the top right.
+    EXPECT_GT(countPixels(shot("story-after-week.png"), {10, 10, 250, 46}, white), 200);
+    EXPECT_GT(countPixels(shot("story-after-week.png"), {900, 10, 1270, 46}, [](uint32_t c) {
+                  return (c & 0xFF) > 150;
+              }), 200) << "DADDY DEAREST";
+}
+
+// Every option of every category changed through the keys (the layout screen with the
+// mouse), then a new process on the same save folder: every value is read back, and a
+// song shows them.
+TEST_F(MenuFlows, EveryOptionChangedThroughTheKeysIsInForceAfterARestart) {
+    const VexoRun options = play("every_option.txt", 1700);
+    ASSERT_EQ(options.status, 0) << options.output;
+
+    const VexoRun song = play("story_tutorial_start.txt", 1000, {"990:song.png"});
+    ASSERT_EQ(song.status, 0) << song.output;
+    const std::string data = stored();
+    for (const char* value :
+         {"\"dfjk\":true", "\"downscroll\":true", "\"ghost\":false", "\"frames\":12", "\"fpsCap\":110",
+          "\"scrollSpeed\":1.3", "\"accuracyMod\":0", "\"resetButton\":true", "\"changedHit\":true",
+          "\"distractions\":false", "\"fpsRain\":true", "\"accuracyDisplay\":false", "\"npsDisplay\":true",
+          "\"songPosition\":true", "\"cpuStrums\":true", "\"fps\":true", "\"flashing\":false",
+          "\"watermark\":false", "\"botplay\":true", "\"offset\":0.4"})
+        EXPECT_NE(data.find(value), std::string::npos) << value << " in " << data;
+    // The rating sprite was dragged away from where the layout screen starts it.
+    EXPECT_EQ(data.find("\"changedHitX\":-1"), std::string::npos) << data;
+
+    EXPECT_NE(song.output.find("FRAMES: 12"), std::string::npos) << song.output;
+    EXPECT_NE(song.output.find("BotPlay : true"), std::string::npos) << song.output;
+    // Downscroll: the receptor rows are at the bottom of the screen, none at the top.
+    const int top = countPixels(shot("song.png"), {700, 40, 1140, 160}, receptorGrey);
+    const int bottom = countPixels(shot("song.png"), {700, 555, 1140, 665}, receptorGrey);
+    EXPECT_GT(bottom, 2000);
+    EXPECT_LT(top * 10, bottom) << "top " << top << ", bottom " << bottom;
+}
+
+// A song recorded in free play (botplay on in the save), then the options' replay entry
+// opens the replay list, which shows it first and plays it back to its end.
+TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
+    const fs::path replays = fs::path(VEXO_BINARY).parent_path() / "assets" / "replays";
+    const auto blammedReplays = [&] {
+        std::vector<fs::path> found;
+        std::error_code error;
+        for (fs::directory_iterator it(replays, error), end; !error && it != end; it.increment(error))
+            if (it->path().filename().string().rfind("replay-Blammed-", 0) == 0) found.push_back(it->path());
+        return found;
+    };
+    for (const auto& old : blammedReplays()) fs::remove(old);
+
+    seedStore(R"({"botplay":true})");
+    const VexoRun run = play("replay_record_and_play.txt", 8300, {"4690:replay-list.png"});
+    const auto recorded = blammedReplays();
+    for (const auto& made : recorded) fs::remove(made);
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_EQ(recorded.size(), 1u) << "one recording of the song";
+
+    const std::string name = recorded[0].filename().string();
+    const auto listing = run.output.find("[" + name);
+    EXPECT_NE(listing, std::string::npos) << "the replay list shows it first\n" << run.output;
+    EXPECT_NE(run.output.find("loading " + name), std::string::npos) << "accept plays it";
+    EXPECT_EQ(count(run.output, "Mod chart: false - assets/data/blammed/"), 2) << "recorded, then played back";
+    EXPECT_EQ(count(run.output, "WENT BACK TO FREEPLAY??"), 2) << "both runs of the song reach its end";
+    EXPECT_GT(countPixels(shot("replay-list.png"), {0, 40, 400, 110}, white), 100) << "the replay's details";
+}
+
+}  // namespace
