@@ -18,9 +18,10 @@ protected:
         MainTest::TearDown();
     }
     // Opens the application (its manual clock becomes the process clock) with the root's start.
-    platform::Application& open() {
+    platform::Application& open(platform::WindowAttributes attrs = {}) {
         app.reset();
-        app = platform::Application::create(platform::gameMetadata(), {}, platform::Application::Mode::Headless);
+        app = platform::Application::create(platform::gameMetadata(), std::move(attrs),
+                                            platform::Application::Mode::Headless);
         app->setStartHandler([](platform::Stage& stage) { Main::main(stage); });
         return *app;
     }

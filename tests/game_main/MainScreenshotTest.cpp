@@ -5,9 +5,6 @@
 #include "platform/gl/GlRenderer.h"
 #include "tests/game_main/MainAppFixture.h"
 
-// The GL driver's allocations kept to process exit are suppressed as in the platform GL tests.
-#include "tests/platform_gl/LeakSuppressions.cpp"
-
 namespace game::test {
 namespace {
 
@@ -24,11 +21,16 @@ int brightPixels(const platform::BitmapData& image, int x0, int y0, int x1, int 
 
 TEST_F(MainAppTest, TheTitleShowsTheCounterInTheTopLeftCorner) {
     storeSettings(R"({"fps":true})");
-    open();
+    // Half the default window keeps the software GL of the sanitizer builds quick.
+    platform::WindowAttributes half;
+    half.width = 640;
+    half.height = 360;
+    open(half);
     if (!app->hasWindow()) GTEST_SKIP() << "no offscreen GL window here";
     app->setRenderer(std::make_shared<platform::GlRenderer>());
     const std::string shot = (scratch / "title-counter.png").string();
     platform::HeadlessPlan plan;
+    // Two seconds at 120 frames a second: the intro shows its first lines.
     plan.frames = 240;
     plan.screenshots.push_back({240, shot});
     ASSERT_EQ(run(plan), 0) << log.str();
@@ -39,12 +41,12 @@ TEST_F(MainAppTest, TheTitleShowsTheCounterInTheTopLeftCorner) {
 
     const auto image = platform::loadPng(shot);
     ASSERT_TRUE(image);
-    ASSERT_EQ(image->width(), 1280);
-    ASSERT_EQ(image->height(), 720);
+    ASSERT_EQ(image->width(), 640);
+    ASSERT_EQ(image->height(), 360);
     // White text on the black title: "FPS: 120" from (10, 3), a little over 50 by 15 pixels.
     EXPECT_GT(brightPixels(*image, 10, 3, 70, 20, 200), 40);
     EXPECT_EQ(brightPixels(*image, 80, 3, 200, 20, 40), 0) << "nothing right of the counter";
-    EXPECT_EQ(brightPixels(*image, 0, 22, 300, 60, 40), 0) << "nothing below it";
+    EXPECT_EQ(brightPixels(*image, 0, 22, 150, 60, 40), 0) << "nothing below it";
 }
 
 }  // namespace

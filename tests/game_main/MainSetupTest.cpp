@@ -1,10 +1,12 @@
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Factory.h"
 #include "sourceQRV/main/DocumentClass.h"
-#include "tests/game_main/MainFixture.h"
+#include "tests/game_main/MainAppFixture.h"
 #include "video/handler/WebmHandler.h"
 #include "video/webm/VideoError.h"
 
@@ -142,13 +144,27 @@ TEST_F(MainTest, FindingTheRootThrowsWhenTheFirstChildIsSomethingElse) {
     EXPECT_NO_THROW(Main::find(stage));
 }
 
-TEST_F(MainTest, AMissingProbeVideoEndsTheSetUpAfterTheTitleExists) {
+TEST_F(MainAppTest, TheStartPutsTheRootUpBeforeTheStageResizes) {
+    open();
+    std::vector<std::string> seen;
+    auto resized = app->stage()->listen(platform::Event::RESIZE, [&](platform::Event&) {
+        seen.push_back(Main::find(*app->stage()).fpsCounter ? "resize after the set-up" : "resize too early");
+    });
+    app->start();
+    EXPECT_EQ(seen, std::vector<std::string>{"resize after the set-up"});
+}
+
+TEST_F(MainAppTest, AMissingProbeVideoGoesThroughTheStageErrorHandlingAfterTheTitleExists) {
+    open();
+    int uncaught = 0;
+    auto handling = app->stage()->listen(platform::Event::UNCAUGHT_ERROR, [&](platform::Event&) { ++uncaught; });
     std::filesystem::current_path(scratch);
-    EXPECT_THROW(Main::main(stage), video::VideoError);
+    EXPECT_THROW(app->start(), video::VideoError) << "thrown on to the fatal path";
+    EXPECT_EQ(uncaught, 1);
     ASSERT_NE(vx::VxG::get_state(), nullptr);
     EXPECT_EQ(vx::VxG::get_state()->className(), "TitleState");
     EXPECT_FALSE(video::GlobalVideo::isWebm());
-    EXPECT_EQ(Main::find(stage).fpsCounter, nullptr);
+    EXPECT_EQ(root().fpsCounter, nullptr);
 }
 
 TEST_F(MainTest, DocumentClassIsMadeByNameInTheContainerItIsGiven) {
