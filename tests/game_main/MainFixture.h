@@ -82,6 +82,12 @@ protected:
         video::GlobalVideo::reset();
     }
 
+    // Between the cases of one test: the engine, the game's statics and the opened stores afresh.
+    static void freshGame() {
+        vx::VxG::resetForTests();
+        resetGameStatics();
+        platform::SharedObject::forgetAll();
+    }
     // Settings the game's store holds when the title screen binds it.
     void storeSettings(const std::string& dataJson) {
         std::ofstream(scratch / "save" / "bramblecat42" / "tamble.sol") << R"({"vxsol":1,"data":)" << dataJson << "}";

@@ -29,9 +29,7 @@ TEST_F(MainAppTest, TheStageRateFollowsTheCapWhileTheEngineKeepsItsOwnRates) {
 
         app->stage()->removeChildAt(0);
         app.reset();
-        vx::VxG::resetForTests();
-        resetGameStatics();
-        platform::SharedObject::forgetAll();
+        freshGame();
     }
 }
 

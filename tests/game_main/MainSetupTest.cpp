@@ -41,9 +41,7 @@ TEST_F(MainTest, FitsTheGameToTheStageOnce) {
         sized.resize(640, 360);
         EXPECT_EQ(root.gameWidth, c.width) << "the fit runs once";
         sized.removeChildAt(0);
-        vx::VxG::resetForTests();
-        resetGameStatics();
-        platform::SharedObject::forgetAll();
+        freshGame();
     }
 }
 
@@ -102,9 +100,7 @@ TEST_F(MainTest, TheCounterFollowsTheSettingAndTheToggleWithoutBeingMadeAgain) {
         root.toggleFPS(false);
         EXPECT_FALSE(counter->visible());
         fresh.removeChildAt(0);
-        vx::VxG::resetForTests();
-        resetGameStatics();
-        platform::SharedObject::forgetAll();
+        freshGame();
     }
 }
 
@@ -184,9 +180,7 @@ TEST_F(MainTest, DocumentClassIsMadeByNameInTheContainerItIsGiven) {
 
     // Already on the stage: set up inside the construction.
     stage.removeChildAt(0);
-    vx::VxG::resetForTests();
-    resetGameStatics();
-    platform::SharedObject::forgetAll();
+    freshGame();
     const auto direct = DocumentClass::create(stage);
     EXPECT_EQ(&Main::find(stage), direct.get());
     EXPECT_EQ(vx::VxG::get_state()->className(), "TitleState");
