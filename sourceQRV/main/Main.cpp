@@ -102,7 +102,7 @@ void Main::init(platform::Event*) {
 
 void Main::setupGame() {
     auto* theStage = stage();
-    if (!theStage) throw std::logic_error("The game root is set up on a stage");
+    if (!theStage) throw std::logic_error("The game root sets the game up only once it is on a stage");
     GameRoot::install(std::make_shared<MainLink>(std::static_pointer_cast<Main>(shared_from_this())));
     if (zoom == -1) {
         const GameFit fit = fitGame(theStage->stageWidth(), theStage->stageHeight(), gameWidth, gameHeight);
