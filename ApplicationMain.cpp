@@ -27,10 +27,10 @@
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/runtime/Factory.h"
-#include "sourceQRV/data/GameFit.h"
+#include "sourceQRV/main/DocumentClass.h"
+#include "sourceQRV/main/Main.h"
 #include "sourceQRV/menus/LoadReplayState.h"
 #include "sourceQRV/menus/TitleState.h"
-#include "video/handler/VideoStartUp.h"
 #include "video/webm/VideoLog.h"
 
 extern "C" const std::uint8_t vexo_embedded_table[];
@@ -40,23 +40,16 @@ namespace {
 
 constexpr int kFatalExitStatus = 255;  // exit code -1
 
-// Runs once the application has started: fits the game to the stage, puts the
-// engine's game object on it, then warms up the video player with the probe video
-// (missing, it throws: start-up ends on the fatal path).
+// Runs once, when the libraries are loaded: the game root goes on the stage and sets
+// the game up there (a missing probe video throws: start-up ends on the fatal path).
+// The platform then sends "resize" and, in full screen, "fullScreen".
 void startGame(platform::Stage& stage) {
     platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
     platform::Factory::add("LoadReplayState", [] { return std::make_shared<game::LoadReplayState>(); });
+    game::DocumentClass::registerClass();
     platform::harnessHooks().currentScreen = vx::currentScreenName;
-    const game::GameFit fit = game::fitGame(stage.stageWidth(), stage.stageHeight());
-    vx::VxGameConfig config;
-    config.width = fit.width;
-    config.height = fit.height;
-    config.zoom = fit.zoom;
-    config.initialState = [] { return std::make_shared<game::TitleState>(); };
-    config.seed = platform::harnessHooks().seed;
-    vx::startGame(stage, stage, config);
     video::videoLogSink() = [](const std::string& line) { vx::trace(line); };
-    video::setUpVideoHandler(stage);
+    game::Main::main(stage);
 }
 
 // Paths on the command line are taken from where the game was started, before the

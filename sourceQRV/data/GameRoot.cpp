@@ -15,6 +15,9 @@ GameRoot& GameRoot::current() { return *slot(); }
 
 void GameRoot::install(std::shared_ptr<GameRoot> root) { slot() = root ? std::move(root) : std::make_shared<GameRoot>(); }
 
-void GameRoot::reset() { slot() = std::make_shared<GameRoot>(); }
+void GameRoot::reset() {
+    slot() = std::make_shared<GameRoot>();
+    watermarks = true;
+}
 
 }  // namespace game

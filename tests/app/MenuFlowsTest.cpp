@@ -94,7 +94,7 @@ protected:
 // Botplay switched on in the options menu, then week 1 from the story menu: its three songs
 // play themselves and the story menu comes back, where week 1 shows its score line.
 TEST_F(MenuFlows, BotplayFromTheOptionsPlaysWeekOneBackToTheStoryMenu) {
-    const VexoRun run = play("story_botplay_from_options.txt", 11700, {"11690:story-after-week.png"});
+    const VexoRun run = play("story_botplay_from_options.txt", 23400, {"23380:story-after-week.png"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(count(run.output, "BotPlay : true"), 4) << "the option, then each song's start";
     EXPECT_EQ(count(run.output, "Story Menu Selected"), 1);
@@ -117,10 +117,10 @@ TEST_F(MenuFlows, BotplayFromTheOptionsPlaysWeekOneBackToTheStoryMenu) {
 // mouse), then a new process on the same save folder: every value is read back, and a
 // song shows them.
 TEST_F(MenuFlows, EveryOptionChangedThroughTheKeysIsInForceAfterARestart) {
-    const VexoRun options = play("every_option.txt", 1700);
+    const VexoRun options = play("every_option.txt", 3400);
     ASSERT_EQ(options.status, 0) << options.output;
 
-    const VexoRun song = play("story_tutorial_start.txt", 1000, {"990:song.png"});
+    const VexoRun song = play("story_tutorial_start.txt", 2000, {"1980:song.png"});
     ASSERT_EQ(song.status, 0) << song.output;
     const std::string data = stored();
     for (const char* value :
@@ -156,7 +156,7 @@ TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
     for (const auto& old : blammedReplays()) fs::remove(old);
 
     seedStore(R"({"botplay":true})");
-    const VexoRun run = play("replay_record_and_play.txt", 8300, {"4690:replay-list.png"});
+    const VexoRun run = play("replay_record_and_play.txt", 16600, {"9380:replay-list.png"});
     const auto recorded = blammedReplays();
     for (const auto& made : recorded) fs::remove(made);
     ASSERT_EQ(run.status, 0) << run.output;

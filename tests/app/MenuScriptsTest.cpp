@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(MenuScripts, StoryWeekOnePlaysThroughAndReturnsToTheStoryMenu) {
-    const VexoRun run = play("story_week1.txt", 11000);
+    const VexoRun run = play("story_week1.txt", 22000);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(count(run.output, "Story Menu Selected"), 1) << run.output;
     EXPECT_EQ(count(run.output, "Line 165"), 2) << "the story menu is built again after the week";
@@ -58,7 +58,7 @@ TEST_F(MenuScripts, StoryWeekOnePlaysThroughAndReturnsToTheStoryMenu) {
 }
 
 TEST_F(MenuScripts, FreePlaySongOnHardPlaysAndReturns) {
-    const VexoRun run = play("freeplay_hard.txt", 4500);
+    const VexoRun run = play("freeplay_hard.txt", 9000);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("bopeebo-hard"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("CUR WEEK1"), std::string::npos) << run.output;

@@ -32,8 +32,8 @@ protected:
 
 }  // namespace
 
-TEST_F(AppBinary, HeadlessRunOfThirtyFramesExitsCleanly) {
-    const VexoRun run = runVexo({"--headless", "--frames", "30"});
+TEST_F(AppBinary, HeadlessRunOfHalfASecondExitsCleanly) {
+    const VexoRun run = runVexo({"--headless", "--frames", "60"});
     EXPECT_EQ(run.status, 0) << run.output;
     // Every font and image of the title screen is found.
     EXPECT_EQ(run.output.find("not found"), std::string::npos) << run.output;
@@ -41,23 +41,23 @@ TEST_F(AppBinary, HeadlessRunOfThirtyFramesExitsCleanly) {
 }
 
 TEST_F(AppBinary, TheEngineReportsItsFirstScreen) {
-    VexoRun run = runVexo({"--headless", "--frames", "5", "--until-screen", "TitleState"});
+    VexoRun run = runVexo({"--headless", "--frames", "10", "--until-screen", "TitleState"});
     EXPECT_EQ(run.status, 0) << run.output;
-    run = runVexo({"--headless", "--frames", "5", "--until-screen", "MainMenuState"});
+    run = runVexo({"--headless", "--frames", "10", "--until-screen", "MainMenuState"});
     EXPECT_EQ(run.status, 1) << run.output;
 }
 
 TEST_F(AppBinary, ReadsTheKeyFileAndRefusesABadOne) {
-    const auto good = file("keys.txt", "# walk\n2 down Left\n3 up Left\n4 down Return\n5 up Return\n");
-    VexoRun run = runVexo({"--headless", "--frames", "6", "--keys", good});
+    const auto good = file("keys.txt", "# walk\n4 down Left\n6 up Left\n8 down Return\n10 up Return\n");
+    VexoRun run = runVexo({"--headless", "--frames", "12", "--keys", good});
     EXPECT_EQ(run.status, 0) << run.output;
 
-    const auto bad = file("bad.txt", "2 down Left\n3 up Lefty\n");
-    run = runVexo({"--headless", "--frames", "6", "--keys", bad});
+    const auto bad = file("bad.txt", "4 down Left\n6 up Lefty\n");
+    run = runVexo({"--headless", "--frames", "12", "--keys", bad});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("bad.txt:2: unknown key \"Lefty\""), std::string::npos) << run.output;
 
-    run = runVexo({"--headless", "--frames", "6", "--keys", (dir_ / "missing.txt").string()});
+    run = runVexo({"--headless", "--frames", "12", "--keys", (dir_ / "missing.txt").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("cannot read the key file"), std::string::npos) << run.output;
 }
@@ -77,9 +77,9 @@ TEST_F(AppBinary, UsageErrorsExitWithStatusTwoAndTheOptionSummary) {
 }
 
 TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
-    const auto shot = (dir_ / "frame2.png").string();
-    const VexoRun run = runVexo({"--headless", "--frames", "3", "--window-width=64", "--window-height=48",
-                                 "--window-background=0x336699", "--screenshot", "2:" + shot, "--seed", "5",
+    const auto shot = (dir_ / "frame4.png").string();
+    const VexoRun run = runVexo({"--headless", "--frames", "6", "--window-width=64", "--window-height=48",
+                                 "--window-background=0x336699", "--screenshot", "4:" + shot, "--seed", "5",
                                  "--save-dir", (dir_ / "saves").string()});
     ASSERT_EQ(run.status, 0) << run.output;
     const auto image = platform::loadPng(shot);
@@ -93,7 +93,7 @@ TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
 }
 
 TEST_F(AppBinary, BadWindowArgumentsAreReportedAndTheRunGoesOn) {
-    const VexoRun run = runVexo({"--headless", "--frames", "2", "--window-width=-5", "--window-colour=red"});
+    const VexoRun run = runVexo({"--headless", "--frames", "4", "--window-width=-5", "--window-colour=red"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.rfind("Argument --window-width=-5: expected a whole number from 1 to 32767; ignored\n", 0), 0u)
         << run.output;
@@ -123,9 +123,9 @@ double storedVolume(const fs::path& saveDir) {
 
 TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
     // The tray stores the volume once it has hidden, a second after the release.
-    const auto keys = file("minus.txt", "2 down -\n3 up -\n");
+    const auto keys = file("minus.txt", "4 down -\n6 up -\n");
     const auto saves = dir_ / "saves";
-    const std::vector<std::string> args = {"--headless", "--frames", "80", "--keys", keys, "--save-dir", saves.string()};
+    const std::vector<std::string> args = {"--headless", "--frames", "160", "--keys", keys, "--save-dir", saves.string()};
 
     VexoRun run = runVexo(args);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -135,7 +135,7 @@ TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NEAR(storedVolume(saves), 0.8, 1e-9) << "the second run started from the stored 0.9";
 
-    run = runVexo({"--headless", "--frames", "2", "--save-dir", saves.string()});
+    run = runVexo({"--headless", "--frames", "4", "--save-dir", saves.string()});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NEAR(storedVolume(saves), 0.8, 1e-9) << "a run without changes keeps the file";
 }
