@@ -14,7 +14,6 @@
 #include "engine/core/VxG.h"
 #include "engine/core/VxGameLaunch.h"
 #include "engine/sound/SoundFrontEnd.h"
-#include "engine/core/VxState.h"
 #include "engine/system/VxPreloader.h"
 #include "platform/app/Application.h"
 #include "platform/app/DisplayPreloader.h"
