@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app/ExitEvent.h"
 #include "sourceQRV/menus/IntroText.h"
+#include "tests/game_menus/DrawnBox.h"
 #include "tests/game_menus/MenuFixture.h"
 
 namespace game {
@@ -72,6 +74,20 @@ TEST_F(MenuTest, ASecondVisitShowsTheTitleAtOnce) {
     ASSERT_EQ(vx::VxG::get_state(), again);
     driver.frames(65);
     EXPECT_TRUE(again->skippedIntro);
+}
+
+TEST_F(MenuTest, TheDancerStandsRightOfTheLogoMostlyInView) {
+    auto title = std::make_shared<TitleState>();
+    start(title);
+    driver.frames(60);
+    press(VxKey::ENTER);
+    driver.frames(2);
+    const Box logo = drawnBox(*title->logoBl), dancer = drawnBox(*title->gfDance);
+    EXPECT_GT(dancer.left, (logo.left + logo.right) / 2) << "logo " << logo << ", dancer " << dancer;
+    const double hidden = std::max(0.0, logo.right - dancer.left) / (dancer.right - dancer.left);
+    EXPECT_LT(hidden, 0.3) << "logo " << logo << ", dancer " << dancer;
+    EXPECT_LE(dancer.right, 1280);
+    EXPECT_LE(dancer.bottom, 720);
 }
 
 }  // namespace

@@ -18,10 +18,11 @@ namespace {
 
 // The game's logo: the name over a tilted ribbon, at `scale` of its full size.
 Image gameLogo(double scale) {
-    // The title screen shows the frame 200 pixels above the top edge: the logo sits low.
+    // The title screen shows the frame 200 pixels above the top edge: the logo sits low,
+    // and left of the dancer, who stands behind its right end.
     const int w = 720, h = 660;
     auto img = blank(w, h);
-    const double cx = w / 2.0, cy = 430;
+    const double cx = 300, cy = 430;
     {
         platform::Matrix m;
         m.scale(scale, scale);
@@ -50,13 +51,14 @@ void logoBumpin(Pack& pack) {
     // A beat's bump: big on the hit, easing back over the frames.
     AtlasFrames frames;
     for (int i = 0; i < 6; ++i)
-        frames.emplace_back(SparrowAtlas::frameName("logo bumpin", i), gameLogo(1.0 - 0.07 * std::sin(i / 5.0 * 1.5708)));
+        frames.emplace_back(SparrowAtlas::frameName("logo bumpin", i), gameLogo(0.85 * (1.0 - 0.07 * std::sin(i / 5.0 * 1.5708))));
     writeTexturePackerJson(pack, "assets/images/qrvlogo", frames);
 }
 
 void gfDance(Pack& pack) {
     const art::Look gf = art::cast::girlfriend();
-    const art::FrameBox box{210 * gf.scale, 360 * gf.scale, 275 * gf.scale};  // room for the speaker below
+    // Room for the speaker below; the wide frame puts her right of the logo on the title.
+    const art::FrameBox box{420 * gf.scale, 360 * gf.scale, 275 * gf.scale};
     art::writeSparrow(
         pack, "assets/images/gfDanceTitle",
         art::drawFrames(box, {{"gfDance", art::Move::Dance, art::LEFT, 31}}, art::seatedOnSpeaker(gf, false)));
