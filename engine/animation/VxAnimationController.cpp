@@ -188,6 +188,7 @@ void VxAnimationController::play(const Name& animName, bool force, bool reversed
     if (!animName) {
         if (auto current = _curAnim) current->stop();
         _curAnim = nullptr;
+        reportState();
         return;
     }
     auto anim = getByName(*animName);
@@ -199,6 +200,7 @@ void VxAnimationController::play(const Name& animName, bool force, bool reversed
         current->stop();
     }
     _curAnim = anim;
+    reportState();
     anim->play(force, reversed, frame);
     if (anim->flipX != oldFlipX || anim->flipY != oldFlipY)
         if (auto s = sprite()) s->set_dirty(true);
@@ -223,6 +225,14 @@ void VxAnimationController::reverse() {
     if (auto current = _curAnim) current->reverse();
 }
 
+VxAnimationController::~VxAnimationController() {
+    if (auto s = sprite()) s->animationStateChanged(*this, false);
+}
+
+void VxAnimationController::reportState() {
+    if (auto s = sprite()) s->animationStateChanged(*this, !_curAnim && !_prerotated);
+}
+
 void VxAnimationController::update(double elapsed) {
     if (auto current = _curAnim) current->update(elapsed);
     else if (auto prerotated = _prerotated)
@@ -232,6 +242,7 @@ void VxAnimationController::update(double elapsed) {
 void VxAnimationController::randomFrame() {
     if (auto current = _curAnim) current->stop();
     _curAnim = nullptr;
+    reportState();
     set_frameIndex(VxG::random ? VxG::random->int_(0, get_frames() - 1) : 0);
 }
 
@@ -258,6 +269,7 @@ void VxAnimationController::remove(const std::string& name) {
     if (!anim) return;
     // The current animation is dropped first: a destroyed animation is never played again.
     if (anim == _curAnim) _curAnim = nullptr;
+    reportState();
     _animations.erase(name);
     anim->destroy();
 }
@@ -266,12 +278,14 @@ void VxAnimationController::clearAnimations() {
     auto animations = std::move(_animations);
     _animations.clear();
     _curAnim = nullptr;
+    reportState();
     for (auto& entry : animations) entry.second->destroy();
 }
 
 void VxAnimationController::clearPrerotated() {
     if (auto prerotated = std::move(_prerotated)) prerotated->destroy();
     _prerotated = nullptr;
+    reportState();
 }
 
 void VxAnimationController::destroyAnimations() {
@@ -283,6 +297,8 @@ void VxAnimationController::destroy() {
     destroyAnimations();
     callback = nullptr;
     finishCallback = nullptr;
+    // Detached from its sprite, it can no longer say when it plays again.
+    if (auto s = sprite()) s->animationStateChanged(*this, false);
     _sprite.reset();
 }
 
@@ -304,6 +320,7 @@ void VxAnimationController::createPrerotated(Ptr controller) {
     auto s = sprite();
     if (!ownerSprite || !s) return;
     _prerotated = std::make_shared<VxPrerotatedAnimation>(owner, ownerSprite->get_bakedRotationAngle());
+    reportState();
     _prerotated->set_angle(s->get_angle());
 }
 
@@ -313,6 +330,7 @@ VxAnimation::Ptr VxAnimationController::set_curAnim(const VxAnimation::Ptr& anim
         if (anim) anim->play();
     }
     _curAnim = anim;
+    reportState();
     return anim;
 }
 
@@ -334,6 +352,7 @@ VxAnimationController::Name VxAnimationController::set_frameName(const Name& val
     if (!frame) return value;
     if (auto current = _curAnim) current->stop();
     _curAnim = nullptr;
+    reportState();
     set_frameIndex(getFrameIndex(frame));
     return value;
 }
