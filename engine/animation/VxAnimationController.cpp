@@ -21,7 +21,7 @@ int VxAnimationController::get_frames() const {
 void VxAnimationController::store(const std::string& name, Indices&& frames, double frameRate, bool looped,
                                   bool flipX, bool flipY) {
     if (frames.empty()) return;
-    _animations[name] = std::make_shared<VxAnimation>(weak_from_this(), name,
+    animationTable()[name] = std::make_shared<VxAnimation>(weak_from_this(), name,
                                                       std::make_shared<Indices>(std::move(frames)), frameRate,
                                                       looped, flipX, flipY);
 }
@@ -42,7 +42,7 @@ void VxAnimationController::add(const std::string& name, const VxAnimation::Fram
         list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (list->empty()) return;
-    _animations[name] = std::make_shared<VxAnimation>(weak_from_this(), name, list, frameRate, looped, flipX, flipY);
+    animationTable()[name] = std::make_shared<VxAnimation>(weak_from_this(), name, list, frameRate, looped, flipX, flipY);
 }
 
 void VxAnimationController::findByPrefix(std::vector<std::shared_ptr<VxFrame>>& animFrames, const std::string& prefix) {
@@ -225,6 +225,11 @@ void VxAnimationController::reverse() {
     if (auto current = _curAnim) current->reverse();
 }
 
+std::map<std::string, VxAnimation::Ptr>& VxAnimationController::animationTable() {
+    if (!_animations) _animations = std::make_unique<std::map<std::string, VxAnimation::Ptr>>();
+    return *_animations;
+}
+
 VxAnimationController::~VxAnimationController() {
     if (auto s = sprite()) s->animationStateChanged(*this, false);
 }
@@ -247,8 +252,9 @@ void VxAnimationController::randomFrame() {
 }
 
 VxAnimation::Ptr VxAnimationController::getByName(const std::string& name) const {
-    auto it = _animations.find(name);
-    return it == _animations.end() ? nullptr : it->second;
+    if (!_animations) return nullptr;
+    auto it = _animations->find(name);
+    return it == _animations->end() ? nullptr : it->second;
 }
 
 void VxAnimationController::fireCallback() {
@@ -270,16 +276,16 @@ void VxAnimationController::remove(const std::string& name) {
     // The current animation is dropped first: a destroyed animation is never played again.
     if (anim == _curAnim) _curAnim = nullptr;
     reportState();
-    _animations.erase(name);
+    _animations->erase(name);
     anim->destroy();
 }
 
 void VxAnimationController::clearAnimations() {
     auto animations = std::move(_animations);
-    _animations.clear();
     _curAnim = nullptr;
     reportState();
-    for (auto& entry : animations) entry.second->destroy();
+    if (animations)
+        for (auto& entry : *animations) entry.second->destroy();
 }
 
 void VxAnimationController::clearPrerotated() {
@@ -305,8 +311,9 @@ void VxAnimationController::destroy() {
 VxAnimationController::Ptr VxAnimationController::copyFrom(const Ptr& controller) {
     if (!controller || controller.get() == this) return shared_from_this();
     destroyAnimations();
-    for (const auto& [name, anim] : controller->_animations)
-        add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
+    if (controller->_animations)
+        for (const auto& [name, anim] : *controller->_animations)
+            add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
     if (controller->_prerotated) createPrerotated();
     if (auto name = controller->get_name()) play(name);
     set_frameIndex(controller->frameIndex);

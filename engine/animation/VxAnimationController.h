@@ -102,6 +102,7 @@ public:
 private:
     std::shared_ptr<IVxAnimatedSprite> sprite() const { return _sprite.lock(); }
     std::shared_ptr<VxFramesCollection> spriteFrames() const;
+    std::map<std::string, VxAnimation::Ptr>& animationTable();
     // Tells the sprite whether an update would do anything (an animation or rotation to follow).
     void reportState();
     void store(const std::string& name, Indices&& frames, double frameRate, bool looped, bool flipX, bool flipY);
@@ -112,7 +113,8 @@ private:
     std::weak_ptr<IVxAnimatedSprite> _sprite;
     VxAnimation::Ptr _curAnim;
     std::shared_ptr<VxPrerotatedAnimation> _prerotated;
-    std::map<std::string, VxAnimation::Ptr> _animations;
+    // Made by the first animation added.
+    std::unique_ptr<std::map<std::string, VxAnimation::Ptr>> _animations;
 };
 
 }  // namespace vx
