@@ -65,6 +65,7 @@ void VxSprite::postConstruct() {
         auto asset = std::move(*_extra->simpleGraphic);
         _extra->simpleGraphic.reset();
         loadGraphic(asset);
+        if (_extra && _extra->unused()) _extra.reset();
     }
 }
 

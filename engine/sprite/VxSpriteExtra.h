@@ -22,6 +22,9 @@ struct VxSprite::Extra {
     double sinAngle = 0;
     double cosAngle = 1;
     bool angleChanged = true;
+
+    // Holds nothing a new one would not.
+    bool unused() const { return !simpleGraphic && !frameGraphic && facingFlip.empty() && angleChanged; }
 };
 
 }  // namespace vx
