@@ -3,6 +3,7 @@
 
 namespace vx {
 
+class VxAnimationController;
 class VxFrame;
 class VxFramesCollection;
 
@@ -18,6 +19,8 @@ public:
     virtual double get_angle() const = 0;
     virtual double get_bakedRotationAngle() const = 0;
     virtual bool set_dirty(bool value) = 0;
+    // Whether `controller` would do nothing when updated (no animation or rotation to follow).
+    virtual void animationStateChanged(const VxAnimationController& /*controller*/, bool /*idle*/) {}
 };
 
 }  // namespace vx

@@ -21,7 +21,7 @@ int VxAnimationController::get_frames() const {
 void VxAnimationController::store(const std::string& name, Indices&& frames, double frameRate, bool looped,
                                   bool flipX, bool flipY) {
     if (frames.empty()) return;
-    _animations[name] = std::make_shared<VxAnimation>(weak_from_this(), name,
+    animationTable()[name] = std::make_shared<VxAnimation>(weak_from_this(), name,
                                                       std::make_shared<Indices>(std::move(frames)), frameRate,
                                                       looped, flipX, flipY);
 }
@@ -42,7 +42,7 @@ void VxAnimationController::add(const std::string& name, const VxAnimation::Fram
         list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (list->empty()) return;
-    _animations[name] = std::make_shared<VxAnimation>(weak_from_this(), name, list, frameRate, looped, flipX, flipY);
+    animationTable()[name] = std::make_shared<VxAnimation>(weak_from_this(), name, list, frameRate, looped, flipX, flipY);
 }
 
 void VxAnimationController::findByPrefix(std::vector<std::shared_ptr<VxFrame>>& animFrames, const std::string& prefix) {
@@ -188,6 +188,7 @@ void VxAnimationController::play(const Name& animName, bool force, bool reversed
     if (!animName) {
         if (auto current = _curAnim) current->stop();
         _curAnim = nullptr;
+        reportState();
         return;
     }
     auto anim = getByName(*animName);
@@ -199,6 +200,7 @@ void VxAnimationController::play(const Name& animName, bool force, bool reversed
         current->stop();
     }
     _curAnim = anim;
+    reportState();
     anim->play(force, reversed, frame);
     if (anim->flipX != oldFlipX || anim->flipY != oldFlipY)
         if (auto s = sprite()) s->set_dirty(true);
@@ -223,6 +225,19 @@ void VxAnimationController::reverse() {
     if (auto current = _curAnim) current->reverse();
 }
 
+std::map<std::string, VxAnimation::Ptr>& VxAnimationController::animationTable() {
+    if (!_animations) _animations = std::make_unique<std::map<std::string, VxAnimation::Ptr>>();
+    return *_animations;
+}
+
+VxAnimationController::~VxAnimationController() {
+    if (auto s = sprite()) s->animationStateChanged(*this, false);
+}
+
+void VxAnimationController::reportState() {
+    if (auto s = sprite()) s->animationStateChanged(*this, !_curAnim && !_prerotated);
+}
+
 void VxAnimationController::update(double elapsed) {
     if (auto current = _curAnim) current->update(elapsed);
     else if (auto prerotated = _prerotated)
@@ -232,12 +247,14 @@ void VxAnimationController::update(double elapsed) {
 void VxAnimationController::randomFrame() {
     if (auto current = _curAnim) current->stop();
     _curAnim = nullptr;
+    reportState();
     set_frameIndex(VxG::random ? VxG::random->int_(0, get_frames() - 1) : 0);
 }
 
 VxAnimation::Ptr VxAnimationController::getByName(const std::string& name) const {
-    auto it = _animations.find(name);
-    return it == _animations.end() ? nullptr : it->second;
+    if (!_animations) return nullptr;
+    auto it = _animations->find(name);
+    return it == _animations->end() ? nullptr : it->second;
 }
 
 void VxAnimationController::fireCallback() {
@@ -258,20 +275,23 @@ void VxAnimationController::remove(const std::string& name) {
     if (!anim) return;
     // The current animation is dropped first: a destroyed animation is never played again.
     if (anim == _curAnim) _curAnim = nullptr;
-    _animations.erase(name);
+    reportState();
+    _animations->erase(name);
     anim->destroy();
 }
 
 void VxAnimationController::clearAnimations() {
     auto animations = std::move(_animations);
-    _animations.clear();
     _curAnim = nullptr;
-    for (auto& entry : animations) entry.second->destroy();
+    reportState();
+    if (animations)
+        for (auto& entry : *animations) entry.second->destroy();
 }
 
 void VxAnimationController::clearPrerotated() {
     if (auto prerotated = std::move(_prerotated)) prerotated->destroy();
     _prerotated = nullptr;
+    reportState();
 }
 
 void VxAnimationController::destroyAnimations() {
@@ -283,14 +303,17 @@ void VxAnimationController::destroy() {
     destroyAnimations();
     callback = nullptr;
     finishCallback = nullptr;
+    // Detached from its sprite, it can no longer say when it plays again.
+    if (auto s = sprite()) s->animationStateChanged(*this, false);
     _sprite.reset();
 }
 
 VxAnimationController::Ptr VxAnimationController::copyFrom(const Ptr& controller) {
     if (!controller || controller.get() == this) return shared_from_this();
     destroyAnimations();
-    for (const auto& [name, anim] : controller->_animations)
-        add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
+    if (controller->_animations)
+        for (const auto& [name, anim] : *controller->_animations)
+            add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
     if (controller->_prerotated) createPrerotated();
     if (auto name = controller->get_name()) play(name);
     set_frameIndex(controller->frameIndex);
@@ -304,6 +327,7 @@ void VxAnimationController::createPrerotated(Ptr controller) {
     auto s = sprite();
     if (!ownerSprite || !s) return;
     _prerotated = std::make_shared<VxPrerotatedAnimation>(owner, ownerSprite->get_bakedRotationAngle());
+    reportState();
     _prerotated->set_angle(s->get_angle());
 }
 
@@ -313,6 +337,7 @@ VxAnimation::Ptr VxAnimationController::set_curAnim(const VxAnimation::Ptr& anim
         if (anim) anim->play();
     }
     _curAnim = anim;
+    reportState();
     return anim;
 }
 
@@ -334,6 +359,7 @@ VxAnimationController::Name VxAnimationController::set_frameName(const Name& val
     if (!frame) return value;
     if (auto current = _curAnim) current->stop();
     _curAnim = nullptr;
+    reportState();
     set_frameIndex(getFrameIndex(frame));
     return value;
 }

@@ -25,6 +25,7 @@ public:
     using Indices = std::vector<int>;
 
     explicit VxAnimationController(std::weak_ptr<IVxAnimatedSprite> sprite) : _sprite(std::move(sprite)) {}
+    ~VxAnimationController() override;
 
     void add(const std::string& name, const Indices& frames, double frameRate = 30, bool looped = true,
              bool flipX = false, bool flipY = false);
@@ -101,6 +102,9 @@ public:
 private:
     std::shared_ptr<IVxAnimatedSprite> sprite() const { return _sprite.lock(); }
     std::shared_ptr<VxFramesCollection> spriteFrames() const;
+    std::map<std::string, VxAnimation::Ptr>& animationTable();
+    // Tells the sprite whether an update would do anything (an animation or rotation to follow).
+    void reportState();
     void store(const std::string& name, Indices&& frames, double frameRate, bool looped, bool flipX, bool flipY);
     // The animation under a name, for appending, when the sprite has frames.
     VxAnimation::Ptr appendTarget(const std::string& name) const;
@@ -108,8 +112,9 @@ private:
     int frameIndex = -1;
     std::weak_ptr<IVxAnimatedSprite> _sprite;
     VxAnimation::Ptr _curAnim;
-    std::map<std::string, VxAnimation::Ptr> _animations;
     std::shared_ptr<VxPrerotatedAnimation> _prerotated;
+    // Made by the first animation added.
+    std::unique_ptr<std::map<std::string, VxAnimation::Ptr>> _animations;
 };
 
 }  // namespace vx

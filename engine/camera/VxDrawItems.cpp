@@ -57,22 +57,29 @@ void VxDrawQuadsItem::reset() {
 
 void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
     const VxRect& r = *frame.frame;
-    for (double v : {r.x, r.y, r.width, r.height}) rects.push_back(v);
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) transforms.push_back(v);
-    double a = t ? t->alphaMultiplier : 1;
+    rects.push_back(r.x);
+    rects.push_back(r.y);
+    rects.push_back(r.width);
+    rects.push_back(r.height);
+    transforms.push_back(m.a);
+    transforms.push_back(m.b);
+    transforms.push_back(m.c);
+    transforms.push_back(m.d);
+    transforms.push_back(m.tx);
+    transforms.push_back(m.ty);
+    const double a = t ? t->alphaMultiplier : 1;
     for (int i = 0; i < VERTICES_PER_QUAD; ++i) alphas.push_back(a);
     if (!colored && !hasColorOffsets) return;
     if (!colorMultipliers) colorMultipliers.emplace();
     if (!colorOffsets) colorOffsets.emplace();
     for (int i = 0; i < VERTICES_PER_QUAD; ++i) {
         if (t) {
-            colorMultipliers->insert(colorMultipliers->end(), {t->redMultiplier, t->greenMultiplier, t->blueMultiplier});
+            colorMultipliers->insert(colorMultipliers->end(), {t->redMultiplier, t->greenMultiplier, t->blueMultiplier, 1.0});
             colorOffsets->insert(colorOffsets->end(), {t->redOffset, t->greenOffset, t->blueOffset, t->alphaOffset});
         } else {
-            colorMultipliers->insert(colorMultipliers->end(), {1.0, 1.0, 1.0});
+            colorMultipliers->insert(colorMultipliers->end(), {1.0, 1.0, 1.0, 1.0});
             colorOffsets->insert(colorOffsets->end(), {0.0, 0.0, 0.0, 0.0});
         }
-        colorMultipliers->push_back(1);
     }
 }
 

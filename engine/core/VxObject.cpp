@@ -5,6 +5,7 @@
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/group/VxTypedGroup.h"
+#include "engine/math/VxMath.h"
 #include "engine/math/VxVelocity.h"
 #include "engine/tween/VxPath.h"
 #include "engine/util/VxDestroyUtil.h"
@@ -20,17 +21,26 @@ VxObject::VxObject(double X, double Y, double width, double height)
     VxObject::initVars();
 }
 
+VxObject::VxObject(double X, double Y, double width, double height, std::span<VxPoint::Ptr, OWN_POINTS> points)
+    : x(X), y(Y), width_(width), height_(height) {
+    vxType = VxType::OBJECT;
+    takePoints(points);
+}
+
 // The object's own points come in one block, next to each other in memory.
 void VxObject::initVars() {
     vxType = VxType::OBJECT;
-    auto points = VxPoint::block<7>();
+    auto points = VxPoint::block<OWN_POINTS>();
+    takePoints(points);
+}
+
+void VxObject::takePoints(std::span<VxPoint::Ptr, OWN_POINTS> points) {
     last = std::move(points[0]);
     last->set(x, y);
-    scrollFactor = std::move(points[1]);
+    setMotionVars(std::move(points[1]), std::move(points[2]), std::move(points[3]), std::move(points[4]));
+    scrollFactor = std::move(points[5]);
     scrollFactor->set(1, 1);
-    _point = std::move(points[2]);
     pixelPerfectPosition = defaultPixelPerfectPosition;
-    setMotionVars(std::move(points[3]), std::move(points[4]), std::move(points[5]), std::move(points[6]));
 }
 
 void VxObject::initMotionVars() { setMotionVars(VxPoint::get(), VxPoint::get(), VxPoint::get(), VxPoint::get()); }
@@ -103,21 +113,35 @@ VxRect::Ptr VxObject::getHitbox(VxRect::Ptr rect) const {
     return rect;
 }
 
+void VxObject::screenPosition(const std::shared_ptr<VxCamera>& camera, double& screenX, double& screenY) const {
+    VxPoint point;
+    getScreenPosition(VxPoint::Ptr(std::shared_ptr<void>(), &point), camera);
+    screenX = point.x();
+    screenY = point.y();
+}
+
 VxPoint::Ptr VxObject::getScreenPosition(const VxPoint::Ptr& into, const std::shared_ptr<VxCamera>& on) const {
     VxPoint::Ptr point = into ? into : VxPoint::get();
     const VxCamera* camera = on ? on.get() : VxG::camera.get();
-    point->set(x, y);
-    if (pixelPerfectPosition) point->floor();
-    double fx = scrollFactor ? scrollFactor->x() : 1, fy = scrollFactor ? scrollFactor->y() : 1;
-    if (camera) point->subtract(camera->scroll.x * fx, camera->scroll.y * fy);
+    double sx = x, sy = y;
+    if (pixelPerfectPosition) {
+        sx = VxMath::floor32(sx);
+        sy = VxMath::floor32(sy);
+    }
+    if (camera) {
+        sx -= camera->scroll.x * (scrollFactor ? scrollFactor->x() : 1);
+        sy -= camera->scroll.y * (scrollFactor ? scrollFactor->y() : 1);
+    }
+    point->set(sx, sy);
     return point;
 }
 
 VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
-    if (!_point) return VxRect::get();  // destroyed
+    if (!last) return VxRect::get();  // destroyed
     if (!_rect) _rect = VxRect::get();
-    getScreenPosition(_point, camera);
-    _rect->set(_point->x(), _point->y(), get_width(), get_height());
+    double sx = 0, sy = 0;
+    screenPosition(camera, sx, sy);
+    _rect->set(sx, sy, get_width(), get_height());
     if (camera) _rect->copyFromFlash(camera->transformRect(_rect->copyToFlash()));
     if (isPixelPerfectRender(camera)) _rect->floor();
     return _rect;
@@ -125,10 +149,11 @@ VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
 
 bool VxObject::isOnScreen(const std::shared_ptr<VxCamera>& on) {
     const std::shared_ptr<VxCamera>& camera = on ? on : VxG::camera;
-    if (!camera || !_point) return false;
-    getScreenPosition(_point, camera);
-    return _point->x() + get_width() > camera->viewOffsetX && _point->x() < camera->viewOffsetWidth &&
-           _point->y() + get_height() > camera->viewOffsetY && _point->y() < camera->viewOffsetHeight;
+    if (!camera || !last) return false;
+    double sx = 0, sy = 0;
+    screenPosition(camera, sx, sy);
+    return sx + get_width() > camera->viewOffsetX && sx < camera->viewOffsetWidth &&
+           sy + get_height() > camera->viewOffsetY && sy < camera->viewOffsetHeight;
 }
 
 bool VxObject::isPixelPerfectRender(const std::shared_ptr<VxCamera>& on) const {
@@ -143,11 +168,12 @@ bool VxObject::inWorldBounds() const {
 }
 
 bool VxObject::overlapsOnScreen(const VxObject& other, const std::shared_ptr<VxCamera>& camera) {
-    if (!_point) return false;  // destroyed
+    if (!last) return false;  // destroyed
     auto otherPos = other.getScreenPosition(nullptr, camera);
-    getScreenPosition(_point, camera);
-    bool result = otherPos->x() + other.get_width() > _point->x() && _point->x() + get_width() > otherPos->x() &&
-                  otherPos->y() + other.get_height() > _point->y() && _point->y() + get_height() > otherPos->y();
+    double sx = 0, sy = 0;
+    screenPosition(camera, sx, sy);
+    bool result = otherPos->x() + other.get_width() > sx && sx + get_width() > otherPos->x() &&
+                  otherPos->y() + other.get_height() > sy && sy + get_height() > otherPos->y();
     otherPos->put();
     return result;
 }
@@ -206,13 +232,14 @@ bool VxObject::overlapsPoint(VxPoint& point, bool inScreenSpace, std::shared_ptr
     point.putWeak();
     if (!inScreenSpace) return px >= x && px < x + get_width() && py >= y && py < y + get_height();
     if (!camera) camera = VxG::camera;
-    if (!_point) return false;  // destroyed
+    if (!last) return false;  // destroyed
     if (camera) {
         px -= camera->scroll.x;
         py -= camera->scroll.y;
     }
-    getScreenPosition(_point, camera);
-    return px >= _point->x() && px < _point->x() + get_width() && py >= _point->y() && py < _point->y() + get_height();
+    double sx = 0, sy = 0;
+    screenPosition(camera, sx, sy);
+    return px >= sx && px < sx + get_width() && py >= sy && py < sy + get_height();
 }
 
 void VxObject::update(double elapsed) {
@@ -261,7 +288,6 @@ void VxObject::destroy() {
     maxVelocity = VxDestroyUtil::put(maxVelocity);
     scrollFactor = VxDestroyUtil::put(scrollFactor);
     last = VxDestroyUtil::put(last);
-    _point = VxDestroyUtil::put(_point);
     _rect = VxDestroyUtil::put(_rect);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/core/VxBasic.h"
 #include "engine/math/VxPoint.h"
@@ -32,30 +33,33 @@ public:
     VxObject(double X = 0, double Y = 0, double width = 0, double height = 0);
     std::string className() const override { return "VxObject"; }
 
+    // Fields in the order update and draw read them.
     double x = 0;
     double y = 0;
-    std::optional<bool> pixelPerfectRender;
-    bool pixelPerfectPosition = true;
     double angle = 0;
-    bool moves = true;
-    bool immovable = false;
-    VxPoint::Ptr scrollFactor, velocity, acceleration, drag, maxVelocity, last;
-    double mass = 1;
-    double elasticity = 0;
     double angularVelocity = 0;
     double angularAcceleration = 0;
     double angularDrag = 0;
     double maxAngular = 10000;
-    double health = 1;
+    VxPoint::Ptr last, velocity, acceleration, drag, maxVelocity, scrollFactor;
+    std::shared_ptr<VxPath> path;
     int32_t touching = NONE;
     int32_t wasTouching = NONE;
-    int32_t allowCollisions = ANY;
+    bool moves = true;
+    bool pixelPerfectPosition = true;
+    std::optional<bool> pixelPerfectRender;
+    bool immovable = false;
     bool collisonXDrag = true;
-    std::shared_ptr<VxPath> path;
+    int32_t allowCollisions = ANY;
+    double mass = 1;
+    double elasticity = 0;
+    double health = 1;
 
     // Motion points and kind tag; constructors of subclasses add their own set-up.
     virtual void initVars();
     void initMotionVars();
+    // Number of points an object keeps (last, the four motion points and scrollFactor).
+    static constexpr std::size_t OWN_POINTS = 6;
 
     virtual void reset(double X, double Y);
     virtual void setPosition(double X = 0, double Y = 0);
@@ -121,7 +125,14 @@ public:
     void destroy() override;
     std::string toString() const override;
 
+protected:
+    // For subclasses that make the object's points in one block with their own.
+    VxObject(double X, double Y, double width, double height, std::span<VxPoint::Ptr, OWN_POINTS> points);
+    // getScreenPosition (which subclasses may move) into two numbers, without a pooled point.
+    void screenPosition(const std::shared_ptr<VxCamera>& camera, double& screenX, double& screenY) const;
+
 private:
+    void takePoints(std::span<VxPoint::Ptr, OWN_POINTS> points);
     void setMotionVars(VxPoint::Ptr velocityPoint, VxPoint::Ptr accelerationPoint, VxPoint::Ptr dragPoint,
                        VxPoint::Ptr maxVelocityPoint);
     // Screen-space overlap of this object at its position with `other` on `camera`.
@@ -129,7 +140,6 @@ private:
 
     double width_ = 0;
     double height_ = 0;
-    VxPoint::Ptr _point;
     VxRect::Ptr _rect;  // made by the first getBoundingBox
 };
 

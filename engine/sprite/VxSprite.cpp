@@ -13,6 +13,7 @@
 #include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/sprite/VxSpriteExtra.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
@@ -34,24 +35,38 @@ void releasePoint(VxPoint::Ptr& p) {
 }  // namespace
 
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxObject(X, Y) {
-    if (simpleGraphic) simpleGraphic_ = std::make_unique<VxGraphicAsset>(std::move(*simpleGraphic));
-    auto points = VxPoint::block<5>();
-    origin = std::move(points[0]);
-    offset = std::move(points[1]);
-    scale = std::move(points[2]);
+    : VxSprite(X, Y, std::move(simpleGraphic), VxPoint::block<SPRITE_POINTS>()) {}
+
+// The object's points and the sprite's come in one block.
+VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic,
+                   std::array<VxPoint::Ptr, SPRITE_POINTS> points)
+    : VxObject(X, Y, 0, 0, std::span<VxPoint::Ptr, OWN_POINTS>(points.data(), OWN_POINTS)),
+      origin(std::move(points[OWN_POINTS])),
+      offset(std::move(points[OWN_POINTS + 1])),
+      scale(std::move(points[OWN_POINTS + 2])) {
     scale->set(1, 1);
-    _halfSize = std::move(points[3]);
-    _point = std::move(points[4]);
+    if (simpleGraphic) extra().simpleGraphic = std::move(simpleGraphic);
+}
+
+VxSprite::~VxSprite() = default;
+
+VxSprite::Extra& VxSprite::extra() {
+    if (!_extra) _extra = std::make_unique<Extra>();
+    return *_extra;
 }
 
 void VxSprite::postConstruct() {
     registerSpriteClass();
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
     animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
+    _idleAnimation = animation.get();
     set_useFramePixels(VxG::renderBlit);
-    if (simpleGraphic_) loadGraphic(*simpleGraphic_);
-    simpleGraphic_.reset();
+    if (_extra && _extra->simpleGraphic) {
+        auto asset = std::move(*_extra->simpleGraphic);
+        _extra->simpleGraphic.reset();
+        loadGraphic(asset);
+        if (_extra && _extra->unused()) _extra.reset();
+    }
 }
 
 VxSprite& VxSprite::loadGraphic(const VxGraphicAsset& asset, bool animated, int width, int height, bool unique,
@@ -93,9 +108,9 @@ VxSprite& VxSprite::loadRotatedGraphic(const VxGraphicAsset& asset, int rotation
         if (Frame >= count) Frame %= count;
         k += ":" + std::to_string(Frame);
         auto square = platform::BitmapData::create(size, size, true, 0);
-        _flashRect = platform::Rectangle{static_cast<double>(Frame * size), 0, static_cast<double>(size),
-                                         static_cast<double>(size)};
-        square->copyPixels(*brush, _flashRect, {0, 0});
+        platform::Rectangle area{static_cast<double>(Frame * size), 0, static_cast<double>(size),
+                                 static_cast<double>(size)};
+        square->copyPixels(*brush, area, {0, 0});
         brush = square;
     }
     k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");
@@ -165,6 +180,7 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     if (playing) kept->play(std::nullopt);
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
     animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
+    _idleAnimation = animation.get();
     set_frames(Frames);
     animation->destroy();
     animation = kept;
@@ -223,14 +239,24 @@ void VxSprite::takeFrameSize(const VxFrame& source) {
     frameHeight = platform::toInt32(source.sourceSize->y());
 }
 
+void VxSprite::takeHalfSize() {
+    _halfWidth = 0.5 * frameWidth;
+    _halfHeight = 0.5 * frameHeight;
+}
+
 void VxSprite::resetFrameSize() {
     if (frame) takeFrameSize(*frame);
-    _halfSize->set(0.5 * frameWidth, 0.5 * frameHeight);
+    takeHalfSize();
     resetSize();
 }
 
 void VxSprite::resetSize() {
-    _flashRect = platform::Rectangle{0, 0, static_cast<double>(frameWidth), static_cast<double>(frameHeight)};
+    _rectWidth = frameWidth;
+    _rectHeight = frameHeight;
+}
+
+platform::Rectangle VxSprite::frameRect() const {
+    return {0, 0, static_cast<double>(_rectWidth), static_cast<double>(_rectHeight)};
 }
 
 void VxSprite::resetSizeFromFrame() {
@@ -270,8 +296,8 @@ std::shared_ptr<VxFrame> VxSprite::set_frame(std::shared_ptr<VxFrame> value) {
     frame = value;
     if (value) {
         takeFrameSize(*value);
-        _halfSize->set(0.5 * frameWidth, 0.5 * frameHeight);
-        _flashRect = platform::Rectangle{0, 0, static_cast<double>(frameWidth), static_cast<double>(frameHeight)};
+        takeHalfSize();
+        resetSize();
     } else if (frames && numFrames >= 1 && !frames->frames.empty()) {
         frame = frames->frames.front();
     } else {
@@ -291,8 +317,9 @@ std::shared_ptr<VxFrame> VxSprite::set_frame(std::shared_ptr<VxFrame> value) {
 }
 
 void VxSprite::dropFrameGraphic() {
-    if (_frameGraphic) _frameGraphic->destroy();
-    _frameGraphic = nullptr;
+    if (!_extra || !_extra->frameGraphic) return;
+    _extra->frameGraphic->destroy();
+    _extra->frameGraphic = nullptr;
 }
 
 VxRect::Ptr VxSprite::set_clipRect(VxRect::Ptr rect) {
@@ -347,18 +374,15 @@ void VxSprite::setColorTransform(double rm, double gm, double bm, double am, int
 }
 
 int32_t VxSprite::set_facing(int32_t direction) {
-    if (_facingFlip)
-        if (auto it = _facingFlip->find(direction); it != _facingFlip->end()) {
+    if (_extra)
+        if (auto it = _extra->facingFlip.find(direction); it != _extra->facingFlip.end()) {
             set_flipX(it->second.x);
             set_flipY(it->second.y);
         }
     return facing = direction;
 }
 
-void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) {
-    if (!_facingFlip) _facingFlip = std::make_unique<std::map<int32_t, FacingFlip>>();
-    (*_facingFlip)[direction] = FacingFlip{fx, fy};
-}
+void VxSprite::setFacingFlip(int32_t direction, bool fx, bool fy) { extra().facingFlip[direction] = {fx, fy}; }
 
 bool VxSprite::set_flipX(bool value) {
     dirty = dirty || value != flipX;
@@ -373,7 +397,7 @@ bool VxSprite::set_flipY(bool value) {
 double VxSprite::set_angle(double value) {
     if (value == angle) return VxObject::set_angle(value);
     VxObject::set_angle(value);
-    _angleChanged = true;
+    if (_extra) _extra->angleChanged = true;
     if (animation) animation->update(0);
     return value;
 }
@@ -385,7 +409,7 @@ void VxSprite::update(double elapsed) {
 }
 
 void VxSprite::updateAnimation(double elapsed) {
-    if (animation) animation->update(elapsed);
+    if (auto* controller = busyAnimation()) controller->update(elapsed);
 }
 
 bool VxSprite::isOnScreen(const std::shared_ptr<VxCamera>& on) {
@@ -398,8 +422,8 @@ bool VxSprite::isOnScreen(const std::shared_ptr<VxCamera>& on) {
     auto radiusOf = [](double half, double pivot, double size) {
         return pivot != half ? std::max(std::abs(size - pivot), std::abs(pivot)) : half;
     };
-    double rx = radiusOf(_halfSize->x(), origin->x(), frameWidth) * std::abs(scale->x());
-    double ry = radiusOf(_halfSize->y(), origin->y(), frameHeight) * std::abs(scale->y());
+    double rx = radiusOf(_halfWidth, origin->x(), frameWidth) * std::abs(scale->x());
+    double ry = radiusOf(_halfHeight, origin->y(), frameHeight) * std::abs(scale->y());
     double radius = std::max(rx, ry) * SQUARE_ROOT_OF_TWO;
     return camera->containsPoint(minX + origin->x() - radius, minY + origin->y() - radius, radius * 2, radius * 2);
 }
@@ -409,9 +433,11 @@ bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCa
     double px = point.x(), py = point.y();
     point.putWeak();
     if (!camera || destroyed_) return false;
-    getScreenPosition(_point, camera);
-    _point->subtract(offset->x(), offset->y());
-    const double fx = px - camera->scroll.x - _point->x(), fy = py - camera->scroll.y - _point->y();
+    double sx = 0, sy = 0;
+    screenPosition(camera, sx, sy);
+    sx -= offset->x();
+    sy -= offset->y();
+    const double fx = px - camera->scroll.x - sx, fy = py - camera->scroll.y - sy;
     if (fx < 0 || fx > frameWidth || fy < 0 || fy > frameHeight) return false;
     auto pixels = updateFramePixels();
     int ix = platform::toInt32(fx), iy = platform::toInt32(fy);
@@ -438,8 +464,6 @@ void VxSprite::destroy() {
     releasePoint(offset);
     releasePoint(origin);
     releasePoint(scale);
-    releasePoint(_halfSize);
-    releasePoint(_point);
     if (framePixels) framePixels->dispose();
     framePixels = nullptr;
     blend = std::nullopt;

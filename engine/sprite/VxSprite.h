@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -50,33 +51,55 @@ public:
     }
 
     explicit VxSprite(double x = 0, double y = 0, std::optional<VxGraphicAsset> simpleGraphic = std::nullopt);
+    ~VxSprite() override;
     std::string className() const override { return "VxSprite"; }
 
+    // Fields in the order update and draw read them.
     std::shared_ptr<VxAnimationController> animation;
-    BitmapPtr framePixels;
+
+private:
+    bool destroyed_ = false;
+    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
+    bool ownsDrawnFrame_ = false;
+    // The controller that last said it has nothing to update: while it is `animation`,
+    // update and draw leave it alone.
+    const VxAnimationController* _idleAnimation = nullptr;
+    // The frame drawn: `frame`, or this sprite's clipped or painted copy of it.
+    std::shared_ptr<VxFrame> _frame;
+    // Screen position of the current draw, less the offset.
+    double _drawX = 0, _drawY = 0;
+
+public:
+    double alpha = 1;
+    bool dirty = true;
     bool useFramePixels = true;
     bool antialiasing = false;
-    bool dirty = true;
-    std::shared_ptr<VxFrame> frame;
-    int frameWidth = 0;
-    int frameHeight = 0;
-    int numFrames = 0;
-    std::shared_ptr<VxFramesCollection> frames;
-    std::shared_ptr<VxGraphic> graphic;
-    double bakedRotationAngle = 0;
-    double alpha = 1;
-    int32_t facing = RIGHT;
     bool flipX = false;
     bool flipY = false;
+    bool useColorTransform = false;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    double bakedRotationAngle = 0;
     VxPoint::Ptr origin;
     VxPoint::Ptr offset;
     VxPoint::Ptr scale;
     Blend blend;
-    uint32_t color = 0xFFFFFF;
-    platform::ColorTransform colorTransform;
-    bool useColorTransform = false;
-    VxRect::Ptr clipRect;
     std::shared_ptr<VxGraphicsShader> shader;
+    BitmapPtr framePixels;
+    platform::ColorTransform colorTransform;
+
+protected:
+    // Drawing matrix, reused every draw.
+    VxMatrix _matrix;
+
+public:
+    std::shared_ptr<VxFrame> frame;
+    int numFrames = 0;
+    int32_t facing = RIGHT;
+    std::shared_ptr<VxFramesCollection> frames;
+    std::shared_ptr<VxGraphic> graphic;
+    uint32_t color = 0xFFFFFF;
+    VxRect::Ptr clipRect;
 
     // Loaders; each returns the sprite.
     virtual VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0,
@@ -160,6 +183,9 @@ public:
     double get_angle() const override { return angle; }
     double get_bakedRotationAngle() const override { return bakedRotationAngle; }
     bool set_dirty(bool value) override { return dirty = value; }
+    void animationStateChanged(const VxAnimationController& controller, bool idle) override {
+        _idleAnimation = idle ? &controller : nullptr;
+    }
     // The frame actually drawn (clipped copy of frame).
     const std::shared_ptr<VxFrame>& drawnFrame() const { return _frame; }
     const VxMatrix& drawMatrix() const { return _matrix; }
@@ -168,36 +194,38 @@ protected:
     // Second construction phase: the controller, then the simple graphic.
     virtual void postConstruct();
 
-    // Drawing matrix, reused every draw.
-    VxMatrix _matrix;
-
 private:
+    static constexpr std::size_t SPRITE_POINTS = OWN_POINTS + 3;
+    VxSprite(double x, double y, std::optional<VxGraphicAsset> simpleGraphic,
+             std::array<VxPoint::Ptr, SPRITE_POINTS> points);
+
     // frameWidth and frameHeight from the frame's source size (32-bit integer rule).
     void takeFrameSize(const VxFrame& source);
+    // Half the frame size and the frame's rectangle at the origin, from frameWidth and frameHeight.
+    void takeHalfSize();
+    platform::Rectangle frameRect() const;
 
-    struct FacingFlip {
-        bool x = false, y = false;
+    struct Flips {
+        bool x, y;
     };
+    // checkFlipX and checkFlipY together, reading the animation once.
+    Flips drawnFlips() const;
+    // The animation controller when it may have something to do.
+    VxAnimationController* busyAnimation() const {
+        return animation.get() != _idleAnimation ? animation.get() : nullptr;
+    }
 
-    // The graphic given to the constructor, loaded by postConstruct.
-    std::unique_ptr<VxGraphicAsset> simpleGraphic_;
-    std::shared_ptr<VxFrame> _frame;
-    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
-    bool ownsDrawnFrame_ = false;
-    std::shared_ptr<VxFrame> ownedDrawnFrame() const { return ownsDrawnFrame_ ? _frame : nullptr; }
-    std::shared_ptr<VxGraphic> _frameGraphic;
-    platform::Rectangle _flashRect;
-    VxPoint::Ptr _halfSize;
-    VxPoint::Ptr _point;
-    double _sinAngle = 0;
-    double _cosAngle = 1;
-    bool _angleChanged = true;
-    // Made by the first setFacingFlip.
-    std::unique_ptr<std::map<int32_t, FacingFlip>> _facingFlip;
-    bool destroyed_ = false;
-
+    // State few sprites use, made when first needed.
+    struct Extra;
+    Extra& extra();
     // Drops the frame-pixel graphic (tile mode).
     void dropFrameGraphic();
+    std::shared_ptr<VxFrame> ownedDrawnFrame() const { return ownsDrawnFrame_ ? _frame : nullptr; }
+
+    double _halfWidth = 0, _halfHeight = 0;
+    // Size of the frame rectangle last taken (the colour transform's area).
+    int _rectWidth = 0, _rectHeight = 0;
+    std::unique_ptr<Extra> _extra;
 };
 
 }  // namespace vx

@@ -7,7 +7,9 @@
 #include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/math/VxMath.h"
 #include "engine/sprite/VxSprite.h"
+#include "engine/sprite/VxSpriteExtra.h"
 #include "platform/bitmap/BitmapData.h"
 
 namespace vx {
@@ -29,7 +31,9 @@ void VxSprite::draw() {
     if (!cameras) return;
     for (const auto& camera : *cameras) {
         if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
-        getScreenPosition(_point, camera)->subtract(offset->x(), offset->y());
+        screenPosition(camera, _drawX, _drawY);
+        _drawX -= offset->x();
+        _drawY -= offset->y();
         if (isSimpleRender(camera))
             drawSimple(camera);
         else
@@ -47,40 +51,46 @@ bool VxSprite::isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera) const
 }
 
 void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
-    if (isPixelPerfectRender(camera)) _point->floor();
-    camera->copyPixels(_frame, framePixels, _flashRect, _point->copyToFlash(), &colorTransform, blend, antialiasing);
+    if (isPixelPerfectRender(camera)) {
+        _drawX = VxMath::floor32(_drawX);
+        _drawY = VxMath::floor32(_drawY);
+    }
+    camera->copyPixels(_frame, framePixels, frameRect(), {_drawX, _drawY}, &colorTransform, blend, antialiasing);
 }
 
 // The frame's own flip is combined here and again by VxFrame::prepareMatrix, so a flip
 // carried by an atlas frame cancels out and does not show. Kept on purpose: it is the
 // drawing rule the game's atlases are made for.
-bool VxSprite::checkFlipX() const {
-    const VxAnimation* anim = animation ? animation->get_curAnim().get() : nullptr;
-    return (flipX != (_frame && _frame->flipX)) != (anim && anim->flipX);
-}
+bool VxSprite::checkFlipX() const { return drawnFlips().x; }
+bool VxSprite::checkFlipY() const { return drawnFlips().y; }
 
-bool VxSprite::checkFlipY() const {
-    const VxAnimation* anim = animation ? animation->get_curAnim().get() : nullptr;
-    return (flipY != (_frame && _frame->flipY)) != (anim && anim->flipY);
+VxSprite::Flips VxSprite::drawnFlips() const {
+    const VxAnimationController* controller = busyAnimation();
+    const VxAnimation* anim = controller ? controller->get_curAnim().get() : nullptr;
+    bool frameX = _frame && _frame->flipX, frameY = _frame && _frame->flipY;
+    return {(flipX != frameX) != (anim && anim->flipX), (flipY != frameY) != (anim && anim->flipY)};
 }
 
 void VxSprite::updateTrig() {
-    if (!_angleChanged) return;
+    Extra& e = extra();
+    if (!e.angleChanged) return;
     double radians = angle * M_PI / 180;
-    _sinAngle = std::sin(radians);
-    _cosAngle = std::cos(radians);
-    _angleChanged = false;
+    e.sinAngle = std::sin(radians);
+    e.cosAngle = std::cos(radians);
+    e.angleChanged = false;
 }
 
 void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
-    _frame->prepareMatrix(_matrix, 0, checkFlipX(), checkFlipY());
-    _matrix.translate(-origin->x(), -origin->y());
-    _matrix.scale(scale->x(), scale->y());
-    if (bakedRotationAngle <= 0) {
+    Flips flips = drawnFlips();
+    _frame->prepareMatrix(_matrix, 0, flips.x, flips.y);
+    const double ox = origin->x(), oy = origin->y(), sx = scale->x(), sy = scale->y();
+    _matrix.translate(-ox, -oy);
+    if (sx != 1 || sy != 1) _matrix.scale(sx, sy);  // a scale of one leaves the matrix as it is
+    if (bakedRotationAngle <= 0 && angle != 0) {
         updateTrig();
-        if (angle != 0) _matrix.rotateWithTrig(_cosAngle, _sinAngle);
+        _matrix.rotateWithTrig(_extra->cosAngle, _extra->sinAngle);
     }
-    _matrix.translate(_point->x() + origin->x(), _point->y() + origin->y());
+    _matrix.translate(_drawX + ox, _drawY + oy);
     if (isPixelPerfectRender(camera)) {
         _matrix.tx = std::floor(_matrix.tx);
         _matrix.ty = std::floor(_matrix.ty);
@@ -105,7 +115,7 @@ void VxSprite::drawFrame(bool force) {
 
 VxSprite::BitmapPtr VxSprite::updateFramePixels() {
     if (!_frame || !dirty) return framePixels;
-    if (VxG::renderTile && _frameGraphic) {
+    if (VxG::renderTile && _extra && _extra->frameGraphic) {
         dirty = false;
         return framePixels;
     }
@@ -114,11 +124,12 @@ VxSprite::BitmapPtr VxSprite::updateFramePixels() {
         framePixels = _frame->paint(framePixels, &kOrigin, false, true);
     else
         framePixels = _frame->paintRotatedAndFlipped(framePixels, &kOrigin, 0, fx, fy, false, true);
-    if (framePixels && useColorTransform) framePixels->colorTransform(_flashRect, colorTransform);
+    if (framePixels && useColorTransform) framePixels->colorTransform(frameRect(), colorTransform);
     if (VxG::renderTile && useFramePixels && framePixels) {
         dropFrameGraphic();
-        _frameGraphic = VxGraphic::fromBitmapData(framePixels, false, std::nullopt, false);
-        if (auto image = _frameGraphic ? _frameGraphic->get_imageFrame() : nullptr)
+        auto& frameGraphic = extra().frameGraphic;
+        frameGraphic = VxGraphic::fromBitmapData(framePixels, false, std::nullopt, false);
+        if (auto image = frameGraphic ? frameGraphic->get_imageFrame() : nullptr)
             if (auto whole = image->get_frame()) {
                 _frame = whole->copyTo(ownedDrawnFrame());
                 ownsDrawnFrame_ = true;

@@ -1,0 +1,68 @@
+// A sprite skips its animation controller while the controller has nothing to play; every
+// way of giving it something to play again must reach the sprite's update and draw.
+#include "tests/engine_sprite/SpriteFixture.h"
+
+#include "engine/animation/VxAnimationController.h"
+
+using vx::VxAnimationController;
+using vx::VxSprite;
+
+class SpriteAnimationTest : public SpriteTest {
+protected:
+    // A sprite of four 10 x 10 frames with a looping four-frame animation "walk" at 10 fps.
+    static std::shared_ptr<VxSprite> walker() {
+        auto s = sprite();
+        s->loadGraphic(solid(40, 10), true, 10, 10);
+        s->animation->add("walk", VxAnimationController::Indices{0, 1, 2, 3}, 10);
+        return s;
+    }
+};
+
+TEST_F(SpriteAnimationTest, AnimationsStartedAgainAreUpdatedWhateverStoppedThem) {
+    struct Case {
+        const char* name;
+        void (*stop)(VxSprite&);
+        void (*start)(VxSprite&);
+    };
+    auto play = [](VxSprite& s) { s.animation->play(std::string("walk")); };
+    const Case cases[] = {
+        {"play", [](VxSprite& s) { s.animation->play(std::nullopt); }, play},
+        {"randomFrame", [](VxSprite& s) { s.animation->randomFrame(); }, play},
+        {"curAnim", [](VxSprite& s) { s.animation->set_curAnim(nullptr); },
+         [](VxSprite& s) { s.animation->set_curAnim(s.animation->getByName("walk")); }},
+        {"re-added", [](VxSprite& s) { s.animation->remove("walk"); },
+         [](VxSprite& s) {
+             s.animation->add("walk", VxAnimationController::Indices{0, 1, 2, 3}, 10);
+             s.animation->play(std::string("walk"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = walker();
+        play(*s);
+        s->update(0.15);
+        EXPECT_EQ(s->animation->get_frameIndex(), 1);
+        c.stop(*s);
+        int stoppedAt = s->animation->get_frameIndex();
+        s->update(0.5);
+        EXPECT_EQ(s->animation->get_frameIndex(), stoppedAt) << "nothing plays";
+        c.start(*s);
+        s->update(0.15);
+        EXPECT_EQ(s->animation->get_frameIndex(), 1) << "the animation runs again";
+    }
+}
+
+TEST_F(SpriteAnimationTest, AControllerPutInPlaceOfTheSpritesOwnIsUpdatedAndDrawn) {
+    auto s = walker();
+    auto donor = walker();
+    donor->animation->add("back", VxAnimationController::Indices{3, 2}, 10, true, true);
+    donor->animation->play(std::string("back"));
+    s->animation = donor->animation;  // still attached to the donor: it shows there
+    s->update(0.15);
+    EXPECT_EQ(donor->animation->get_frameIndex(), 2);
+    EXPECT_EQ(drawOnce(*s)->transforms[0], -1) << "the borrowed animation's flip is drawn";
+
+    // Back to an idle controller of its own: no flip, nothing advances.
+    s->animation = std::make_shared<VxAnimationController>(std::weak_ptr<vx::IVxAnimatedSprite>(s));
+    EXPECT_EQ(drawOnce(*s)->transforms[0], 1);
+}
