@@ -44,23 +44,27 @@ function(vexo_aggregate name root)
   target_link_libraries(${name} INTERFACE vexo_options ${mods})
 endfunction()
 
-# vexo_tests(<target> DIR <folder under tests/> DEPS <targets...>)
+# vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>])
 # One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
 # Its stores go to a save folder of its own in the build tree, never the user's.
 function(vexo_tests name)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;TIMEOUT" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(timeout)
+  if(T_TIMEOUT)
+    set(timeout TIMEOUT ${T_TIMEOUT})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "VEXO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+    PROPERTIES ENVIRONMENT "VEXO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null" ${timeout})
 endfunction()
 
 # vexo_bench(<target> DIR <folder under bench/> DEPS <targets...>)
