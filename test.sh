@@ -16,7 +16,9 @@ run_suite() {
 echo "== normal build"
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The leak check at exit crashed stopping threads while a GL driver loaded with dlopen had
+# thread-local storage; not intercepting __tls_get_addr avoids it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DVEXO_BENCH=OFF \
   -DVEXO_ASSETGEN="$PWD/build/test/bin/vexo-assetgen"

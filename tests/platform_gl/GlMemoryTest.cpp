@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,8 @@ long memoryKb() {
 #endif
 
 // How much the process grew over `frames` frames drawn and presented the way a
-// headless run does, after `warmUp` frames.
-long growthKb(GlRenderer& renderer, Stage& stage, int warmUp, int frames) {
+// headless run does, after `warmUp` frames (it may shrink); none without a figure.
+std::optional<long> growthKb(GlRenderer& renderer, Stage& stage, int warmUp, int frames) {
     SDL_Window* window = GlContext::instance().window;
     auto runFrames = [&](int n) {
         for (int i = 0; i < n; ++i) {
@@ -53,7 +54,7 @@ long growthKb(GlRenderer& renderer, Stage& stage, int warmUp, int frames) {
     };
     runFrames(warmUp);
     const long before = memoryKb();
-    if (before <= 0) return -1;
+    if (before <= 0) return std::nullopt;
     runFrames(frames);
     return memoryKb() - before;
 }
@@ -68,10 +69,10 @@ TEST_F(GlTest, MemoryStaysFlatOverThousandsOfFrames) {
         bitmap->setY(i / kSize);
         stage->addChild(bitmap);
     }
-    const long grown = growthKb(*renderer, *stage, 200, 2000);
-    ASSERT_GE(grown, 0) << "no memory figure";
+    const std::optional<long> grown = growthKb(*renderer, *stage, 200, 2000);
+    ASSERT_TRUE(grown) << "no memory figure";
     // Generous: the leak this guards against was about 20 KB a frame here (3 KB of heap).
-    EXPECT_LT(grown, kGrowthBoundKb) << "grew by " << grown << " KB over 2000 frames";
+    EXPECT_LT(*grown, kGrowthBoundKb) << "grew by " << *grown << " KB over 2000 frames";
 }
 
 // The same for a batch of quads drawn one instance each. The driver's own buffers
@@ -86,9 +87,9 @@ TEST_F(GlTest, MemoryStaysFlatOverThousandsOfQuadBatches) {
     quads->graphics().beginShaderFill(shader);
     quads->graphics().drawQuads({0, 0, 8, 8}, std::vector<int>(300, 0), transforms);
     stage->addChild(quads);
-    const long grown = growthKb(*renderer, *stage, 1000, 2000);
-    ASSERT_GE(grown, 0) << "no memory figure";
-    EXPECT_LT(grown, kGrowthBoundKb) << "grew by " << grown << " KB over 2000 frames";
+    const std::optional<long> grown = growthKb(*renderer, *stage, 1000, 2000);
+    ASSERT_TRUE(grown) << "no memory figure";
+    EXPECT_LT(*grown, kGrowthBoundKb) << "grew by " << *grown << " KB over 2000 frames";
 }
 
 }  // namespace
