@@ -12,6 +12,7 @@
 #include "platform/files/Files.h"
 #include "platform/sound/OggDecoder.h"
 #include "tests/assetgen/AtlasFrames.h"
+#include "tests/support/BuiltInTable.h"
 
 using platform::EmbeddedResources;
 
@@ -20,10 +21,7 @@ namespace {
 class EmbeddedArt : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto table = platform::files::readBytes(std::string(VEXO_ASSET_TREE) + "/embedded.bin");
-        ASSERT_TRUE(table) << "no embedded.bin";
-        EmbeddedResources::clear();
-        EmbeddedResources::addTable(*table);
+        ASSERT_TRUE(vx::test::useBuiltInTable());
     }
     void TearDown() override { EmbeddedResources::clear(); }
 

@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
+#include "tests/support/BuiltInTable.h"
 
 namespace debugTest {
 
@@ -25,10 +26,7 @@ class DebugStage : public ::testing::Test {
 protected:
     void SetUp() override {
         // The icons and the debugger font come from the generated built-in table.
-        auto table = platform::files::readBytes(std::string(VEXO_ASSET_TREE) + "/embedded.bin");
-        ASSERT_TRUE(table) << "no embedded.bin: build the asset pack first";
-        platform::EmbeddedResources::clear();
-        platform::EmbeddedResources::addTable(*table);
+        ASSERT_TRUE(vx::test::useBuiltInTable());
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         vx::VxG::resetForTests();
         platform::setClock(clock);

@@ -15,6 +15,7 @@
 #include "platform/text/Font.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
+#include "tests/support/BuiltInTable.h"
 
 namespace preloaderTest {
 
@@ -52,10 +53,7 @@ public:
 class PreloaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto table = platform::files::readBytes(std::string(VEXO_ASSET_TREE) + "/embedded.bin");
-        ASSERT_TRUE(table) << "no embedded.bin: build the asset pack first";
-        platform::EmbeddedResources::clear();
-        platform::EmbeddedResources::addTable(*table);
+        ASSERT_TRUE(vx::test::useBuiltInTable());
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         platform::setClock(clock);
         stage = std::make_shared<platform::Stage>(1280, 720);
