@@ -70,8 +70,9 @@ void QuadInstanceBuffer::bindAttributes(GlProgram& program, const QuadInstanceLa
         return {0, 0, 0, 1};
     };
     size_t stride = layout.stride;
-    for (const auto& [name, at] : program.activeAttributes()) {
-        GLuint location = GLuint(at);
+    for (const auto& attribute : program.activeAttributes()) {
+        const auto& name = attribute.first;
+        GLuint location = GLuint(attribute.second);
         if (name == kQuadRowXAttribute) {
             instanceArray(location, 3, GL_FLOAT, false, stride, 0);
         } else if (name == kQuadRowYAttribute) {
