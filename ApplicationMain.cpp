@@ -29,6 +29,7 @@
 #include "sourceQRV/main/DocumentClass.h"
 #include "sourceQRV/main/Main.h"
 #include "sourceQRV/menus/LoadReplayState.h"
+#include "sourceQRV/menus/OutdatedSubState.h"
 #include "sourceQRV/menus/TitleState.h"
 #include "video/webm/VideoLog.h"
 
@@ -45,6 +46,7 @@ constexpr int kFatalExitStatus = 255;  // exit code -1
 void startGame(platform::Stage& stage) {
     platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
     platform::Factory::add("LoadReplayState", [] { return std::make_shared<game::LoadReplayState>(); });
+    game::OutdatedSubState::registerClass();
     game::DocumentClass::registerClass();
     platform::harnessHooks().currentScreen = vx::currentScreenName;
     video::videoLogSink() = [](const std::string& line) { vx::trace(line); };

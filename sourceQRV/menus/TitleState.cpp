@@ -30,7 +30,6 @@
 #include "sourceQRV/menus/Alphabet.h"
 #include "sourceQRV/menus/IntroText.h"
 #include "sourceQRV/menus/MainMenuState.h"
-#include "sourceQRV/menus/OutdatedSubState.h"
 #include "sourceQRV/menus/StoryMenuState.h"
 #include "sourceQRV/menus/VersionCheck.h"
 #include "sourceQRV/presence/DiscordClient.h"
@@ -64,7 +63,6 @@ void TitleState::finishStartUp() {
     if (error) vx::trace("The replays folder cannot be created: " + error.message());
 
     PlayerSettings::init();
-    OutdatedSubState::registerClass();
     // Presence starts once per process (later calls do nothing).
     DiscordClient::initialize();
     if (auto app = platform::Application::current()) addPresenceShutdown(app->exitListeners());
