@@ -82,7 +82,7 @@ void BM_SpritesRecording(benchmark::State& state) {
     for (auto _ : state) scene.frame(renderer);
     report(state, count);
 }
-BENCHMARK(BM_SpritesRecording)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpritesRecording)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SpritesInGroupRecording(benchmark::State& state) {
     int count = static_cast<int>(state.range(0));

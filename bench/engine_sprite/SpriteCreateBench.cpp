@@ -1,7 +1,7 @@
 // Creating sprites of one graphic and adding them to one group: the time it takes, and
-// the memory each one holds (heap in use from mallinfo2; the resident set from
-// /proc/self/status, which only grows as it should when the memory run is alone:
-// --benchmark_filter=Memory).
+// the memory each one holds (heap in use from mallinfo2 and the engine's arena; the
+// resident set from /proc/self/status, which only grows as it should when the memory run
+// is alone: --benchmark_filter=Memory).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -12,6 +12,7 @@
 #include "bench/engine_sprite/BenchEngine.h"
 #include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
+#include "engine/util/VxArena.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ double residentBytes() {
     return 0;
 }
 
-double heapBytes() { return static_cast<double>(mallinfo2().uordblks); }
+// The C heap in use plus the blocks the engine's arena handed out.
+double heapBytes() { return static_cast<double>(mallinfo2().uordblks + vx::VxArena::bytesInUse()); }
 
 void BM_SpriteMemory(benchmark::State& state) {
     int count = static_cast<int>(state.range(0));

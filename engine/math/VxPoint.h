@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/IVxPooled.h"
+#include "engine/util/VxArena.h"
 #include "engine/util/VxPool.h"
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Point.h"
@@ -84,7 +85,7 @@ protected:
 
 template <std::size_t N>
 std::array<VxPoint::Ptr, N> VxPoint::block() {
-    auto points = std::make_shared<std::array<VxPoint, N>>();
+    auto points = std::allocate_shared<std::array<VxPoint, N>>(VxArenaAllocator<std::array<VxPoint, N>>());
     std::array<Ptr, N> out;
     for (std::size_t i = 0; i < N; ++i) out[i] = Ptr(points, &(*points)[i]);
     return out;

@@ -12,6 +12,7 @@
 #include "engine/core/VxMatrix.h"
 #include "engine/core/VxObject.h"
 #include "engine/graphics/VxGraphicAsset.h"
+#include "engine/util/VxArena.h"
 #include "platform/geom/BlendMode.h"
 #include "platform/geom/ColorTransform.h"
 #include "platform/geom/Point.h"
@@ -45,7 +46,7 @@ public:
     // The call goes through VxSprite, so a subclass's protected override needs no friend.
     template <class T = VxSprite, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
-        auto sprite = std::make_shared<T>(std::forward<Args>(args)...);
+        auto sprite = std::allocate_shared<T>(VxArenaAllocator<T>(), std::forward<Args>(args)...);
         static_cast<VxSprite&>(*sprite).postConstruct();
         return sprite;
     }
