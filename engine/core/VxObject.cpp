@@ -251,28 +251,38 @@ void VxObject::update(double elapsed) {
     touching = NONE;
 }
 
+namespace {
+
+// One axis of the half-step rule: the velocity gains half its change before the move and
+// half after; returns the velocity the move uses. A velocity that does not change is not
+// written, so its point stays clean in the cache.
+template <bool AxisY>
+double halfStepVelocity(VxPoint& velocity, double acceleration, double drag, double max, double elapsed) {
+    auto get = [&velocity] { return AxisY ? velocity.y() : velocity.x(); };
+    auto set = [&velocity](double value) { AxisY ? velocity.set_y(value) : velocity.set_x(value); };
+    const double v = get();
+    const double delta = 0.5 * (VxVelocity::computeVelocity(v, acceleration, drag, max, elapsed) - v);
+    if (delta == 0) return v;
+    set(v + delta);
+    const double moving = get();
+    set(moving + delta);
+    return moving;
+}
+
+}  // namespace
+
 void VxObject::updateMotion(double elapsed) {
     if (!velocity) return;  // destroyed
     double delta =
         0.5 * (VxVelocity::computeVelocity(angularVelocity, angularAcceleration, angularDrag, maxAngular, elapsed) -
                angularVelocity);
     angularVelocity += delta;
-    set_angle(angle + angularVelocity * elapsed);
+    // Every setter leaves an unchanged angle as it is, so an unturned object skips the call.
+    if (const double turned = angle + angularVelocity * elapsed; turned != angle) set_angle(turned);
     angularVelocity += delta;
 
-    delta = 0.5 * (VxVelocity::computeVelocity(velocity->x(), acceleration->x(), drag->x(), maxVelocity->x(), elapsed) -
-                   velocity->x());
-    velocity->set_x(velocity->x() + delta);
-    double v = velocity->x();
-    velocity->set_x(v + delta);
-    set_x(x + v * elapsed);
-
-    delta = 0.5 * (VxVelocity::computeVelocity(velocity->y(), acceleration->y(), drag->y(), maxVelocity->y(), elapsed) -
-                   velocity->y());
-    velocity->set_y(velocity->y() + delta);
-    v = velocity->y();
-    velocity->set_y(v + delta);
-    set_y(y + v * elapsed);
+    set_x(x + halfStepVelocity<false>(*velocity, acceleration->x(), drag->x(), maxVelocity->x(), elapsed) * elapsed);
+    set_y(y + halfStepVelocity<true>(*velocity, acceleration->y(), drag->y(), maxVelocity->y(), elapsed) * elapsed);
 }
 
 void VxObject::hurt(double damage) {

@@ -88,14 +88,23 @@ TEST_F(VxObjectTest, HalfStepMotion) {
     };
     for (const Case& c : {Case{0, 100, 0, 10000, 0.5, 50, 12.5}, Case{100, 0, 300, 10000, 0.5, 0, 25},
                           Case{0, 1000, 0, 0, 1, 1000, 500}, Case{0, 1000, 0, 200, 1, 200, 100}}) {
+        // The same rule on both axes and on the angle, each from its own values.
         auto o = std::make_shared<VxObject>();
-        o->velocity->set_x(c.velocity);
-        o->acceleration->set_x(c.acceleration);
-        o->drag->set_x(c.drag);
-        o->maxVelocity->set_x(c.max);
+        o->velocity->set(c.velocity, c.velocity / 2);
+        o->acceleration->set(c.acceleration, c.acceleration / 2);
+        o->drag->set(c.drag, c.drag / 2);
+        o->maxVelocity->set(c.max, c.max / 2);
+        o->angularVelocity = c.velocity;
+        o->angularAcceleration = c.acceleration;
+        o->angularDrag = c.drag;
+        o->maxAngular = c.max;
         o->updateMotion(c.elapsed);
         EXPECT_DOUBLE_EQ(o->velocity->x(), c.newVelocity);
         EXPECT_DOUBLE_EQ(o->x, c.dx);
+        EXPECT_DOUBLE_EQ(o->velocity->y(), c.newVelocity / 2);
+        EXPECT_DOUBLE_EQ(o->y, c.dx / 2);
+        EXPECT_DOUBLE_EQ(o->angularVelocity, c.newVelocity);
+        EXPECT_DOUBLE_EQ(o->angle, c.dx);
     }
 }
 
