@@ -58,8 +58,9 @@ VxSprite::Extra& VxSprite::extra() {
 void VxSprite::postConstruct() {
     registerSpriteClass();
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
-    animation = std::allocate_shared<VxAnimationController>(VxArenaAllocator<VxAnimationController>(),
-                                                         std::weak_ptr<IVxAnimatedSprite>(self));
+    // The controller stays out of the arena: most controllers sit idle, and update and draw
+    // stream through the sprites faster without them in between.
+    animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
     _idleAnimation = animation.get();
     set_useFramePixels(VxG::renderBlit);
     if (_extra && _extra->simpleGraphic) {
@@ -180,8 +181,9 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     int curFrame = playing ? playing->get_curFrame() : 0;
     if (playing) kept->play(std::nullopt);
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
-    animation = std::allocate_shared<VxAnimationController>(VxArenaAllocator<VxAnimationController>(),
-                                                         std::weak_ptr<IVxAnimatedSprite>(self));
+    // The controller stays out of the arena: most controllers sit idle, and update and draw
+    // stream through the sprites faster without them in between.
+    animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
     _idleAnimation = animation.get();
     set_frames(Frames);
     animation->destroy();
