@@ -18,6 +18,7 @@
 
 namespace vx {
 
+#ifndef VX_ARENA_PLAIN
 namespace {
 
 constexpr std::size_t kGrain = 16;
@@ -61,6 +62,7 @@ State& state() {
 }
 
 }  // namespace
+#endif
 
 void* VxArena::allocate(std::size_t bytes) {
 #ifdef VX_ARENA_PLAIN
