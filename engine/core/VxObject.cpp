@@ -21,7 +21,7 @@ VxObject::VxObject(double X, double Y, double width, double height)
     VxObject::initVars();
 }
 
-VxObject::VxObject(double X, double Y, double width, double height, std::span<VxPoint::Ptr, OWN_POINTS> points)
+VxObject::VxObject(double X, double Y, double width, double height, std::array<VxPoint::Ptr, OWN_POINTS> points)
     : x(X), y(Y), width_(width), height_(height) {
     vxType = VxType::OBJECT;
     takePoints(points);

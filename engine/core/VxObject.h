@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -127,7 +128,7 @@ public:
 
 protected:
     // For subclasses that make the object's points in one block with their own.
-    VxObject(double X, double Y, double width, double height, std::span<VxPoint::Ptr, OWN_POINTS> points);
+    VxObject(double X, double Y, double width, double height, std::array<VxPoint::Ptr, OWN_POINTS> points);
     // getScreenPosition (which subclasses may move) into two numbers, without a pooled point.
     void screenPosition(const std::shared_ptr<VxCamera>& camera, double& screenX, double& screenY) const;
 

@@ -34,17 +34,32 @@ void releasePoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
-VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxSprite(X, Y, std::move(simpleGraphic), VxPoint::block<SPRITE_POINTS>()) {}
+struct VxSprite::Parts final : VxAnimationController {
+    std::array<VxPoint, SPRITE_POINTS> points;
 
-// The object's points and the sprite's come in one block.
-VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic,
-                   std::array<VxPoint::Ptr, SPRITE_POINTS> points)
-    : VxObject(X, Y, 0, 0, std::span<VxPoint::Ptr, OWN_POINTS>(points.data(), OWN_POINTS)),
-      origin(std::move(points[OWN_POINTS])),
-      offset(std::move(points[OWN_POINTS + 1])),
-      scale(std::move(points[OWN_POINTS + 2])) {
+    VxPoint::Ptr point(const std::shared_ptr<Parts>& self, std::size_t i) { return {self, &points[i]}; }
+    std::array<VxPoint::Ptr, OWN_POINTS> objectPoints(const std::shared_ptr<Parts>& self) {
+        std::array<VxPoint::Ptr, OWN_POINTS> out;
+        for (std::size_t i = 0; i < OWN_POINTS; ++i) out[i] = point(self, i);
+        return out;
+    }
+    void bind(std::weak_ptr<IVxAnimatedSprite> sprite) { bindSprite(std::move(sprite)); }
+};
+
+VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
+    : VxSprite(X, Y, std::move(simpleGraphic), std::make_shared<Parts>()) {}
+
+VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic, std::shared_ptr<Parts> parts)
+    : VxObject(X, Y, 0, 0, parts->objectPoints(parts)),
+      origin(parts->point(parts, OWN_POINTS)),
+      offset(parts->point(parts, OWN_POINTS + 1)),
+      scale(parts->point(parts, OWN_POINTS + 2)) {
     scale->set(1, 1);
+    // Until postConstruct binds the controller, `animation` holds its block without
+    // pointing at it (a sprite has no controller before then), and _idleAnimation
+    // remembers where it is.
+    _idleAnimation = parts.get();
+    animation = std::shared_ptr<VxAnimationController>(std::move(parts), nullptr);
     if (simpleGraphic) extra().simpleGraphic = std::move(simpleGraphic);
 }
 
@@ -57,8 +72,15 @@ VxSprite::Extra& VxSprite::extra() {
 
 void VxSprite::postConstruct() {
     registerSpriteClass();
-    auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
-    animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
+    std::weak_ptr<IVxAnimatedSprite> self = std::static_pointer_cast<VxSprite>(shared_from_this());
+    if (!animation && animation.use_count() > 0) {
+        auto* parts = const_cast<Parts*>(static_cast<const Parts*>(_idleAnimation));
+        parts->bind(std::move(self));
+        animation = std::shared_ptr<VxAnimationController>(std::move(animation), parts);
+    } else {
+        // A subclass replaced `animation` before this phase: a controller of its own.
+        animation = std::make_shared<VxAnimationController>(std::move(self));
+    }
     _idleAnimation = animation.get();
     set_useFramePixels(VxG::renderBlit);
     if (_extra && _extra->simpleGraphic) {

@@ -196,8 +196,9 @@ protected:
 
 private:
     static constexpr std::size_t SPRITE_POINTS = OWN_POINTS + 3;
-    VxSprite(double x, double y, std::optional<VxGraphicAsset> simpleGraphic,
-             std::array<VxPoint::Ptr, SPRITE_POINTS> points);
+    // The object's and the sprite's points with the animation controller, in one allocation.
+    struct Parts;
+    VxSprite(double x, double y, std::optional<VxGraphicAsset> simpleGraphic, std::shared_ptr<Parts> parts);
 
     // frameWidth and frameHeight from the frame's source size (32-bit integer rule).
     void takeFrameSize(const VxFrame& source);
