@@ -58,9 +58,6 @@ public:
     std::shared_ptr<VxAnimationController> animation;
 
 private:
-    bool destroyed_ = false;
-    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
-    bool ownsDrawnFrame_ = false;
     // The controller that last said it has nothing to update: while it is `animation`,
     // update and draw leave it alone.
     const VxAnimationController* _idleAnimation = nullptr;
@@ -77,13 +74,19 @@ public:
     bool flipX = false;
     bool flipY = false;
     bool useColorTransform = false;
+
+private:
+    bool destroyed_ = false;
+    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
+    bool ownsDrawnFrame_ = false;
+
+public:
     int frameWidth = 0;
     int frameHeight = 0;
     double bakedRotationAngle = 0;
     VxPoint::Ptr origin;
     VxPoint::Ptr offset;
     VxPoint::Ptr scale;
-    Blend blend;
     std::shared_ptr<VxGraphicsShader> shader;
     BitmapPtr framePixels;
     platform::ColorTransform colorTransform;
@@ -99,6 +102,7 @@ public:
     std::shared_ptr<VxFramesCollection> frames;
     std::shared_ptr<VxGraphic> graphic;
     uint32_t color = 0xFFFFFF;
+    Blend blend;
     VxRect::Ptr clipRect;
 
     // Loaders; each returns the sprite.
