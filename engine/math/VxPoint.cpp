@@ -45,8 +45,6 @@ VxPoint::Ptr VxPoint::weak(double x, double y) {
     return point;
 }
 
-void VxPoint::put() {}
-
 VxPoint& VxPoint::set(double x, double y) {
     set_x(x);
     set_y(y);

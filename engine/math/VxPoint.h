@@ -32,8 +32,9 @@ public:
     template <std::size_t N>
     static std::array<Ptr, N> block();
 
-    // Back to the pool unless already there; a point the pool did not make is ignored.
-    void put() override;
+    // Back to the pool unless already there; a point the pool did not make is ignored
+    // (the pool's own points override this).
+    void put() override {}
     void putWeak() {
         if (_weak) put();
     }
