@@ -34,13 +34,15 @@ void releasePoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
+// The controller is the block itself, so making the block sets up its shared_from_this;
+// each point is held through the block's own count.
 struct VxSprite::Parts final : VxAnimationController {
     std::array<VxPoint, SPRITE_POINTS> points;
 
-    VxPoint::Ptr point(const std::shared_ptr<Parts>& self, std::size_t i) { return {self, &points[i]}; }
-    std::array<VxPoint::Ptr, OWN_POINTS> objectPoints(const std::shared_ptr<Parts>& self) {
+    static VxPoint::Ptr point(const std::shared_ptr<Parts>& parts, std::size_t i) { return {parts, &parts->points[i]}; }
+    static std::array<VxPoint::Ptr, OWN_POINTS> objectPoints(const std::shared_ptr<Parts>& parts) {
         std::array<VxPoint::Ptr, OWN_POINTS> out;
-        for (std::size_t i = 0; i < OWN_POINTS; ++i) out[i] = point(self, i);
+        for (std::size_t i = 0; i < OWN_POINTS; ++i) out[i] = point(parts, i);
         return out;
     }
     void bind(std::weak_ptr<IVxAnimatedSprite> sprite) { bindSprite(std::move(sprite)); }
@@ -50,10 +52,10 @@ VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraph
     : VxSprite(X, Y, std::move(simpleGraphic), std::make_shared<Parts>()) {}
 
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic, std::shared_ptr<Parts> parts)
-    : VxObject(X, Y, 0, 0, parts->objectPoints(parts)),
-      origin(parts->point(parts, OWN_POINTS)),
-      offset(parts->point(parts, OWN_POINTS + 1)),
-      scale(parts->point(parts, OWN_POINTS + 2)) {
+    : VxObject(X, Y, 0, 0, Parts::objectPoints(parts)),
+      origin(Parts::point(parts, OWN_POINTS)),
+      offset(Parts::point(parts, OWN_POINTS + 1)),
+      scale(Parts::point(parts, OWN_POINTS + 2)) {
     scale->set(1, 1);
     // Until postConstruct binds the controller, `animation` holds its block without
     // pointing at it (a sprite has no controller before then), and _idleAnimation
