@@ -226,8 +226,13 @@ void VxAnimationController::reverse() {
 }
 
 std::map<std::string, VxAnimation::Ptr>& VxAnimationController::animationTable() {
-    if (!_animations) _animations = std::make_unique<std::map<std::string, VxAnimation::Ptr>>();
-    return *_animations;
+    if (!_extra) _extra = std::make_unique<Extra>();
+    return _extra->animations;
+}
+
+const std::shared_ptr<VxPrerotatedAnimation>& VxAnimationController::prerotated() const {
+    static const std::shared_ptr<VxPrerotatedAnimation> none;
+    return _extra ? _extra->prerotated : none;
 }
 
 VxAnimationController::~VxAnimationController() {
@@ -235,13 +240,13 @@ VxAnimationController::~VxAnimationController() {
 }
 
 void VxAnimationController::reportState() {
-    if (auto s = sprite()) s->animationStateChanged(*this, !_curAnim && !_prerotated);
+    if (auto s = sprite()) s->animationStateChanged(*this, !_curAnim && !prerotated());
 }
 
 void VxAnimationController::update(double elapsed) {
     if (auto current = _curAnim) current->update(elapsed);
-    else if (auto prerotated = _prerotated)
-        if (auto s = sprite()) prerotated->set_angle(s->get_angle());
+    else if (auto rotated = prerotated())
+        if (auto s = sprite()) rotated->set_angle(s->get_angle());
 }
 
 void VxAnimationController::randomFrame() {
@@ -252,9 +257,9 @@ void VxAnimationController::randomFrame() {
 }
 
 VxAnimation::Ptr VxAnimationController::getByName(const std::string& name) const {
-    if (!_animations) return nullptr;
-    auto it = _animations->find(name);
-    return it == _animations->end() ? nullptr : it->second;
+    if (!_extra) return nullptr;
+    auto it = _extra->animations.find(name);
+    return it == _extra->animations.end() ? nullptr : it->second;
 }
 
 void VxAnimationController::fireCallback() {
@@ -276,21 +281,23 @@ void VxAnimationController::remove(const std::string& name) {
     // The current animation is dropped first: a destroyed animation is never played again.
     if (anim == _curAnim) _curAnim = nullptr;
     reportState();
-    _animations->erase(name);
+    _extra->animations.erase(name);
     anim->destroy();
 }
 
 void VxAnimationController::clearAnimations() {
-    auto animations = std::move(_animations);
+    std::map<std::string, VxAnimation::Ptr> animations;
+    if (_extra) animations.swap(_extra->animations);
     _curAnim = nullptr;
     reportState();
-    if (animations)
-        for (auto& entry : *animations) entry.second->destroy();
+    for (auto& entry : animations) entry.second->destroy();
 }
 
 void VxAnimationController::clearPrerotated() {
-    if (auto prerotated = std::move(_prerotated)) prerotated->destroy();
-    _prerotated = nullptr;
+    if (_extra) {
+        if (auto rotated = std::move(_extra->prerotated)) rotated->destroy();
+        _extra->prerotated = nullptr;
+    }
     reportState();
 }
 
@@ -311,10 +318,10 @@ void VxAnimationController::destroy() {
 VxAnimationController::Ptr VxAnimationController::copyFrom(const Ptr& controller) {
     if (!controller || controller.get() == this) return shared_from_this();
     destroyAnimations();
-    if (controller->_animations)
-        for (const auto& [name, anim] : *controller->_animations)
+    if (controller->_extra)
+        for (const auto& [name, anim] : controller->_extra->animations)
             add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
-    if (controller->_prerotated) createPrerotated();
+    if (controller->prerotated()) createPrerotated();
     if (auto name = controller->get_name()) play(name);
     set_frameIndex(controller->frameIndex);
     return shared_from_this();
@@ -326,9 +333,11 @@ void VxAnimationController::createPrerotated(Ptr controller) {
     auto ownerSprite = owner->sprite();
     auto s = sprite();
     if (!ownerSprite || !s) return;
-    _prerotated = std::make_shared<VxPrerotatedAnimation>(owner, ownerSprite->get_bakedRotationAngle());
+    if (!_extra) _extra = std::make_unique<Extra>();
+    auto rotated = std::make_shared<VxPrerotatedAnimation>(owner, ownerSprite->get_bakedRotationAngle());
+    _extra->prerotated = rotated;
     reportState();
-    _prerotated->set_angle(s->get_angle());
+    rotated->set_angle(s->get_angle());
 }
 
 VxAnimation::Ptr VxAnimationController::set_curAnim(const VxAnimation::Ptr& anim) {

@@ -94,10 +94,16 @@ public:
     int get_frames() const;
     int get_frameIndex() const { return frameIndex; }
     int set_frameIndex(int frame);
-    const std::shared_ptr<VxPrerotatedAnimation>& prerotated() const { return _prerotated; }
+    const std::shared_ptr<VxPrerotatedAnimation>& prerotated() const;
 
     FrameCallback callback;
     FinishCallback finishCallback;
+
+protected:
+    // For a controller made before its sprite (in one allocation with the sprite's
+    // points), bound once the sprite has its shared pointer.
+    VxAnimationController() = default;
+    void bindSprite(std::weak_ptr<IVxAnimatedSprite> sprite) { _sprite = std::move(sprite); }
 
 private:
     std::shared_ptr<IVxAnimatedSprite> sprite() const { return _sprite.lock(); }
@@ -112,9 +118,12 @@ private:
     int frameIndex = -1;
     std::weak_ptr<IVxAnimatedSprite> _sprite;
     VxAnimation::Ptr _curAnim;
-    std::shared_ptr<VxPrerotatedAnimation> _prerotated;
-    // Made by the first animation added.
-    std::unique_ptr<std::map<std::string, VxAnimation::Ptr>> _animations;
+    // The named animations and the prerotated one, made by the first of them.
+    struct Extra {
+        std::map<std::string, VxAnimation::Ptr> animations;
+        std::shared_ptr<VxPrerotatedAnimation> prerotated;
+    };
+    std::unique_ptr<Extra> _extra;
 };
 
 }  // namespace vx

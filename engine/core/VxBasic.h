@@ -32,6 +32,11 @@ public:
     VxBasic();
     std::string className() const override { return "VxBasic"; }
 
+protected:
+    // First, so that a subclass's first small field fills the space after the flags.
+    VxCameraList _cameras;
+
+public:
     // Flags are read directly and written through the setters below.
     int32_t ID;
     bool active = true;
@@ -59,9 +64,6 @@ public:
 
     // "(active: true | visible: true | alive: true | exists: true)"
     virtual std::string toString() const;
-
-protected:
-    VxCameraList _cameras;
 };
 
 }  // namespace vx

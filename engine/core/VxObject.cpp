@@ -21,7 +21,7 @@ VxObject::VxObject(double X, double Y, double width, double height)
     VxObject::initVars();
 }
 
-VxObject::VxObject(double X, double Y, double width, double height, std::span<VxPoint::Ptr, OWN_POINTS> points)
+VxObject::VxObject(double X, double Y, double width, double height, std::array<VxPoint::Ptr, OWN_POINTS> points)
     : x(X), y(Y), width_(width), height_(height) {
     vxType = VxType::OBJECT;
     takePoints(points);
@@ -138,13 +138,15 @@ VxPoint::Ptr VxObject::getScreenPosition(const VxPoint::Ptr& into, const std::sh
 
 VxRect::Ptr VxObject::getBoundingBox(const std::shared_ptr<VxCamera>& camera) {
     if (!last) return VxRect::get();  // destroyed
-    if (!_rect) _rect = VxRect::get();
+    if (!_scratch) _scratch = std::make_unique<Scratch>();
+    VxRect::Ptr& rect = _scratch->rect;
+    if (!rect) rect = VxRect::get();
     double sx = 0, sy = 0;
     screenPosition(camera, sx, sy);
-    _rect->set(sx, sy, get_width(), get_height());
-    if (camera) _rect->copyFromFlash(camera->transformRect(_rect->copyToFlash()));
-    if (isPixelPerfectRender(camera)) _rect->floor();
-    return _rect;
+    rect->set(sx, sy, get_width(), get_height());
+    if (camera) rect->copyFromFlash(camera->transformRect(rect->copyToFlash()));
+    if (isPixelPerfectRender(camera)) rect->floor();
+    return rect;
 }
 
 bool VxObject::isOnScreen(const std::shared_ptr<VxCamera>& on) {
@@ -298,7 +300,7 @@ void VxObject::destroy() {
     maxVelocity = VxDestroyUtil::put(maxVelocity);
     scrollFactor = VxDestroyUtil::put(scrollFactor);
     last = VxDestroyUtil::put(last);
-    _rect = VxDestroyUtil::put(_rect);
+    if (_scratch) _scratch->rect = VxDestroyUtil::put(_scratch->rect);
 }
 
 std::string VxObject::toString() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,7 +34,9 @@ public:
     VxObject(double X = 0, double Y = 0, double width = 0, double height = 0);
     std::string className() const override { return "VxObject"; }
 
-    // Fields in the order update and draw read them.
+    // Fields in the order update and draw read them, but for `touching`, which fills
+    // the space after VxBasic's flags.
+    int32_t touching = NONE;
     double x = 0;
     double y = 0;
     double angle = 0;
@@ -43,14 +46,13 @@ public:
     double maxAngular = 10000;
     VxPoint::Ptr last, velocity, acceleration, drag, maxVelocity, scrollFactor;
     std::shared_ptr<VxPath> path;
-    int32_t touching = NONE;
     int32_t wasTouching = NONE;
+    int32_t allowCollisions = ANY;
     bool moves = true;
     bool pixelPerfectPosition = true;
     std::optional<bool> pixelPerfectRender;
     bool immovable = false;
     bool collisonXDrag = true;
-    int32_t allowCollisions = ANY;
     double mass = 1;
     double elasticity = 0;
     double health = 1;
@@ -127,7 +129,7 @@ public:
 
 protected:
     // For subclasses that make the object's points in one block with their own.
-    VxObject(double X, double Y, double width, double height, std::span<VxPoint::Ptr, OWN_POINTS> points);
+    VxObject(double X, double Y, double width, double height, std::array<VxPoint::Ptr, OWN_POINTS> points);
     // getScreenPosition (which subclasses may move) into two numbers, without a pooled point.
     void screenPosition(const std::shared_ptr<VxCamera>& camera, double& screenX, double& screenY) const;
 
@@ -140,7 +142,11 @@ private:
 
     double width_ = 0;
     double height_ = 0;
-    VxRect::Ptr _rect;  // made by the first getBoundingBox
+    // getBoundingBox's rectangle, made by its first call (few objects make one).
+    struct Scratch {
+        VxRect::Ptr rect;
+    };
+    std::unique_ptr<Scratch> _scratch;
 };
 
 }  // namespace vx

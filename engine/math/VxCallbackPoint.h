@@ -17,7 +17,6 @@ public:
     VxPoint& set(double x = 0, double y = 0) override;
     double set_x(double value) override;
     double set_y(double value) override;
-    void put() override {}
     void destroy() override;
 
 private:

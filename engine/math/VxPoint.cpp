@@ -8,10 +8,27 @@
 
 namespace vx {
 
+namespace {
+
+// A point made by the pool: it finds its own shared pointer again when put back.
+class PooledPoint final : public VxPoint, public std::enable_shared_from_this<PooledPoint> {
+public:
+    void put() override {
+        if (_inPool) return;
+        Ptr self = weak_from_this().lock();
+        if (!self) return;
+        _inPool = true;
+        _weak = false;
+        pool().putUnsafe(self);
+    }
+};
+
+}  // namespace
+
 VxPoint::VxPoint(double x, double y) { VxPoint::set(x, y); }
 
 VxPool<VxPoint>& VxPoint::pool() {
-    static VxPool<VxPoint> instance;
+    static VxPool<VxPoint> instance([] { return std::make_shared<PooledPoint>(); });
     return instance;
 }
 
@@ -26,15 +43,6 @@ VxPoint::Ptr VxPoint::weak(double x, double y) {
     Ptr point = get(x, y);
     point->_weak = true;
     return point;
-}
-
-void VxPoint::put() {
-    if (_inPool) return;
-    Ptr self = weak_from_this().lock();
-    if (!self) return;
-    _inPool = true;
-    _weak = false;
-    pool().putUnsafe(self);
 }
 
 VxPoint& VxPoint::set(double x, double y) {

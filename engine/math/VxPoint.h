@@ -16,7 +16,9 @@ class VxRect;
 
 // A 2D point, recycled through one pool. A point from weak() is put back by the
 // operation it is passed to (the ones below that say "puts a weak argument back").
-class VxPoint : public IVxPooled, public std::enable_shared_from_this<VxPoint> {
+// Only the points the pool makes go back to it: they alone carry a way back to their
+// shared pointer, so every other point (a sprite's, say) stays small.
+class VxPoint : public IVxPooled {
 public:
     using Ptr = std::shared_ptr<VxPoint>;
 
@@ -31,8 +33,9 @@ public:
     template <std::size_t N>
     static std::array<Ptr, N> block();
 
-    // Back to the pool unless already there; a point not held by a shared_ptr is ignored.
-    void put() override;
+    // Back to the pool unless already there; a point the pool did not make is ignored
+    // (the pool's own points override this).
+    void put() override {}
     void putWeak() {
         if (_weak) put();
     }

@@ -34,17 +34,36 @@ void releasePoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
-VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxSprite(X, Y, std::move(simpleGraphic), VxPoint::block<SPRITE_POINTS>()) {}
+// The controller is the block itself, so making the block sets up its shared_from_this;
+// each point is held through the block's own count.
+struct VxSprite::Parts final : VxAnimationController {
+    std::array<VxPoint, SPRITE_POINTS> points;
 
-// The object's points and the sprite's come in one block.
-VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic,
-                   std::array<VxPoint::Ptr, SPRITE_POINTS> points)
-    : VxObject(X, Y, 0, 0, std::span<VxPoint::Ptr, OWN_POINTS>(points.data(), OWN_POINTS)),
-      origin(std::move(points[OWN_POINTS])),
-      offset(std::move(points[OWN_POINTS + 1])),
-      scale(std::move(points[OWN_POINTS + 2])) {
+    static VxPoint::Ptr point(const std::shared_ptr<Parts>& parts, std::size_t i) { return {parts, &parts->points[i]}; }
+    static std::array<VxPoint::Ptr, OWN_POINTS> objectPoints(const std::shared_ptr<Parts>& parts) {
+        std::array<VxPoint::Ptr, OWN_POINTS> out;
+        for (std::size_t i = 0; i < OWN_POINTS; ++i) out[i] = point(parts, i);
+        return out;
+    }
+    void bind(std::weak_ptr<IVxAnimatedSprite> sprite) { bindSprite(std::move(sprite)); }
+};
+
+// The parts stay out of the sprites' arena: a controller mostly sits idle, and update and
+// draw stream through the sprites faster without it in between.
+VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
+    : VxSprite(X, Y, std::move(simpleGraphic), std::make_shared<Parts>()) {}
+
+VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic, std::shared_ptr<Parts> parts)
+    : VxObject(X, Y, 0, 0, Parts::objectPoints(parts)),
+      origin(Parts::point(parts, OWN_POINTS)),
+      offset(Parts::point(parts, OWN_POINTS + 1)),
+      scale(Parts::point(parts, OWN_POINTS + 2)) {
     scale->set(1, 1);
+    // Until postConstruct binds the controller, `animation` holds its block without
+    // pointing at it (a sprite has no controller before then), and _idleAnimation
+    // remembers where it is.
+    _idleAnimation = parts.get();
+    animation = std::shared_ptr<VxAnimationController>(std::move(parts), nullptr);
     if (simpleGraphic) extra().simpleGraphic = std::move(simpleGraphic);
 }
 
@@ -57,10 +76,15 @@ VxSprite::Extra& VxSprite::extra() {
 
 void VxSprite::postConstruct() {
     registerSpriteClass();
-    auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
-    // The controller stays out of the arena: most controllers sit idle, and update and draw
-    // stream through the sprites faster without them in between.
-    animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
+    std::weak_ptr<IVxAnimatedSprite> self = std::static_pointer_cast<VxSprite>(shared_from_this());
+    if (!animation && animation.use_count() > 0) {
+        auto* parts = const_cast<Parts*>(static_cast<const Parts*>(_idleAnimation));
+        parts->bind(std::move(self));
+        animation = std::shared_ptr<VxAnimationController>(std::move(animation), parts);
+    } else {
+        // A subclass replaced `animation` before this phase: a controller of its own.
+        animation = std::make_shared<VxAnimationController>(std::move(self));
+    }
     _idleAnimation = animation.get();
     set_useFramePixels(VxG::renderBlit);
     if (_extra && _extra->simpleGraphic) {
@@ -181,8 +205,6 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     int curFrame = playing ? playing->get_curFrame() : 0;
     if (playing) kept->play(std::nullopt);
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
-    // The controller stays out of the arena: most controllers sit idle, and update and draw
-    // stream through the sprites faster without them in between.
     animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
     _idleAnimation = animation.get();
     set_frames(Frames);

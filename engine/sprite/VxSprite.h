@@ -59,9 +59,6 @@ public:
     std::shared_ptr<VxAnimationController> animation;
 
 private:
-    bool destroyed_ = false;
-    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
-    bool ownsDrawnFrame_ = false;
     // The controller that last said it has nothing to update: while it is `animation`,
     // update and draw leave it alone.
     const VxAnimationController* _idleAnimation = nullptr;
@@ -78,13 +75,19 @@ public:
     bool flipX = false;
     bool flipY = false;
     bool useColorTransform = false;
+
+private:
+    bool destroyed_ = false;
+    // Whether _frame is this sprite's own copy (clipped or painted) rather than `frame`.
+    bool ownsDrawnFrame_ = false;
+
+public:
     int frameWidth = 0;
     int frameHeight = 0;
     double bakedRotationAngle = 0;
     VxPoint::Ptr origin;
     VxPoint::Ptr offset;
     VxPoint::Ptr scale;
-    Blend blend;
     std::shared_ptr<VxGraphicsShader> shader;
     BitmapPtr framePixels;
     platform::ColorTransform colorTransform;
@@ -100,6 +103,7 @@ public:
     std::shared_ptr<VxFramesCollection> frames;
     std::shared_ptr<VxGraphic> graphic;
     uint32_t color = 0xFFFFFF;
+    Blend blend;
     VxRect::Ptr clipRect;
 
     // Loaders; each returns the sprite.
@@ -197,8 +201,9 @@ protected:
 
 private:
     static constexpr std::size_t SPRITE_POINTS = OWN_POINTS + 3;
-    VxSprite(double x, double y, std::optional<VxGraphicAsset> simpleGraphic,
-             std::array<VxPoint::Ptr, SPRITE_POINTS> points);
+    // The object's and the sprite's points with the animation controller, in one allocation.
+    struct Parts;
+    VxSprite(double x, double y, std::optional<VxGraphicAsset> simpleGraphic, std::shared_ptr<Parts> parts);
 
     // frameWidth and frameHeight from the frame's source size (32-bit integer rule).
     void takeFrameSize(const VxFrame& source);

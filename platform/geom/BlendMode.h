@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
-// Blend modes in their fixed order (their index is stored and compared).
-enum class BlendMode {
+// Blend modes in their fixed order (their index is stored and compared). One byte, so an
+// optional mode packs beside other small fields.
+enum class BlendMode : uint8_t {
     ADD = 0,
     ALPHA,
     DARKEN,

@@ -72,6 +72,25 @@ TEST_F(VxObjectTest, OverlapsAreStrictAndPointsHalfOpen) {
     EXPECT_TRUE(a->overlaps(group));
 }
 
+// getBoundingBox answers in one rectangle of the object's own, given back on destroy.
+TEST_F(VxObjectTest, BoundingBoxReusesItsOwnRectangle) {
+    auto camera = VxCamera::create(0, 0, 100, 100);
+    VxG::cameras->reset(camera);
+    camera->scroll.x = 5;
+    auto a = std::make_shared<VxObject>(20, 30, 10, 4);
+    auto box = a->getBoundingBox(camera);
+    EXPECT_EQ(box->toString(), "(x: 15 | y: 30 | w: 10 | h: 4)");
+    a->set_x(40);
+    EXPECT_EQ(a->getBoundingBox(camera), box);
+    EXPECT_EQ(box->x, 35);
+
+    VxRect::pool().clear();
+    a->destroy();
+    a->destroy();
+    EXPECT_EQ(VxRect::pool().length(), 1);
+    EXPECT_EQ(a->getBoundingBox(camera)->toString(), "(x: 0 | y: 0 | w: 0 | h: 0)") << "destroyed: a blank rectangle";
+}
+
 TEST_F(VxObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
     VxG::cameras->reset(VxCamera::create(0, 0, 100, 100));
     auto a = std::make_shared<VxObject>(0, 0, 10, 10);

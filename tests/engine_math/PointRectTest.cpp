@@ -54,13 +54,15 @@ TEST_F(PooledTest, PointPoolIsLastInFirstOutAndPutIsIdempotent) {
     EXPECT_EQ(again->x(), 5);
     EXPECT_NE(VxPoint::get(), p);  // handed out once only
 
+    auto spare = VxPoint::get(3, 4);
+    spare->put();
     auto made = std::make_shared<VxPoint>(3, 4);
-    made->put();
-    EXPECT_EQ(VxPoint::get(), made);
-
+    made->put();  // not the pool's: left be
     VxPoint onStack(1, 1);
-    onStack.put();  // not shared: never pooled
-    EXPECT_EQ(VxPoint::pool().length(), 0);
+    onStack.put();
+    EXPECT_FALSE(made->_inPool);
+    EXPECT_EQ(VxPoint::pool().length(), 1);
+    EXPECT_EQ(VxPoint::get(), spare);
 }
 
 TEST_F(PooledTest, WeakArgumentsGoBackOnlyWhereTheOperationSaysSo) {

@@ -3,6 +3,7 @@
 #include "tests/engine_sprite/SpriteFixture.h"
 
 #include "engine/animation/VxAnimationController.h"
+#include "engine/frames/VxFramesCollection.h"
 
 using vx::VxAnimationController;
 using vx::VxSprite;
@@ -65,4 +66,45 @@ TEST_F(SpriteAnimationTest, AControllerPutInPlaceOfTheSpritesOwnIsUpdatedAndDraw
     // Back to an idle controller of its own: no flip, nothing advances.
     s->animation = std::make_shared<VxAnimationController>(std::weak_ptr<vx::IVxAnimatedSprite>(s));
     EXPECT_EQ(drawOnce(*s)->transforms[0], 1);
+}
+
+// Whatever a subclass's constructor did to `animation`, the made sprite has a controller
+// that plays on it.
+TEST_F(SpriteAnimationTest, EveryMadeSpriteHasItsOwnBoundController) {
+    struct Shaped : VxSprite {
+        explicit Shaped(int how) {
+            if (how == 1) animation = nullptr;
+            if (how == 2) animation = std::make_shared<VxAnimationController>(std::weak_ptr<vx::IVxAnimatedSprite>());
+        }
+    };
+    for (int how : {0, 1, 2}) {
+        SCOPED_TRACE(how);
+        auto s = VxSprite::create<Shaped>(how);
+        ASSERT_NE(s->animation, nullptr);
+        s->loadGraphic(solid(40, 10), true, 10, 10);
+        s->animation->add("walk", VxAnimationController::Indices{0, 1, 2, 3}, 10);
+        s->animation->play(std::string("walk"));
+        s->update(0.15);
+        EXPECT_EQ(s->animation->get_frameIndex(), 1);
+        EXPECT_EQ(s->frame, s->frames->getByIndex(1));
+    }
+}
+
+// The points and the controller of a sprite stay usable in other hands after it is gone.
+TEST_F(SpriteAnimationTest, PointsAndControllerHeldElsewhereOutliveTheSprite) {
+    auto s = walker();
+    s->animation->play(std::string("walk"));
+    auto controller = s->animation;
+    auto scale = s->scale;
+    auto last = s->last;
+    std::weak_ptr<VxSprite> gone = s;
+    s.reset();
+    ASSERT_TRUE(gone.expired());
+    scale->set(2, 3);
+    last->add(1, 1);
+    EXPECT_EQ(scale->x() + scale->y() + last->x() + last->y(), 7);
+    controller->update(0.15);
+    controller->play(std::nullopt);
+    controller->destroy();
+    EXPECT_EQ(controller->get_curAnim(), nullptr);
 }
