@@ -132,6 +132,32 @@ TEST_F(DrawStackTest, ColouredQuadsCarryPerVertexMultipliersAndOffsets) {
     EXPECT_EQ(fill.shader.parameter("colorMultiplier")->value, *item.colorMultipliers);
 }
 
+TEST_F(DrawStackTest, RecordedQuadsStayAsDrawnWhileLaterFramesAreBatched) {
+    auto cam = camera();
+    auto frameAt = [&](double x) {
+        cam->clearDrawStack();
+        cam->clearCanvas();
+        VxMatrix m;
+        m.translate(x, 0);
+        cam->drawPixels(frames[0], nullptr, m);
+        cam->drawPixels(frames[0], nullptr, m);
+        cam->render();
+        return commandsOf<gfx::DrawQuads>(cam->canvas->graphics()).at(0);
+    };
+    std::vector<gfx::DrawQuads> kept;
+    for (double x : {5, 7, 9, 11}) kept.push_back(frameAt(x));
+    const double* storage = static_cast<VxDrawQuadsItem*>(cam->headOfDrawStack())->transforms.data();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].count(), 2u);
+        EXPECT_EQ(kept[i].transform(1)[4], 5 + 2 * double(i));
+    }
+    kept.clear();
+    frameAt(13);
+    frameAt(15);
+    EXPECT_EQ(static_cast<VxDrawQuadsItem*>(cam->headOfDrawStack())->transforms.data(), storage)
+        << "a steady frame reuses the batch's storage";
+}
+
 TEST_F(DrawStackTest, ItemsGoBackToTheSharedFreeListsAndAreReusedEmpty) {
     auto a = camera(), b = camera();
     run(*a, {{0}, {1}});

@@ -61,9 +61,11 @@ TEST(QuadInstances, AttributesAreConstantPerQuadOrRefused) {
 
 TEST(QuadInstances, RecordsHoldMatrixRowsRegionAndPerQuadValues) {
     gfx::DrawQuads quads = twoQuads();
-    quads.rects.insert(quads.rects.end(), {0, 0, 1, 1});
+    std::vector<double>& rects = quads.rects.edit();
+    rects.insert(rects.end(), {0, 0, 1, 1});
     quads.indices = {1, -1, 0};  // the middle quad has no region
-    quads.transforms.insert(quads.transforms.end(), {1, 0, 0, 1, 7, 8});
+    std::vector<double>& transforms = quads.transforms.edit();
+    transforms.insert(transforms.end(), {1, 0, 0, 1, 7, 8});
     ShaderState shader;
     shader.parameters = {attribute("tint", 4, {}), attribute("alpha", 1, {})};
     std::vector<double> tint = perQuad({1, 0.2, 0, 1}, {}), alpha = perQuad({0.3}, {});
@@ -107,7 +109,7 @@ TEST(QuadInstances, RegionsOffTheTexelGridGoAsFloats) {
     shader.parameters.clear();
     for (double bad : {0.5, -1.0, 70000.0}) {
         gfx::DrawQuads quads = twoQuads();
-        quads.rects[1] = bad;
+        quads.rects.edit()[1] = bad;
         ASSERT_TRUE(planQuadInstances(quads, shader, layout));
         EXPECT_FALSE(layout.texelRects) << bad;
         EXPECT_EQ(layout.stride, 24u + 16) << bad;
