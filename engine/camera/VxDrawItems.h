@@ -65,7 +65,7 @@ public:
     // Shared with the canvas's command when rendered; reset() leaves that command's values alone.
     platform::SharedArray<double> rects;       // x, y, w, h per quad
     platform::SharedArray<double> transforms;  // a, b, c, d, tx, ty per quad
-    std::vector<double> alphas;      // one per vertex
+    platform::SharedArray<double> alphas;      // one per quad, for its four corners
     std::optional<std::vector<double>> colorMultipliers;  // r, g, b, 1 per vertex
     std::optional<std::vector<double>> colorOffsets;      // r, g, b, a per vertex (0..255)
 
