@@ -36,11 +36,7 @@ public:
     const T& operator[](size_t i) const { return (*data_)[i]; }
 
     // The values for writing, copied first when a copy of the array shares them.
-    std::vector<T>& edit() {
-        if (data_ && data_.use_count() == 1) return *data_;
-        data_ = data_ ? std::make_shared<std::vector<T>>(*data_) : std::make_shared<std::vector<T>>();
-        return *data_;
-    }
+    std::vector<T>& edit() { return data_ && data_.use_count() == 1 ? *data_ : detach(); }
     // Appends N values.
     template <size_t N>
     void append(const T (&values)[N]) {
@@ -63,6 +59,12 @@ public:
     }
 
 private:
+    // A buffer of its own for the array, holding the values it has.
+    std::vector<T>& detach() {
+        data_ = data_ ? std::make_shared<std::vector<T>>(*data_) : std::make_shared<std::vector<T>>();
+        return *data_;
+    }
+
     std::shared_ptr<std::vector<T>> data_;
     std::shared_ptr<std::vector<T>> spare_;  // storage that copies held when it was cleared
 };
