@@ -57,18 +57,9 @@ void VxDrawQuadsItem::reset() {
 
 void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
     const VxRect& r = *frame.frame;
-    rects.push_back(r.x);
-    rects.push_back(r.y);
-    rects.push_back(r.width);
-    rects.push_back(r.height);
-    transforms.push_back(m.a);
-    transforms.push_back(m.b);
-    transforms.push_back(m.c);
-    transforms.push_back(m.d);
-    transforms.push_back(m.tx);
-    transforms.push_back(m.ty);
-    const double a = t ? t->alphaMultiplier : 1;
-    for (int i = 0; i < VERTICES_PER_QUAD; ++i) alphas.push_back(a);
+    rects.append({r.x, r.y, r.width, r.height});
+    transforms.append({m.a, m.b, m.c, m.d, m.tx, m.ty});
+    alphas.append({t ? t->alphaMultiplier : 1});
     if (!colored && !hasColorOffsets) return;
     if (!colorMultipliers) colorMultipliers.emplace();
     if (!colorOffsets) colorOffsets.emplace();
@@ -96,7 +87,7 @@ void VxDrawQuadsItem::render(VxCamera& camera) {
         input->filter = camera.antialiasing || antialiasing ? platform::ShaderFilter::LINEAR
                                                             : platform::ShaderFilter::NEAREST;
     }
-    if (auto* p = state.parameter("alpha")) p->value = alphas;
+    if (auto* p = state.parameter("alpha")) p->quadValues = alphas;
     bool transformed = colored || hasColorOffsets;
     if (transformed) {
         if (auto* p = state.parameter("colorMultiplier")) p->value = *colorMultipliers;

@@ -9,6 +9,7 @@
 #include "engine/math/VxRect.h"
 #include "platform/geom/BlendMode.h"
 #include "platform/geom/ColorTransform.h"
+#include "platform/graphics/SharedArray.h"
 
 namespace platform {
 struct ShaderParameter;
@@ -61,9 +62,10 @@ public:
     VxDrawQuadsItem() : VxDrawBaseItem(VxDrawItemType::TILES) {}
 
     std::shared_ptr<VxGraphicsShader> shader;
-    std::vector<double> rects;       // x, y, w, h per quad
-    std::vector<double> transforms;  // a, b, c, d, tx, ty per quad
-    std::vector<double> alphas;      // one per vertex
+    // Shared with the canvas's command when rendered; reset() leaves that command's values alone.
+    platform::SharedArray<double> rects;       // x, y, w, h per quad
+    platform::SharedArray<double> transforms;  // a, b, c, d, tx, ty per quad
+    platform::SharedArray<double> alphas;      // one per quad, for its four corners
     std::optional<std::vector<double>> colorMultipliers;  // r, g, b, 1 per vertex
     std::optional<std::vector<double>> colorOffsets;      // r, g, b, a per vertex (0..255)
 

@@ -25,12 +25,23 @@ bool sameForEveryVertex(const std::vector<double>& value, size_t width, const st
     return true;
 }
 
+// Values given per quad as per vertex: each quad's element on its four corners.
+std::vector<double> onCorners(const SharedArray<double>& quadValues, size_t width) {
+    std::vector<double> out;
+    for (size_t first = 0; first < quadValues.size(); first += width)
+        for (int corner = 0; corner < 4; ++corner)
+            for (size_t c = first; c < first + width; ++c) out.push_back(c < quadValues.size() ? quadValues[c] : 0.0);
+    return out;
+}
+
 // Values of a shader attribute for the kept quads, 4 vertices each. A value shared by
 // every vertex (or none at all: zeros) is kept once.
 MeshAttribute shaderAttribute(const ShaderParameter& parameter, const std::vector<size_t>& keptQuads) {
     MeshAttribute out{parameter.name, std::max(parameter.components, 1), {}};
     size_t width = size_t(out.components);
-    const std::vector<double>& value = parameter.value;
+    std::vector<double> corners;
+    if (!parameter.quadValues.empty()) corners = onCorners(parameter.quadValues, width);
+    const std::vector<double>& value = parameter.quadValues.empty() ? parameter.value : corners;
     if (value.empty()) {
         out.values.assign(width, 0.0f);
         return out;

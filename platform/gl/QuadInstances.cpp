@@ -19,31 +19,33 @@ bool fitsByte(double v) {
     return v >= 0 && v <= 1 && std::abs(scaled - std::round(scaled)) < 1e-9;
 }
 
-double valueAt(const std::vector<double>& value, size_t i) { return i < value.size() ? value[i] : 0.0; }
+double valueAt(const double* values, size_t count, size_t i) { return i < count ? values[i] : 0.0; }
 
 // Where a shader attribute's values vary across the batch.
 enum class Spread { SHARED, PER_QUAD, PER_CORNER };
 
-Spread spreadOf(const gfx::DrawQuads& quads, const std::vector<double>& value, size_t width, bool& bytes) {
+// `corners` values per quad from each quad's first: 4 when given per vertex, 1 when per quad.
+Spread spreadOf(const gfx::DrawQuads& quads, const double* values, size_t count, size_t width, size_t corners,
+                bool& bytes) {
     bytes = true;
     bool shared = true;
-    for (size_t q = 0, count = quads.count(); q < count; ++q) {
+    for (size_t q = 0, n = quads.count(); q < n; ++q) {
         if (!quads.rect(q)) continue;
-        size_t first = q * 4 * width;
+        size_t first = q * corners * width;
         for (size_t c = 0; c < width; ++c) {
-            double v = valueAt(value, first + c);
-            for (size_t corner = 1; corner < 4; ++corner)
-                if (valueAt(value, first + corner * width + c) != v) return Spread::PER_CORNER;
-            shared = shared && v == valueAt(value, c);
+            double v = valueAt(values, count, first + c);
+            for (size_t corner = 1; corner < corners; ++corner)
+                if (valueAt(values, count, first + corner * width + c) != v) return Spread::PER_CORNER;
+            shared = shared && v == valueAt(values, count, c);
             bytes = bytes && fitsByte(v);
         }
     }
     return shared ? Spread::SHARED : Spread::PER_QUAD;
 }
 
-ConstantAttribute constantOf(const ShaderParameter& parameter, size_t width) {
+ConstantAttribute constantOf(const ShaderParameter& parameter, const double* values, size_t count, size_t width) {
     ConstantAttribute out{parameter.name};
-    for (size_t c = 0; c < std::min<size_t>(width, 4); ++c) out.value[c] = float(valueAt(parameter.value, c));
+    for (size_t c = 0; c < std::min<size_t>(width, 4); ++c) out.value[c] = float(valueAt(values, count, c));
     return out;
 }
 
@@ -57,14 +59,19 @@ bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, Q
     for (const ShaderParameter& parameter : shader.parameters) {
         if (!parameter.isAttribute || isOwnAttribute(parameter.name)) continue;
         size_t width = size_t(std::max(parameter.components, 1));
+        bool perQuad = !parameter.quadValues.empty();
+        const double* values = perQuad ? parameter.quadValues.data() : parameter.value.data();
+        size_t count = perQuad ? parameter.quadValues.size() : parameter.value.size();
+        size_t corners = perQuad ? 1 : 4;
         bool bytes = false;
-        const std::vector<double>& value = parameter.value;
-        Spread spread = value.empty() || value.size() == width ? Spread::SHARED : spreadOf(quads, value, width, bytes);
+        Spread spread = !perQuad && (count == 0 || count == width)
+                            ? Spread::SHARED
+                            : spreadOf(quads, values, count, width, corners, bytes);
         if (spread == Spread::PER_CORNER) return false;
         if (spread == Spread::SHARED) {
-            layout.constants.push_back(constantOf(parameter, width));
+            layout.constants.push_back(constantOf(parameter, values, count, width));
         } else if (width <= 4) {  // wider ones cannot be per quad; they read the default, as per vertex
-            layout.perQuad.push_back({&parameter, int(width), bytes, layout.stride});
+            layout.perQuad.push_back({&parameter, int(width), bytes, layout.stride, values, count, corners * width});
             layout.stride += bytes ? 4 : width * sizeof(float);
         }
     }
@@ -88,10 +95,10 @@ size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout&
             std::memcpy(record + kMatrixBytes, rect, sizeof rect);
         }
         for (const InstanceField& field : layout.perQuad) {
-            size_t first = q * 4 * size_t(field.components);
+            size_t first = q * field.quadStride;
             uint8_t* at = record + field.offset;
             for (size_t c = 0; c < size_t(field.components); ++c) {
-                double v = valueAt(field.parameter->value, first + c);
+                double v = valueAt(field.values, field.valueCount, first + c);
                 if (field.bytes) {
                     at[c] = uint8_t(std::lround(v * 255));
                 } else {

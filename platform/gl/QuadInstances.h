@@ -15,6 +15,9 @@ struct InstanceField {
     int components = 0;
     bool bytes = false;  // unsigned bytes standing for 0..1, else floats
     size_t offset = 0;
+    const double* values = nullptr;  // the attribute's values, quad q's from q * quadStride
+    size_t valueCount = 0;
+    size_t quadStride = 0;
 };
 
 // The instance record of every quad of a batch: rows (a, c, tx) and (b, d, ty) of its

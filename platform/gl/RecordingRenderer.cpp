@@ -6,6 +6,20 @@
 
 namespace platform {
 
+RecordedQuads::RecordedQuads(const gfx::DrawQuads& quads) : quads_(quads) {
+    if (quads.indices.empty()) return;  // then every quad counted has its rect
+    all_ = false;
+    for (size_t q = 0, count = quads.count(); q < count; ++q)
+        if (quads.rect(q)) kept_.push_back(q);
+}
+
+RecordedQuad RecordedQuads::operator[](size_t i) const {
+    size_t q = all_ ? i : kept_[i];
+    const double* r = quads_.rect(q);
+    const double* m = quads_.transform(q);
+    return {{r[0], r[1], r[2], r[3]}, {m[0], m[1], m[2], m[3], m[4], m[5]}};
+}
+
 void RecordingRenderer::render(Stage& stage) {
     draws_.clear();
     clips_.clear();
@@ -72,13 +86,7 @@ void RecordingRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginS
         draw.bitmap = input->input;
         draw.smoothing = input->filter == ShaderFilter::LINEAR;
     }
-    draw.quads.reserve(quads.count());
-    for (size_t q = 0; q < quads.count(); ++q) {
-        const double* r = quads.rect(q);
-        if (!r) continue;
-        const double* m = quads.transform(q);
-        draw.quads.push_back({{r[0], r[1], r[2], r[3]}, {m[0], m[1], m[2], m[3], m[4], m[5]}});
-    }
+    draw.quads = RecordedQuads(quads);
 }
 
 void RecordingRenderer::drawTriangles(const gfx::DrawTriangles& triangles, const gfx::BeginBitmapFill& fill,

@@ -14,6 +14,23 @@ struct RecordedQuad {
     Matrix transform;
 };
 
+// The quads of a drawQuads that have a valid rect, read from the command's own values
+// (shared, not copied).
+class RecordedQuads {
+public:
+    RecordedQuads() = default;
+    explicit RecordedQuads(const gfx::DrawQuads& quads);
+
+    size_t size() const { return all_ ? quads_.count() : kept_.size(); }
+    bool empty() const { return size() == 0; }
+    RecordedQuad operator[](size_t i) const;
+
+private:
+    gfx::DrawQuads quads_;
+    bool all_ = true;           // every quad has a rect
+    std::vector<size_t> kept_;  // else the quads that have one
+};
+
 // One draw handed to the renderer, in painting order.
 struct RecordedDraw {
     enum class Kind { BITMAP, VECTOR, QUADS, TRIANGLES };
@@ -22,7 +39,7 @@ struct RecordedDraw {
     size_t clipDepth = 0;                 // scroll-rect clips in effect
     std::shared_ptr<BitmapData> bitmap;   // the bitmap, the shader's "bitmap" input or the fill's bitmap
     bool smoothing = false;
-    std::vector<RecordedQuad> quads;      // QUADS: quads with a valid rect
+    RecordedQuads quads;                  // QUADS
     ShaderState shader;                   // QUADS
     size_t triangleCount = 0;             // TRIANGLES
     std::vector<GraphicsCommand> commands;  // VECTOR: the commands of the run

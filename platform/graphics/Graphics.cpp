@@ -71,7 +71,7 @@ void Graphics::drawTriangles(std::vector<double> vertices, std::vector<int> indi
     record(gfx::DrawTriangles{std::move(vertices), std::move(indices), std::move(uvtData), culling});
 }
 
-void Graphics::drawQuads(std::vector<double> rects, std::vector<int> indices, std::vector<double> transforms) {
+void Graphics::drawQuads(SharedArray<double> rects, std::vector<int> indices, SharedArray<double> transforms) {
     record(gfx::DrawQuads{std::move(rects), std::move(indices), std::move(transforms)});
 }
 

@@ -13,6 +13,7 @@
 #include "platform/geom/Matrix.h"
 #include "platform/geom/Rectangle.h"
 #include "platform/graphics/Shader.h"
+#include "platform/graphics/SharedArray.h"
 
 namespace platform {
 
@@ -71,10 +72,11 @@ struct DrawTriangles {
     std::vector<double> uvtData;   // u, v per vertex (or u, v, t)
     TriangleCulling culling = TriangleCulling::NONE;
 };
+// The values are shared with the arrays they were recorded from, never copied.
 struct DrawQuads {
-    std::vector<double> rects;       // x, y, width, height per quad (source region, pixels)
+    SharedArray<double> rects;       // x, y, width, height per quad (source region, pixels)
     std::vector<int> indices;        // empty: quad i uses rect i
-    std::vector<double> transforms;  // a, b, c, d, tx, ty per quad
+    SharedArray<double> transforms;  // a, b, c, d, tx, ty per quad
 
     // Quads that have both a transform and a rect reference.
     size_t count() const {
@@ -134,7 +136,8 @@ public:
 
     void drawTriangles(std::vector<double> vertices, std::vector<int> indices = {}, std::vector<double> uvtData = {},
                        TriangleCulling culling = TriangleCulling::NONE);
-    void drawQuads(std::vector<double> rects, std::vector<int> indices = {}, std::vector<double> transforms = {});
+    // Takes a share of the arrays: a later write to them leaves the recorded quads as they were.
+    void drawQuads(SharedArray<double> rects, std::vector<int> indices = {}, SharedArray<double> transforms = {});
     void overrideBlendMode(std::optional<BlendMode> blend);
 
     const std::vector<GraphicsCommand>& commands() const { return commands_; }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/SharedArray.h"
+
 namespace platform {
 
 class BitmapData;
@@ -21,6 +23,10 @@ struct ShaderParameter {
     int components = 1;
     bool isAttribute = false;
     std::vector<double> value;
+    // An attribute's values given per quad instead, for quads drawn through the shader:
+    // one element per quad, read by its four corners. Used in place of `value` when not
+    // empty; shared, not copied, with the array it was set from.
+    SharedArray<double> quadValues;
 
     void setBool(bool b) { value.assign(1, b ? 1.0 : 0.0); }
 };

@@ -76,7 +76,7 @@ TEST_F(DrawStackTest, HundredQuadsOfOneGraphicMakeOneDrawCall) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->rects.size(), 400u);
     EXPECT_EQ(items[0]->transforms.size(), 600u);
-    EXPECT_EQ(items[0]->alphas.size(), 400u);
+    EXPECT_EQ(items[0]->alphas.size(), 100u);
     EXPECT_EQ(VxDrawBaseItem::drawCalls, 1);
     auto quads = commandsOf<gfx::DrawQuads>(cam->canvas->graphics());
     ASSERT_EQ(quads.size(), 1u);
@@ -125,11 +125,37 @@ TEST_F(DrawStackTest, ColouredQuadsCarryPerVertexMultipliersAndOffsets) {
     EXPECT_EQ((*item.colorOffsets)[0], 20);
     EXPECT_EQ((*item.colorOffsets)[16], 5);
     EXPECT_EQ(item.alphas[0], 0.25);
-    EXPECT_EQ(item.alphas[4], 1);
+    EXPECT_EQ(item.alphas[1], 1);
     auto fill = commandsOf<gfx::BeginShaderFill>(cam->canvas->graphics()).at(0);
     EXPECT_EQ(fill.shader.parameter("hasColorTransform")->value, std::vector<double>{1});
     EXPECT_EQ(fill.shader.parameter("hasTransform")->value, std::vector<double>{1});
     EXPECT_EQ(fill.shader.parameter("colorMultiplier")->value, *item.colorMultipliers);
+}
+
+TEST_F(DrawStackTest, RecordedQuadsStayAsDrawnWhileLaterFramesAreBatched) {
+    auto cam = camera();
+    auto frameAt = [&](double x) {
+        cam->clearDrawStack();
+        cam->clearCanvas();
+        VxMatrix m;
+        m.translate(x, 0);
+        cam->drawPixels(frames[0], nullptr, m);
+        cam->drawPixels(frames[0], nullptr, m);
+        cam->render();
+        return commandsOf<gfx::DrawQuads>(cam->canvas->graphics()).at(0);
+    };
+    std::vector<gfx::DrawQuads> kept;
+    for (double x : {5, 7, 9, 11}) kept.push_back(frameAt(x));
+    const double* storage = static_cast<VxDrawQuadsItem*>(cam->headOfDrawStack())->transforms.data();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].count(), 2u);
+        EXPECT_EQ(kept[i].transform(1)[4], 5 + 2 * double(i));
+    }
+    kept.clear();
+    frameAt(13);
+    frameAt(15);
+    EXPECT_EQ(static_cast<VxDrawQuadsItem*>(cam->headOfDrawStack())->transforms.data(), storage)
+        << "a steady frame reuses the batch's storage";
 }
 
 TEST_F(DrawStackTest, ItemsGoBackToTheSharedFreeListsAndAreReusedEmpty) {
@@ -221,12 +247,17 @@ TEST_F(DrawStackTest, FillsCarryTheirBatchValuesAndLeaveTheSharedShaderAsItWas) 
     run(*cam, {{0, tint(0.5, 0.25)}, {1}, {0}});
     auto fills = commandsOf<gfx::BeginShaderFill>(cam->canvas->graphics());
     ASSERT_EQ(fills.size(), 3u);
-    EXPECT_EQ(fills[0].shader.parameter("alpha")->value, std::vector<double>(4, 0.25));
+    auto alphas = [&](size_t fill) {
+        const platform::SharedArray<double>& a = fills[fill].shader.parameter("alpha")->quadValues;
+        return std::vector<double>(a.begin(), a.end());
+    };
+    EXPECT_EQ(alphas(0), std::vector<double>{0.25});
     EXPECT_EQ(fills[0].shader.parameter("colorMultiplier")->value.size(), 16u);
-    EXPECT_EQ(fills[2].shader.parameter("alpha")->value, std::vector<double>(4, 1));
+    EXPECT_EQ(alphas(2), std::vector<double>{1});
     EXPECT_TRUE(fills[2].shader.parameter("colorMultiplier")->value.empty());
     EXPECT_EQ(fills[2].shader.input("bitmap")->input, graphics[0]->bitmap());
     EXPECT_TRUE(shader->parameter("alpha")->value.empty());
+    EXPECT_TRUE(shader->parameter("alpha")->quadValues.empty());
     EXPECT_TRUE(shader->parameter("colorMultiplier")->value.empty());
     EXPECT_EQ(shader->input("bitmap")->input, nullptr);
 }

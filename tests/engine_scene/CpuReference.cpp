@@ -48,7 +48,10 @@ void drawQuads(BitmapData& out, const platform::gfx::DrawQuads& quads, const pla
         Matrix m{t[0], t[1], t[2], t[3], t[4], t[5]};
         m.concat(world);
         platform::ColorTransform ct;
-        if (alpha && alpha->value.size() > q * 4) ct.alphaMultiplier = alpha->value[q * 4];
+        if (alpha && alpha->quadValues.size() > q)
+            ct.alphaMultiplier = alpha->quadValues[q];
+        else if (alpha && alpha->value.size() > q * 4)
+            ct.alphaMultiplier = alpha->value[q * 4];
         if (colored && mult && offs && mult->value.size() >= (q + 1) * 16 && offs->value.size() >= (q + 1) * 16) {
             ct.redMultiplier = mult->value[q * 16];
             ct.greenMultiplier = mult->value[q * 16 + 1];

@@ -65,7 +65,9 @@ protected:
     }
 
     // The batch drawn with `vertexSource`: the frame and the vertex bytes sent per quad.
-    std::pair<std::shared_ptr<BitmapData>, double> render(const Batch& batch, const std::string& vertexSource) {
+    // `alphaByQuad` gives the alphas one per quad, as camera batches do, instead of per corner.
+    std::pair<std::shared_ptr<BitmapData>, double> render(const Batch& batch, const std::string& vertexSource,
+                                                          bool alphaByQuad = false) {
         stage = std::make_shared<Stage>(kSize, kSize);
         auto shape = std::make_shared<Shape>();
         batch.placeShape(*shape);
@@ -73,17 +75,21 @@ protected:
         Shader shader(vertexSource, batch.fragment);
         shader.input("bitmap")->input = texture;
         shader.input("bitmap")->filter = batch.smooth ? ShaderFilter::LINEAR : ShaderFilter::NEAREST;
-        std::vector<double> rects, transforms, alpha, multipliers, offsets;
+        std::vector<double> rects, transforms, alpha, alphaOfQuads, multipliers, offsets;
         for (const Quad& q : batch.quads) {
             rects.insert(rects.end(), q.rect, q.rect + 4);
             transforms.insert(transforms.end(), q.matrix, q.matrix + 6);
+            alphaOfQuads.push_back(q.alpha);
             for (int corner = 0; corner < 4; ++corner) {
                 alpha.push_back(q.alpha);
                 multipliers.insert(multipliers.end(), q.multiplier, q.multiplier + 4);
                 offsets.insert(offsets.end(), q.offset, q.offset + 4);
             }
         }
-        shader.parameter("alpha")->value = alpha;
+        if (alphaByQuad)
+            shader.parameter("alpha")->quadValues = alphaOfQuads;
+        else
+            shader.parameter("alpha")->value = alpha;
         shader.parameter("colorMultiplier")->value = multipliers;
         shader.parameter("colorOffset")->value = offsets;
         if (auto* p = shader.parameter("hasTransform")) p->setBool(true);
@@ -135,19 +141,30 @@ TEST_F(GlInstancedQuadsTest, InstancesDrawTheSamePixelsAsPerVertexQuads) {
              s.setX(12);
          }},
     };
+    auto expectSame = [](const BitmapData& picture, const BitmapData& reference, const std::string& what) {
+        int differing = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (picture.getPixel32(x, y) != reference.getPixel32(x, y) && differing++ == 0)
+                    ADD_FAILURE() << what << ": first difference at (" << x << ", " << y << "): " << std::hex
+                                  << picture.getPixel32(x, y) << " instead of " << reference.getPixel32(x, y);
+        EXPECT_EQ(differing, 0) << what;
+    };
     for (const Batch& batch : batches) {
         auto [instanced, instancedBytes] = render(batch, kBatchVertex);
         auto [reference, referenceBytes] = render(batch, perVertex(kBatchVertex));
         ASSERT_TRUE(instanced && reference) << batch.name;
         EXPECT_LT(instancedBytes, referenceBytes) << batch.name;
-        int differing = 0;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                if (instanced->getPixel32(x, y) != reference->getPixel32(x, y) && differing++ == 0)
-                    ADD_FAILURE() << batch.name << ": first difference at (" << x << ", " << y << "): " << std::hex
-                                  << instanced->getPixel32(x, y) << " instead of " << reference->getPixel32(x, y);
-        EXPECT_EQ(differing, 0) << batch.name;
+        expectSame(*instanced, *reference, batch.name);
         EXPECT_EQ(instancedBytes, batch.bytesPerQuad) << batch.name;
+        // Alphas given one per quad draw the same, both ways, and send no more.
+        auto [byQuad, byQuadBytes] = render(batch, kBatchVertex, true);
+        auto [byQuadPerVertex, byQuadPerVertexBytes] = render(batch, perVertex(kBatchVertex), true);
+        ASSERT_TRUE(byQuad && byQuadPerVertex) << batch.name;
+        expectSame(*byQuad, *reference, std::string(batch.name) + ", alpha per quad");
+        expectSame(*byQuadPerVertex, *reference, std::string(batch.name) + ", alpha per quad, per vertex");
+        EXPECT_EQ(byQuadBytes, instancedBytes) << batch.name;
+        EXPECT_EQ(byQuadPerVertexBytes, referenceBytes) << batch.name;
     }
 }
 

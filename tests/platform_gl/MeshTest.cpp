@@ -15,11 +15,11 @@ TEST(QuadsMesh, PlacesCornersAndSkipsQuadsWithoutARect) {
     quads.indices = {0, 3, -1, 0};
     quads.transforms = {1, 0, 0, 1, 10, 20, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1, -1, 0, 5, 5};
     ShaderState shader;
-    ShaderParameter alpha{"alpha", "float", ShaderValueKind::FLOAT, 1, true, {}};
+    ShaderParameter alpha{"alpha", "float", ShaderValueKind::FLOAT, 1, true, {}, {}};
     for (int v = 0; v < 16; ++v) alpha.value.push_back(v);  // 4 quads x 4 vertices
     alpha.value.resize(14);                                 // the last quad lacks two values
-    ShaderParameter tint{"tint", "vec4", ShaderValueKind::FLOAT, 4, true, {1, 0.5, 0.25, 1}};
-    ShaderParameter own{"openfl_Alpha", "float", ShaderValueKind::FLOAT, 1, true, {7}};
+    ShaderParameter tint{"tint", "vec4", ShaderValueKind::FLOAT, 4, true, {1, 0.5, 0.25, 1}, {}};
+    ShaderParameter own{"openfl_Alpha", "float", ShaderValueKind::FLOAT, 1, true, {7}, {}};
     shader.parameters = {alpha, tint, own};
 
     Mesh mesh = quadsMesh(quads, shader, 4, 2);
@@ -55,7 +55,7 @@ TEST(QuadsMesh, SharedAndMissingAttributeValuesAreSentOnce) {
     };
     for (const Case& c : cases) {
         ShaderState shader;
-        shader.parameters = {{"alpha", "float", ShaderValueKind::FLOAT, c.components, true, c.value}};
+        shader.parameters = {{"alpha", "float", ShaderValueKind::FLOAT, c.components, true, c.value, {}}};
         Mesh mesh = quadsMesh(quads, shader, 1, 1);
         const MeshAttribute* alpha = mesh.attribute("alpha");
         ASSERT_NE(alpha, nullptr);
@@ -65,13 +65,39 @@ TEST(QuadsMesh, SharedAndMissingAttributeValuesAreSentOnce) {
     }
 }
 
+TEST(QuadsMesh, ValuesGivenPerQuadGoOnItsFourCorners) {
+    gfx::DrawQuads quads;
+    quads.rects = {0, 0, 1, 1};
+    quads.indices = {0, 0};
+    quads.transforms = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 5, 5};
+    struct Case {
+        std::vector<double> quadValues;
+        bool constant;
+        std::vector<float> values;
+    } cases[] = {
+        {{0.5, 0.25}, false, {0.5, 0.5, 0.5, 0.5, 0.25, 0.25, 0.25, 0.25}},
+        {{0.5, 0.5}, true, {0.5}},
+        {{0.5}, false, {0.5, 0.5, 0.5, 0.5, 0, 0, 0, 0}},  // short: the rest are 0
+    };
+    for (const Case& c : cases) {
+        ShaderState shader;
+        // Read instead of the per-vertex value.
+        shader.parameters = {{"alpha", "float", ShaderValueKind::FLOAT, 1, true, std::vector<double>(8, 7), c.quadValues}};
+        Mesh mesh = quadsMesh(quads, shader, 1, 1);
+        const MeshAttribute* alpha = mesh.attribute("alpha");
+        ASSERT_NE(alpha, nullptr);
+        EXPECT_EQ(alpha->constant(), c.constant) << c.quadValues.size();
+        EXPECT_EQ(alpha->values, c.values) << c.quadValues.size();
+    }
+}
+
 // A value shorter than one element, in a batch whose quads all lack a rect, is not read past its end.
 TEST(QuadsMesh, ShortValueWithoutQuadsIsNotOverread) {
     gfx::DrawQuads quads;
     quads.indices = {3};
     quads.transforms = {1, 0, 0, 1, 0, 0};
     ShaderState shader;
-    shader.parameters = {{"tint", "vec4", ShaderValueKind::FLOAT, 4, true, {0.5, 0.25}}};
+    shader.parameters = {{"tint", "vec4", ShaderValueKind::FLOAT, 4, true, {0.5, 0.25}, {}}};
     Mesh mesh = quadsMesh(quads, shader, 1, 1);
     EXPECT_EQ(mesh.vertexCount, 0u);
     EXPECT_TRUE(mesh.attribute("tint")->values.empty());

@@ -9,7 +9,14 @@ namespace platform {
 namespace {
 
 ShaderParameter attribute(const char* name, int components, std::vector<double> value) {
-    return {name, components == 1 ? "float" : "vec4", ShaderValueKind::FLOAT, components, true, std::move(value)};
+    return {name, components == 1 ? "float" : "vec4", ShaderValueKind::FLOAT, components, true, std::move(value), {}};
+}
+
+// An attribute whose values are given one element per quad.
+ShaderParameter byQuad(const char* name, int components, std::vector<double> quadValues) {
+    ShaderParameter out = attribute(name, components, {});
+    out.quadValues = std::move(quadValues);
+    return out;
 }
 
 // Two quads of rect 0, values given per vertex: `first` on each corner of quad 0, `second` of quad 1.
@@ -44,6 +51,9 @@ TEST(QuadInstances, AttributesAreConstantPerQuadOrRefused) {
         {"out of 0..1 per quad", attribute("offset", 4, perQuad({0, 0, 0, 255}, {0, 0, 0, 0})), true, 0, 48, false},
         {"differs between corners", attribute("alpha", 1, {1, 1, 1, 0.5, 1, 1, 1, 1}), false, 0, 0, false},
         {"short: missing corners are 0", attribute("alpha", 1, {1, 1, 1, 1, 1, 1}), false, 0, 0, false},
+        {"given per quad, the same", byQuad("alpha", 1, {0.5, 0.5}), true, 1, 32, false},
+        {"given per quad, differing", byQuad("tint", 4, {1, 0.2, 0, 1, 0, 1, 1, 1}), true, 0, 36, true},
+        {"given per quad, short: the rest are 0", byQuad("alpha", 1, {0.5}), true, 0, 36, false},
     };
     for (const Case& c : cases) {
         ShaderState shader;
@@ -61,9 +71,11 @@ TEST(QuadInstances, AttributesAreConstantPerQuadOrRefused) {
 
 TEST(QuadInstances, RecordsHoldMatrixRowsRegionAndPerQuadValues) {
     gfx::DrawQuads quads = twoQuads();
-    quads.rects.insert(quads.rects.end(), {0, 0, 1, 1});
+    std::vector<double>& rects = quads.rects.edit();
+    rects.insert(rects.end(), {0, 0, 1, 1});
     quads.indices = {1, -1, 0};  // the middle quad has no region
-    quads.transforms.insert(quads.transforms.end(), {1, 0, 0, 1, 7, 8});
+    std::vector<double>& transforms = quads.transforms.edit();
+    transforms.insert(transforms.end(), {1, 0, 0, 1, 7, 8});
     ShaderState shader;
     shader.parameters = {attribute("tint", 4, {}), attribute("alpha", 1, {})};
     std::vector<double> tint = perQuad({1, 0.2, 0, 1}, {}), alpha = perQuad({0.3}, {});
@@ -97,6 +109,14 @@ TEST(QuadInstances, RecordsHoldMatrixRowsRegionAndPerQuadValues) {
     EXPECT_EQ(std::vector<uint16_t>(records[1].rect, records[1].rect + 4), (std::vector<uint16_t>{2, 0, 2, 1}));
     EXPECT_EQ(records[1].tint[1], 255);
     EXPECT_FLOAT_EQ(records[1].alpha, 0.75f);
+
+    // The same values given per quad make the same records.
+    shader.parameters = {byQuad("tint", 4, {1, 0.2, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1}), byQuad("alpha", 1, {0.3, 0, 0.75})};
+    ASSERT_TRUE(planQuadInstances(quads, shader, layout));
+    std::vector<uint8_t> again(3 * layout.stride);
+    ASSERT_EQ(writeQuadInstances(quads, layout, again.data()), 2u);
+    EXPECT_EQ(std::vector<uint8_t>(again.begin(), again.begin() + 2 * 40),
+              std::vector<uint8_t>(out.begin(), out.begin() + 2 * 40));
 }
 
 TEST(QuadInstances, RegionsOffTheTexelGridGoAsFloats) {
@@ -107,7 +127,7 @@ TEST(QuadInstances, RegionsOffTheTexelGridGoAsFloats) {
     shader.parameters.clear();
     for (double bad : {0.5, -1.0, 70000.0}) {
         gfx::DrawQuads quads = twoQuads();
-        quads.rects[1] = bad;
+        quads.rects.edit()[1] = bad;
         ASSERT_TRUE(planQuadInstances(quads, shader, layout));
         EXPECT_FALSE(layout.texelRects) << bad;
         EXPECT_EQ(layout.stride, 24u + 16) << bad;
