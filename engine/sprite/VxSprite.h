@@ -93,8 +93,8 @@ public:
     platform::ColorTransform colorTransform;
 
 protected:
-    // Drawing matrix, reused every draw.
-    VxMatrix _matrix;
+    // Drawing matrix, a scratch every sprite's draw reuses (drawing is on one thread).
+    static thread_local VxMatrix _matrix;
 
 public:
     std::shared_ptr<VxFrame> frame;
@@ -168,6 +168,8 @@ public:
     bool isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera = nullptr) const;
     void drawSimple(const std::shared_ptr<VxCamera>& camera);
     virtual void drawComplex(const std::shared_ptr<VxCamera>& camera);
+    // drawComplex's matrix into `m`, the sprite's screen position less its offset at (drawX, drawY).
+    void buildDrawMatrix(VxMatrix& m, const std::shared_ptr<VxCamera>& camera, double drawX, double drawY);
     bool checkFlipX() const;
     bool checkFlipY() const;
     void updateTrig();
@@ -193,7 +195,8 @@ public:
     }
     // The frame actually drawn (clipped copy of frame).
     const std::shared_ptr<VxFrame>& drawnFrame() const { return _frame; }
-    const VxMatrix& drawMatrix() const { return _matrix; }
+    // The matrix drawComplex draws this sprite with on `camera` (the default camera when null).
+    VxMatrix drawMatrix(const std::shared_ptr<VxCamera>& camera = nullptr);
 
 protected:
     // Second construction phase: the controller, then the simple graphic.

@@ -80,22 +80,41 @@ void VxSprite::updateTrig() {
     e.angleChanged = false;
 }
 
+thread_local VxMatrix VxSprite::_matrix;
+
 void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
+    buildDrawMatrix(_matrix, camera, _drawX, _drawY);
+    camera->drawPixels(_frame, framePixels, _matrix, &colorTransform, blend, antialiasing, shader);
+}
+
+void VxSprite::buildDrawMatrix(VxMatrix& m, const std::shared_ptr<VxCamera>& camera, double drawX, double drawY) {
+    if (!_frame) {
+        m.identity();
+        return;
+    }
     Flips flips = drawnFlips();
-    _frame->prepareMatrix(_matrix, 0, flips.x, flips.y);
+    _frame->prepareMatrix(m, 0, flips.x, flips.y);
     const double ox = origin->x(), oy = origin->y(), sx = scale->x(), sy = scale->y();
-    _matrix.translate(-ox, -oy);
-    if (sx != 1 || sy != 1) _matrix.scale(sx, sy);  // a scale of one leaves the matrix as it is
+    m.translate(-ox, -oy);
+    if (sx != 1 || sy != 1) m.scale(sx, sy);  // a scale of one leaves the matrix as it is
     if (bakedRotationAngle <= 0 && angle != 0) {
         updateTrig();
-        _matrix.rotateWithTrig(_extra->cosAngle, _extra->sinAngle);
+        m.rotateWithTrig(_extra->cosAngle, _extra->sinAngle);
     }
-    _matrix.translate(_drawX + ox, _drawY + oy);
+    m.translate(drawX + ox, drawY + oy);
     if (isPixelPerfectRender(camera)) {
-        _matrix.tx = std::floor(_matrix.tx);
-        _matrix.ty = std::floor(_matrix.ty);
+        m.tx = std::floor(m.tx);
+        m.ty = std::floor(m.ty);
     }
-    camera->drawPixels(_frame, framePixels, _matrix, &colorTransform, blend, antialiasing, shader);
+}
+
+VxMatrix VxSprite::drawMatrix(const std::shared_ptr<VxCamera>& on) {
+    const std::shared_ptr<VxCamera>& camera = on ? on : VxG::camera;
+    double x = 0, y = 0;
+    screenPosition(camera, x, y);
+    VxMatrix m;
+    buildDrawMatrix(m, camera, x - offset->x(), y - offset->y());
+    return m;
 }
 
 void VxSprite::calcFrame(bool forceFramePixels) {

@@ -28,7 +28,7 @@ inline Box drawnBox(vx::VxSprite& sprite) {
     Box box;
     const auto& frame = sprite.drawnFrame();
     if (!frame || !frame->frame || !sprite.isOnScreen()) return {-1e9, -1e9, 1e9, 1e9};
-    const auto& m = sprite.drawMatrix();
+    const auto m = sprite.drawMatrix();
     for (double u : {0.0, frame->frame->width})
         for (double v : {0.0, frame->frame->height}) {
             const double x = m.a * u + m.c * v + m.tx, y = m.b * u + m.d * v + m.ty;
