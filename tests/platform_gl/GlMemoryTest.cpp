@@ -8,6 +8,7 @@
 #include "GlTestContext.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/gl/GlApi.h"
 #include "tests/platform_gl/BatchShader.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -44,6 +45,8 @@ long memoryKb() {
 
 // How much the process grew over `frames` frames drawn and presented the way a
 // headless run does, after `warmUp` frames (it may shrink); none without a figure.
+// Each measure waits for the driver to finish what it queued: on a busy machine it
+// holds many frames' draws at once, which is no growth.
 std::optional<long> growthKb(GlRenderer& renderer, Stage& stage, int warmUp, int frames) {
     SDL_Window* window = GlContext::instance().window;
     auto runFrames = [&](int n) {
@@ -51,6 +54,7 @@ std::optional<long> growthKb(GlRenderer& renderer, Stage& stage, int warmUp, int
             renderer.render(stage);
             SDL_GL_SwapWindow(window);
         }
+        glFinish();
     };
     runFrames(warmUp);
     const long before = memoryKb();
