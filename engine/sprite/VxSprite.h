@@ -64,8 +64,9 @@ private:
     const VxAnimationController* _idleAnimation = nullptr;
     // The frame drawn: `frame`, or this sprite's clipped or painted copy of it.
     std::shared_ptr<VxFrame> _frame;
-    // Screen position of the current draw, less the offset.
-    double _drawX = 0, _drawY = 0;
+    // Screen position of the draw in progress, less the offset: a scratch every sprite's
+    // draw reuses (drawing is on one thread).
+    static thread_local double _drawX, _drawY;
 
 public:
     double alpha = 1;

@@ -81,6 +81,8 @@ void VxSprite::updateTrig() {
 }
 
 thread_local VxMatrix VxSprite::_matrix;
+thread_local double VxSprite::_drawX = 0;
+thread_local double VxSprite::_drawY = 0;
 
 void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
     buildDrawMatrix(_matrix, camera, _drawX, _drawY);
