@@ -9,6 +9,15 @@ namespace {
 
 std::vector<float> floats(std::initializer_list<double> values) { return {values.begin(), values.end()}; }
 
+// Two quads of one 1x1 rect, the second moved to (5, 5).
+gfx::DrawQuads twoQuadsOfOneRect() {
+    gfx::DrawQuads quads;
+    quads.rects = {0, 0, 1, 1};
+    quads.indices = {0, 0};
+    quads.transforms = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 5, 5};
+    return quads;
+}
+
 TEST(QuadsMesh, PlacesCornersAndSkipsQuadsWithoutARect) {
     gfx::DrawQuads quads;
     quads.rects = {2, 0, 2, 1};
@@ -37,10 +46,7 @@ TEST(QuadsMesh, PlacesCornersAndSkipsQuadsWithoutARect) {
 
 // A value every vertex shares, or no value at all, is sent once instead of per vertex.
 TEST(QuadsMesh, SharedAndMissingAttributeValuesAreSentOnce) {
-    gfx::DrawQuads quads;
-    quads.rects = {0, 0, 1, 1};
-    quads.indices = {0, 0};
-    quads.transforms = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 5, 5};
+    const gfx::DrawQuads quads = twoQuadsOfOneRect();
     struct Case {
         std::vector<double> value;
         int components;
@@ -66,10 +72,7 @@ TEST(QuadsMesh, SharedAndMissingAttributeValuesAreSentOnce) {
 }
 
 TEST(QuadsMesh, ValuesGivenPerQuadGoOnItsFourCorners) {
-    gfx::DrawQuads quads;
-    quads.rects = {0, 0, 1, 1};
-    quads.indices = {0, 0};
-    quads.transforms = {1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 5, 5};
+    const gfx::DrawQuads quads = twoQuadsOfOneRect();
     struct Case {
         std::vector<double> quadValues;
         bool constant;
