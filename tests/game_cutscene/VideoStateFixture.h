@@ -20,6 +20,7 @@
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "tests/engine_addons/TransitionFixture.h"
+#include "tests/support/TempFiles.h"
 #include "video/handler/GlobalVideo.h"
 #include "video/handler/VideoStartUp.h"
 #include "video/webm/VideoLog.h"
@@ -90,15 +91,13 @@ protected:
             if (t.find(part) != std::string::npos) return true;
         return false;
     }
-    // A copy of the cutscene changed by `edit`, written to the temp folder.
+    // A copy of the cutscene changed by `edit`, written to this process's temp folder.
     template <class Edit>
     std::string damagedCutscene(const std::string& name, Edit edit) {
         std::ifstream in(std::string(VEXO_ASSET_TREE) + "/" + kCutscene, std::ios::binary);
         std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         edit(bytes);
-        const std::string file = testing::TempDir() + "/" + name;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return file;
+        return vx::test::writeTempFile(name, bytes);
     }
     const video::WebmPlayer& player() const { return *handler->webm(); }
 

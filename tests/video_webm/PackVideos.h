@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFiles.h"
+
 // The generated pack's videos, and fixtures made by editing them.
 namespace packvideos {
 
@@ -19,11 +21,9 @@ inline std::vector<uint8_t> readAll(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Writes bytes to a file of the test's temporary folder and gives its path.
+// Writes bytes to a file of this test process's temporary folder and gives its path.
 inline std::string writeFixture(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string file = testing::TempDir() + "/" + name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return file;
+    return vx::test::writeTempFile(name, bytes);
 }
 
 // The trailer with its header's pixel width (320, two bytes) replaced.
