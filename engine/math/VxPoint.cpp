@@ -13,14 +13,7 @@ namespace {
 // A point made by the pool: it finds its own shared pointer again when put back.
 class PooledPoint final : public VxPoint, public std::enable_shared_from_this<PooledPoint> {
 public:
-    void put() override {
-        if (_inPool) return;
-        Ptr self = weak_from_this().lock();
-        if (!self) return;
-        _inPool = true;
-        _weak = false;
-        pool().putUnsafe(self);
-    }
+    void put() override { pool().putSelf(*this); }
 };
 
 }  // namespace

@@ -33,14 +33,7 @@ VxRect::Ptr VxRect::weak(double x, double y, double width, double height) {
     return rect;
 }
 
-void VxRect::put() {
-    if (_inPool) return;
-    Ptr self = weak_from_this().lock();
-    if (!self) return;
-    _weak = false;
-    _inPool = true;
-    pool().putUnsafe(self);
-}
+void VxRect::put() { pool().putSelf(*this); }
 
 double VxRect::set_left(double value) {
     width -= value - x;

@@ -37,6 +37,18 @@ public:
         store(obj);
     }
 
+    // Returns an object that finds its own shared pointer (weak_from_this) and keeps
+    // `_inPool` and `_weak` flags, unless it is already spare or no longer shared.
+    template <class Item>
+    void putSelf(Item& item) {
+        if (item._inPool) return;
+        Ptr self = item.weak_from_this().lock();
+        if (!self) return;
+        item._inPool = true;
+        item._weak = false;
+        putUnsafe(self);
+    }
+
     void preAllocate(int numObjects) {
         for (int i = 0; i < numObjects; ++i) store(make_());
     }
