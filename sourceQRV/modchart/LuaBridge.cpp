@@ -2,8 +2,10 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "engine/core/Trace.h"
 #include "platform/runtime/IntMath.h"
@@ -14,6 +16,25 @@ namespace game {
 using platform::Dynamic;
 
 namespace {
+
+// Bounds of one conversion from Lua: tables nested at most this deep, and at most this
+// many values (array holes included) in all.
+constexpr int kMaxDepth = 100;
+constexpr std::size_t kMaxValues = std::size_t{1} << 20;
+
+// One conversion's walk: the tables above the one being read and the values left.
+struct Reading {
+    std::vector<const void*> path;
+    std::size_t valuesLeft = kMaxValues;
+
+    void spend(std::size_t count) {
+        if (count > valuesLeft)
+            throw ScriptError("a table with more than " + std::to_string(kMaxValues) + " values cannot be converted");
+        valuesLeft -= count;
+    }
+};
+
+Dynamic readValue(lua_State* L, int index, Reading& reading);
 
 bool isArrayTable(lua_State* L, int index) {
     lua_pushnil(L);
@@ -28,20 +49,31 @@ bool isArrayTable(lua_State* L, int index) {
     return true;
 }
 
-Dynamic tableFromLua(lua_State* L, int index) {
+Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
     if (index < 0) index = lua_gettop(L) + index + 1;
+    const void* table = lua_topointer(L, index);
+    if (std::find(reading.path.begin(), reading.path.end(), table) != reading.path.end())
+        throw ScriptError("a table that contains itself cannot be converted");
+    if (static_cast<int>(reading.path.size()) >= kMaxDepth)
+        throw ScriptError("tables nested more than " + std::to_string(kMaxDepth) + " deep cannot be converted");
+    if (!lua_checkstack(L, 3)) throw ScriptError("no Lua stack left to convert a table");
+    reading.path.push_back(table);
     const bool array = isArrayTable(L, index);
     Dynamic out = array ? Dynamic::array() : Dynamic::record();
     lua_pushnil(L);
     while (lua_next(L, index) != 0) {
-        Dynamic value = Convert::fromLua(L, -1);
+        reading.spend(1);
+        Dynamic value = readValue(L, -1, reading);
         if (array) {
             // Keys below 1 have no place in an array; they are dropped.
             const double key = lua_tonumber(L, -2);
             if (key >= 1 && key <= 1 << 24) {
                 auto items = out.arrayRef();
                 const auto slot = static_cast<std::size_t>(key) - 1;
-                if (items->size() <= slot) items->resize(slot + 1);
+                if (items->size() <= slot) {
+                    reading.spend(slot + 1 - items->size());
+                    items->resize(slot + 1);
+                }
                 (*items)[slot] = std::move(value);
             }
         } else {
@@ -52,7 +84,23 @@ Dynamic tableFromLua(lua_State* L, int index) {
         }
         lua_pop(L, 1);
     }
+    reading.path.pop_back();
     return out;
+}
+
+Dynamic readValue(lua_State* L, int index, Reading& reading) {
+    switch (lua_type(L, index)) {
+        case LUA_TNIL: return {};
+        case LUA_TBOOLEAN: return Dynamic(lua_toboolean(L, index) != 0);
+        case LUA_TNUMBER: return Dynamic(static_cast<double>(lua_tonumber(L, index)));
+        case LUA_TSTRING: {
+            std::size_t len = 0;
+            const char* s = lua_tolstring(L, index, &len);
+            return Dynamic(std::string(s, len));
+        }
+        case LUA_TTABLE: return tableFromLua(L, index, reading);
+        default: vx::trace("return value not supported\n"); return {};
+    }
 }
 
 // Runs the callback; on a host error leaves its message on the stack and returns -1.
@@ -80,21 +128,12 @@ int trampoline(lua_State* L) {
 }  // namespace
 
 Dynamic Convert::fromLua(lua_State* L, int index) {
-    switch (lua_type(L, index)) {
-        case LUA_TNIL: return {};
-        case LUA_TBOOLEAN: return Dynamic(lua_toboolean(L, index) != 0);
-        case LUA_TNUMBER: return Dynamic(static_cast<double>(lua_tonumber(L, index)));
-        case LUA_TSTRING: {
-            std::size_t len = 0;
-            const char* s = lua_tolstring(L, index, &len);
-            return Dynamic(std::string(s, len));
-        }
-        case LUA_TTABLE: return tableFromLua(L, index);
-        default: vx::trace("return value not supported\n"); return {};
-    }
+    Reading reading;
+    return readValue(L, index, reading);
 }
 
 bool Convert::toLua(lua_State* L, const Dynamic& value) {
+    luaL_checkstack(L, 3, "a value nested too deeply for the Lua stack");
     switch (value.type()) {
         case Dynamic::Type::Null: lua_pushnil(L); return true;
         case Dynamic::Type::Bool: lua_pushboolean(L, value.asBool() ? 1 : 0); return true;

@@ -24,7 +24,8 @@ public:
 // Values crossing between Lua and the host.
 struct Convert {
     // Lua value at `index`: nil null, boolean Bool, number Float, string String, table
-    // an array (whole-number keys only) or a record; other types null.
+    // an array (whole-number keys only) or a record; other types null. Throws ScriptError
+    // for a table that contains itself, nesting deeper than 100 or more than 2^20 values.
     static platform::Dynamic fromLua(lua_State* L, int index);
     // Pushes one value; false (nothing pushed) for objects and other unsupported types.
     static bool toLua(lua_State* L, const platform::Dynamic& value);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "sourceQRV/modchart/ScriptGuard.h"
+
 namespace game {
 
 namespace {
@@ -34,6 +36,7 @@ int loadText(lua_State* L) {
             const char* s = lua_tolstring(L, -1, &len);
             text.append(s, len);
             lua_pop(L, 1);
+            if (text.size() > ScriptBudget::bytes) return luaL_error(L, "the chunk is larger than the script's memory");
         }
     } else {
         return luaL_argerror(L, 1, "string or function expected");
@@ -56,11 +59,7 @@ void keepOnly(lua_State* L, const char* table, std::initializer_list<const char*
     lua_pop(L, 1);
 }
 
-}  // namespace
-
-lua_State* newSandboxState() {
-    lua_State* L = luaL_newstate();
-    if (!L) return nullptr;
+void openSandbox(lua_State* L) {
     openLibrary(L, luaopen_base, "");
     openLibrary(L, luaopen_string, LUA_STRLIBNAME);
     openLibrary(L, luaopen_table, LUA_TABLIBNAME);
@@ -68,7 +67,8 @@ lua_State* newSandboxState() {
     openLibrary(L, luaopen_bit, LUA_BITLIBNAME);
     openLibrary(L, luaopen_os, LUA_OSLIBNAME);
     keepOnly(L, LUA_OSLIBNAME, {"time", "clock", "date", "difftime"});
-    for (const char* name : {"dofile", "loadfile"}) {
+    // newproxy makes userdata with finalizers, which run where no budget reaches.
+    for (const char* name : {"dofile", "loadfile", "newproxy"}) {
         lua_pushnil(L);
         lua_setfield(L, LUA_GLOBALSINDEX, name);
     }
@@ -76,19 +76,24 @@ lua_State* newSandboxState() {
         lua_pushcfunction(L, loadText);
         lua_setfield(L, LUA_GLOBALSINDEX, name);
     }
-    return L;
+}
+
+}  // namespace
+
+lua_State* newSandboxState() {
+    lua_State* L = newGuardedState();
+    if (!L) return nullptr;
+    if (protectedRun(L, "opening the libraries", openSandbox).empty()) return L;
+    closeGuardedState(L);
+    return nullptr;
 }
 
 std::string runScriptText(lua_State* L, const std::string& text, const std::string& chunkName) {
     const std::string name = "@" + chunkName;
-    if (luaL_loadbufferx(L, text.data(), text.size(), name.c_str(), "t") == 0 && lua_pcall(L, 0, LUA_MULTRET, 0) == 0) {
-        lua_settop(L, 0);
-        return "";
-    }
-    const char* error = lua_tostring(L, -1);
-    std::string message = error ? error : "(error object is not a string)";
-    lua_settop(L, 0);
-    return message;
+    return protectedRun(L, "the script's top level", [&](lua_State* S) {
+        if (luaL_loadbufferx(S, text.data(), text.size(), name.c_str(), "t") != 0) lua_error(S);
+        lua_call(S, 0, 0);
+    });
 }
 
 }  // namespace game

@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "engine/camera/VxCamera.h"
+#include "engine/core/SignalFrontEnd.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/util/AsciiCase.h"
+#include "platform/app/MessageBox.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
@@ -20,6 +22,8 @@
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ModchartCallbacks.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
+#include "sourceQRV/modchart/ScriptLog.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -31,10 +35,28 @@ std::map<std::string, std::shared_ptr<vx::VxSprite>> ModchartState::luaSprites;
 
 namespace {
 
+constexpr const char* kAlertTitle = "Vexo Engine Modcharts";
+
+// Calls into the script now running; a failed script's state is closed when the last ends.
+int runningCalls = 0;
+
 void closeState() {
     if (!ModchartState::lua) return;
-    lua_close(ModchartState::lua);
+    closeGuardedState(ModchartState::lua);
     ModchartState::lua = nullptr;
+}
+
+void returnToMenu() { vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false)); }
+
+// The alert, then the main menu. The switch is asked for at the start of the next step:
+// a request made while the song screen is still being created would be lost.
+void scriptFailed(const std::string& message) {
+    vx::trace(message);
+    platform::showAlert(kAlertTitle, message);
+    if (vx::VxG::signals)
+        vx::VxG::signals->preUpdate.addOnce(&returnToMenu);
+    else
+        returnToMenu();
 }
 
 }  // namespace
@@ -52,6 +74,7 @@ ModchartState::Ptr ModchartState::createModchartState() {
 bool ModchartState::open() {
     closeState();
     luaSprites.clear();
+    ScriptLog::reset();
     vx::trace("opening a lua state (because we are cool :))");
     lua = newSandboxState();
     vx::trace(std::string("Lua version: ") + LUA_VERSION);
@@ -64,14 +87,29 @@ bool ModchartState::open() {
                                      : "cannot read " + path;
     if (!error.empty()) {
         closeState();
-        vx::trace("LUA COMPILE ERROR:\n" + error);
-        vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
+        scriptFailed("LUA COMPILE ERROR:\n" + error);
         return false;
     }
     publishGlobals();
-    registerCallbacks();
+    const std::string registering = guarded("registering the callbacks", [this](lua_State*) { registerCallbacks(); });
+    if (!registering.empty()) ScriptLog::write("Lua error while registering the callbacks: " + registering);
     publishReceptorGlobals();
-    return true;
+    return lua != nullptr;
+}
+
+std::string ModchartState::guarded(const std::string& call, const std::function<void(lua_State*)>& body) {
+    if (!lua) return "the script is not running";
+    lua_State* const state = lua;
+    ++runningCalls;
+    const std::string error = protectedRun(state, call, body);
+    --runningCalls;
+    const std::string failure = guardOf(state).failure;
+    if (!failure.empty() && lua == state) {
+        if (runningCalls == 0) closeState();
+        if (!failed_) scriptFailed("LUA ERROR:\n" + failure);
+        failed_ = true;
+    }
+    return error;
 }
 
 void ModchartState::publishGlobals() {
@@ -141,36 +179,40 @@ std::string ModchartState::executeState(const std::string& name, const std::vect
 
 Dynamic ModchartState::callLua(const std::string& name, const std::vector<Dynamic>& args, const std::string& type) {
     if (!lua) return {};
-    const int base = lua_gettop(lua);
-    lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
-    if (!lua_isfunction(lua, -1)) {
-        lua_settop(lua, base);
-        return Dynamic(0);
-    }
-    for (const Dynamic& arg : args) {
-        if (!Convert::toLua(lua, arg)) lua_pushnil(lua);
-    }
-    const int status = lua_pcall(lua, static_cast<int>(args.size()), 1, 0);
-    if (status != 0) {
-        const char* message = lua_tostring(lua, -1);
-        vx::trace("Lua error in " + name + ": " + (message ? message : "(error object is not a string)"));
-    }
-    lua_settop(lua, base);
-    return convert(Dynamic(status), type);
+    bool defined = true;
+    const std::string error = guarded(name, [&](lua_State* L) {
+        lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+        defined = lua_isfunction(L, -1);
+        if (!defined) return;
+        for (const Dynamic& arg : args) {
+            if (!Convert::toLua(L, arg)) lua_pushnil(L);
+        }
+        lua_call(L, static_cast<int>(args.size()), 1);
+    });
+    if (!defined) return Dynamic(0);
+    if (!error.empty() && lua) ScriptLog::write("Lua error in " + name + ": " + error);
+    return convert(Dynamic(error.empty() ? 0 : LUA_ERRRUN), type);
 }
 
-Dynamic ModchartState::getVar(const std::string& name, const std::string& type) const {
-    if (!lua) return {};
-    lua_getfield(lua, LUA_GLOBALSINDEX, name.c_str());
-    const Dynamic value = Convert::fromLua(lua, -1);
-    lua_pop(lua, 1);
+Dynamic ModchartState::getVar(const std::string& name, const std::string& type) {
+    Dynamic value;
+    const std::string error = guarded("reading " + name, [&](lua_State* L) {
+        lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+        value = Convert::fromLua(L, -1);
+    });
+    if (!error.empty()) {
+        if (lua) ScriptLog::write("Lua error reading " + name + ": " + error);
+        return {};
+    }
     return value.isNull() ? value : convert(value, type);
 }
 
 void ModchartState::setVar(const std::string& name, const Dynamic& value) {
-    if (!lua) return;
-    lua_pushnumber(lua, value.asFloat());
-    lua_setfield(lua, LUA_GLOBALSINDEX, name.c_str());
+    const std::string error = guarded("writing " + name, [&](lua_State* L) {
+        lua_pushnumber(L, value.asFloat());
+        lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
+    });
+    if (!error.empty() && lua) ScriptLog::write("Lua error writing " + name + ": " + error);
 }
 
 Dynamic ModchartState::convert(const Dynamic& value, const std::string& type) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,8 +26,10 @@ public:
     // Script sprites by name; emptied when a host is made.
     static std::map<std::string, std::shared_ptr<vx::VxSprite>> luaSprites;
 
-    // Closes any earlier state and opens the song's script. On a load error the error
-    // is logged, the host is inert and the game returns to the main menu.
+    // Closes any earlier state and opens the song's script. On a load error the alert
+    // "Vexo Engine Modcharts" shows it, the host is inert and the game returns to the main
+    // menu. Every later call into the script is protected and budgeted (ScriptGuard): an
+    // error is logged (ScriptLog), a spent budget fails the script the same way.
     static Ptr createModchartState();
 
     // Closes the song's script; later calls do nothing.
@@ -38,7 +41,7 @@ public:
     platform::Dynamic callLua(const std::string& name, const std::vector<platform::Dynamic>& args,
                               const std::string& type = "");
     // A script global as "float", "int", "bool" or a string; null when the script has none.
-    platform::Dynamic getVar(const std::string& name, const std::string& type) const;
+    platform::Dynamic getVar(const std::string& name, const std::string& type);
     // Writes a global as a Lua number (booleans as 1 and 0, null as 0).
     void setVar(const std::string& name, const platform::Dynamic& value);
     // A value read back from the script in the type the song screen asks for.
@@ -61,9 +64,14 @@ public:
 
 private:
     bool open();
+    // Runs `body` on the state as one protected call; the error message, empty on success.
+    // A spent budget shows the alert, closes the state and returns to the main menu.
+    std::string guarded(const std::string& call, const std::function<void(lua_State*)>& body);
     void publishGlobals();
     void publishReceptorGlobals();
     void registerCallbacks();
+
+    bool failed_ = false;
 };
 
 }  // namespace game

@@ -2,17 +2,13 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/sprite/VxSpriteProperties.h"
-#include "engine/text/VxText.h"
-#include "engine/ui/VxBar.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/characters/CharacterClasses.h"
-#include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
 
 using platform::Dynamic;
-using platform::Object;
 using platform::Properties;
 
 namespace {
@@ -40,28 +36,6 @@ void registerCamera() {
                    [](VxCamera& c, const Dynamic& v) { c.set_height(v.asInt()); });
 }
 
-template <class M>
-void addScreenObject(const char* name, M PlayState::*member) {
-    Properties::add("PlayState", name, [member](Object& o) -> Dynamic {
-        auto* screen = dynamic_cast<PlayState*>(&o);
-        return screen && screen->*member ? Dynamic(screen->*member) : Dynamic();
-    });
-}
-
-void registerScreenObjects() {
-    if (Properties::find("PlayState", "camHUD")) return;
-    addScreenObject("camHUD", &PlayState::camHUD);
-    addScreenObject("camGame", &PlayState::camGame);
-    addScreenObject("strumLine", &PlayState::strumLine);
-    addScreenObject("healthBarBG", &PlayState::healthBarBG);
-    addScreenObject("healthBar", &PlayState::healthBar);
-    addScreenObject("iconP1", &PlayState::iconP1);
-    addScreenObject("iconP2", &PlayState::iconP2);
-    addScreenObject("scoreTxt", &PlayState::scoreTxt);
-    addScreenObject("vexoEngineWatermark", &PlayState::vexoEngineWatermark);
-    addScreenObject("camFollow", &PlayState::camFollow);
-}
-
 }  // namespace
 
 void registerScriptProperties() {
@@ -69,7 +43,6 @@ void registerScriptProperties() {
     PlayState::registerClass();
     registerCharacterClasses();
     registerCamera();
-    registerScreenObjects();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/play/PlayStateFields.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/replay/Replay.h"
@@ -101,17 +102,7 @@ void PlayState::registerClass() {
     using platform::Properties;
     if (Properties::isRegistered("PlayState")) return;
     Properties::registerClass("PlayState", "MusicBeatState");
-    Properties::addField("PlayState", "health", &PlayState::health);
-    Properties::addField("PlayState", "songPositionBar", &PlayState::songPositionBar);
-    Properties::addField("PlayState", "combo", &PlayState::combo);
-    Properties::addField("PlayState", "songScore", &PlayState::songScore);
-    Properties::addField("PlayState", "accuracy", &PlayState::accuracy);
-    Properties::addField("PlayState", "defaultCamZoom", &PlayState::defaultCamZoom);
-    Properties::addField("PlayState", "camZooming", &PlayState::camZooming);
-    Properties::addField("PlayState", "gfSpeed", &PlayState::gfSpeed);
-    Properties::addField("PlayState", "curSong", &PlayState::curSong);
-    Properties::addField("PlayState", "paused", &PlayState::paused);
-    Properties::addField("PlayState", "canPause", &PlayState::canPause);
+    registerPlayStateFields();
     platform::Factory::add("PlayState", [] { return std::make_shared<PlayState>(); });
     Note::registerClass();
 }

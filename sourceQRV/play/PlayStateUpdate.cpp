@@ -126,8 +126,8 @@ void PlayState::updateScriptExchange(double elapsed) {
         vx::trace("wiggle le gaming");
         wiggle->update(elapsed);
     }
-    VxG::camera->angle = luaModchart->getVar("cameraAngle", "float").asFloat();
-    camHUD->angle = luaModchart->getVar("camHudAngle", "float").asFloat();
+    VxG::camera->set_angle(luaModchart->getVar("cameraAngle", "float").asFloat());
+    camHUD->set_angle(luaModchart->getVar("camHudAngle", "float").asFloat());
     const bool onlyStrums = ModchartState::truthy(luaModchart->getVar("showOnlyStrums", "bool"));
     for (const std::shared_ptr<vx::VxBasic>& object : std::initializer_list<std::shared_ptr<vx::VxBasic>>{
              healthBarBG, vexoEngineWatermark, healthBar, iconP1, iconP2, scoreTxt})

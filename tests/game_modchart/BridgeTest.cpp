@@ -5,6 +5,7 @@
 
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/LuaSandbox.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
 #include "sourceQRV/modchart/ModchartState.h"
 
 namespace game::test {
@@ -23,7 +24,7 @@ protected:
         Lua_helper::add_callback(L, "fail", [](const LuaArgs&) -> Dynamic { throw ScriptError("the host's own words"); });
         Lua_helper::add_callback(L, "crash", [](const LuaArgs&) -> Dynamic { throw std::out_of_range("vector"); });
     }
-    void TearDown() override { lua_close(L); }
+    void TearDown() override { closeGuardedState(L); }
     std::string run(const std::string& script) { return runScriptText(L, script, "bridge.lua"); }
     Dynamic global(const char* name) {
         lua_getfield(L, LUA_GLOBALSINDEX, name);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "sourceQRV/modchart/LuaSandbox.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
 
 namespace game::test {
 namespace {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 class SandboxTest : public ::testing::Test {
 protected:
     void SetUp() override { L = newSandboxState(); }
-    void TearDown() override { lua_close(L); }
+    void TearDown() override { closeGuardedState(L); }
     std::string run(const std::string& script) { return runScriptText(L, script, "test.lua"); }
     lua_State* L = nullptr;
 };

@@ -1,0 +1,146 @@
+#include "sourceQRV/modchart/ScriptGuard.h"
+
+#include <lua.hpp>
+
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+
+#include "platform/runtime/NumberText.h"
+
+namespace game {
+
+double ScriptBudget::seconds = 1.0;
+std::size_t ScriptBudget::bytes = std::size_t{256} << 20;
+
+void ScriptBudget::reset() {
+    seconds = 1.0;
+    bytes = std::size_t{256} << 20;
+}
+
+namespace {
+
+// The hook runs every this many instructions; it reads the clock each time.
+constexpr int kHookInstructions = 1000;
+
+void* budgetedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
+    auto* guard = static_cast<ScriptGuard*>(ud);
+    const std::size_t old = ptr ? osize : 0;
+    if (nsize == 0) {
+        std::free(ptr);
+        guard->used -= old;
+        return nullptr;
+    }
+    if (nsize > old && guard->used - old + nsize > guard->limit) {
+        if (guard->failure.empty())
+            guard->failure = "the script used more than " + std::to_string(guard->limit >> 20) +
+                             " MB of memory and was stopped";
+        return nullptr;
+    }
+    void* block = std::realloc(ptr, nsize);
+    if (block) guard->used = guard->used - old + nsize;
+    return block;
+}
+
+// Past the deadline (or once failed) every instruction raises, so a script that catches
+// the error with pcall cannot go on running.
+void budgetHook(lua_State* L, lua_Debug*) {
+    ScriptGuard& guard = guardOf(L);
+    if (guard.failure.empty() && guard.timed && std::chrono::steady_clock::now() > guard.deadline)
+        guard.failure = "\"" + guard.call + "\" ran for more than " + platform::numberText(ScriptBudget::seconds) +
+                        " s and was stopped";
+    if (guard.failure.empty()) return;
+    lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
+    lua_pushstring(L, guard.failure.c_str());
+    lua_error(L);
+}
+
+// The error value on top of the stack as text, without converting it inside the state.
+std::string errorText(lua_State* L) {
+    if (lua_type(L, -1) == LUA_TSTRING) {
+        std::size_t len = 0;
+        const char* text = lua_tolstring(L, -1, &len);
+        return std::string(text, len);
+    }
+    if (lua_type(L, -1) == LUA_TNUMBER) return platform::numberText(lua_tonumber(L, -1));
+    return "(error object is not a string)";
+}
+
+// An error outside any protected call: unwinds to the host instead of ending the process.
+int panic(lua_State* L) { throw std::runtime_error("unprotected Lua error: " + errorText(L)); }
+
+struct Run {
+    const std::function<void(lua_State*)>* body;
+};
+
+// Leaves a host error's message on the stack and returns true when the body threw one
+// (Lua's own errors pass through); its C++ objects are gone before the Lua error.
+bool bodyThrew(lua_State* L, const Run& run) {
+    try {
+        (*run.body)(L);
+        return false;
+    } catch (const std::exception& e) {
+        lua_pushstring(L, e.what());
+    }
+    return true;
+}
+
+int runBody(lua_State* L) {
+    const auto* run = static_cast<const Run*>(lua_touserdata(L, 1));
+    lua_pop(L, 1);
+    if (bodyThrew(L, *run)) return lua_error(L);
+    return 0;
+}
+
+}  // namespace
+
+lua_State* newGuardedState() {
+    auto* guard = new ScriptGuard;
+    guard->limit = ScriptBudget::bytes;
+    lua_State* L = lua_newstate(budgetedAlloc, guard);
+    if (!L) {
+        delete guard;
+        return nullptr;
+    }
+    lua_atpanic(L, panic);
+    luaJIT_setmode(L, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    lua_sethook(L, budgetHook, LUA_MASKCOUNT, kHookInstructions);
+    return L;
+}
+
+ScriptGuard& guardOf(lua_State* L) {
+    void* ud = nullptr;
+    lua_getallocf(L, &ud);
+    return *static_cast<ScriptGuard*>(ud);
+}
+
+void closeGuardedState(lua_State* L) {
+    if (!L) return;
+    ScriptGuard* guard = &guardOf(L);
+    lua_close(L);
+    delete guard;
+}
+
+std::string protectedRun(lua_State* L, const std::string& call, const std::function<void(lua_State*)>& body) {
+    ScriptGuard& guard = guardOf(L);
+    if (!guard.failure.empty()) return guard.failure;
+    // A call made from inside another keeps the outer call's deadline and name.
+    const bool outer = !guard.timed;
+    if (outer) {
+        guard.timed = true;
+        guard.call = call;
+        guard.deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                                std::chrono::duration<double>(ScriptBudget::seconds));
+    }
+    const int base = lua_gettop(L);
+    Run run{&body};
+    const int status = lua_cpcall(L, runBody, &run);
+    if (outer) guard.timed = false;
+    std::string message;
+    if (status != 0) message = errorText(L);
+    lua_settop(L, base);
+    if (!guard.failure.empty()) return guard.failure;
+    return message;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// The script host's log lines: a line already written in the last second is counted
+// instead, and its next writing tells how many were held back.
+class ScriptLog {
+public:
+    static void write(const std::string& line);
+    static void reset();
+};
+
+}  // namespace game
