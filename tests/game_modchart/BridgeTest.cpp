@@ -61,6 +61,30 @@ TEST_F(BridgeTest, TablesArriveAsArraysOrRecords) {
     EXPECT_EQ(received[0].size(), 2u);
 }
 
+TEST_F(BridgeTest, TablesBeyondTheConversionsBoundsAreRefusedWithAScriptError) {
+    const struct {
+        const char* script;
+        const char* error;  // empty: converted
+    } cases[] = {
+        {"local t = {} t[1] = t; echo(t)", "a table that contains itself"},
+        {"local t = {} t.a = {b = t}; echo(t)", "a table that contains itself"},
+        {"local t = {} for i = 1, 99 do t = {t} end; echo(t)", ""},
+        {"local t = {} for i = 1, 100 do t = {t} end; echo(t)", "nested more than 100 deep"},
+        {"local t = {} for i = 1, 100000 do t = {t} end; echo(t)", "nested more than 100 deep"},
+        {"local shared = {1} echo({shared, shared, {shared}})", ""},
+        {"local t = {1} for i = 1, 40 do t = {t, t} end; echo(t)", "more than 1048576 values"},
+        {"echo({[16000000] = 1})", "more than 1048576 values"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string error = run(c.script);
+        if (*c.error)
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
+    }
+}
+
 TEST_F(BridgeTest, ResultsAndMissingArgumentsCross) {
     ASSERT_EQ(run("a = echo(2.5); b = echo('t'); c = echo(); d = echo(true); e = echo(print)"), "");
     EXPECT_EQ(global("a").asFloat(), 2.5);

@@ -39,6 +39,7 @@ TEST_F(SandboxTest, EscapesFailWithALuaErrorAndChangeNothing) {
         "assert(load(string.dump(function() return 1 end)))()",
         "local parts = {string.dump(function() end)}; assert(load(function() return table.remove(parts) end))()",
         "debug.getinfo(1)",
+        "getmetatable(newproxy(true)).__gc = function() end",
         "jit.off()",
         "package.loadlib('libc.so.6', 'system')",
         "ffi.C.system('true')",
@@ -68,6 +69,33 @@ TEST_F(SandboxTest, TheOfferedLibrariesWork) {
                   "local parts = {'return ', '4'}; assert(load(function() return table.remove(parts, 1) end)() == 4)\n"
                   "assert(pcall(error, 'x') == false)\n"),
               "");
+}
+
+TEST_F(SandboxTest, BudgetsStopAScriptEvenWhenItCatchesTheirErrors) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"while true do end", "\"the script's top level\" ran for more than 0.05 s"},
+        {"while true do pcall(function() while true do end end) end", "ran for more than 0.05 s"},
+        {"local t = {} while true do pcall(function() t[#t + 1] = {} end) end", "more than 8 MB of memory"},
+        {"load(function() return string.rep('x', 4096) end)", "larger than the script's memory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptBudget::seconds = std::string(c.error).find("memory") == std::string::npos ? 0.05 : 30;
+        ScriptBudget::bytes = std::size_t{8} << 20;
+        closeGuardedState(L);
+        L = newSandboxState();
+        const std::string error = run(c.script);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    ScriptBudget::reset();
+}
+
+TEST_F(SandboxTest, AnErrorOutsideAProtectedCallThrowsInsteadOfEndingTheProcess) {
+    ASSERT_EQ(run("setmetatable(_G, {__index = function() error('boom') end})"), "");
+    EXPECT_ANY_THROW(lua_getfield(L, LUA_GLOBALSINDEX, "missing"));
 }
 
 TEST_F(SandboxTest, ABytecodeScriptIsRefusedAndASyntaxErrorNamesItsLine) {

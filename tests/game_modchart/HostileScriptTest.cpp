@@ -1,0 +1,164 @@
+#include <chrono>
+
+#include "engine/addons/TransitionData.h"
+#include "engine/addons/VxTransitionableState.h"
+#include "engine/camera/VxCamera.h"
+#include "platform/app/MessageBox.h"
+#include "platform/runtime/Properties.h"
+#include "tests/game_modchart/ModchartFixture.h"
+
+namespace game::test {
+namespace {
+
+// Scripts that break, loop, allocate or feed the host odd values, against the real song
+// screen: the game never goes down with them.
+class HostileScriptTest : public ModchartTest {
+protected:
+    void SetUp() override {
+        ModchartTest::SetUp();
+        platform::setMessageSink(alerts);
+    }
+    void TearDown() override {
+        platform::setMessageSink(nullptr);
+        ModchartTest::TearDown();
+    }
+    // The song leaves for the main menu after one alert whose text holds `part`.
+    void expectAlertAndMenu(const std::string& part) {
+        ASSERT_TRUE(runUntil([&] { return current() == "MainMenuState"; }, 3000));
+        ASSERT_EQ(alerts->shown.size(), 1u);
+        EXPECT_EQ(alerts->shown[0].title, "Vexo Engine Modcharts");
+        EXPECT_NE(alerts->shown[0].text.find(part), std::string::npos) << alerts->shown[0].text;
+        EXPECT_EQ(ModchartState::lua, nullptr);
+    }
+    // A song of its own game: the game of an earlier song in the test leaves the stage.
+    void restartWith(const std::string& script) {
+        if (driver.game) driver.game->detach();
+        startWith(script);
+    }
+    std::size_t tracedCount(const std::string& part) const {
+        std::size_t count = 0;
+        for (const auto& line : traces) count += line.find(part) != std::string::npos;
+        return count;
+    }
+    std::shared_ptr<platform::RecordingMessageSink> alerts = std::make_shared<platform::RecordingMessageSink>();
+};
+
+TEST_F(HostileScriptTest, GlobalsWhoseMetamethodsRaiseAreTheScriptsErrorsAndTheSongGoesOn) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {{"globals_newindex.lua", "boom difficulty"}, {"globals_index.lua", "reading cameraAngle"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        traces.clear();
+        restartWith(c.script);
+        runIntoSong(1000);
+        EXPECT_EQ(current(), "PlayState");
+        EXPECT_NE(ModchartState::lua, nullptr) << "an error is not a spent budget";
+        EXPECT_TRUE(traced(c.message));
+        EXPECT_TRUE(alerts->shown.empty());
+    }
+}
+
+TEST_F(HostileScriptTest, TablesThatContainThemselvesAreRefusedWithAScriptError) {
+    startWith("cycles.lua");
+    runIntoSong(1000);
+    EXPECT_EQ(current(), "PlayState");
+    EXPECT_GT(var("updates").asFloat(), 10);
+    EXPECT_EQ(var("cycleCaught", "bool").asBool(), true);
+    EXPECT_TRUE(traced("Lua error reading cameraAngle: a table that contains itself cannot be converted"));
+    EXPECT_EQ(vx::VxG::camera->angle, 0);
+}
+
+TEST_F(HostileScriptTest, AHookPastItsTimeOrMemoryBudgetFailsTheScriptAndTheNextSongPlays) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {{"hang.lua", "\"update\" ran for more than 1 s"},
+                 {"hang_pcall.lua", "\"update\" ran for more than 1 s"},
+                 {"memory.lua", "more than 256 MB of memory"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        alerts->shown.clear();
+        restartWith(c.script);
+        const auto begun = std::chrono::steady_clock::now();
+        expectAlertAndMenu(c.message);
+        EXPECT_NE(alerts->shown[0].text.rfind("LUA ERROR:\n", 0), std::string::npos);
+        RecordProperty(std::string("seconds_") + c.script,
+                       std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count()));
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_EQ(current(), "MainMenuState");
+
+        restartWith("hooks.lua");
+        runIntoSong(500);
+        EXPECT_GT(var("updates").asFloat(), 10) << "the next song's script runs";
+        EXPECT_EQ(alerts->shown.size(), 1u);
+    }
+}
+
+TEST_F(HostileScriptTest, AScriptThatFailsToLoadShowsTheAlertAndLeavesThroughTheTransition) {
+    vx::VxTransitionableState::defaultTransIn = std::make_shared<vx::TransitionData>("fade", 0xFF000000, 0.5);
+    vx::VxTransitionableState::defaultTransOut = std::make_shared<vx::TransitionData>("fade", 0xFF000000, 0.5);
+    useScript(fixture("syntax.lua"));
+    PlayState::SONG = std::make_shared<ChartSong>(chartOf(kSong, 2));
+    driver.start(stage, std::make_shared<PlayState>());
+    frame();
+    expectAlertAndMenu("LUA COMPILE ERROR:\n");
+    EXPECT_NE(alerts->shown[0].text.find("modchart.lua:"), std::string::npos);
+}
+
+TEST_F(HostileScriptTest, ARepeatedErrorIsLoggedOnceASecondWithACount) {
+    startWith("failing.lua");
+    runIntoSong(3000);
+    EXPECT_GT(var("calls").asFloat(), 150);
+    EXPECT_GE(tracedCount("update always fails"), 2u);
+    EXPECT_LE(tracedCount("update always fails"), 5u);
+    EXPECT_TRUE(traced("update always fails (59 more in the last second)"));
+}
+
+TEST_F(HostileScriptTest, CameraAnglesTurnWhatIsDrawnAndAOneOffTurnDoesNotStay) {
+    startWith("angles.lua");
+    runIntoSong(500);
+    ASSERT_GT(var("frames").asFloat(), 1);
+    EXPECT_EQ(screen->camHUD->flashSprite->rotation(), 0) << "setHudAngle(30) lasted one frame at most";
+    PlayState::luaModchart->setVar("hold", 1);
+    frame();
+    EXPECT_EQ(vx::VxG::camera->flashSprite->rotation(), 15);
+    EXPECT_EQ(screen->camHUD->flashSprite->rotation(), -20);
+}
+
+TEST_F(HostileScriptTest, EverySongScreenFieldIsReadAndWrittenByName) {
+    startWith("properties.lua");
+    runIntoSong(500);
+    EXPECT_GT(var("songLength").asFloat(), 1000);
+    EXPECT_EQ(var("curSection").asFloat(), screen->curSection);
+    EXPECT_EQ(var("totalNotesHit").asFloat(), screen->totalNotesHit);
+    EXPECT_EQ(var("startedCountdown", "bool").asBool(), true);
+
+    const char* fields[] = {
+        "halloweenLevel", "songLength", "vexoEngineWatermark", "storyDifficultyText", "iconRPC", "detailsText",
+        "detailsPausedText", "vocals", "notes", "unspawnNotes", "strumLine", "curSection", "camFollow", "camZooming",
+        "curSong", "gfSpeed", "health", "combo", "accuracy", "accuracyDefault", "totalNotesHit",
+        "totalNotesHitDefault", "totalPlayed", "ss", "healthBarBG", "healthBar", "songPositionBar", "generatedMusic",
+        "startingSong", "iconP1", "iconP2", "camHUD", "camGame", "notesHitArray", "currentFrames", "dialogue",
+        "halloweenBG", "isHalloween", "phillyCityLights", "phillyTrain", "trainSound", "limo", "grpLimoDancers",
+        "fastCar", "songName", "upperBoppers", "bottomBoppers", "santa", "fc", "bgGirls", "wiggleShit", "talking",
+        "songScore", "songScoreDef", "scoreTxt", "replayTxt", "defaultCamZoom", "funneEffect", "inCutscene",
+        "triggeredAlready", "allowedToHeadbang", "botPlayState", "saveNotes", "executeModchart", "perfectMode",
+        "luaWiggles", "previousFrameTime", "lastReportedPlayheadPosition", "songTime", "songStarted", "debugNum",
+        "paused", "startedCountdown", "canPause", "nps", "maxNPS", "endingSong", "hits", "offsetTest", "timeShown",
+        "currentTimingShown", "upHold", "downHold", "rightHold", "leftHold", "mashing", "mashViolations",
+        "etternaModeScore", "fastCarCanDrive", "trainMoving", "trainFrameTiming", "trainCars", "trainFinishing",
+        "trainCooldown", "startedMoving", "lightningStrikeBeat", "lightningOffset", "curLight"};
+    for (const char* field : fields) EXPECT_TRUE(platform::hasProperty(*screen, field)) << field;
+
+    EXPECT_TRUE(platform::setProperty(*screen, "trainCars", 3));
+    EXPECT_EQ(screen->trainCars, 3);
+    EXPECT_EQ(platform::getProperty(*screen, "dialogue").arrayRef()->size(), screen->dialogue.size());
+    const auto hud = screen->camHUD;
+    platform::setProperty(*screen, "camHUD", 5);
+    EXPECT_EQ(screen->camHUD, hud) << "an object field keeps its object against a value of another kind";
+}
+
+}  // namespace
+}  // namespace game::test
