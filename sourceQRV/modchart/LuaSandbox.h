@@ -5,12 +5,13 @@ struct lua_State;
 
 namespace game {
 
-// A fresh Lua state that offers scripts only: base (without dofile, loadfile or
-// bytecode loading), string, table, math, bit and os.time/clock/date/difftime.
+// A fresh budgeted Lua state (ScriptGuard) that offers scripts only: base (without dofile,
+// loadfile, newproxy or bytecode loading), string, table, math, bit and
+// os.time/clock/date/difftime. Null when it cannot be made; closed by closeGuardedState.
 lua_State* newSandboxState();
 
-// Loads a script as text (never bytecode) and runs its top level. Empty on success,
-// else the error message.
+// Loads a script as text (never bytecode) and runs its top level as one protected,
+// budgeted call. Empty on success, else the error message.
 std::string runScriptText(lua_State* L, const std::string& text, const std::string& chunkName);
 
 }  // namespace game
