@@ -65,6 +65,7 @@ bool ModchartState::open() {
     if (!error.empty()) {
         closeState();
         vx::trace("LUA COMPILE ERROR:\n" + error);
+        PlayState::endPlayback();
         vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
         return false;
     }
