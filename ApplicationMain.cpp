@@ -25,12 +25,8 @@
 #include "platform/app/WindowArguments.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
-#include "platform/runtime/Factory.h"
-#include "sourceQRV/main/DocumentClass.h"
 #include "sourceQRV/main/Main.h"
-#include "sourceQRV/menus/LoadReplayState.h"
-#include "sourceQRV/menus/OutdatedSubState.h"
-#include "sourceQRV/menus/TitleState.h"
+#include "sourceQRV/main/NamedClasses.h"
 #include "video/webm/VideoLog.h"
 
 extern "C" const std::uint8_t vexo_embedded_table[];
@@ -44,10 +40,7 @@ constexpr int kFatalExitStatus = 255;  // exit code -1
 // the game up there (a missing probe video throws: start-up ends on the fatal path).
 // The platform then sends "resize" and, in full screen, "fullScreen".
 void startGame(platform::Stage& stage) {
-    platform::Factory::add("TitleState", [] { return std::make_shared<game::TitleState>(); });
-    platform::Factory::add("LoadReplayState", [] { return std::make_shared<game::LoadReplayState>(); });
-    game::OutdatedSubState::registerClass();
-    game::DocumentClass::registerClass();
+    game::registerNamedClasses();
     platform::harnessHooks().currentScreen = vx::currentScreenName;
     video::videoLogSink() = [](const std::string& line) { vx::trace(line); };
     game::Main::main(stage);

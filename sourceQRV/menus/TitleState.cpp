@@ -31,6 +31,7 @@
 #include "sourceQRV/menus/IntroText.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/StoryMenuState.h"
+#include "sourceQRV/menus/TitleSprites.h"
 #include "sourceQRV/menus/VersionCheck.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/replay/Replay.h"
@@ -99,23 +100,10 @@ void TitleState::buildScene() {
     black->makeGraphic(VxG::width, VxG::height, 0xFF000000);
     add(black);
 
-    gfDance = vx::VxSprite::create(VxG::width * 0.4, VxG::height * 0.07);
-    gfDance->set_frames(Paths::getSparrowAtlas("gfDanceTitle"));
-    std::vector<int> left{30};
-    for (int i = 0; i <= 14; ++i) left.push_back(i);
-    std::vector<int> right;
-    for (int i = 15; i <= 29; ++i) right.push_back(i);
-    gfDance->animation->addByIndices("danceLeft", "gfDance", left, "", 24, false);
-    gfDance->animation->addByIndices("danceRight", "gfDance", right, "", 24, false);
-    gfDance->antialiasing = true;
+    gfDance = makeTitleDancer();
     add(gfDance);
 
-    logoBl = vx::VxSprite::create(200, -200);
-    logoBl->set_frames(Paths::getPackerAtlasJson("qrvlogo"));
-    logoBl->antialiasing = true;
-    logoBl->animation->addByPrefix("bump", "logo bumpin", 24);
-    logoBl->animation->play("bump");
-    logoBl->updateHitbox();
+    logoBl = makeTitleLogo();
     add(logoBl);
 
     titleText = vx::VxSprite::create(100, VxG::height * 0.8);

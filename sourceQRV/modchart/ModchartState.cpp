@@ -46,7 +46,10 @@ void closeState() {
     ModchartState::lua = nullptr;
 }
 
-void returnToMenu() { vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false)); }
+void returnToMenu() {
+    PlayState::endPlayback();
+    vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
+}
 
 // The alert, then the main menu. The switch is asked for at the start of the next step:
 // a request made while the song screen is still being created would be lost.

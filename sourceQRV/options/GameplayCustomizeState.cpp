@@ -167,7 +167,14 @@ void GameplayCustomizeState::dragRating() {
         GameSave::set("changedHitX", sick->x);
         GameSave::set("changedHitY", sick->y);
         GameSave::set("changedHit", true);
+        ratingStored = true;
     }
+}
+
+void GameplayCustomizeState::destroy() {
+    if (ratingStored) GameSave::flush();
+    ratingStored = false;
+    MusicBeatState::destroy();
 }
 
 void GameplayCustomizeState::beatHit() {

@@ -13,7 +13,8 @@ namespace game {
 
 // Where the rating sprite appears in songs: the player drags it over a still stage
 // with both singers and receptor rows; releasing it over the sprite stores its place
-// ("changedHit", "changedHitX", "changedHitY"). Back returns to the options menu.
+// ("changedHit", "changedHitX", "changedHitY"), written to disk when the screen is left.
+// Back returns to the options menu.
 class GameplayCustomizeState : public MusicBeatState {
 public:
     using SpriteGroup = vx::VxTypedGroup<vx::VxSprite>;
@@ -25,6 +26,7 @@ public:
     void create() override;
     void update(double elapsed) override;
     void beatHit() override;
+    void destroy() override;
     // The four receptors of one side (0 the opponent, 1 the player).
     void generateStaticArrows(int player);
 
@@ -43,6 +45,8 @@ public:
 
 private:
     void dragRating();
+
+    bool ratingStored = false;  // a release stored a place not yet written to disk
 };
 
 }  // namespace game

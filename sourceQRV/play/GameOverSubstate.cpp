@@ -64,8 +64,7 @@ void GameOverSubstate::leave() {
     else
         VxG::switchState(std::make_shared<FreeplayState>());
     // A playback's settings live in memory only: the player's own are in force again.
-    PlayState::endReplayOverrides();
-    PlayState::loadRep = false;
+    PlayState::endPlayback();
 }
 
 void GameOverSubstate::endBullshit() {

@@ -66,7 +66,7 @@ void GitarooPause::update(double elapsed) {
                 VxG::switchState(std::make_shared<PlayState>());
             } else {
                 // A playback's settings live in memory only: the player's own are in force again.
-                PlayState::endReplayOverrides();
+                PlayState::endPlayback();
                 VxG::switchState(std::make_shared<MainMenuState>());
             }
         }

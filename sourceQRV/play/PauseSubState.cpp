@@ -174,8 +174,7 @@ void PauseSubState::accept() {
 
 void PauseSubState::exitToMenu() {
     // A playback's settings live in memory only: the player's own are in force again.
-    PlayState::endReplayOverrides();
-    PlayState::loadRep = false;
+    PlayState::endPlayback();
     if (PlayState::luaModchart) {
         PlayState::luaModchart->die();
         PlayState::luaModchart = nullptr;

@@ -56,14 +56,13 @@ std::array<bool, 4> PlayState::noteBools = {false, false, false, false};
 int32_t PlayState::cutscene = 0;
 
 void PlayState::resetStatics() {
-    endReplayOverrides();
+    endPlayback();
     SONG = nullptr;
     isStoryMode = false;
     storyWeek = 0;
     storyPlaylist.clear();
     storyDifficulty = 1;
     campaignScore = 0;
-    loadRep = false;
     rep = nullptr;
     offsetTesting = false;
     songOffset = 0;

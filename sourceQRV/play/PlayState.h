@@ -93,10 +93,11 @@ public:
     // Every static back to its start value (tests; once per process in the game).
     static void resetStatics();
 
-    // Ends a replay playback's in-memory overrides of "botplay", "scrollSpeed" and
-    // "downscroll": the player's stored values are in force again. Safe to call when
-    // no playback runs. The screens that leave a song (pause, game over, end) call it.
-    static void endReplayOverrides();
+    // Ends a replay playback: clears `loadRep` and the in-memory overrides of "botplay",
+    // "scrollSpeed" and "downscroll", so the player's stored values are in force again and
+    // the next song is played live. Safe to call when no playback runs. Every way out of a
+    // song other than a restart calls it.
+    static void endPlayback();
     // Overrides the three settings in memory for a playback of `rep` (stored values untouched).
     static void beginReplayOverrides();
 

@@ -27,7 +27,7 @@ using vx::VxG;
 
 void PlayState::endSong() {
     if (loadRep) {
-        endReplayOverrides();
+        endPlayback();
     } else if (rep && !rep->SaveReplay(saveNotes, *SONG, storyDifficulty)) {
         vx::trace("The replay of this song was not saved; playing on");
     }

@@ -11,7 +11,8 @@ void PlayState::beginReplayOverrides() {
     GameSave::setOverride("downscroll", platform::Dynamic(rep->replay.get("isDownscroll").asBool()));
 }
 
-void PlayState::endReplayOverrides() {
+void PlayState::endPlayback() {
+    loadRep = false;
     GameSave::clearOverride("botplay");
     GameSave::clearOverride("scrollSpeed");
     GameSave::clearOverride("downscroll");

@@ -38,6 +38,7 @@ void PlayState::openPauseScreen() {
 
 void PlayState::openChartEditor() {
     DiscordClient::changePresence("Chart Editor", "", std::nullopt, true);
+    endPlayback();
     VxG::switchState(std::make_shared<ChartingState>());
     if (luaModchart) {
         luaModchart->die();

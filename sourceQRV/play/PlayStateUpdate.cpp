@@ -79,7 +79,8 @@ void PlayState::update(double elapsed) {
 
     updateIcons();
     advanceSongClock();
-    if (generatedMusic && SONG && static_cast<std::size_t>(std::max(0, curStep / 16)) < SONG->sectionCount())
+    // The countdown's first beat has a negative section number: no section is named yet.
+    if (generatedMusic && SONG && curStep / 16 >= 0 && static_cast<std::size_t>(curStep / 16) < SONG->sectionCount())
         sectionEvents();
 
     if (camZooming) {

@@ -5,7 +5,9 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Factory.h"
+#include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/main/DocumentClass.h"
+#include "sourceQRV/main/NamedClasses.h"
 #include "tests/game_main/MainAppFixture.h"
 #include "video/handler/WebmHandler.h"
 #include "video/webm/VideoError.h"
@@ -184,6 +186,28 @@ TEST_F(MainTest, DocumentClassIsMadeByNameInTheContainerItIsGiven) {
     const auto direct = DocumentClass::create(stage);
     EXPECT_EQ(&Main::find(stage), direct.get());
     EXPECT_EQ(vx::VxG::get_state()->className(), "TitleState");
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(NamedClassesTest, TheScreensMadeByNameAreRegisteredAtStartUp) {
+    registerNamedClasses();
+    for (const char* name : {"TitleState", "LoadReplayState", "OutdatedSubState"}) {
+        auto screen = std::dynamic_pointer_cast<vx::VxState>(platform::Factory::create(name));
+        ASSERT_TRUE(screen) << name;
+        EXPECT_EQ(screen->className(), name);
+    }
+    EXPECT_TRUE(platform::Factory::has("DocumentClass"));
+    auto next = std::make_shared<vx::VxState>();
+    auto cutscene = std::dynamic_pointer_cast<VideoState>(
+        platform::Factory::create("VideoState", {platform::Dynamic("assets/videos/trailer.webm"), platform::Dynamic(next)}));
+    ASSERT_TRUE(cutscene);
+    EXPECT_EQ(cutscene->leSource, "assets/videos/trailer.webm");
+    EXPECT_EQ(cutscene->transClass, next);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/modchart/ScriptWindow.h"
+#include "sourceQRV/replay/Replay.h"
 #include "tests/game_modchart/ModchartFixture.h"
 
 namespace game::test {
@@ -258,6 +259,8 @@ TEST_F(SongScriptTest, AScriptThatFailsToLoadReturnsToTheMenuWithItsMessage) {
         traces.clear();
         useScript(fixture(script));
         PlayState::SONG = std::make_shared<ChartSong>(chartOf(kSong, 2));
+        PlayState::rep = std::make_shared<Replay>("na");
+        PlayState::loadRep = true;
         driver.start(stage, std::make_shared<PlayState>());
         frame();
         EXPECT_EQ(ModchartState::lua, nullptr);
@@ -266,6 +269,7 @@ TEST_F(SongScriptTest, AScriptThatFailsToLoadReturnsToTheMenuWithItsMessage) {
         ASSERT_TRUE(runUntil([&] { return current() == "MainMenuState"; }, 600));
         for (int i = 0; i < 30; ++i) frame();
         EXPECT_EQ(current(), "MainMenuState");
+        EXPECT_FALSE(PlayState::loadRep) << "a playback ends with its song";
         PlayState::luaModchart = nullptr;
     }
 }

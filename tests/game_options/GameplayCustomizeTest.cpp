@@ -64,10 +64,12 @@ TEST_F(GameplayCustomizeTest, DraggingTheRatingMovesItAndReleasingStoresThePlace
     EXPECT_EQ(GameSave::get("changedHitX").asFloat(), screen->sick->x);
     EXPECT_EQ(GameSave::get("changedHitY").asFloat(), screen->sick->y);
 
-    // Back to the options; a new visit shows the stored place.
+    // Back to the options writes the place to disk; a new visit shows it.
     const double x = screen->sick->x, y = screen->sick->y;
+    const int flushesBefore = flushes;
     press(vx::VxKey::ESCAPE);
     ASSERT_TRUE(runUntil("OptionsMenu"));
+    EXPECT_EQ(flushes, flushesBefore + 1) << "written on leaving, not only when the game closes";
     auto again = open();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->sick->x, x);

@@ -85,6 +85,7 @@ TEST_F(PlayTest, ARecordedReplayPlaysBackTheSameJudgementsWithoutTouchingTheSett
     EXPECT_EQ(playback->songScore, recordedScore);
     EXPECT_TRUE(playback->saveNotes.empty()) << "a playback records nothing";
     EXPECT_EQ(replayFiles().count(written), 0u) << "a playback writes no replay";
+    EXPECT_FALSE(PlayState::loadRep) << "the next song from free play is played live";
 
     EXPECT_FALSE(GameSave::flag("botplay"));
     EXPECT_FALSE(GameSave::flag("downscroll"));

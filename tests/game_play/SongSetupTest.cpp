@@ -7,6 +7,7 @@
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
 #include "engine/ui/VxBar.h"
+#include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
@@ -111,6 +112,18 @@ TEST_F(SongSetupTest, ASongShorterThanASecondKeepsAUsablePositionBar) {
     EXPECT_GT(PlayState::songPosBar->max, PlayState::songPosBar->min);
     frame();
     EXPECT_EQ(current(), "PlayState");
+}
+
+TEST_F(SongSetupTest, TheCountdownBeforeThePlayersFirstSectionNeverTurnsToTheOpponent) {
+    startSong(scriptedChart({{3000, 0}}), PlaySettings{});
+    const auto opponentX = [] { return PlayState::dad->getMidpoint()->x() + 150; };
+    ASSERT_LT(screen->curStep, -16) << "the first beat of the countdown is run";
+    int frames = 0;
+    while (Conductor::songPosition < 0 && frames++ < 1000) {
+        ASSERT_NE(screen->camFollow->x, opponentX()) << "at step " << screen->curStep;
+        frame();
+    }
+    EXPECT_EQ(screen->camFollow->x, PlayState::boyfriend->getMidpoint()->x() - 100);
 }
 
 TEST_F(SongSetupTest, TheHudSitsWhereTheLayoutSays) {

@@ -44,6 +44,18 @@ TEST_F(JokePauseTest, CancelOpensTheMainMenuWithThePlayersSettings) {
 
 TEST_F(JokePauseTest, ReplayStartsTheSongAgain) { run(2, "PlayState"); }
 
+TEST_F(AltScreensTest, TheChartEditorKeyEndsAPlayback) {
+    useChart("bopeebo");
+    startPlayback();
+    start(std::make_shared<PlayState>());
+    keyDown(vx::VxKey::SEVEN);
+    frame();
+    // Checked before the editor binds its own store.
+    expectPlayersSettings();
+    keyUp(vx::VxKey::SEVEN);
+    EXPECT_TRUE(runUntil("ChartingState"));
+}
+
 TEST_F(AltScreensTest, EndingOfAnOrdinaryWeekGoesOnToTheStoryMenu) {
     PlayState::storyWeek = 1;
     start(std::make_shared<test::HostScreen>());

@@ -82,7 +82,6 @@ void GameOverSubstateTest::backTo(const std::string& menu) {
     keyUp(vx::VxKey::ESCAPE);
     frame();
     EXPECT_TRUE(runUntil(menu)) << menu;
-    EXPECT_FALSE(PlayState::loadRep);
     expectPlayersSettings();
     EXPECT_EQ(PlayState::campaignScore, 1234);
     EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Fresh"});

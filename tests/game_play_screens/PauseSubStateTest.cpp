@@ -155,7 +155,6 @@ TEST_F(PauseSubStateTest, ExitToMenuEndsAPlaybackWithThePlayersSettings) {
     press(vx::VxKey::UP);
     press(vx::VxKey::ENTER);
     EXPECT_TRUE(runUntil("MainMenuState"));
-    EXPECT_FALSE(PlayState::loadRep);
     expectPlayersSettings();
 }
 

@@ -74,8 +74,10 @@ protected:
         PlayState::beginReplayOverrides();
         ASSERT_TRUE(GameSave::flag("botplay"));
     }
-    // The player's own settings are the ones read, and the store holds them unchanged.
+    // No playback is left behind: the player's own settings are the ones read, and the
+    // store holds them unchanged.
     void expectPlayersSettings() {
+        EXPECT_FALSE(PlayState::loadRep) << "the next song is played live";
         EXPECT_EQ(GameSave::get("botplay"), platform::Dynamic(false));
         EXPECT_EQ(GameSave::get("scrollSpeed"), platform::Dynamic(2.5));
         EXPECT_EQ(GameSave::get("downscroll"), platform::Dynamic(true));
