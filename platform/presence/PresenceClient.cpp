@@ -46,14 +46,11 @@ public:
         if (!socket_.connected()) {
             ready = false;
             if (now < nextAttempt_) return;
-            if (socket_.connect(options_.socketPaths, options_.connectTimeoutMs) &&
-                socket_.send(encodeIpcFrame(IpcOpcode::HANDSHAKE, handshakeJson(options_.clientId)))) {
-                reader_ = IpcFrameReader();
-                handshakeStart_ = now;
-            } else {
-                socket_.close();
-                retryLater(now);
-            }
+            if (!socket_.connect(options_.socketPaths, options_.connectTimeoutMs)) return retryLater(now);
+            reader_ = IpcFrameReader();
+            handshakeStart_ = now;
+            if (!socket_.send(encodeIpcFrame(IpcOpcode::HANDSHAKE, handshakeJson(options_.clientId))))
+                lose(ready, PRESENCE_CONNECTION_LOST, "connection lost");
             return;
         }
         std::vector<uint8_t> bytes;

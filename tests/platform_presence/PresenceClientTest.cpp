@@ -73,6 +73,11 @@ protected:
     std::atomic<int> readyCalls{0};
     std::atomic<int> disconnects{0};
     std::atomic<bool> onPresenceThread{false};
+    int errorCount() {
+        std::lock_guard lock(errorsMutex);
+        return int(errors.size());
+    }
+
     std::mutex errorsMutex;
     std::vector<std::string> errors;
 };
@@ -150,7 +155,8 @@ TEST_F(PresenceClientTest, RetriesNoFasterThanTheBackOff) {
     o.maxBackoffMs = 400;
     o.clock = clock.function();
     client.initialize(o, handlers());
-    ASSERT_TRUE(server.waitFor([&] { return server.accepted() == 1; }));
+    // The back-off starts when the client finds the connection lost (each loss is one error).
+    ASSERT_TRUE(server.waitFor([&] { return server.accepted() == 1 && errorCount() == 1; }));
     // Each wait doubles up to the last: 100, 200, 400, 400 ms.
     int attempts = 1;
     for (int backoff : {100, 200, 400, 400}) {
@@ -159,7 +165,8 @@ TEST_F(PresenceClientTest, RetriesNoFasterThanTheBackOff) {
         EXPECT_EQ(server.accepted(), attempts) << "retried before " << backoff << " ms";
         clock.advance(1);
         ++attempts;
-        EXPECT_TRUE(server.waitFor([&] { return server.accepted() == attempts; })) << "no retry after " << backoff;
+        EXPECT_TRUE(server.waitFor([&] { return server.accepted() == attempts && errorCount() == attempts; }))
+            << "no retry after " << backoff;
     }
     client.shutdown();
     EXPECT_EQ(readyCalls, 0);
