@@ -45,11 +45,15 @@ while IFS= read -r -d '' f; do seed fuzz_texturepacker_json "$f"; done < <(pack_
 while IFS= read -r -d '' f; do seed fuzz_packer_text "$f"; done < <(pack_files -path '*/images/*' -name '*.txt' -size -32k)
 while IFS= read -r -d '' f; do seed fuzz_png "$f"; done < <(pack_files -name '*.png' -size -8k)
 while IFS= read -r -d '' f; do seed fuzz_ogg "$f"; done < <(pack_files -name '*.ogg' -size -8k)
+while IFS= read -r -d '' f; do seed fuzz_webm "$f"; done < <(pack_files -name '*.webm' -size -64k)
 seed fuzz_json tests/fuzz/seeds/json
 seed fuzz_chart tests/fuzz/seeds/chart
 seed fuzz_store tests/fuzz/seeds/store
 seed fuzz_replay tests/fuzz/seeds/replay
 seed fuzz_lua tests/fuzz/seeds/lua tests/fixtures/modchart
+seed fuzz_presence_frames tests/fuzz/seeds/presence
+seed fuzz_version_answer tests/fuzz/seeds/version
+seed fuzz_webm build/test/video/webm/vorbis-tone.webm
 seed fuzz_sparrow "$fixtures/sheet.xml"
 seed fuzz_texturepacker_json "$fixtures/sheet-hash.json" "$fixtures/sheet-array.json"
 seed fuzz_texturepacker_xml "$fixtures/sheet-tp.xml"

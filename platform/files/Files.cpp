@@ -73,7 +73,8 @@ void syncFolder(const Path& folder) {
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryRandomChars = 6;
 
-bool replaceFile(const Path& file, const char* data, std::size_t size, std::string* error) {
+bool replaceFile(const Path& file, const char* data, std::size_t size, std::string* error,
+                 Access access = Access::Shared) {
     Path folder = file.parent_path();
     std::string tmpl = (folder / (file.filename().string() + std::string(kTemporarySuffix) +
                                   std::string(kTemporaryRandomChars, 'X')))
@@ -83,7 +84,7 @@ bool replaceFile(const Path& file, const char* data, std::size_t size, std::stri
         setError(error, "Cannot create a temporary file for", file, errno);
         return false;
     }
-    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, access == Access::OwnerOnly ? 0600 : 0644) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -140,8 +141,8 @@ std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string
     return readWhole<std::vector<std::uint8_t>>(file, error);
 }
 
-bool writeText(const Path& file, std::string_view text, std::string* error) {
-    return replaceFile(file, text.data(), text.size(), error);
+bool writeText(const Path& file, std::string_view text, std::string* error, Access access) {
+    return replaceFile(file, text.data(), text.size(), error, access);
 }
 
 bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::string* error) {

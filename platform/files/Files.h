@@ -29,10 +29,13 @@ bool isFolder(const Path& p);
 std::optional<std::string> readText(const Path& file, std::string* error = nullptr);
 std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error = nullptr);
 
+// Who may read a written file: everyone (0644), or its owner alone (0600).
+enum class Access { Shared, OwnerOnly };
+
 // Replaces the file as a whole: the content goes to a temporary file in the same
 // folder, is flushed to disk, then renamed over the old file. On failure the old
 // file is untouched and no temporary file is left behind.
-bool writeText(const Path& file, std::string_view text, std::string* error = nullptr);
+bool writeText(const Path& file, std::string_view text, std::string* error = nullptr, Access access = Access::Shared);
 bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
 // Deletes the temporary files that writes of `file` cut short (a kill, a power

@@ -5,16 +5,11 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace platform::net {
 namespace {
 
 constexpr std::size_t kMaxHeaderBytes = 64 * 1024;
-
-ParsedResponse bad(const std::string& why) { return {ParseState::Bad, {0, {}, "malformed answer: " + why}}; }
-ParsedResponse incomplete() { return {}; }
-ParsedResponse done(int status, std::string body) { return {ParseState::Done, {status, std::move(body), {}}}; }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -82,53 +77,147 @@ std::optional<Head> readHead(std::string_view head, std::string& why) {
     return out;
 }
 
-// The body is put together only once the last chunk has arrived.
-ParsedResponse readChunked(int status, std::string_view data, bool atEnd) {
-    std::vector<std::string_view> chunks;
-    std::size_t at = 0;
-    while (true) {
-        std::size_t lineEnd = data.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) break;
-        std::string_view sizeText = trimmed(data.substr(at, lineEnd - at));
-        sizeText = trimmed(sizeText.substr(0, sizeText.find(';')));
-        auto size = sizeText.size() <= 16 ? number<std::uint64_t>(sizeText, 16) : std::nullopt;
-        if (!size) return bad("bad chunk size");
-        if (*size == 0) {
-            std::string body;
-            for (auto chunk : chunks) body += chunk;
-            return done(status, std::move(body));
-        }
-        std::size_t begin = lineEnd + 2;
-        if (data.size() - begin < *size || data.size() - begin - *size < 2) break;
-        if (data.substr(begin + *size, 2) != "\r\n") return bad("chunk without its line end");
-        chunks.push_back(data.substr(begin, *size));
-        at = begin + *size + 2;
-    }
-    return atEnd ? bad("cut short inside a chunk") : incomplete();
-}
+// Longer chunk-size lines (with their extensions) are refused.
+constexpr std::size_t kMaxChunkLine = 4096;
 
 }  // namespace
 
-ParsedResponse parseResponse(std::string_view data, bool atEnd) {
-    while (true) {
-        std::size_t headEnd = data.find("\r\n\r\n");
-        if (headEnd == std::string_view::npos) {
-            if (data.size() > kMaxHeaderBytes) return bad("headers too long");
-            return atEnd ? bad("the connection closed before the headers ended") : incomplete();
-        }
-        std::string why;
-        auto head = readHead(data.substr(0, headEnd), why);
-        if (!head) return bad(why);
-        data.remove_prefix(headEnd + 4);
-        if (head->status < 200) continue;  // an interim answer; the real one follows
-        if (head->status == 204 || head->status == 304) return done(head->status, {});
-        if (head->chunked) return readChunked(head->status, data, atEnd);
-        if (head->length) {
-            if (data.size() >= *head->length) return done(head->status, std::string(data.substr(0, *head->length)));
-            return atEnd ? bad("cut short before Content-Length bytes") : incomplete();
-        }
-        return atEnd ? done(head->status, std::string(data)) : incomplete();
+ParseState ResponseReader::feed(std::string_view bytes) {
+    if (result_.state != ParseState::Incomplete) return result_.state;
+    buf_.append(bytes);
+    while (result_.state == ParseState::Incomplete && step()) {
     }
+    // Consumed bytes are dropped once per feed, not once per piece.
+    buf_.erase(0, at_);
+    scanned_ -= std::min(scanned_, at_);
+    at_ = 0;
+    return result_.state;
+}
+
+ParseState ResponseReader::finish() {
+    if (result_.state != ParseState::Incomplete) return result_.state;
+    switch (stage_) {
+        case Stage::UntilClose: done(); break;
+        case Stage::Head: bad("the connection closed before the headers ended"); break;
+        case Stage::Body: bad("cut short before Content-Length bytes"); break;
+        default: bad("cut short inside a chunk"); break;
+    }
+    return result_.state;
+}
+
+bool ResponseReader::step() {
+    switch (stage_) {
+        case Stage::Head: return readHeadPart();
+        case Stage::Body:
+            takeBody(left_);
+            if (left_ == 0) done();
+            return false;
+        case Stage::ChunkSize: return readChunkSize();
+        case Stage::ChunkData:
+            takeBody(left_);
+            if (left_ > 0) return false;
+            stage_ = Stage::ChunkEnd;
+            return true;
+        case Stage::ChunkEnd:
+            if (buf_.size() - at_ < 2) return false;
+            if (buf_.compare(at_, 2, "\r\n") != 0) {
+                bad("chunk without its line end");
+                return false;
+            }
+            at_ += 2;
+            scanned_ = at_;
+            stage_ = Stage::ChunkSize;
+            return true;
+        case Stage::UntilClose:
+            body_.append(buf_, at_);
+            at_ = buf_.size();
+            return false;
+    }
+    return false;
+}
+
+std::size_t ResponseReader::findFromLastScan(std::string_view marker) {
+    const std::size_t back = marker.size() - 1;  // a marker may straddle the last scan's end
+    const std::size_t end = buf_.find(marker, std::max(at_, scanned_ >= back ? scanned_ - back : 0));
+    if (end == std::string::npos) scanned_ = buf_.size();
+    return end;
+}
+
+bool ResponseReader::readHeadPart() {
+    const std::size_t end = findFromLastScan("\r\n\r\n");
+    if (end == std::string::npos) {
+        if (headBytes_ + (buf_.size() - at_) > kMaxHeaderBytes) bad("headers too long");
+        return false;
+    }
+    headBytes_ += end + 4 - at_;
+    if (headBytes_ > kMaxHeaderBytes) {
+        bad("headers too long");
+        return false;
+    }
+    std::string why;
+    auto head = readHead(std::string_view(buf_).substr(at_, end - at_), why);
+    at_ = scanned_ = end + 4;
+    if (!head) {
+        bad(why);
+        return false;
+    }
+    status_ = head->status;
+    if (status_ < 200) return true;  // an interim answer; the real one follows
+    if (status_ == 204 || status_ == 304) {
+        done();
+    } else if (head->chunked) {
+        stage_ = Stage::ChunkSize;
+    } else if (head->length) {
+        stage_ = Stage::Body;
+        left_ = *head->length;
+    } else {
+        stage_ = Stage::UntilClose;
+    }
+    return true;
+}
+
+bool ResponseReader::readChunkSize() {
+    const std::size_t end = findFromLastScan("\r\n");
+    if (end == std::string::npos) {
+        if (buf_.size() - at_ > kMaxChunkLine) bad("bad chunk size");
+        return false;
+    }
+    std::string_view sizeText = trimmed(std::string_view(buf_).substr(at_, end - at_));
+    sizeText = trimmed(sizeText.substr(0, sizeText.find(';')));
+    auto size = sizeText.size() <= 16 ? number<std::uint64_t>(sizeText, 16) : std::nullopt;
+    if (!size) {
+        bad("bad chunk size");
+        return false;
+    }
+    at_ = scanned_ = end + 2;
+    if (*size == 0) {
+        done();
+        return false;
+    }
+    left_ = *size;
+    stage_ = Stage::ChunkData;
+    return true;
+}
+
+void ResponseReader::takeBody(std::uint64_t& left) {
+    const std::size_t n = std::size_t(std::min<std::uint64_t>(left, buf_.size() - at_));
+    body_.append(buf_, at_, n);
+    at_ += n;
+    scanned_ = at_;
+    left -= n;
+}
+
+void ResponseReader::bad(const std::string& why) {
+    result_ = {ParseState::Bad, {0, {}, "malformed answer: " + why}};
+}
+
+void ResponseReader::done() { result_ = {ParseState::Done, {status_, std::move(body_), {}}}; }
+
+ParsedResponse parseResponse(std::string_view data, bool atEnd) {
+    ResponseReader reader;
+    reader.feed(data);
+    if (atEnd) reader.finish();
+    return {reader.state(), reader.response()};
 }
 
 }  // namespace platform::net

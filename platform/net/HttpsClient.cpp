@@ -161,7 +161,8 @@ HttpResponse httpsGet(std::string_view address, int timeoutMs, const HttpsOption
         sent += static_cast<std::size_t>(rc);
     }
 
-    std::string received;
+    ResponseReader reader;
+    std::size_t received = 0;
     unsigned char buf[16384];
     while (true) {
         rc = mbedtls_ssl_read(&tls.ssl, buf, sizeof buf);
@@ -169,12 +170,15 @@ HttpResponse httpsGet(std::string_view address, int timeoutMs, const HttpsOption
         if (rc < 0 && !atEnd) {
             return failure(ch.timedOut ? timedOut(timeoutMs) : "cannot read the answer: " + tlsErrorText(rc));
         }
-        if (rc > 0) received.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(rc));
-        if (received.size() > options.maxBytes) return failure("the answer is larger than the limit");
-        ParsedResponse parsed = parseResponse(received, atEnd);
-        if (parsed.state != ParseState::Incomplete) {
-            if (parsed.state == ParseState::Done) mbedtls_ssl_close_notify(&tls.ssl);
-            return parsed.response;
+        if (rc > 0) {
+            received += static_cast<std::size_t>(rc);
+            if (received > options.maxBytes) return failure("the answer is larger than the limit");
+            reader.feed(std::string_view(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(rc)));
+        }
+        if (atEnd) reader.finish();
+        if (reader.state() != ParseState::Incomplete) {
+            if (reader.state() == ParseState::Done) mbedtls_ssl_close_notify(&tls.ssl);
+            return reader.response();
         }
     }
 }

@@ -9,16 +9,18 @@ namespace platform {
 // XDG_RUNTIME_DIR, TMPDIR, TMP, TEMP that is set, else /tmp.
 std::vector<std::string> presenceSocketPaths();
 
-// A connected Unix stream socket; closed when destroyed.
+// A non-blocking Unix stream socket; closed when destroyed. Every wait also watches
+// `interruptFd` (when given): once it is readable, waits end at once and fail.
 class IpcSocket {
 public:
-    IpcSocket() = default;
+    explicit IpcSocket(int interruptFd = -1) : interruptFd_(interruptFd) {}
     ~IpcSocket() { close(); }
     IpcSocket(const IpcSocket&) = delete;
     IpcSocket& operator=(const IpcSocket&) = delete;
 
-    // Tries each path in order; false when none answers.
-    bool connect(const std::vector<std::string>& paths);
+    // Tries each path in order, all within timeoutMs; false when none accepts. A
+    // listener whose queue is full (it does not accept) counts as absent.
+    bool connect(const std::vector<std::string>& paths, int timeoutMs);
     bool connected() const { return fd_ >= 0; }
     // Sends everything or closes the socket (a peer that does not read for a second counts as gone).
     bool send(const std::vector<uint8_t>& bytes);
@@ -27,7 +29,12 @@ public:
     void close();
 
 private:
+    enum class Wait { Ready, TimedOut, Failed };
+    // Waits for `events` on the socket (or `fd`) until the time-out or an interruption.
+    Wait wait(int fd, short events, int timeoutMs) const;
+
     int fd_ = -1;
+    int interruptFd_;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/presence/PresenceClient.h"
 
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,45 +31,50 @@ std::pair<int, std::string> codeAndMessage(const Dynamic& data) {
 // One connection's state, kept by the presence thread alone.
 class PresenceClient::Session {
 public:
-    Session(const PresenceOptions& options, const PresenceHandlers& handlers)
-        : options_(options), handlers_(handlers), backoffMs_(options.minBackoffMs) {
+    Session(const PresenceOptions& options, const PresenceHandlers& handlers, int interruptFd)
+        : options_(options), handlers_(handlers), socket_(interruptFd), backoffMs_(options.minBackoffMs) {
         if (options_.socketPaths.empty()) options_.socketPaths = presenceSocketPaths();
+        if (!options_.clock) options_.clock = [] { return Clock::now(); };
     }
+
+    Clock::time_point now() const { return options_.clock(); }
 
     // Connects when the back-off allows, reads what came, answers pings.
     // Handlers found due are queued for runCallbacks.
     void pump(bool& ready) {
-        const auto now = Clock::now();
+        const auto now = this->now();
         if (!socket_.connected()) {
             ready = false;
             if (now < nextAttempt_) return;
-            if (socket_.connect(options_.socketPaths) &&
-                socket_.send(encodeIpcFrame(IpcOpcode::HANDSHAKE, handshakeJson(options_.clientId)))) {
-                reader_ = IpcFrameReader();
-                handshakeStart_ = now;
-            } else {
-                socket_.close();
-                retryLater(now);
-            }
+            if (!socket_.connect(options_.socketPaths, options_.connectTimeoutMs)) return retryLater(now);
+            reader_ = IpcFrameReader();
+            handshakeStart_ = now;
+            if (!socket_.send(encodeIpcFrame(IpcOpcode::HANDSHAKE, handshakeJson(options_.clientId))))
+                lose(ready, PRESENCE_CONNECTION_LOST, "connection lost");
             return;
         }
         std::vector<uint8_t> bytes;
-        if (!socket_.receive(bytes, kSliceMs)) return lose(ready, 0, "connection lost");
+        if (!socket_.receive(bytes, kSliceMs)) return lose(ready, PRESENCE_CONNECTION_LOST, "connection lost");
         reader_.append(bytes.data(), bytes.size());
-        while (auto frame = reader_.next()) handle(*frame, ready);
-        if (reader_.broken()) return lose(ready, 0, "malformed frame");
-        if (socket_.connected() && !ready && Clock::now() - handshakeStart_ > std::chrono::milliseconds(options_.handshakeTimeoutMs))
-            lose(ready, 0, "no answer to the handshake");
+        while (socket_.connected()) {
+            auto frame = reader_.next();
+            if (!frame) break;
+            handle(*frame, ready);
+        }
+        if (socket_.connected() && reader_.broken()) return lose(ready, PRESENCE_MALFORMED_REPLY, "malformed frame");
+        if (socket_.connected() && !ready &&
+            this->now() - handshakeStart_ > std::chrono::milliseconds(options_.handshakeTimeoutMs))
+            lose(ready, PRESENCE_NO_ANSWER, "no answer to the handshake");
     }
 
     void send(const PresenceActivity& activity, bool& ready) {
         const std::string json = setActivityCommand(getpid(), activity, std::to_string(++nonce_));
-        if (!socket_.send(encodeIpcFrame(IpcOpcode::FRAME, json))) lose(ready, 0, "connection lost");
-        lastSend_ = Clock::now();
+        if (!socket_.send(encodeIpcFrame(IpcOpcode::FRAME, json))) lose(ready, PRESENCE_CONNECTION_LOST, "connection lost");
+        lastSend_ = now();
     }
 
     bool maySend() const {
-        return socket_.connected() && Clock::now() - lastSend_ >= std::chrono::milliseconds(options_.minSendIntervalMs);
+        return socket_.connected() && now() - lastSend_ >= std::chrono::milliseconds(options_.minSendIntervalMs);
     }
 
     bool connected() const { return socket_.connected(); }
@@ -90,7 +96,7 @@ private:
         try {
             message = parseJson(frame.json);
         } catch (const JsonError&) {
-            return lose(ready, 0, "malformed message");
+            return lose(ready, PRESENCE_MALFORMED_REPLY, "malformed message");
         }
         if (frame.opcode == IpcOpcode::CLOSE) {
             auto [code, text] = codeAndMessage(message);
@@ -112,10 +118,10 @@ private:
         socket_.close();
         const bool wasReady = ready;
         ready = false;
-        retryLater(Clock::now());
+        retryLater(now());
         if (wasReady && handlers_.onDisconnected)
             due_.push_back([this, code, text] { handlers_.onDisconnected(code, text); });
-        else if (!wasReady && handlers_.onError && code != 0)
+        else if (!wasReady && handlers_.onError)
             due_.push_back([this, code, text] { handlers_.onError(code, text); });
     }
 
@@ -139,15 +145,17 @@ private:
 bool PresenceClient::initialize(PresenceOptions options, PresenceHandlers handlers) {
     std::lock_guard life(lifecycle_);
     if (options.clientId.empty() || thread_.joinable()) return false;
+    const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     {
         std::lock_guard lock(mutex_);
         stop_ = false;
         started_ = true;
         ready_ = false;
+        wakeFd_ = wakeFd;
     }
     ++liveThreads_;
-    thread_ = std::thread([this, options = std::move(options), handlers = std::move(handlers)] {
-        run(options, handlers);
+    thread_ = std::thread([this, wakeFd, options = std::move(options), handlers = std::move(handlers)] {
+        run(options, handlers, wakeFd);
         --liveThreads_;
     });
     return true;
@@ -165,12 +173,18 @@ void PresenceClient::shutdown() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
+        const uint64_t one = 1;
+        if (wakeFd_ >= 0) (void)!::write(wakeFd_, &one, sizeof(one));
     }
     wake_.notify_all();
     // A handler asking for shutdown only stops the loop; the owner joins it later.
     if (thread_.joinable() && thread_.get_id() == std::this_thread::get_id()) return;
     std::lock_guard life(lifecycle_);
-    if (thread_.joinable()) thread_.join();
+    if (!thread_.joinable()) return;
+    thread_.join();
+    std::lock_guard lock(mutex_);
+    if (wakeFd_ >= 0) ::close(wakeFd_);
+    wakeFd_ = -1;
 }
 
 bool PresenceClient::running() const {
@@ -195,8 +209,8 @@ std::optional<PresenceActivity> PresenceClient::takePending() {
     return activity;
 }
 
-void PresenceClient::run(PresenceOptions options, PresenceHandlers handlers) {
-    Session session(options, handlers);
+void PresenceClient::run(PresenceOptions options, PresenceHandlers handlers, int wakeFd) {
+    Session session(options, handlers, wakeFd);
     bool ready = false;
     while (!stopping()) {
         session.pump(ready);
@@ -209,9 +223,11 @@ void PresenceClient::run(PresenceOptions options, PresenceHandlers handlers) {
         }
         session.runCallbacks();
         if (session.connected()) continue;  // the socket wait paced this turn
+        // The back-off is measured on the session's clock; the wait itself is real time.
+        const auto wait = std::clamp(session.nextAttempt() - session.now(), Clock::duration::zero(),
+                                     Clock::duration(std::chrono::milliseconds(kSliceMs * 2)));
         std::unique_lock lock(mutex_);
-        const auto until = std::min(session.nextAttempt(), Clock::now() + std::chrono::milliseconds(kSliceMs * 2));
-        wake_.wait_until(lock, until, [this] { return stop_; });
+        wake_.wait_for(lock, wait, [this] { return stop_; });
     }
 }
 

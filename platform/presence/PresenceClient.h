@@ -25,9 +25,18 @@ struct PresenceOptions {
     int minSendIntervalMs = 4000;
     // A chat client that does not answer the handshake within this is dropped.
     int handshakeTimeoutMs = 5000;
+    // How long one connection attempt over every path may take.
+    int connectTimeoutMs = 250;
+    // The time the back-off, the rate limit and the handshake time-out are measured
+    // in; empty: the steady clock.
+    std::function<std::chrono::steady_clock::time_point()> clock;
 };
 
-// Called on the presence thread only.
+// Codes of the failures the client finds itself (a CLOSE frame or an ERROR event carries the server's).
+enum PresenceErrorCode : int { PRESENCE_CONNECTION_LOST = 1, PRESENCE_MALFORMED_REPLY = 2, PRESENCE_NO_ANSWER = 3 };
+
+// Called on the presence thread only. A connection lost after READY is reported by
+// onDisconnected, one lost before it by onError.
 struct PresenceHandlers {
     std::function<void()> onReady;
     std::function<void(int code, const std::string& message)> onError;
@@ -48,7 +57,7 @@ public:
     bool initialize(PresenceOptions options, PresenceHandlers handlers);
     // Keeps the activity to send; a newer one replaces it before it is sent.
     void updatePresence(const PresenceActivity& activity);
-    // Stops the thread and waits for it (at most about a tenth of a second).
+    // Stops the thread and waits for it: prompt whatever the chat client does.
     void shutdown();
     bool running() const;
     bool ready() const;
@@ -60,7 +69,7 @@ private:
     using Clock = std::chrono::steady_clock;
     class Session;
 
-    void run(PresenceOptions options, PresenceHandlers handlers);
+    void run(PresenceOptions options, PresenceHandlers handlers, int wakeFd);
     bool stopping();
     std::optional<PresenceActivity> takePending();
 
@@ -68,6 +77,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
+    int wakeFd_ = -1;  // readable once shutdown is asked: ends the thread's socket waits
     bool stop_ = false;
     bool started_ = false;
     bool ready_ = false;

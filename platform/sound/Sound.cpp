@@ -8,6 +8,7 @@
 
 #include "platform/display/Event.h"
 #include "platform/sound/OggDecoder.h"
+#include "platform/sound/SampleDataEvent.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundSystem.h"
 
@@ -71,7 +72,16 @@ std::shared_ptr<SoundClip> Sound::clipFor(const std::shared_ptr<SoundBackend>& b
 
 std::shared_ptr<SoundChannel> Sound::play(double startMs, const SoundTransform& transform) {
     SoundSystem& system = SoundSystem::instance();
-    if (empty() || !system.hasFreeChannel()) return nullptr;
+    if (!system.hasFreeChannel()) return nullptr;
+    if (empty()) {
+        if (pcm_ || !hasEventListener(SampleDataEvent::SAMPLE_DATA)) return nullptr;
+        auto stream = system.backend()->startStream(transform);
+        if (!stream) return nullptr;
+        std::weak_ptr<EventDispatcher> self = std::static_pointer_cast<Sound>(weak_from_this().lock());
+        auto channel = std::make_shared<SoundChannel>(std::move(self), std::move(stream), transform);
+        system.add(channel);
+        return channel;
+    }
     double start = startMs > 0 ? startMs : 0;  // NaN too
     std::unique_ptr<SoundVoice> voice;
     if (start < pcm_->durationMs()) {

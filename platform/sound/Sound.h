@@ -16,7 +16,8 @@ namespace platform {
 class SoundChannel;
 
 // A clip decoded once from Ogg Vorbis and played any number of times through the
-// SoundSystem. A default-constructed Sound is empty and gives no channel.
+// SoundSystem. A default-constructed Sound is empty: with a "sampleData" listener
+// (SampleDataEvent) it plays what the listener hands it, else it gives no channel.
 class Sound : public Object, public EventDispatcher {
 public:
     // Fired by load() when the file carries a title or an artist.
@@ -43,8 +44,9 @@ public:
     std::string id3Artist() const { return pcm_ ? pcm_->artist : std::string(); }
 
     // A channel playing from startMs (negative or not a number: 0; at or past the end:
-    // a channel that completes at the next update), or null when the sound is empty,
-    // every channel is in use or the backend refuses.
+    // a channel that completes at the next update), or null when the sound is empty
+    // (and not sample-data), every channel is in use or the backend refuses. A
+    // sample-data sound ignores startMs.
     std::shared_ptr<SoundChannel> play(double startMs = 0, const SoundTransform& transform = {});
 
 private:

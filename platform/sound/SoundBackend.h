@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/sound/PcmData.h"
 #include "platform/sound/SoundTransform.h"
@@ -29,6 +31,17 @@ public:
     virtual void stop() = 0;
 };
 
+// A voice fed while it plays: 16-bit stereo frames at 44.1 kHz, queued in order.
+class StreamVoice : public SoundVoice {
+public:
+    static constexpr int kRate = 44100;
+    // Frames queued that have not played yet.
+    virtual std::int64_t framesAhead() = 0;
+    virtual void queue(const std::vector<std::int16_t>& stereo) = 0;
+    // Nothing more comes: ended() once the queued frames have played.
+    virtual void finish() = 0;
+};
+
 // Where voices are mixed: an audio device, or the virtual clock.
 class SoundBackend {
 public:
@@ -37,6 +50,8 @@ public:
     // Starts a voice at startMs (0 <= startMs < the clip's duration); null when none can be had.
     virtual std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, double startMs,
                                               const SoundTransform& transform) = 0;
+    // A voice that plays what is queued to it; null when none can be had.
+    virtual std::unique_ptr<StreamVoice> startStream(const SoundTransform& transform) = 0;
 };
 
 }  // namespace platform

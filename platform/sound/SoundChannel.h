@@ -21,6 +21,9 @@ public:
     // the next update.
     SoundChannel(std::shared_ptr<const PcmData> pcm, std::unique_ptr<SoundVoice> voice,
                  const SoundTransform& transform);
+    // A channel of a sample-data sound: `source` is asked for samples while it plays.
+    SoundChannel(std::weak_ptr<EventDispatcher> source, std::unique_ptr<StreamVoice> voice,
+                 const SoundTransform& transform);
     ~SoundChannel() override;
     std::string className() const override { return "SoundChannel"; }
 
@@ -42,6 +45,8 @@ private:
     enum class State { PLAYING, AT_END, DONE };
 
     bool reachedEnd() const;
+    // Keeps a stream's queue topped up with the source's answers to "sampleData".
+    void feed();
     // Frees the voice of a channel that reached its end; complete() then reports it.
     void release();
     void complete();
@@ -49,6 +54,10 @@ private:
 
     std::shared_ptr<const PcmData> pcm_;
     std::unique_ptr<SoundVoice> voice_;
+    StreamVoice* stream_ = nullptr;  // voice_ when it is a stream
+    std::weak_ptr<EventDispatcher> source_;
+    double framesAsked_ = 0;
+    bool sourceDone_ = false;
     SoundTransform transform_;
     State state_;
     bool completePending_ = false;

@@ -54,6 +54,8 @@ void SoundSystem::remove(const SoundChannel* channel) {
 void SoundSystem::post(std::function<void()> fn) { pending_.push_back(std::move(fn)); }
 
 void SoundSystem::update() {
+    // Streams are topped up first; a listener may start or stop channels meanwhile.
+    for (const auto& channel : std::vector<std::shared_ptr<SoundChannel>>(channels_)) channel->feed();
     std::vector<std::shared_ptr<SoundChannel>> finished;
     for (const auto& channel : channels_)
         if (channel->reachedEnd()) finished.push_back(channel);

@@ -10,8 +10,9 @@ namespace platform {
 class SoundChannel;
 
 // The mixer every Sound plays through, the limit on channels playing at once, and
-// the update phase (run by the app loop between frames) in which finished channels
-// report "soundComplete" and stream loads report "id3" and "complete".
+// the update phase (run by the app loop between frames) in which sample-data sounds
+// are asked for what they play next, finished channels report "soundComplete" and
+// stream loads report "id3" and "complete".
 class SoundSystem {
 public:
     static constexpr int kMaxChannels = 32;

@@ -10,6 +10,7 @@ public:
     std::shared_ptr<SoundClip> upload(std::shared_ptr<const PcmData> pcm) override;
     std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, double startMs,
                                       const SoundTransform& transform) override;
+    std::unique_ptr<StreamVoice> startStream(const SoundTransform& transform) override;
 };
 
 }  // namespace platform

@@ -92,7 +92,9 @@ SharedObjectFlushStatus SharedObject::flush() {
     std::string error;
     auto text = sol::encode(data_, &error);
     if (!text) error = "Cannot write \"" + file_.string() + "\": " + error;
-    bool ok = text && files::makeFolders(file_.parent_path(), &error) && files::writeText(file_, *text, &error);
+    // A store may hold an online session id: only its owner reads it.
+    bool ok = text && files::makeFolders(file_.parent_path(), &error) &&
+              files::writeText(file_, *text, &error, files::Access::OwnerOnly);
     if (ok) return SharedObjectFlushStatus::FLUSHED;
     logLine(error + "; the data stays in memory");
     return SharedObjectFlushStatus::PENDING;

@@ -64,7 +64,10 @@ void TitleState::finishStartUp() {
     if (error) vx::trace("The replays folder cannot be created: " + error.message());
 
     PlayerSettings::init();
-    // Presence starts once per process (later calls do nothing).
+}
+
+void TitleState::startPresence() {
+    // Once per process (later calls do nothing); its id is a setting, so the store is bound first.
     DiscordClient::initialize();
     if (auto app = platform::Application::current()) addPresenceShutdown(app->exitListeners());
 }
@@ -84,6 +87,7 @@ void TitleState::create() {
     GameSave::bindEngineSave();
     VexoEngineData::initSave();
     Highscore::load();
+    startPresence();
 
     if (GameSave::has("weekUnlocked")) {
         auto& weeks = StoryMenuState::weekUnlocked;

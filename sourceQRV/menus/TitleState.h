@@ -50,6 +50,7 @@ public:
 
 private:
     void finishStartUp();
+    void startPresence();
     void setDefaultTransitions();
     void buildScene();
     void confirm();

@@ -1,6 +1,8 @@
 #include "sourceQRV/presence/NGio.h"
 
 #include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/save/VxSave.h"
 #include "engine/timer/VxTimer.h"
 #include "platform/app/Metadata.h"
 #include "platform/runtime/StringTrim.h"
@@ -9,9 +11,10 @@
 namespace game {
 namespace {
 
+constexpr const char* kSessionIdKey = "sessionId";
+
 struct Session {
     std::shared_ptr<OnlineKit> kit = std::make_shared<NullOnlineKit>();
-    std::string sessionId;
 };
 
 Session& session() {
@@ -65,7 +68,8 @@ void NGio::noLogin(const std::string& appId) {
 void NGio::onNGLogin() {
     vx::trace("logged in! user:" + kit().userName());
     isLoggedIn = true;
-    session().sessionId = kit().sessionId();
+    // Into the engine's store, written by its next flush (the store's file is readable by its owner only).
+    if (vx::VxG::save && vx::VxG::save->isBound()) vx::VxG::save->data.set(kSessionIdKey, kit().sessionId());
     kit().requestMedals([this] { onNGMedalFetch(); });
     kit().requestScoreBoards([this] { onNGBoardsFetch(); });
     ngDataLoaded.dispatch();
@@ -101,7 +105,9 @@ void NGio::setKit(std::shared_ptr<OnlineKit> kit) {
 
 OnlineKit& NGio::kit() { return *session().kit; }
 
-const std::string& NGio::sessionId() { return session().sessionId; }
+std::string NGio::sessionId() {
+    return vx::VxG::save && vx::VxG::save->isBound() ? vx::VxG::save->data.get(kSessionIdKey).str() : std::string();
+}
 
 void NGio::reset() {
     session() = Session{};

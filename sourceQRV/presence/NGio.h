@@ -12,7 +12,7 @@ namespace game {
 // gateway's version check over an OnlineKit (the null kit unless one is installed).
 // Nothing in the game starts it. Its application id and encryption key come from the
 // settings "onlineAppId" and "onlineEncryptionKey" (nothing is compiled in); the
-// session id lives in memory only and is never stored or logged.
+// session id goes to the engine's store under "sessionId" and is never logged.
 class NGio {
 public:
     static constexpr const char* kAppIdSetting = "onlineAppId";
@@ -37,8 +37,8 @@ public:
 
     static void setKit(std::shared_ptr<OnlineKit> kit);
     static OnlineKit& kit();
-    // The session id of the logged-in user, in memory only; empty before login.
-    static const std::string& sessionId();
+    // The session id stored at the last login; empty when there is none or no store is bound.
+    static std::string sessionId();
     // Back to the class start-up state (tests).
     static void reset();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Trace.h"
 #include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/presence/NGio.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ int32_t Highscore::getWeekScore(int32_t week, int32_t diff) {
 }
 
 void Highscore::saveScore(const std::string& song, int32_t score, int32_t diff) {
-    saveBest(formatSong(song, diff), score);
+    if (saveBest(formatSong(song, diff), score)) NGio::postScore(score, song);
 }
 
 void Highscore::saveWeekScore(int32_t week, int32_t score, int32_t diff) {
@@ -43,16 +44,17 @@ void Highscore::load() {
 
 void Highscore::reset() { songScores = platform::Dynamic::map(); }
 
-void Highscore::saveBest(const std::string& key, int32_t score) {
+bool Highscore::saveBest(const std::string& key, int32_t score) {
     if (GameSave::flag("botplay")) {
         vx::trace("BotPlay detected. Score saving is disabled.");
-        return;
+        return false;
     }
     if (songScores.has(key)) {
         platform::Dynamic stored = songScores.get(key);
-        if (stored.isNull() || !(score > stored.asFloat())) return;
+        if (stored.isNull() || !(score > stored.asFloat())) return true;
     }
     setScore(key, score);
+    return true;
 }
 
 int32_t Highscore::scoreOf(const std::string& key) {

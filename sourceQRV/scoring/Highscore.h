@@ -18,7 +18,8 @@ public:
     // The stored score; an unseen key is stored (and flushed) with 0 first.
     static int32_t getScore(const std::string& song, int32_t diff);
     static int32_t getWeekScore(int32_t week, int32_t diff);
-    // Stores the score when it beats the stored one; never with "botplay" on.
+    // Stores the score when it beats the stored one and posts it to the online score boards
+    // named after the song while a session is logged in; neither with "botplay" on.
     static void saveScore(const std::string& song, int32_t score = 0, int32_t diff = 0);
     static void saveWeekScore(int32_t week = 1, int32_t score = 0, int32_t diff = 0);
     // Stores unconditionally and flushes; a failed flush is logged and the score stays in memory.
@@ -30,7 +31,8 @@ public:
     static void reset();
 
 private:
-    static void saveBest(const std::string& key, int32_t score);
+    // Stores a better score; false when botplay refuses every save.
+    static bool saveBest(const std::string& key, int32_t score);
     static int32_t scoreOf(const std::string& key);
 };
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -138,4 +143,27 @@ TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
     run = runVexo({"--headless", "--frames", "4", "--save-dir", saves.string()});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NEAR(storedVolume(saves), 0.8, 1e-9) << "a run without changes keeps the file";
+}
+
+TEST_F(AppBinary, PresenceStartsFromTheStoredIdAndAChatClientThatNeverAcceptsCannotHoldUpTheExit) {
+    const auto saves = dir_ / "saves";
+    fs::create_directories(saves / "bramblecat42");
+    std::ofstream(saves / "bramblecat42" / "tamble.sol") << R"({"vxsol":1,"data":{"presenceClientId":"1234567890"}})";
+    // A listener whose queue of one is full: every later connection waits for an accept.
+    const auto socketPath = (dir_ / "discord-ipc-0").string();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int filler = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, socketPath.c_str(), sizeof(addr.sun_path) - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    ::listen(listener, 0);
+    ::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+
+    const VexoRun run = runVexo({"--headless", "--frames", "120", "--save-dir", saves.string()},
+                                {{"XDG_RUNTIME_DIR", dir_.string()}}, 120);
+    ::close(filler);
+    ::close(listener);
+    EXPECT_EQ(run.status, 0) << "killed after two minutes: " << run.output;
+    EXPECT_NE(run.output.find("Discord Client started."), std::string::npos) << run.output;
 }

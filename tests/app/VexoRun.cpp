@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,7 +50,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
+VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
+                int timeoutSeconds) {
     VexoRun run;
     std::string outPath = (std::filesystem::temp_directory_path() / "vexo-run-XXXXXX").string();
     const int fd = mkstemp(outPath.data());
@@ -69,7 +73,15 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
     posix_spawn_file_actions_destroy(&actions);
     if (spawned == 0) {
         int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        pid_t done = 0;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+        while (timeoutSeconds > 0 && (done = waitpid(pid, &wstatus, WNOHANG)) == 0 &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (done != pid) {
+            if (timeoutSeconds > 0 && done == 0) kill(pid, SIGKILL);  // out of time: status -1
+            while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+            }
         }
         if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
     }

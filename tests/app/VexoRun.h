@@ -10,5 +10,7 @@ struct VexoRun {
 };
 
 // Runs the game binary with `args`, the test's environment changed by `env` (an empty
-// value removes the variable), and waits for it.
-VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});
+// value removes the variable), and waits for it; after `timeoutSeconds` (when given) it
+// is killed and its status is -1.
+VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
+                int timeoutSeconds = 0);

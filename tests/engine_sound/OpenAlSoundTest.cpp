@@ -33,12 +33,13 @@ protected:
         vx::VxG::resetForTests();
         SoundSystem::instance().reset();
     }
-    // A stereo sound of 300 ms at 8000 frames a second.
+    // A stereo sound of 1.5 s at 8000 frames a second: long enough that a slow machine
+    // still sees it play.
     static std::shared_ptr<platform::Sound> tone() {
         platform::PcmData pcm;
         pcm.channels = 2;
         pcm.rate = 8000;
-        for (int i = 0; i < 2400; ++i) {
+        for (int i = 0; i < 12000; ++i) {
             auto level = static_cast<std::int16_t>(8000 * std::sin(i * 0.3));
             pcm.samples.push_back(level);
             pcm.samples.push_back(level);
@@ -58,16 +59,24 @@ TEST_F(OpenAlSoundTest, TimeFollowsTheChannelAndCompletionFiresOnce) {
     int completions = 0;
     auto sound = front->play(tone(), 1, false, nullptr, false, [&] { ++completions; });
     ASSERT_TRUE(sound->get_playing());
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    step();
-    double first = sound->get_time();
+    // The device mixes in real time: waits are bounded by counts, never by how fast it runs.
+    auto stepUntilTimeMoves = [&](double from) {
+        for (int i = 0; i < 1000 && completions == 0 && sound->get_time() <= from; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const double held = sound->get_time();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_EQ(sound->get_time(), held) << "the time is held until the next step";
+            step();
+        }
+        return sound->get_time();
+    };
+    const double first = stepUntilTimeMoves(0);
+    ASSERT_EQ(completions, 0) << "the sound ended before its time was seen";
     EXPECT_GT(first, 0);
-    EXPECT_LE(first, 300);
+    EXPECT_LE(first, 1500);
     EXPECT_EQ(first, std::floor(first));
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    EXPECT_EQ(sound->get_time(), first);  // held until the next step
-    step();
-    EXPECT_GT(sound->get_time(), first);
+    const double later = stepUntilTimeMoves(first);
+    if (completions == 0) EXPECT_GT(later, first);
 
     // Bounded, so a fault cannot hang the suite.
     for (int i = 0; i < 1000 && completions == 0; ++i) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/save/VxSave.h"
 #include "platform/app/ExitEvent.h"
+#include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/menus/IntroText.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_menus/MenuFixture.h"
@@ -35,6 +38,25 @@ TEST(TitlePresenceTest, RepeatedVisitsKeepOneExitListener) {
     TitleState::addPresenceShutdown(listeners);
     TitleState::addPresenceShutdown(listeners);
     EXPECT_EQ(listeners.size(), 1u);
+}
+
+TEST_F(MenuTest, PresenceStartsOnTheFirstTitleWithTheStoredClientId) {
+    {
+        vx::VxSave store;
+        ASSERT_TRUE(store.bind("tamble", "bramblecat42"));
+        store.data.set(DiscordClient::kClientIdSetting, "1234567890");
+        ASSERT_TRUE(store.flush());
+    }
+    // No chat client to reach: the client keeps retrying until shut down.
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = runtime ? runtime : "";
+    ::setenv("XDG_RUNTIME_DIR", "/nonexistent-vexo-runtime", 1);
+    start(std::make_shared<TitleState>());
+    EXPECT_TRUE(traced("Discord Client started.")) << "the id was read before the store was bound";
+    DiscordClient::shutdown();
+    if (runtime) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+    if (vx::VxG::save) vx::VxG::save->erase();
 }
 
 TEST_F(MenuTest, EnterSkipsTheIntroThenConfirmsIntoTheMainMenu) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/save/VxSave.h"
 #include "platform/runtime/Json.h"
+#include "platform/store/SharedObject.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/presence/NGio.h"
+#include "sourceQRV/scoring/Highscore.h"
 
 namespace game {
 namespace {
@@ -62,16 +66,46 @@ protected:
     std::vector<std::string> traces;
 };
 
-TEST_F(NGioTest, LoginKeepsTheSessionInMemoryOnlyWithVerboseLoggingOff) {
+TEST_F(NGioTest, LoginStoresTheSessionInTheEngineStoreUnflushedAndUnlogged) {
+    vx::VxG::save = std::make_shared<vx::VxSave>();
+    ASSERT_TRUE(vx::VxG::save->bind("ngio-session"));
+    vx::VxG::save->erase();
     NGio session("app", "key", std::string("old"));
     EXPECT_TRUE(NGio::isLoggedIn);
     EXPECT_FALSE(kit->verbose);
+    EXPECT_EQ(vx::VxG::save->data.get("sessionId").str(), "SESSION-SECRET");
     EXPECT_EQ(NGio::sessionId(), "SESSION-SECRET");
-    EXPECT_FALSE(GameSave::has("sessionId")) << "the session id is never stored";
-    EXPECT_EQ(platform::writeJson(GameSave::data()).find("SESSION-SECRET"), std::string::npos);
+    platform::SharedObject::forgetAll();  // the next bind reads the file
+    vx::VxSave reread;
+    ASSERT_TRUE(reread.bind("ngio-session"));
+    EXPECT_TRUE(reread.data.get("sessionId").isNull()) << "login does not flush the store";
     for (const auto& line : traces) EXPECT_EQ(line.find("SESSION-SECRET"), std::string::npos) << line;
     EXPECT_EQ(kit->calls, (std::vector<std::string>{"create app old", "key key", "medals", "boards"}));
     EXPECT_NE(std::find(traces.begin(), traces.end(), "logged in! user:pico"), traces.end());
+    vx::VxG::save->erase();
+    vx::VxG::save.reset();
+}
+
+TEST_F(NGioTest, LoginWithoutABoundStoreKeepsNothing) {
+    vx::VxG::save.reset();
+    NGio session("app", "key");
+    EXPECT_TRUE(NGio::isLoggedIn);
+    EXPECT_EQ(NGio::sessionId(), "");
+}
+
+TEST_F(NGioTest, TheBestScoreSavePostsToTheBoardsOfTheSongOnceLoggedIn) {
+    GameSave::bind(platform::Dynamic::record(), [] { return true; });
+    Highscore::saveScore("tutorial", 100, 2);
+    EXPECT_TRUE(kit->calls.empty()) << "nothing is posted before login";
+    NGio session("app", "key");
+    kit->calls.clear();
+    Highscore::saveScore("tutorial", 50, 2);  // not a better score: posted all the same
+    EXPECT_EQ(kit->calls, (std::vector<std::string>{"post 1 50 Uhh meow?", "post 3 50 Uhh meow?"}));
+    kit->calls.clear();
+    GameSave::set("botplay", true);
+    Highscore::saveScore("tutorial", 900, 2);
+    EXPECT_TRUE(kit->calls.empty()) << "a botplay score is neither stored nor posted";
+    Highscore::reset();
 }
 
 TEST_F(NGioTest, ScoresMedalsAndEventsWaitForLogin) {

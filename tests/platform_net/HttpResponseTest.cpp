@@ -5,6 +5,7 @@
 #include "platform/net/HttpResponse.h"
 
 using platform::net::parseResponse;
+using platform::net::ResponseReader;
 using platform::net::ParseState;
 
 TEST(HttpResponse, BodiesDelimitedEveryWay) {
@@ -36,6 +37,13 @@ TEST(HttpResponse, BodiesDelimitedEveryWay) {
         EXPECT_EQ(parsed.state, c.state) << parsed.response.error;
         EXPECT_EQ(parsed.response.status, c.status);
         EXPECT_EQ(parsed.response.body, c.body);
+        // The same answer arriving a byte at a time.
+        ResponseReader reader;
+        for (char byte : c.data) reader.feed(std::string_view(&byte, 1));
+        if (c.atEnd) reader.finish();
+        EXPECT_EQ(reader.state(), c.state) << reader.response().error;
+        EXPECT_EQ(reader.response().status, c.status);
+        EXPECT_EQ(reader.response().body, c.body);
     }
 }
 
@@ -60,4 +68,13 @@ TEST(HttpResponse, MalformedOrCutShortAnswersAreErrors) {
         EXPECT_EQ(parsed.state, ParseState::Bad);
         EXPECT_NE(parsed.response.error.find("malformed answer"), std::string::npos) << parsed.response.error;
     }
+}
+
+TEST(HttpResponse, InterimAnswersWithoutEndAreRefused) {
+    ResponseReader reader;
+    for (int i = 0; i < 10000 && reader.state() == ParseState::Incomplete; ++i)
+        reader.feed("HTTP/1.1 100 Continue\r\n\r\n");
+    EXPECT_EQ(reader.state(), ParseState::Bad);
+    EXPECT_NE(reader.response().error.find("headers too long"), std::string::npos) << reader.response().error;
+    EXPECT_EQ(reader.feed("HTTP/1.1 200 OK\r\n\r\n"), ParseState::Bad) << "nothing is read after the failure";
 }

@@ -135,3 +135,29 @@ TEST(HttpsClient, UntrustedOrMisnamedCertificatesAreRejected) {
         EXPECT_NE(r.error.find("CN"), std::string::npos) << r.error;
     }
 }
+
+TEST(HttpsClient, AnAnswerInOneByteRecordsIsReadWhole) {
+    std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    std::string body;
+    for (int i = 0; i < 3000; ++i) {
+        const char c = char('a' + i % 26);
+        chunked += "1\r\n" + std::string(1, c) + "\r\n";
+        body += c;
+    }
+    chunked += "0\r\n\r\n";
+    LocalTlsServer server(kLocalhostCert, kLocalhostKey, chunked, {1, false});
+    ASSERT_TRUE(server.ok());
+    CaFile ca(kLocalhostCert);
+    auto r = httpsGet(local(server.port()), 60000, ca.options());
+    EXPECT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.body, body);
+}
+
+TEST(HttpsClient, EndlessInterimAnswersAreRefusedBeforeTheDeadline) {
+    LocalTlsServer server(kLocalhostCert, kLocalhostKey, "HTTP/1.1 100 Continue\r\n\r\n", {0, true});
+    ASSERT_TRUE(server.ok());
+    CaFile ca(kLocalhostCert);
+    auto r = httpsGet(local(server.port()), 60000, ca.options());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.error.find("headers too long"), std::string::npos) << r.error;
+}

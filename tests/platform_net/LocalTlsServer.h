@@ -8,15 +8,23 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
+
+// How a LocalTlsServer sends its answer.
+struct AnswerShape {
+    std::size_t recordBytes = 0;  // bytes per TLS record; 0: the whole answer in one write
+    bool endless = false;         // the answer again and again until the client leaves
+};
 
 // A TLS server on 127.0.0.1 that serves one connection on a thread: it reads the
 // request and answers `answer`. Every wait is bounded so a failed handshake ends it.
 class LocalTlsServer {
 public:
-    LocalTlsServer(const char* certPem, const char* keyPem, std::string answer) : answer_(std::move(answer)) {
+    LocalTlsServer(const char* certPem, const char* keyPem, std::string answer, AnswerShape shape = {})
+        : answer_(std::move(answer)), shape_(shape) {
         mbedtls_net_init(&listen_);
         mbedtls_net_init(&client_);
         mbedtls_entropy_init(&entropy_);
@@ -78,11 +86,28 @@ private:
             if (n <= 0) return;
             request_.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
         }
-        mbedtls_ssl_write(&ssl_, reinterpret_cast<const unsigned char*>(answer_.data()), answer_.size());
+        constexpr std::size_t kEndlessLimit = 64u << 20;  // a client that never leaves still ends the test
+        std::size_t sent = 0;
+        do {
+            if (!sendAll(answer_)) return;
+            sent += answer_.size();
+        } while (shape_.endless && sent < kEndlessLimit);
         mbedtls_ssl_close_notify(&ssl_);
     }
 
+    bool sendAll(const std::string& text) {
+        const std::size_t piece = shape_.recordBytes ? shape_.recordBytes : text.size();
+        for (std::size_t at = 0; at < text.size();) {
+            int n = mbedtls_ssl_write(&ssl_, reinterpret_cast<const unsigned char*>(text.data() + at),
+                                      std::min(piece, text.size() - at));
+            if (n <= 0) return false;
+            at += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
     std::string answer_;
+    AnswerShape shape_;
     std::string request_;
     bool ok_ = false;
     int port_ = 0;

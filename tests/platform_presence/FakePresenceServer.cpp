@@ -22,8 +22,15 @@ void FakePresenceServer::start() {
     addr.sun_family = AF_UNIX;
     std::strncpy(addr.sun_path, path_.c_str(), sizeof(addr.sun_path) - 1);
     ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    ::listen(listener_, 4);
     stop_ = false;
+    if (mode_ == Mode::NEVER_ACCEPT) {
+        // A queue of one, filled at once: later connections wait for an accept that never comes.
+        ::listen(listener_, 0);
+        filler_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(filler_, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        return;
+    }
+    ::listen(listener_, 4);
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -31,7 +38,8 @@ void FakePresenceServer::stop() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
     if (listener_ >= 0) ::close(listener_);
-    listener_ = -1;
+    if (filler_ >= 0) ::close(filler_);
+    listener_ = filler_ = -1;
     ::unlink(path_.c_str());
 }
 
@@ -100,7 +108,8 @@ void FakePresenceServer::serve() {
                 frames_.push_back(*frame);
             }
             if (frame->opcode == IpcOpcode::HANDSHAKE)
-                sendToClient(IpcOpcode::FRAME, R"({"cmd":"DISPATCH","evt":"READY","data":{"v":1}})");
+                sendToClient(IpcOpcode::FRAME, mode_ == Mode::GARBAGE ? std::string("{\"evt\":\"READY\"")
+                                                                      : R"({"cmd":"DISPATCH","evt":"READY","data":{"v":1}})");
         }
     }
     std::lock_guard lock(mutex_);

@@ -13,7 +13,9 @@
 // the handshake with a READY dispatch (unless hung) and can ping, drop and restart.
 class FakePresenceServer {
 public:
-    enum class Mode { ANSWER, HANG, SLAM };  // SLAM closes every connection at once
+    // SLAM closes every connection at once; GARBAGE answers the handshake with a frame that
+    // is not JSON; NEVER_ACCEPT listens with a full queue and never accepts.
+    enum class Mode { ANSWER, HANG, SLAM, GARBAGE, NEVER_ACCEPT };
 
     explicit FakePresenceServer(std::string path, Mode mode = Mode::ANSWER);
     ~FakePresenceServer();
@@ -39,6 +41,7 @@ private:
     Mode mode_;
     int listener_ = -1;
     int client_ = -1;
+    int filler_ = -1;  // the connection that fills the queue of a NEVER_ACCEPT listener
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<int> accepted_{0};

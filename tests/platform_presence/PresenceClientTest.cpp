@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 
 #include "platform/presence/PresenceClient.h"
@@ -23,6 +24,19 @@ std::string socketPath(const std::string& name) {
     return "/tmp/vexo-presence-" + std::to_string(getpid()) + "-" + name;
 }
 
+// A clock that moves only when the test says, so back-off and rate limits do not
+// depend on how fast the machine runs the presence thread.
+class DrivenClock {
+public:
+    std::function<std::chrono::steady_clock::time_point()> function() {
+        return [this] { return std::chrono::steady_clock::time_point(Ms(now_.load())); };
+    }
+    void advance(int ms) { now_ += ms; }
+
+private:
+    std::atomic<long> now_{10000};
+};
+
 class PresenceClientTest : public testing::Test {
 protected:
     platform::PresenceOptions options(const std::string& path) {
@@ -42,6 +56,10 @@ protected:
             ++readyCalls;
         };
         h.onDisconnected = [this](int, const std::string&) { ++disconnects; };
+        h.onError = [this](int code, const std::string& message) {
+            std::lock_guard lock(errorsMutex);
+            errors.push_back(std::to_string(code) + " " + message);
+        };
         return h;
     }
     template <class F>
@@ -55,6 +73,13 @@ protected:
     std::atomic<int> readyCalls{0};
     std::atomic<int> disconnects{0};
     std::atomic<bool> onPresenceThread{false};
+    int errorCount() {
+        std::lock_guard lock(errorsMutex);
+        return int(errors.size());
+    }
+
+    std::mutex errorsMutex;
+    std::vector<std::string> errors;
 };
 
 TEST_F(PresenceClientTest, ShakesHandsWithTheIdAndSendsTheActivity) {
@@ -124,34 +149,48 @@ TEST_F(PresenceClientTest, ACloseFrameDisconnectsAndTheClientComesBack) {
 TEST_F(PresenceClientTest, RetriesNoFasterThanTheBackOff) {
     FakePresenceServer server(socketPath("slam"), FakePresenceServer::Mode::SLAM);
     PresenceClient client;
+    DrivenClock clock;
     auto o = options(server.path());
     o.minBackoffMs = 100;
     o.maxBackoffMs = 400;
+    o.clock = clock.function();
     client.initialize(o, handlers());
-    std::this_thread::sleep_for(Ms(1100));
+    // The back-off starts when the client finds the connection lost (each loss is one error).
+    ASSERT_TRUE(server.waitFor([&] { return server.accepted() == 1 && errorCount() == 1; }));
+    // Each wait doubles up to the last: 100, 200, 400, 400 ms.
+    int attempts = 1;
+    for (int backoff : {100, 200, 400, 400}) {
+        clock.advance(backoff - 1);
+        std::this_thread::sleep_for(Ms(60));
+        EXPECT_EQ(server.accepted(), attempts) << "retried before " << backoff << " ms";
+        clock.advance(1);
+        ++attempts;
+        EXPECT_TRUE(server.waitFor([&] { return server.accepted() == attempts && errorCount() == attempts; }))
+            << "no retry after " << backoff;
+    }
     client.shutdown();
-    // Attempts at 0, then after 100, 200, 400, 400 ms: at most five in 1.1 s.
-    EXPECT_GE(server.accepted(), 3);
-    EXPECT_LE(server.accepted(), 5);
     EXPECT_EQ(readyCalls, 0);
 }
 
 TEST_F(PresenceClientTest, MergesActivitiesSentFasterThanTheRateLimit) {
     FakePresenceServer server(socketPath("merge"));
     PresenceClient client;
+    DrivenClock clock;
     auto o = options(server.path());
     o.minSendIntervalMs = 400;
+    o.clock = clock.function();
     client.initialize(o, handlers());
     ASSERT_TRUE(server.waitFor([&] { return client.ready(); }));
-    for (int step = 0; step < 50; ++step) {
-        client.updatePresence(detailsOnly("step " + std::to_string(step)));
-        std::this_thread::sleep_for(Ms(10));
-    }
+    for (int step = 0; step < 50; ++step) client.updatePresence(detailsOnly("step " + std::to_string(step)));
+    ASSERT_TRUE(server.waitFor([&] { return server.received(IpcOpcode::FRAME).size() == 1; }));
+    std::this_thread::sleep_for(Ms(60));
+    EXPECT_EQ(server.received(IpcOpcode::FRAME).size(), 1u) << "a second send within the limit";
+    clock.advance(400);
     ASSERT_TRUE(server.waitFor([&] {
         const auto sent = server.received(IpcOpcode::FRAME);
         return !sent.empty() && sent.back().find("\"step 49\"") != std::string::npos;
     }));
-    EXPECT_LE(server.received(IpcOpcode::FRAME).size(), 3u);
+    EXPECT_LE(server.received(IpcOpcode::FRAME).size(), 2u);
 }
 
 TEST_F(PresenceClientTest, OneThreadHoweverOftenInitialized) {
@@ -223,6 +262,35 @@ TEST_F(PresenceClientTest, AHungServerIsDroppedAfterTheHandshakeTimeout) {
     PresenceClient client;
     client.initialize(options(hung.path()), handlers());
     EXPECT_TRUE(hung.waitFor([&] { return hung.accepted() >= 2; }, 3000)) << "tries again after giving up";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PresenceClientTest, ShutdownIsPromptWhenTheServerNeverAccepts) {
+    FakePresenceServer server(socketPath("queue"), FakePresenceServer::Mode::NEVER_ACCEPT);
+    PresenceClient client;
+    client.initialize(options(server.path()), handlers());
+    std::this_thread::sleep_for(Ms(150));
+    auto stopped = std::async(std::launch::async, [&] { client.shutdown(); });
+    const bool prompt = stopped.wait_for(std::chrono::seconds(3)) == std::future_status::ready;
+    if (!prompt) server.stop();  // closing the listener frees a connect stuck on it
+    stopped.wait();
+    EXPECT_TRUE(prompt) << "shutdown waited on a connect that never completes";
+    EXPECT_EQ(readyCalls, 0);
+}
+
+TEST_F(PresenceClientTest, AMalformedReplyIsReportedAndTheClientTriesAgain) {
+    FakePresenceServer server(socketPath("garbage"), FakePresenceServer::Mode::GARBAGE);
+    PresenceClient client;
+    client.initialize(options(server.path()), handlers());
+    ASSERT_TRUE(server.waitFor([&] { return server.accepted() >= 2; }));
+    client.shutdown();
+    std::lock_guard lock(errorsMutex);
+    ASSERT_FALSE(errors.empty()) << "the reconnect went unreported";
+    EXPECT_EQ(errors[0], std::to_string(platform::PRESENCE_MALFORMED_REPLY) + " malformed message");
+    EXPECT_EQ(readyCalls, 0);
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ TEST_F(StoreTest, EveryValueKindSurvivesARoundTrip) {
     EXPECT_TRUE(inner.at(1).isFloat());
 }
 
+TEST_F(StoreTest, OnlyTheOwnerMayReadAWrittenStore) {
+    auto so = SharedObject::getLocal("tamble", "bramblecat42");
+    so->data().set("sessionId", "secret");
+    ASSERT_EQ(so->flush(), SharedObjectFlushStatus::FLUSHED);
+    const auto perms = std::filesystem::status(so->file()).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(StoreTest, SharedReferencesComeBackAsEqualCopies) {
     auto so = SharedObject::getLocal("vx");
     Dynamic list = Dynamic::array({Dynamic(1)});

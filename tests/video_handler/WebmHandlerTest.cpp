@@ -157,4 +157,19 @@ TEST(VideoHandler, KeepsFlagsAndItsVideoObject) {
     EXPECT_DOUBLE_EQ(handler.video()->width(), 1280);
 }
 
+TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
+    std::vector<std::string> lines;
+    video::videoLogSink() = [&](const std::string& line) { lines.push_back(line); };
+    video::VideoHandler handler;
+    handler.client_onMetaData(platform::Dynamic::record());  // no video yet: nothing happens
+    handler.netConnection_onNetStatus("NetConnection.Connect.Success");
+    handler.netStream_onAsyncError();
+    handler.init1();
+    handler.client_onMetaData(platform::Dynamic::record());
+    EXPECT_DOUBLE_EQ(handler.video()->width(), 1280);
+    EXPECT_DOUBLE_EQ(handler.video()->height(), 720);
+    EXPECT_EQ(lines, (std::vector<std::string>{"NetConnection.Connect.Success", "Error loading video"}));
+    video::videoLogSink() = nullptr;
+}
+
 }  // namespace

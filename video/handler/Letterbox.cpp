@@ -5,7 +5,7 @@
 namespace video {
 
 std::optional<double> letterbox(int index, double sw, double sh) {
-    constexpr double gw = 1280, gh = 720;
+    constexpr double gw = kGameWidth, gh = kGameHeight;
     const double fitW = gw / gh * sh, fitH = gh / gw * sw;
     double xOff = (sw - fitW) * 0.5, yOff = (sh - fitH) * 0.5;
     double w = std::trunc(fitW), h = std::trunc(fitH);

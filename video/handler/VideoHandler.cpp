@@ -2,6 +2,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "video/handler/GlobalVideo.h"
+#include "video/handler/Letterbox.h"
 #include "video/webm/VideoLog.h"
 
 namespace video {
@@ -24,6 +25,16 @@ void VideoHandler::stop() { onStop(); }
 void VideoHandler::onStop() {
     if (!ignoreShit) stopped = true;
 }
+
+void VideoHandler::client_onMetaData(const platform::Dynamic&) {
+    if (!video_) return;
+    video_->setWidth(kGameWidth);
+    video_->setHeight(kGameHeight);
+}
+
+void VideoHandler::netConnection_onNetStatus(const std::string& code) { videoLog(code); }
+
+void VideoHandler::netStream_onAsyncError() { videoLog("Error loading video"); }
 
 void VideoHandler::onPlay(const std::string& code) {
     if (code == "NetStream.Play.Start") played = true;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/display/Bitmap.h"
+#include "platform/runtime/Dynamic.h"
 #include "video/handler/VideoHandlerBase.h"
 
 namespace video {
@@ -27,7 +28,11 @@ public:
     void unalpha() override;
     void update(double elapsed) override;
 
-    // Stream status handlers; nothing registers them on this platform.
+    // Stream status handlers; nothing registers them on this platform (there is no
+    // stream to attach, so metadata only sizes the video object to the game area).
+    void client_onMetaData(const platform::Dynamic& metaData);
+    void netConnection_onNetStatus(const std::string& code);
+    void netStream_onAsyncError();
     void onPlay(const std::string& code);
     void onEnd(const std::string& code);
     void onStop();

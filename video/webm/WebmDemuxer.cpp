@@ -36,7 +36,7 @@ private:
     WebmIo& io_;
 };
 
-WebmDemuxer::WebmDemuxer(WebmIo& io) : io_(io) {
+WebmDemuxer::WebmDemuxer(WebmIo& io, bool withSound) : io_(io), withSound_(withSound) {
     restart();
     if (!error_.empty()) throw VideoError("unreadable video: " + error_);
     if (videoTrack_ == 0) throw VideoError("video has no VP8 track");
@@ -52,6 +52,10 @@ void WebmDemuxer::restart() {
     io_.seek(0, 0);
     reader_ = std::make_unique<IoReader>(io_);
     parser_ = std::make_unique<webm::WebmParser>();
+    // The sound decoder starts afresh with the headers.
+    vorbis_.reset();
+    audioTrack_ = 0;
+    info_.hasSound = false;
     more_ = true;
     error_.clear();
     // Opening reads the header and stops before the first frame.
@@ -60,12 +64,13 @@ void WebmDemuxer::restart() {
     frameReady_ = false;
 }
 
-void WebmDemuxer::step(const FrameCallback& onVideo) {
+void WebmDemuxer::step(const FrameCallback& onVideo, const FrameCallback& onAudio) {
     if (!more_) return;
     onVideo_ = &onVideo;
+    onAudio_ = onAudio ? &onAudio : nullptr;
     frameReady_ = false;
     feed();
-    onVideo_ = nullptr;
+    onVideo_ = onAudio_ = nullptr;
 }
 
 void WebmDemuxer::feed() {
@@ -83,6 +88,15 @@ webm::Status WebmDemuxer::OnInfo(const webm::ElementMetadata&, const webm::Info&
 }
 
 webm::Status WebmDemuxer::OnTrackEntry(const webm::ElementMetadata&, const webm::TrackEntry& entry) {
+    if (withSound_ && audioTrack_ == 0 && entry.codec_id.value() == "A_VORBIS" && entry.track_number.value() != 0) {
+        try {
+            vorbis_ = std::make_unique<VorbisTrack>(entry.codec_private.value());
+            audioTrack_ = entry.track_number.value();
+            info_.hasSound = true;
+        } catch (const VideoError& e) {
+            soundError_ = e.what();
+        }
+    }
     if (videoTrack_ != 0 || entry.codec_id.value() != "V_VP8" || !entry.video.is_present())
         return webm::Status(webm::Status::kOkCompleted);
     videoTrack_ = entry.track_number.value();
@@ -115,6 +129,12 @@ webm::Status WebmDemuxer::OnBlockBegin(const webm::ElementMetadata&, const webm:
 // parser calls this again when fed next, and it then lets the block through.
 webm::Status WebmDemuxer::blockBegins(const webm::Block& block, webm::Action* action) {
     inVideoBlock_ = block.track_number == videoTrack_ && videoTrack_ != 0;
+    inAudioBlock_ = block.track_number == audioTrack_ && audioTrack_ != 0;
+    if (inAudioBlock_) {
+        blockSeconds_ = (double(clusterTimecode_) + double(block.timecode)) * double(timecodeScale_) / 1e9;
+        *action = webm::Action::kRead;
+        return webm::Status(webm::Status::kOkCompleted);
+    }
     if (!inVideoBlock_) {
         *action = webm::Action::kSkip;
         return webm::Status(webm::Status::kOkCompleted);
@@ -128,7 +148,22 @@ webm::Status WebmDemuxer::blockBegins(const webm::Block& block, webm::Action* ac
 
 webm::Status WebmDemuxer::OnFrame(const webm::FrameMetadata& metadata, webm::Reader* reader,
                                   uint64_t* bytesRemaining) {
-    if (!inVideoBlock_) return webm::Callback::OnFrame(metadata, reader, bytesRemaining);
+    if (!inVideoBlock_ && !inAudioBlock_) return webm::Callback::OnFrame(metadata, reader, bytesRemaining);
+    if (const webm::Status status = readFrame(metadata, reader, bytesRemaining); !status.completed_ok()) return status;
+    if (inAudioBlock_) {
+        samples_.clear();
+        vorbis_->decode(frame_.data(), frame_.size(), samples_);
+        if (onAudio_ && !samples_.empty()) (*onAudio_)(blockSeconds_, samples_);
+        return webm::Status(webm::Status::kOkCompleted);
+    }
+    frameReady_ = true;
+    if (onVideo_) (*onVideo_)(blockSeconds_, frame_);
+    return webm::Status(webm::Status::kOkCompleted);
+}
+
+// Reads the whole frame into frame_, resuming where a short read stopped.
+webm::Status WebmDemuxer::readFrame(const webm::FrameMetadata& metadata, webm::Reader* reader,
+                                    uint64_t* bytesRemaining) {
     if (metadata.size > kMaxFrameBytes) return webm::Status(webm::Status::kNotEnoughMemory);
     if (*bytesRemaining == metadata.size) frame_.assign(metadata.size, 0);
     while (*bytesRemaining > 0) {
@@ -138,8 +173,6 @@ webm::Status WebmDemuxer::OnFrame(const webm::FrameMetadata& metadata, webm::Rea
         *bytesRemaining -= got;
         if (!status.ok()) return status;
     }
-    frameReady_ = true;
-    if (onVideo_) (*onVideo_)(blockSeconds_, frame_);
     return webm::Status(webm::Status::kOkCompleted);
 }
 

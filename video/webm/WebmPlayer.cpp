@@ -6,7 +6,10 @@
 #include "video/webm/WebmEvent.h"
 
 namespace video {
-WebmPlayer::~WebmPlayer() { stopListening(); }
+WebmPlayer::~WebmPlayer() {
+    stopListening();
+    releaseSound();
+}
 
 double WebmPlayer::now() {
     const int ms = platform::getTimer();
@@ -14,10 +17,12 @@ double WebmPlayer::now() {
 }
 
 void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
+    auto decoder = std::make_unique<VpxDecoder>();
+    auto demuxer = std::make_unique<WebmDemuxer>(*io, withSound);
     wasHitOnce = false;
     soundEnabled = withSound;
-    auto decoder = std::make_unique<VpxDecoder>();
-    auto demuxer = std::make_unique<WebmDemuxer>(*io);
+    if (!BLANK_BYTES) BLANK_BYTES = std::make_shared<const std::vector<uint8_t>>(BYTES_PER_SAMPLE, 0);
+    if (!demuxer->soundError().empty()) videoLog("Video: the sound is left out: " + demuxer->soundError());
     io_ = std::move(io);
     vpxDecoder_ = std::move(decoder);
     webmDecoder_ = std::move(demuxer);
@@ -27,11 +32,19 @@ void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
     frameRate = info.frameRate;
     duration = info.duration;
     skipReported_ = errorReported_ = false;
+    if (soundEnabled) outputSound.clear();
 }
 
 void WebmPlayer::play() {
     if (playing || !webmDecoder_) return;
     startTime = now();
+    if (soundEnabled) {
+        sound = std::make_shared<platform::Sound>();
+        sampleDataListener_ = sound->addEventListener(platform::SampleDataEvent::SAMPLE_DATA, [this](platform::Event& e) {
+            if (auto* request = e.as<platform::SampleDataEvent>()) generateSound(*request);
+        });
+        soundChannel = sound->play(0);
+    }
     if (enterFrameListener_ == 0)
         enterFrameListener_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
             onSpriteEnterFrame();
@@ -52,9 +65,12 @@ void WebmPlayer::stepVideoFrame() {
     const WebmDemuxer::FrameCallback onVideo = [this](double time, const std::vector<uint8_t>& data) {
         decodeVideoFrame(time, data);
     };
+    const WebmDemuxer::FrameCallback onAudio = [this](double time, const std::vector<uint8_t>& data) {
+        outputAudioFrame(time, data);
+    };
     while (webmDecoder_->hasMore() && elapsed > lastDecodedVideoFrame) {
         lastRequestedVideoFrame = elapsed;
-        webmDecoder_->step(onVideo);
+        webmDecoder_->step(onVideo, onAudio);
         if (renderedCount > startCount) break;
     }
     if (webmDecoder_->hasMore()) return;
@@ -79,6 +95,18 @@ void WebmPlayer::decodeVideoFrame(double time, const std::vector<uint8_t>& data)
         reportSkippedFrame("a frame of " + std::to_string(vpxDecoder_->pictureWidth()) + "x" +
                            std::to_string(vpxDecoder_->pictureHeight()) + " does not fit the " +
                            std::to_string(bitmap->width()) + "x" + std::to_string(bitmap->height()) + " picture");
+}
+
+void WebmPlayer::outputAudioFrame(double, const std::vector<uint8_t>& data) {
+    if (soundEnabled) outputSound.insert(outputSound.end(), data.begin(), data.end());
+}
+
+void WebmPlayer::generateSound(platform::SampleDataEvent& event) {
+    const std::size_t n = std::min<std::size_t>(outputSound.size(), BYTES_PER_SAMPLE);
+    const auto& blank = *BLANK_BYTES;
+    event.data.insert(event.data.end(), blank.begin(), blank.begin() + long(BYTES_PER_SAMPLE - n));
+    event.data.insert(event.data.end(), outputSound.begin(), outputSound.begin() + long(n));
+    outputSound.erase(outputSound.begin(), outputSound.begin() + long(n));
 }
 
 void WebmPlayer::reportSkippedFrame(const std::string& why) {
@@ -113,6 +141,7 @@ void WebmPlayer::removePause() {
 
 void WebmPlayer::stop(bool quiet) {
     if (!playing) return;
+    if (soundEnabled) releaseSound();
     playing = false;
     if (!quiet) {
         WebmEvent event(WebmEvent::STOP);
@@ -126,8 +155,18 @@ void WebmPlayer::stopListening() {
     enterFrameListener_ = 0;
 }
 
+void WebmPlayer::releaseSound() {
+    if (sound && sampleDataListener_ != 0)
+        sound->removeEventListener(platform::SampleDataEvent::SAMPLE_DATA, sampleDataListener_);
+    sampleDataListener_ = 0;
+    sound.reset();
+    if (soundChannel) soundChannel->stop();
+    soundChannel.reset();
+}
+
 void WebmPlayer::dispose() {
     stopListening();
+    releaseSound();
     if (bitmapData()) {
         bitmapData()->dispose();
         setBitmapData(nullptr);
@@ -138,6 +177,7 @@ void WebmPlayer::restart() {
     if (!webmDecoder_) return;
     playing = false;
     stopListening();
+    releaseSound();
     renderedCount = 0;
     lastDecodedVideoFrame = 0;
     webmDecoder_->restart();
