@@ -18,7 +18,7 @@ namespace {
 
 // Budgets of one layout tree: documents injected, and layouts nested in layouts.
 constexpr int kMaxInjections = 64;
-constexpr int kMaxNesting = 6;
+constexpr int kMaxNesting = 8;
 
 void requireElement(const platform::XmlNode& node) {
     if (!node.isElement())
@@ -45,7 +45,7 @@ void VxUI::load(const Xml& data) {
     }
     if (nestingDepth() > kMaxNesting) {
         trace("VxUI: layouts nested more than " + std::to_string(kMaxNesting) + " deep; the inner one is left empty");
-        _onFinishLoad();
+        _postLoad({}, std::nullopt);
         return;
     }
     if (superIndex() == nullptr) {
