@@ -1,5 +1,7 @@
 #include "engine/ui/VxUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
@@ -46,8 +48,8 @@ std::shared_ptr<VxUIGroup> VxUI::customGroup(const std::string& custom) {
 }
 
 bool VxUI::isLayoutSetup(const std::string& name) {
-    static const char* const setup[] = {"definition", "default", "variable", "mode", "group", "point_size",
-                                        "screen_override", "include", "inject", "load_if"};
+    // "variable", "point_size", "screen_override" and leftover "definition" nodes are offered to the owner.
+    static const char* const setup[] = {"default", "mode", "group", "include", "inject", "load_if"};
     for (const char* s : setup)
         if (name == s) return true;
     return false;
@@ -61,7 +63,6 @@ std::shared_ptr<VxUI> VxUI::createUI(const Xml& data) {
     auto self = std::static_pointer_cast<VxUI>(shared_from_this());
     auto child = VxSprite::create<VxUI>(data, self, self, tongue, liveFilePath);
     child->liveFilePath = liveFilePath;
-    child->getTextFallback = getTextFallback;
     return child;
 }
 
@@ -75,15 +76,15 @@ VxUI::Xml VxUI::getDefinition(const std::string& key, bool recursive) const {
 }
 
 void VxUI::addToCleanup(const std::string& key) {
-    for (const auto& k : _assetsToCleanUp)
-        if (k == key) return;
-    _assetsToCleanUp.push_back(key);
+    if (_assetsToCleanUp && std::find(_assetsToCleanUp->begin(), _assetsToCleanUp->end(), key) == _assetsToCleanUp->end())
+        _assetsToCleanUp->push_back(key);
 }
 
 void VxUI::cleanup() {
-    for (const auto& key : _assetsToCleanUp) BitmapCache::instance().removeByKey(key);
-    _assetsToCleanUp.clear();
-    _scaledAssets.clear();
+    if (_assetsToCleanUp)
+        for (const auto& key : *_assetsToCleanUp) BitmapCache::instance().removeByKey(key);
+    _assetsToCleanUp.reset();
+    _scaledAssets.reset();
 }
 
 void VxUI::update(double elapsed) {
@@ -104,8 +105,8 @@ void VxUI::destroy() {
     getTextFallback = nullptr;
     cursorLists.clear();
     _failure_checks.clear();
-    _assetsToCleanUp.clear();
-    _scaledAssets.clear();
+    _assetsToCleanUp.reset();
+    _scaledAssets.reset();
     _focus.reset();
     VxUIGroup::destroy();
 }

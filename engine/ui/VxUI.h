@@ -287,8 +287,12 @@ protected:
 
 private:
     void resetIndexes();
-    // "inject" nodes replaced by the documents they name; unreadable ones dropped.
-    static void injectDocuments(const Xml& data);
+    // "inject" nodes replaced by the documents they name; unreadable ones, cycles and
+    // injections past the layout tree's budget dropped with a message.
+    void injectDocuments(const Xml& data);
+    // The layout at the top of the parent chain, and how many parents lie above this one.
+    const VxUI& rootLayout() const;
+    int nestingDepth() const;
     // Definitions, point size and defaults of the "include" documents.
     void loadIncludes(const Xml& data);
     // Definitions and "default:" templates of the document, taken out of it.
@@ -296,8 +300,12 @@ private:
     void _loadSub(const Xml& node, int iteration = 0);
     Widget _loadThing(const std::string& nodeName, const Xml& data);
     Xml _loadThingGetInfo(const Xml& data) const;
-    // Widgets of the node kinds this layout builds; null for the others.
+    // Widgets of the node kinds this layout builds; null for the others, and for a node whose
+    // size no screen can use (refused with a message).
     Widget buildWidget(const std::string& nodeName, const Xml& data);
+    // Why the sizes of the node or of its parts are refused; none when they fit, and the
+    // node's area is then counted against the layout tree's budget.
+    std::optional<std::string> sizeRefusal(const Xml& data) const;
     // Node kinds that have a builder here (a null result makes no widget).
     static bool isBuilderNode(const std::string& name);
     void _loadGlobals(const Xml& data, const Widget& thing) const;
@@ -340,8 +348,12 @@ private:
     double _pointX = 1.0;
     double _pointY = 1.0;
     std::vector<Xml> _failure_checks;
-    std::vector<std::string> _assetsToCleanUp;
-    std::vector<std::string> _scaledAssets;
+    // None after cleanup: nothing more is recorded.
+    std::optional<std::vector<std::string>> _assetsToCleanUp = std::vector<std::string>{};
+    std::optional<std::vector<std::string>> _scaledAssets = std::vector<std::string>{};
+    // Documents injected and widget area asked for so far in this layout tree (counted on the root).
+    mutable int _injections = 0;
+    mutable double _areaRequested = 0;
 };
 
 }  // namespace vx

@@ -1,6 +1,9 @@
 // The widget builders of the layout by node name: each builds its widget at (0, 0).
+#include <algorithm>
 #include <map>
 
+#include "engine/core/Trace.h"
+#include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUI9SliceSprite.h"
 #include "engine/ui/VxUIBar.h"
@@ -15,9 +18,17 @@
 #include "engine/ui/VxUITabMenu.h"
 #include "engine/ui/VxUIText.h"
 #include "engine/ui/VxUITileTest.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/NumberText.h"
 
 namespace vx {
 namespace {
+
+// The largest side and area a layout widget may ask for, and the area all the widgets of one
+// layout tree may ask for together; beyond them a size is a mistake that would only exhaust memory.
+constexpr double kMaxSide = 8192;
+constexpr double kMaxArea = 4096.0 * 4096.0;
+constexpr double kMaxTreeArea = 4 * kMaxArea;
 
 using Builder = VxUI::Widget (*)(VxUI&, const platform::XmlNode&);
 
@@ -65,9 +76,41 @@ const std::map<std::string, Builder>& builders() {
 
 bool VxUI::isBuilderNode(const std::string& name) { return builders().count(name) > 0; }
 
+std::optional<std::string> VxUI::sizeRefusal(const Xml& data) const {
+    static const char* const widths[] = {"width", "min_width", "label_width", "radio_width"};
+    static const char* const heights[] = {"height", "min_height", "radio_height"};
+    std::vector<Xml> nodes{data};
+    for (const Xml& child : data.elements()) nodes.push_back(child);
+    for (const Xml& node : nodes) {
+        double w = 0, h = 0;
+        for (const char* att : widths)
+            if (node.exists(att)) w = std::max(w, _loadWidth(node, 0, att));
+        for (const char* att : heights)
+            if (node.exists(att)) h = std::max(h, _loadHeight(node, 0, att));
+        if (w > kMaxSide || h > kMaxSide || w * h > kMaxArea)
+            return "size " + platform::numberText(w) + "x" + platform::numberText(h) + " is too large";
+    }
+    const double area = std::max(_loadWidth(data, 0), 0.0) * std::max(_loadHeight(data, 0), 0.0);
+    double& used = rootLayout()._areaRequested;
+    if (used + area > kMaxTreeArea)
+        return "the layout's widgets ask for more than " + platform::numberText(kMaxTreeArea) + " pixels";
+    used += area;
+    return std::nullopt;
+}
+
 VxUI::Widget VxUI::buildWidget(const std::string& nodeName, const Xml& data) {
     const auto it = builders().find(nodeName);
-    return it == builders().end() ? nullptr : it->second(*this, data);
+    if (it == builders().end()) return nullptr;
+    auto refuse = [&](const std::string& reason) {
+        trace("VxUI: \"" + nodeName + "\" node \"" + U::xml_name(data) + "\" not built: " + reason);
+        return nullptr;
+    };
+    if (const auto reason = sizeRefusal(data)) return refuse(*reason);
+    try {
+        return it->second(*this, data);
+    } catch (const platform::ImageError& e) {
+        return refuse(e.what());
+    }
 }
 
 }  // namespace vx

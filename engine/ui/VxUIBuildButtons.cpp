@@ -42,8 +42,10 @@ std::optional<std::vector<int32_t>> frameList(const std::string& frames) {
     return VxUI::intParts(frames);
 }
 
+// The label moved by the offset; on a sprite button with a plain sprite label, the toggle
+// sprite too (not yet the button's toggle label at this point).
 template <class B>
-void offsetLabel(B& button, int tx, int ty) {
+void offsetLabel(B& button, const std::shared_ptr<VxSprite>& toggleSprite, int tx, int ty) {
     auto move = [tx, ty](const std::shared_ptr<VxSprite>& s) {
         if (s) s->offset->set(s->offset->x() - tx, s->offset->y() - ty);
     };
@@ -58,7 +60,7 @@ void offsetLabel(B& button, int tx, int ty) {
                 }
     } else {
         move(button.label);
-        move(button.toggle_label);
+        move(toggleSprite);
     }
 }
 
@@ -184,7 +186,7 @@ VxUI::Widget VxUI::_loadButton(const Xml& data, bool attachParams, bool isToggle
         return wholePart(horizontal ? _loadWidth(data, 0, att) : _loadHeight(data, 0, att));
     };
     const int tx = offsetOf("text_x", "label_x", true), ty = offsetOf("text_y", "label_y", false);
-    withButton([&](auto& b) { offsetLabel(b, tx, ty); });
+    withButton([&](auto& b) { offsetLabel(b, toggleSprite, tx, ty); });
     if (spriteButton && labelSprite && toggleSprite) spriteButton->set_toggle_label(toggleSprite);
     withButton([&](auto& b) {
         for (const auto& key : b._assetsToCleanup) addToCleanup(key);

@@ -56,7 +56,6 @@ std::shared_ptr<VxUICheckBox> VxUI::_loadCheckBox(const Xml& data) {
 }
 
 std::shared_ptr<VxUIRadioGroup> VxUI::_loadRadioGroup(const Xml& data) {
-    const std::string dotSrc = lowerAttribute(data, "dot_src"), radioSrc = lowerAttribute(data, "radio_src");
     const int32_t radioWidth = wholePart(_loadWidth(data, 11, "radio_width")),
                   radioHeight = wholePart(_loadHeight(data, 11, "radio_height")),
                   H = wholePart(_loadHeight(data, 0, "height")), W = wholePart(_loadWidth(data, 0, "width")),
@@ -69,11 +68,23 @@ std::shared_ptr<VxUIRadioGroup> VxUI::_loadRadioGroup(const Xml& data) {
     }
     const double ySpace = _loadHeight(data, 25, "y_space");
     const platform::Dynamic params = getParams(data);
+    const auto radio = choiceImage(*this, data, "radio_src", "box");
+    const auto dot = choiceImage(*this, data, "dot_src", "dot");
+    // Paging-button offsets: a later button of the same name wins.
+    VxPoint::Ptr prevOffset, nextOffset;
+    for (const Xml& button : data.elementsNamed("button")) {
+        const std::string name = U::xml_name(button);
+        auto point = [&button] { return VxPoint::get(U::xml_f(button, "x", 0), U::xml_f(button, "y", 0)); };
+        if (name == "previous" || name == "prev")
+            prevOffset = point();
+        else if (name == "next")
+            nextOffset = point();
+    }
     auto group = VxSprite::create<VxUIRadioGroup>(0, 0, ids, labels, nullptr, ySpace, radioWidth, radioHeight,
-                                                  labelWidth);
+                                                  labelWidth, "<X> more...", prevOffset, nextOffset);
     group->set_params(params);
-    if (!radioSrc.empty())
-        group->loadGraphics(U::gfx(radioSrc), dotSrc.empty() ? std::nullopt : std::optional(U::gfx(dotSrc)));
+    // A dot without a box is not applied.
+    if (!std::holds_alternative<std::monostate>(radio)) group->loadGraphics(radio, dot);
     const int tx = wholePart(_loadWidth(data, 0, "text_x")), ty = wholePart(_loadHeight(data, 0, "text_y"));
     const auto& radios = group->getRadios();
     bool styled = false;

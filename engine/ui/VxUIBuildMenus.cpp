@@ -91,24 +91,29 @@ std::shared_ptr<VxUITabMenu> VxUI::_loadTabMenu(const Xml& data) {
     for (const Xml& tab : tabNodes)
         if (const std::string useDef = tab.get("use_def").value_or(""); !useDef.empty()) tabDef = getDefinition(useDef);
     if (!tabDef && !tabNodes.empty()) tabDef = tabNodes.front();
-    std::vector<std::shared_ptr<VxUIButton>> tabs;
+    std::vector<VxUITabMenu::Tab> tabs;
     for (const Xml& tab : tabNodes) {
         const std::string name = U::xml_name(tab);
         if (name.empty()) continue;
         const Xml merged = consolidateData(tab, tabDef);
-        auto button = std::dynamic_pointer_cast<VxUIButton>(_loadButton(merged, true, true, "tab_menu"));
+        const Widget button = _loadButton(merged, true, true, "tab_menu");
         if (!button) continue;
-        button->name = name;
+        std::dynamic_pointer_cast<IVxUIWidget>(button)->name = name;
         tabs.push_back(button);
         _loadTooltip(button, merged);
     }
     if (!tabs.empty()) {
+        // A text tab's label, or a sprite tab's label sprite, drawn white.
+        auto whiten = [](const std::shared_ptr<VxSprite>& label) {
+            if (!label) return;
+            label->set_color(0xFFFFFF);
+            if (auto text = std::dynamic_pointer_cast<VxUIText>(label))
+                text->setBorderStyle(VxTextBorderStyle::OUTLINE, 0, 1, 1);
+        };
         if (!tabDef || tabDef.elementsNamed("text").empty())
             for (const auto& tab : tabs) {
-                if (!tab->label) continue;
-                tab->label->set_color(0xFFFFFF);
-                if (auto text = std::dynamic_pointer_cast<VxUIText>(tab->label))
-                    text->setBorderStyle(VxTextBorderStyle::OUTLINE, 0, 1, 1);
+                if (auto text = std::dynamic_pointer_cast<VxUIButton>(tab)) whiten(text->label);
+                if (auto sprite = std::dynamic_pointer_cast<VxUISpriteButton>(tab)) whiten(sprite->label);
             }
         if (!tabDef || !tabDef.exists("width")) stretch = true;
     }

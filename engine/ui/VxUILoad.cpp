@@ -1,5 +1,7 @@
 // Loading a layout document: injections, includes, templates, variables, modes, groups,
 // then every widget node in document order, and the post-load pass.
+#include <algorithm>
+
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/util/AsciiCase.h"
@@ -8,10 +10,15 @@
 #include "engine/ui/UXmlReaders.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUIRegion.h"
+#include "engine/ui/VxUIXmlValue.h"
 #include "platform/runtime/NumberParse.h"
 
 namespace vx {
 namespace {
+
+// Budgets of one layout tree: documents injected, and layouts nested in layouts.
+constexpr int kMaxInjections = 64;
+constexpr int kMaxNesting = 8;
 
 void requireElement(const platform::XmlNode& node) {
     if (!node.isElement())
@@ -36,12 +43,22 @@ void VxUI::load(const Xml& data) {
         _onFinishLoad();
         return;
     }
-    if (superIndex() == nullptr) loadScreenRegion(data);
+    if (nestingDepth() > kMaxNesting) {
+        trace("VxUI: layouts nested more than " + std::to_string(kMaxNesting) + " deep; the inner one is left empty");
+        _postLoad({}, std::nullopt);
+        return;
+    }
+    if (superIndex() == nullptr) {
+        _injections = 0;
+        _areaRequested = 0;
+        loadScreenRegion(data);
+    }
     _data = data;
-    injectDocuments(data);
+    // Only the modes the document held before its injections can be the default.
     std::optional<std::string> defaultMode;
     for (const Xml& node : data.elementsNamed("mode"))
         if (!defaultMode && U::xml_bool(node, "is_default")) defaultMode = U::xml_name(node);
+    injectDocuments(data);
     loadIncludes(data);
     if (!data.elementsNamed("point_size").empty()) _loadPointSize(data);
     loadTemplates(data);
@@ -67,19 +84,50 @@ void VxUI::loadScreenRegion(const Xml& data) {
     screen->resize(_loadWidth(overrides.front(), VxG::width), _loadHeight(overrides.front(), VxG::height));
 }
 
-void VxUI::injectDocuments(const Xml& root) {
-    Xml data = root;
+void VxUI::injectDocuments(const Xml& document) {
+    Xml data = document;
+    // The documents each spliced-in "inject" node came through, to tell a cycle.
+    std::vector<std::pair<Xml, std::vector<std::string>>> origins;
     for (auto injects = data.elementsNamed("inject"); !injects.empty(); injects = data.elementsNamed("inject")) {
         const Xml inject = injects.front();
-        const Xml document = readLayout(U::xml_name(inject));
+        const std::string id = U::xml_name(inject);
+        std::vector<std::string> chain;
+        for (const auto& [node, ids] : origins)
+            if (node == inject) chain = ids;
         size_t at = 0;
         const auto siblings = data.children();
         while (at < siblings.size() && !(siblings[at] == inject)) ++at;
         data.removeChild(inject);
+        if (std::find(chain.begin(), chain.end(), id) != chain.end()) {
+            trace("VxUI: layout \"" + id + "\" injects itself (through " + ustr::join(chain, ", ") +
+                  "); the inject is dropped");
+            continue;
+        }
+        if (++rootLayout()._injections > kMaxInjections) {
+            trace("VxUI: more than " + std::to_string(kMaxInjections) + " injected layouts; \"" + id +
+                  "\" is dropped");
+            continue;
+        }
         // An unreadable document leaves nothing in the node's place.
-        if (!document) continue;
-        for (const Xml& child : document.elements()) data.insertChild(U::unparentXML(child), at++);
+        const Xml injected = readLayout(id);
+        if (!injected) continue;
+        chain.push_back(id);
+        for (const Xml& child : injected.elements()) {
+            if (child.name() == "inject") origins.emplace_back(child, chain);
+            data.insertChild(U::unparentXML(child), at++);
+        }
     }
+}
+
+const VxUI& VxUI::rootLayout() const {
+    auto parent = superIndex();
+    return parent ? parent->rootLayout() : *this;
+}
+
+int VxUI::nestingDepth() const {
+    int depth = 0;
+    for (auto parent = superIndex(); parent; parent = parent->superIndex()) ++depth;
+    return depth;
 }
 
 void VxUI::loadIncludes(const Xml& data) {
@@ -147,8 +195,8 @@ VxUI::Widget VxUI::_loadThing(const std::string& nodeName, const Xml& data) {
     auto owner = eventGetter();
     if (!owner) return nullptr;
     auto params = platform::Dynamic::array();
-    params.push(platform::Dynamic(data.toString()));
-    return owner->getRequest("ui_get:" + nodeName, shared_from_this(), platform::Dynamic(info.toString()), params)
+    params.push(VxUIXmlValue::wrap(data));
+    return owner->getRequest("ui_get:" + nodeName, shared_from_this(), VxUIXmlValue::wrap(info), params)
         .objectAs<VxSprite>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/VxGraphic.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUIAssets.h"
 #include "engine/ui/VxUIButton.h"
@@ -16,7 +17,8 @@ using platform::toInt32;
 
 VxUIRadioGroup::VxUIRadioGroup(double x, double y, std::vector<std::string> ids, std::vector<std::string> labels,
                                Callback callback, double y_space, int width, int height, int label_width,
-                               std::string moreString)
+                               std::string moreString, VxPoint::Ptr prevButtonOffset, VxPoint::Ptr nextButtonOffset,
+                               std::shared_ptr<VxUIButton> prevButton, std::shared_ptr<VxUIButton> nextButton)
     : VxUIGroup(0, 0),
       callback(std::move(callback)),
       _labels(std::move(labels)),
@@ -27,11 +29,17 @@ VxUIRadioGroup::VxUIRadioGroup(double x, double y, std::vector<std::string> ids,
       _y_space(y_space),
       moreString_(std::move(moreString)),
       startX_(x),
-      startY_(y) {}
+      startY_(y),
+      prevButtonOffset_(std::move(prevButtonOffset)),
+      nextButtonOffset_(std::move(nextButtonOffset)),
+      prevButton_(std::move(prevButton)),
+      nextButton_(std::move(nextButton)) {}
 
 void VxUIRadioGroup::postConstruct() {
     VxUIGroup::postConstruct();
-    _list = VxSprite::create<VxUIList>(0, 0, std::vector<Member>{}, 0, 0, moreString_, VxUIList::STACK_VERTICAL, 0);
+    _list = VxSprite::create<VxUIList>(0, 0, std::vector<Member>{}, 0, 0, moreString_, VxUIList::STACK_VERTICAL, 0,
+                                       std::move(prevButtonOffset_), std::move(nextButtonOffset_),
+                                       std::move(prevButton_), std::move(nextButton_));
     add(_list);
     updateRadios(_ids, _labels);
     loadGraphics();
@@ -46,9 +54,25 @@ void VxUIRadioGroup::updateRadios(std::vector<std::string> ids, std::vector<std:
     _refreshRadios();
 }
 
-void VxUIRadioGroup::loadGraphics(std::optional<std::string> box, std::optional<std::string> dot) {
-    _box_asset = box.value_or(VxUIAssets::IMG_RADIO);
-    _dot_asset = dot.value_or(VxUIAssets::IMG_RADIO_DOT);
+namespace {
+
+// The image's asset id or cache key (a sprite's or a graphic's); the fallback for none.
+std::string imageKey(const VxUICheckBox::Image& image, const std::string& fallback) {
+    std::shared_ptr<VxGraphic> graphic;
+    if (const auto* sprite = std::get_if<std::shared_ptr<VxSprite>>(&image); sprite && *sprite)
+        graphic = (*sprite)->graphic;
+    if (const auto* asset = std::get_if<VxGraphicAsset>(&image)) {
+        if (const auto* id = std::get_if<std::string>(&asset->value)) return *id;
+        if (const auto* cached = std::get_if<std::shared_ptr<VxGraphic>>(&asset->value)) graphic = *cached;
+    }
+    return graphic && graphic->key ? *graphic->key : fallback;
+}
+
+}  // namespace
+
+void VxUIRadioGroup::loadGraphics(const VxUICheckBox::Image& box, const VxUICheckBox::Image& dot) {
+    _box_asset = imageKey(box, VxUIAssets::IMG_RADIO);
+    _dot_asset = imageKey(dot, VxUIAssets::IMG_RADIO_DOT);
     for (const auto& radio : _list_radios) {
         radio->box->loadGraphic(_box_asset);
         const int side = radio->box->frameHeight;
@@ -60,8 +84,7 @@ void VxUIRadioGroup::loadGraphics(std::optional<std::string> box, std::optional<
 
 void VxUIRadioGroup::_refreshRadios() {
     if (!_list) return;
-    const double xx = x;
-    double yy = y;
+    double xx = x, yy = y;
     double maxX = 0, maxY = 0;
     const bool skip = _list->_skipRefresh;
     _list->_skipRefresh = true;
@@ -103,7 +126,11 @@ void VxUIRadioGroup::_refreshRadios() {
             radio = _list_radios[i];
             radio->set_visible(true);
             radio->set_text(label);
-            if (i != 0) {
+            // The first radio stays where it is and starts the column.
+            if (i == 0) {
+                xx = radio->x;
+                yy = radio->y;
+            } else {
                 radio->set_x(toInt32(xx));
                 radio->set_y(toInt32(yy));
             }

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "engine/ui/CheckStyle.h"
+#include "engine/ui/VxUICheckBox.h"
 #include "engine/ui/VxUIGroup.h"
 #include "engine/ui/interfaces/IHasParams.h"
 #include "engine/ui/interfaces/IVxUIClickable.h"
 
 namespace vx {
 
-class VxUICheckBox;
+class VxUIButton;
 class VxUIList;
 
 // A column of radio buttons (check boxes with radio images) of which one is selected:
@@ -23,10 +24,13 @@ public:
     using Callback = std::function<void(const std::string&)>;
     static inline const std::string CLICK_EVENT = "click_radio_group";
 
+    // The paging buttons and their offsets go to the widget list that holds the radios.
     explicit VxUIRadioGroup(double x = 0, double y = 0, std::vector<std::string> ids = {},
                             std::vector<std::string> labels = {}, Callback callback = nullptr, double y_space = 25,
                             int width = 100, int height = 20, int label_width = 100,
-                            std::string moreString = "<X> more...");
+                            std::string moreString = "<X> more...", VxPoint::Ptr prevButtonOffset = nullptr,
+                            VxPoint::Ptr nextButtonOffset = nullptr, std::shared_ptr<VxUIButton> prevButton = nullptr,
+                            std::shared_ptr<VxUIButton> nextButton = nullptr);
     std::string className() const override { return "VxUIRadioGroup"; }
 
     std::shared_ptr<CheckStyle> activeStyle, inactiveStyle;
@@ -34,8 +38,9 @@ public:
     bool fixedSize = false;
 
     void updateRadios(std::vector<std::string> ids, std::vector<std::string> labels);
-    // Asset ids (or cache keys) of the box and the dot; none means the default images.
-    void loadGraphics(std::optional<std::string> box = std::nullopt, std::optional<std::string> dot = std::nullopt);
+    // The box and the dot as asset ids, or sprites whose graphics' cache keys are taken; none
+    // means the default images.
+    void loadGraphics(const VxUICheckBox::Image& box = {}, const VxUICheckBox::Image& dot = {});
     int set_selectedIndex(int i);
     std::optional<std::string> set_selectedId(const std::string& id);
     std::optional<std::string> set_selectedLabel(const std::string& label);
@@ -84,6 +89,8 @@ private:
     std::vector<std::shared_ptr<VxUICheckBox>> _list_radios;
     std::string moreString_;
     double startX_, startY_;
+    VxPoint::Ptr prevButtonOffset_, nextButtonOffset_;
+    std::shared_ptr<VxUIButton> prevButton_, nextButton_;
 };
 
 }  // namespace vx

@@ -1,4 +1,5 @@
 // Image sources of widget nodes, scaled per screen shape by their "scale" children.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/VxG.h"
@@ -24,9 +25,8 @@ double VxUI::_loadScale(const Xml& data, double def, const std::string& str) con
 }
 
 void VxUI::addToScaledAssets(const std::string& key) {
-    for (const auto& k : _scaledAssets)
-        if (k == key) return;
-    _scaledAssets.push_back(key);
+    if (_scaledAssets && std::find(_scaledAssets->begin(), _scaledAssets->end(), key) == _scaledAssets->end())
+        _scaledAssets->push_back(key);
 }
 
 std::string VxUI::loadScaledSrc(const Xml& data, const std::string& attName, const std::string& scaleName, int tileW,

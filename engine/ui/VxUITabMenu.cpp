@@ -15,7 +15,30 @@ namespace vx {
 
 using platform::toInt32;
 
-VxUITabMenu::VxUITabMenu(std::shared_ptr<VxSprite> back, std::vector<std::shared_ptr<VxUIButton>> tabs,
+namespace {
+
+// Calls f with the tab as the UI button it is; false for anything else.
+template <class F>
+bool withButton(const VxUITabMenu::Tab& tab, F&& f) {
+    if (auto text = std::dynamic_pointer_cast<VxUIButton>(tab)) {
+        f(*text);
+        return true;
+    }
+    if (auto sprite = std::dynamic_pointer_cast<VxUISpriteButton>(tab)) {
+        f(*sprite);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string VxUITabMenu::tabName(const Tab& tab) {
+    auto widget = std::dynamic_pointer_cast<IVxUIWidget>(tab);
+    return widget ? widget->name : "";
+}
+
+VxUITabMenu::VxUITabMenu(std::shared_ptr<VxSprite> back, std::vector<Tab> tabs,
                          platform::Dynamic descriptions, VxPoint::Ptr tabOffset, bool stretchTabs,
                          std::optional<double> tabSpacing, std::vector<std::string> tabStacking)
     : VxUIGroup(0, 0),
@@ -54,13 +77,16 @@ void VxUITabMenu::postConstruct() {
         }
     }
     descriptions_ = {};
+    std::erase_if(_tabs, [](const Tab& tab) { return !withButton(tab, [](auto&) {}); });
     std::weak_ptr<VxUITabMenu> weak = std::static_pointer_cast<VxUITabMenu>(shared_from_this());
     for (const auto& tab : _tabs) {
         add(tab);
-        const std::string name = tab->name;
-        tab->onUp->callback = [weak, name] {
-            if (auto self = weak.lock()) self->_onTabEvent(name);
-        };
+        const std::string name = tabName(tab);
+        withButton(tab, [&](auto& button) {
+            button.onUp->callback = [weak, name] {
+                if (auto self = weak.lock()) self->_onTabEvent(name);
+            };
+        });
     }
     distributeTabs();
 }
@@ -75,7 +101,7 @@ void VxUITabMenu::distributeTabs(double W) {
         spare = std::max(0, toInt32(W - toInt32(w) * double(_tabs.size())));
     }
     // Stable, and a strict weak order: equal names keep their order.
-    std::stable_sort(_tabs.begin(), _tabs.end(), [](const auto& a, const auto& b) { return a->name < b->name; });
+    std::stable_sort(_tabs.begin(), _tabs.end(), [](const Tab& a, const Tab& b) { return tabName(a) < tabName(b); });
     double xx = 0, firstHeight = 0;
     for (size_t i = 0; i < _tabs.size(); ++i) {
         auto& tab = _tabs[i];
@@ -83,18 +109,16 @@ void VxUITabMenu::distributeTabs(double W) {
         tab->set_y(y + (_tab_offset ? _tab_offset->y() : 0));
         if (_stretch_tabs) {
             double h = tab->get_height();
-            if (i > 0) {
-                h = firstHeight;
-                tab->resize_ratio = -1;
-            }
-            if (spare > 0) {
-                tab->resize(w + 1, h);
-                xx += toInt32(w) + 1;
-                --spare;
-            } else {
-                tab->resize(w, h);
-                xx += toInt32(w);
-            }
+            const double width = spare > 0 ? w + 1 : w;
+            withButton(tab, [&](auto& button) {
+                if (i > 0) {
+                    h = firstHeight;
+                    button.resize_ratio = -1;
+                }
+                button.resize(width, h);
+            });
+            xx += toInt32(w) + (spare > 0 ? 1 : 0);
+            if (spare > 0) --spare;
         } else {
             xx += tab->get_width() + _tab_spacing.value_or(0);
         }
@@ -126,7 +150,7 @@ void VxUITabMenu::addGroup(const std::shared_ptr<VxUIGroup>& page) {
     _showOnlyGroup("");
     if (_tab_groups.size() == 1) {
         auto first = getFirstTab();
-        showTabId(first ? first->name : "");
+        showTabId(tabName(first));
     }
     if (_selected_tab != -1) showTabInt(_selected_tab);
 }
@@ -139,11 +163,10 @@ void VxUITabMenu::_showOnlyGroup(const std::string& name) {
     }
 }
 
-std::shared_ptr<VxUIButton> VxUITabMenu::getTab(const std::optional<std::string>& name,
-                                                std::optional<double> index) const {
+VxUITabMenu::Tab VxUITabMenu::getTab(const std::optional<std::string>& name, std::optional<double> index) const {
     if (name)
         for (const auto& tab : _tabs)
-            if (tab->name == *name) return tab;
+            if (tabName(tab) == *name) return tab;
     if (index) {
         const int i = toInt32(*index);
         if (i >= 0 && i < get_numTabs()) return _tabs[size_t(i)];
@@ -167,11 +190,13 @@ void VxUITabMenu::showTabId(const std::string& name) {
     _selected_tab = -1;
     _selected_tab_id = "";
     for (size_t i = 0; i < _tabs.size(); ++i) {
-        auto& tab = _tabs[i];
-        tab->set_toggled(false);
-        tab->forceStateHandler(VxUIButton::OUT_EVENT);
-        if (tab->name == name) {
-            tab->set_toggled(true);
+        const bool chosen = tabName(_tabs[i]) == name;
+        withButton(_tabs[i], [&](auto& tab) {
+            tab.set_toggled(false);
+            tab.forceStateHandler(VxUIButton::OUT_EVENT);
+            if (chosen) tab.set_toggled(true);
+        });
+        if (chosen) {
             _selected_tab_id = name;
             _selected_tab = int(i);
         }
@@ -182,7 +207,7 @@ void VxUITabMenu::showTabId(const std::string& name) {
 
 void VxUITabMenu::showTabInt(int i) {
     if (i >= 0 && i < get_numTabs())
-        showTabId(_tabs[size_t(i)]->name);
+        showTabId(tabName(_tabs[size_t(i)]));
     else
         showTabId("");
 }
@@ -199,7 +224,7 @@ const std::string& VxUITabMenu::set_selected_tab_id(const std::string& name) {
 
 void VxUITabMenu::_onTabEvent(const std::string& name) {
     showTabId(name);
-    auto tab = getTab(name);
+    auto tab = std::dynamic_pointer_cast<IHasParams>(getTab(name));
     if (!broadcastToVxUI) return;
     platform::Dynamic params;
     if (tab && tab->params.isArray()) params = tab->params;
@@ -219,7 +244,9 @@ void VxUITabMenu::stackTabs() {
     if (!_back) return;
     toFront(_back);
     for (const auto& tab : _tabs)
-        if (tab->toggled) toFront(tab);
+        withButton(tab, [&](auto& button) {
+            if (button.toggled) toFront(tab);
+        });
     for (const auto& page : _tab_groups) toFront(page);
 }
 
@@ -238,7 +265,7 @@ void VxUITabMenu::replaceBack(const std::shared_ptr<VxSprite>& newBack) {
 
 bool VxUITabMenu::set_skipButtonUpdate(bool b) {
     skipButtonUpdate = b;
-    for (const auto& tab : _tabs) tab->set_skipButtonUpdate(b);
+    for (const auto& tab : _tabs) withButton(tab, [b](auto& button) { button.set_skipButtonUpdate(b); });
     for (const auto& page : _tab_groups)
         page->forEach([b](const std::shared_ptr<VxSprite>& m) {
             if (auto clickable = std::dynamic_pointer_cast<IVxUIClickable>(m)) clickable->set_skipButtonUpdate(b);

@@ -12,10 +12,12 @@
 namespace vx {
 
 class VxUIButton;
+class VxUISpriteButton;
 
 // A row of toggle tabs over a background on which one page (a group named like its tab) is
 // shown at a time. Clicking a tab shows its page, brings it to the front and sends
-// "tab_menu_click". Tabs are laid out in name order.
+// "tab_menu_click". Tabs are laid out in name order; a tab is a UI button with a text label
+// (VxUIButton) or a sprite label (VxUISpriteButton).
 // Made with VxSprite::create<VxUITabMenu>(back, tabs, descriptions, ...).
 class VxUITabMenu : public VxUIGroup, public IResizable, public IVxUIClickable, public IEventGetter {
 public:
@@ -24,18 +26,20 @@ public:
     static inline const std::string STACK_BACK = "back";
 
     // descriptions: records with "name" and "label", used when no tabs are given.
-    explicit VxUITabMenu(std::shared_ptr<VxSprite> back = nullptr, std::vector<std::shared_ptr<VxUIButton>> tabs = {},
+    using Tab = std::shared_ptr<VxSprite>;
+
+    // Tabs other than UI buttons are left out.
+    explicit VxUITabMenu(std::shared_ptr<VxSprite> back = nullptr, std::vector<Tab> tabs = {},
                          platform::Dynamic descriptions = {}, VxPoint::Ptr tabOffset = nullptr,
                          bool stretchTabs = false, std::optional<double> tabSpacing = std::nullopt,
                          std::vector<std::string> tabStacking = {});
     std::string className() const override { return "VxUITabMenu"; }
 
     void addGroup(const std::shared_ptr<VxUIGroup>& page);
-    std::shared_ptr<VxUIButton> getTab(const std::optional<std::string>& name,
-                                       std::optional<double> index = std::nullopt) const;
+    Tab getTab(const std::optional<std::string>& name, std::optional<double> index = std::nullopt) const;
     std::shared_ptr<VxUIGroup> getTabGroup(const std::optional<std::string>& name,
                                            std::optional<double> index = std::nullopt) const;
-    std::shared_ptr<VxUIButton> getFirstTab() const { return _tabs.empty() ? nullptr : _tabs.front(); }
+    Tab getFirstTab() const { return _tabs.empty() ? nullptr : _tabs.front(); }
     const std::shared_ptr<VxSprite>& getBack() const { return _back; }
     void showTabId(const std::string& name);
     void showTabInt(int i);
@@ -44,7 +48,9 @@ public:
     int set_selected_tab(int i);
     const std::string& set_selected_tab_id(const std::string& name);
     int get_numTabs() const { return int(_tabs.size()); }
-    const std::vector<std::shared_ptr<VxUIButton>>& tabs() const { return _tabs; }
+    const std::vector<Tab>& tabs() const { return _tabs; }
+    // The tab's name; empty for a null tab.
+    static std::string tabName(const Tab& tab);
     const std::vector<std::shared_ptr<VxUIGroup>>& pages() const { return _tab_groups; }
 
     void resize(double w, double h) override;
@@ -73,7 +79,7 @@ private:
     void toFront(const std::shared_ptr<VxSprite>& member);
 
     std::shared_ptr<VxSprite> _back;
-    std::vector<std::shared_ptr<VxUIButton>> _tabs;
+    std::vector<Tab> _tabs;
     std::vector<std::shared_ptr<VxUIGroup>> _tab_groups;
     bool _stretch_tabs;
     std::optional<double> _tab_spacing;

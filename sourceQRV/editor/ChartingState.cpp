@@ -113,7 +113,7 @@ void ChartingState::create() {
         tab.set("label", label);
         tabs.push(tab);
     }
-    UI_box = vx::VxSprite::create<vx::VxUITabMenu>(nullptr, std::vector<std::shared_ptr<vx::VxUIButton>>{}, tabs,
+    UI_box = vx::VxSprite::create<vx::VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{}, tabs,
                                                    nullptr, true);
     UI_box->resize(300, 400);
     UI_box->set_x(VxG::width / 2.0);

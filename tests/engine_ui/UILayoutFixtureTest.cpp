@@ -99,7 +99,9 @@ TEST_F(UILayoutFixture, BuildsEveryWidgetWhereTheLayoutSays) {
     EXPECT_EQ(ui->pointY(), 2);
     EXPECT_EQ(ui->get_currMode(), "normal");
     EXPECT_FALSE(ui->getAsset("secret")->visible);
-    EXPECT_EQ(owner->requests, (std::vector<std::string>{"ui_get:gauge", "ui_get:cursor"}));
+    EXPECT_EQ(owner->requests, (std::vector<std::string>{"ui_get:screen_override", "ui_get:point_size",
+                                                         "ui_get:variable", "ui_get:gauge", "ui_get:cursor"}))
+        << "setup nodes left in the document are offered too";
     EXPECT_EQ(owner->events, (std::vector<std::string>{"finish_load", "finish_load"}))
         << "the child layout's, then the root's";
 }

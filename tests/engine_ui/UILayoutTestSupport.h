@@ -21,12 +21,15 @@ public:
         events.push_back(name);
     }
     platform::Dynamic getRequest(const std::string& name, const std::shared_ptr<platform::Object>&,
-                                 const platform::Dynamic&, const platform::Dynamic&) override {
+                                 const platform::Dynamic& data, const platform::Dynamic& params) override {
         requests.push_back(name);
+        requestData.push_back(data);
+        requestParams.push_back(params);
         return answer ? platform::Dynamic(answer) : platform::Dynamic();
     }
     std::vector<std::string> events;
     std::vector<std::string> requests;
+    std::vector<platform::Dynamic> requestData, requestParams;
     std::shared_ptr<platform::Object> answer;
 };
 

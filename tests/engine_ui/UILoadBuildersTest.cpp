@@ -5,8 +5,10 @@
 #include "engine/ui/VxUIAssets.h"
 #include "engine/ui/VxUIButton.h"
 #include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/VxUIList.h"
 #include "engine/ui/VxUIRadioGroup.h"
 #include "engine/ui/VxUISprite.h"
+#include "engine/ui/VxUITabMenu.h"
 #include "engine/ui/VxUIText.h"
 #include "engine/ui/UAssetPaths.h"
 #include "engine/ui/UScaledImages.h"
@@ -142,6 +144,51 @@ TEST_F(UILoadBuilders, CheckBoxesAndRadioGroups) {
     EXPECT_TRUE(radios->fixedSize);
     ASSERT_NE(radios->activeStyle, nullptr);
     EXPECT_EQ(radios->activeStyle->checkColor, 0xFFFFFFu);
+}
+
+TEST_F(UILoadBuilders, ToggleSpriteButtonsOffsetBothLabels) {
+    auto ui = layout(R"(<data><button_toggle id="t" text_x="5" text_y="3"><sprite src="a"/>
+        <sprite src="b" toggle="true"/></button_toggle></data>)");
+    auto button = std::dynamic_pointer_cast<vx::VxUISpriteButton>(ui->getAsset("t"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->toggle_label, nullptr);
+    for (const auto& label : {button->label, button->toggle_label}) {
+        EXPECT_DOUBLE_EQ(label->offset->x(), -5);
+        EXPECT_DOUBLE_EQ(label->offset->y(), -3);
+    }
+}
+
+TEST_F(UILoadBuilders, RadioGroupImagesFromChildrenAndPagingOffsets) {
+    auto ui = layout(R"(<data><radio_group id="r"><box src="a"/><dot src="pic"/><radio id="x"/><radio id="y"/>
+        <button name="next" x="4" y="60"/><button name="prev" x="1" y="2"/><button name="other" x="9"/>
+        </radio_group></data>)");
+    auto radios = std::dynamic_pointer_cast<vx::VxUIRadioGroup>(ui->getAsset("r"));
+    ASSERT_NE(radios, nullptr);
+    for (const auto& radio : radios->getRadios()) {
+        EXPECT_EQ(radio->box->frameWidth, 16) << "the box child's image, not the 11 x 11 default";
+        EXPECT_EQ(radio->mark->frameWidth, 100) << "the dot child's image";
+    }
+    const auto& list = radios->list();
+    EXPECT_EQ(list->nextButtonOffset->x(), 4);
+    EXPECT_EQ(list->nextButtonOffset->y(), 60);
+    EXPECT_EQ(list->prevButtonOffset->x(), 1);
+    EXPECT_EQ(list->prevButtonOffset->y(), 2);
+
+    auto dotOnly = layout(R"(<data><radio_group id="r"><dot src="pic"/><radio id="x"/></radio_group></data>)");
+    auto plain = std::dynamic_pointer_cast<vx::VxUIRadioGroup>(dotOnly->getAsset("r"));
+    EXPECT_EQ(plain->getRadios()[0]->mark->frameWidth, 11) << "a dot without a box is not applied";
+}
+
+TEST_F(UILoadBuilders, TabsWithASpriteLabelAreKept) {
+    auto ui = layout(R"(<data><tab_menu id="tabs"><tab id="words" label="Words"/><tab id="pic"><sprite src="a"/></tab>
+        </tab_menu></data>)");
+    auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset("tabs"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->get_numTabs(), 2);
+    EXPECT_NE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(menu->getTab("pic")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<vx::VxUIButton>(menu->getTab("words")), nullptr);
+    menu->set_selected_tab_id("pic");
+    EXPECT_TRUE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(menu->getTab("pic"))->toggled);
 }
 
 TEST_F(UILoadBuilders, Texts) {

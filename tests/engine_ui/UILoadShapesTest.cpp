@@ -46,6 +46,26 @@ TEST_F(UILoadShapes, BoxesAreCachedOutlines) {
               "U.parseHex() unable to parse hex String stripes");
 }
 
+TEST_F(UILoadShapes, WidgetsOfAbsurdSizeAreRefusedAndLoadingGoesOn) {
+    const std::vector<std::string> nodes{
+        R"(<box id="big" width="99999999999" height="3"/>)",
+        R"(<box id="big" width="9000" height="9000"/>)",
+        R"(<bar id="big" width="100000" height="100000"/>)",
+        R"(<button id="big" width="100000" height="100000"/>)",
+        R"(<checkbox id="big" label_width="10000000"/>)",
+        R"(<radio_group id="big" radio_width="50000"><radio id="a"/></radio_group>)",
+        R"(<sprite id="big" src="quad"><min_size width="20000" height="20000"/></sprite>)",
+        R"(<sprite id="big" src="quad"><scale width="50000" height="50000"/></sprite>)",
+    };
+    for (const auto& xml : nodes) {
+        auto ui = layout("<data>" + xml + R"(<box id="after" width="4000" height="10"/></data>)");
+        EXPECT_FALSE(ui->hasAsset("big")) << xml;
+        EXPECT_EQ(ui->get_length(), 2) << xml << ": only the screen region and the box after it";
+        EXPECT_EQ(rect(ui->getAsset("after")), "0,0,4000,10") << xml;
+        EXPECT_EQ(owner->events.back(), "finish_load") << xml;
+    }
+}
+
 TEST_F(UILoadShapes, LinesRegionsAndTileTests) {
     auto ui = layout(R"(<data>
         <line id="h" axis="h" width="200" thickness="2"/><line id="odd" axis="diagonal" height="30"/>

@@ -1,6 +1,7 @@
 // Loading layout documents: registries, templates, injections, includes, conditions,
 // modes, failure checks and the post-load pass.
 #include "engine/ui/VxUISprite.h"
+#include "engine/ui/VxUIXmlValue.h"
 #include "tests/engine_ui/UILayoutTestSupport.h"
 
 namespace {
@@ -159,6 +160,66 @@ TEST_F(UILayoutTest, UnknownNodesAreOfferedToTheOwner) {
     EXPECT_EQ(ui->getAsset("g")->x, 5);
     ASSERT_EQ(ui->cursorLists.size(), 1u);
     EXPECT_EQ(ui->cursorLists.front().size(), 1u);
+}
+
+TEST_F(UILayoutTest, SetupNodesLeftInTheDocumentAreOfferedAsNodes) {
+    auto ui = layout(R"(<data><variable id="v" value="1"/><point_size x="2"/><screen_override width="320"/>
+        <definition id="default:x" width="3"/><definition id="kept" width="4"/><gauge id="g" max="9"/></data>)");
+    EXPECT_EQ(owner->requests, (std::vector<std::string>{"ui_get:variable", "ui_get:point_size",
+                                                         "ui_get:screen_override", "ui_get:definition",
+                                                         "ui_get:gauge"}))
+        << "only the definition that could not be stored is left in the document";
+    const platform::XmlNode data = vx::VxUIXmlValue::of(owner->requestData.back());
+    ASSERT_TRUE(data.isElement()) << "the merged node, not its text";
+    EXPECT_EQ(data.get("max"), "9");
+    const auto& params = owner->requestParams.back();
+    ASSERT_EQ(params.size(), 1);
+    EXPECT_EQ(vx::VxUIXmlValue::of(params.at(0)).name(), "gauge") << "the node as written";
+}
+
+TEST_F(UILayoutTest, OnlyTheDocumentsOwnModesGiveTheDefault) {
+    writeFile("assets/xml/modes.xml", R"(<data><mode id="injected" is_default="true"/></data>)");
+    auto ui = layout(R"(<data><inject id="modes"/><mode id="own"/></data>)");
+    EXPECT_TRUE(ui->getMode("injected")) << "the injected mode is stored";
+    EXPECT_EQ(ui->get_currMode(), "") << "but not applied as the default";
+    auto own = layout(R"(<data><inject id="modes"/><mode id="own" is_default="true"/></data>)");
+    EXPECT_EQ(own->get_currMode(), "own");
+}
+
+TEST_F(UILayoutTest, InjectionCyclesAndRunawayInjectionsAreRefused) {
+    writeFile("assets/xml/self.xml", R"(<data><sprite id="s" width="2" height="2"/><inject id="self"/></data>)");
+    writeFile("assets/xml/ping.xml", R"(<data><sprite id="ping" width="2" height="2"/><inject id="pong"/></data>)");
+    writeFile("assets/xml/pong.xml", R"(<data><sprite id="pong" width="2" height="2"/><inject id="ping"/></data>)");
+    writeFile("assets/xml/part.xml", R"(<data><sprite id="part" width="2" height="2"/></data>)");
+    // Every nested layout injects this document twice more.
+    writeFile("assets/xml/fan.xml", R"(<data><layout id="l"><inject id="fan"/></layout>
+        <layout id="r"><inject id="fan"/></layout></data>)");
+    auto ui = layout(R"(<data><inject id="self"/><inject id="ping"/><inject id="part"/><inject id="part"/>
+        <sprite id="after" width="2" height="2"/></data>)");
+    EXPECT_TRUE(ui->hasAsset("s"));
+    EXPECT_TRUE(ui->hasAsset("ping"));
+    EXPECT_TRUE(ui->hasAsset("pong"));
+    int parts = 0;
+    ui->forEach([&](const std::shared_ptr<vx::VxSprite>& member) {
+        if (auto widget = std::dynamic_pointer_cast<vx::IVxUIWidget>(member); widget && widget->name == "part") ++parts;
+    });
+    EXPECT_EQ(parts, 2) << "the same document twice is no cycle";
+    EXPECT_TRUE(ui->hasAsset("after"));
+    EXPECT_EQ(owner->events, std::vector<std::string>{"finish_load"});
+
+    auto fan = layout(R"(<data><inject id="fan"/></data>)");
+    EXPECT_TRUE(fan->postLoaded()) << "nested layouts share one budget of injections";
+}
+
+TEST_F(UILayoutTest, ChildLayoutsHaveNoTextFallback) {
+    auto ui = vx::VxSprite::create<VxUI>(platform::XmlNode(), owner);
+    ui->getTextFallback = [](const std::string&, const std::string&, bool) { return std::string("fallback"); };
+    ui->load(node(R"(<data><text id="t" text="hi"/><layout id="inner"><text id="t" text="hi"/></layout></data>)"));
+    EXPECT_EQ(ui->getText("hi"), "fallback");
+    auto inner = std::dynamic_pointer_cast<VxUI>(ui->getAsset("inner"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_FALSE(inner->getTextFallback);
+    EXPECT_EQ(inner->getText("hi"), "hi");
 }
 
 TEST_F(UILayoutTest, ANodeThatIsNotAnElementIsAnError) {

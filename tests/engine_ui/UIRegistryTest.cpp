@@ -291,6 +291,20 @@ TEST_F(UIRegistryTest, ConditionalChangesNeedALocaleOrBuildFlagChild) {
     EXPECT_EQ(withFlag.get("width"), "1") << "the document is left as it was";
 }
 
+TEST_F(UIRegistryTest, CleanupFreesTheLayoutsBitmapsThenRecordsNothing) {
+    auto ui = layout();
+    auto& cache = vx::BitmapCache::instance();
+    auto first = cache.create(2, 2, 0, false, std::string("first"));
+    ui->addToCleanup("first");
+    ui->cleanup();
+    EXPECT_FALSE(cache.checkCache("first"));
+    auto later = cache.create(2, 2, 0, false, std::string("later"));
+    ui->addToCleanup("later");
+    ui->addToScaledAssets("later");
+    ui->cleanup();
+    EXPECT_TRUE(cache.checkCache("later")) << "after cleanup nothing more is recorded";
+}
+
 TEST_F(UIRegistryTest, InputWaitsForTheSafeDelay) {
     auto ui = layout();
     auto a = widget();

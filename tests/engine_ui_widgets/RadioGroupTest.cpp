@@ -69,3 +69,43 @@ TEST_F(WidgetTest, RadioGroupDisabledRadioTakesTheInactiveStyle) {
     g->destroy();
     g->destroy();
 }
+
+TEST_F(WidgetTest, RadioGroupHandsItsPagingButtonsToTheList) {
+    auto prev = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("up"));
+    auto prevOffset = vx::VxPoint::get(7, 3), nextOffset = vx::VxPoint::get(0, 50);
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(0, 0, std::vector<std::string>{"a", "b"}, std::vector<std::string>{},
+                                                  nullptr, 25, 100, 20, 100, "<X> left", prevOffset, nextOffset,
+                                                  prev);
+    const auto& list = g->list();
+    EXPECT_EQ(list->prevButton, prev);
+    ASSERT_NE(list->nextButton, nullptr) << "a missing button is made by the list";
+    EXPECT_EQ(list->prevButtonOffset, prevOffset);
+    EXPECT_DOUBLE_EQ(list->nextButtonOffset->y(), 50);
+    EXPECT_EQ(list->moreString, "<X> left");
+}
+
+TEST_F(WidgetTest, RadioGroupTakesImagesAsIdsOrSprites) {
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(0, 0, std::vector<std::string>{"a", "b"});
+    auto box = vx::VxSprite::create<vx::VxSprite>();
+    box->makeGraphic(22, 22, 0xFFFF0000, false, "big-box");
+    auto dot = vx::VxSprite::create<vx::VxSprite>();
+    dot->makeGraphic(6, 6, 0xFF0000FF, false, "small-dot");
+    g->loadGraphics(box, dot);
+    for (const auto& radio : g->getRadios()) {
+        EXPECT_EQ(radio->box->frameWidth, 22) << "the sprite's graphic is the box";
+        EXPECT_EQ(radio->mark->frameWidth, 6);
+    }
+    g->loadGraphics();
+    EXPECT_EQ(g->getRadios()[0]->box->frameWidth, 11) << "none: the default radio image";
+}
+
+TEST_F(WidgetTest, RadioGroupLaysOutFromTheFirstRadio) {
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(10, 10, std::vector<std::string>{"a", "b", "c"});
+    g->getRadios()[0]->set_x(40);
+    g->getRadios()[0]->set_y(60);
+    g->updateRadios({"a", "b", "c"}, {});
+    EXPECT_DOUBLE_EQ(g->getRadios()[0]->x, 40);
+    EXPECT_DOUBLE_EQ(g->getRadios()[1]->x, 40);
+    EXPECT_DOUBLE_EQ(g->getRadios()[1]->y, 85);
+    EXPECT_DOUBLE_EQ(g->getRadios()[2]->y, 110);
+}

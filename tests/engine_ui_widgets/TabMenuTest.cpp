@@ -27,16 +27,20 @@ std::shared_ptr<vx::VxUIGroup> page(const std::string& name) {
     return g;
 }
 
+std::shared_ptr<vx::VxUIButton> textTab(const VxUITabMenu::Tab& tab) {
+    return std::dynamic_pointer_cast<vx::VxUIButton>(tab);
+}
+
 }  // namespace
 
 TEST_F(WidgetTest, TabsAreInNameOrderAndStretchOverTheWidth) {
-    auto menu = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<std::shared_ptr<vx::VxUIButton>>{},
+    auto menu = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{},
                                                   tabs({"Song", "Note", "Section"}), nullptr, true);
     ASSERT_EQ(menu->get_numTabs(), 3);
-    EXPECT_EQ(menu->tabs()[0]->name, "Note");
-    EXPECT_EQ(menu->tabs()[1]->name, "Section");
-    EXPECT_EQ(menu->tabs()[2]->name, "Song");
-    EXPECT_EQ(menu->tabs()[0]->getLabel()->text, "Note!");
+    EXPECT_EQ(VxUITabMenu::tabName(menu->tabs()[0]), "Note");
+    EXPECT_EQ(VxUITabMenu::tabName(menu->tabs()[1]), "Section");
+    EXPECT_EQ(VxUITabMenu::tabName(menu->tabs()[2]), "Song");
+    EXPECT_EQ(textTab(menu->tabs()[0])->getLabel()->text, "Note!");
     // 200 / 3 = 66.67: the first two take the spare pixels.
     EXPECT_DOUBLE_EQ(menu->tabs()[1]->x, 67);
     EXPECT_DOUBLE_EQ(menu->tabs()[2]->x, 134);
@@ -47,15 +51,15 @@ TEST_F(WidgetTest, TabsAreInNameOrderAndStretchOverTheWidth) {
     EXPECT_EQ(menu->get_selected_tab(), -1);
 
     // Equal names keep their given order (a stable sort with a strict order).
-    auto twins = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<std::shared_ptr<vx::VxUIButton>>{},
+    auto twins = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{},
                                                    tabs({"b", "a", "b", "a", "b"}));
     std::string order;
-    for (const auto& t : twins->tabs()) order += t->name;
+    for (const auto& t : twins->tabs()) order += VxUITabMenu::tabName(t);
     EXPECT_EQ(order, "aabbb");
 }
 
 TEST_F(WidgetTest, ClickingTabsSwitchesPages) {
-    auto menu = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<std::shared_ptr<vx::VxUIButton>>{},
+    auto menu = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{},
                                                   tabs({"One", "Two", "Lost"}));
     auto one = page("One"), two = page("Two");
     menu->addGroup(one);
@@ -66,13 +70,13 @@ TEST_F(WidgetTest, ClickingTabsSwitchesPages) {
     EXPECT_TRUE(one->visible);
     EXPECT_FALSE(two->visible);
 
-    auto tabTwo = menu->getTab("Two");
+    auto tabTwo = textTab(menu->getTab("Two"));
     ASSERT_TRUE(tabTwo);
     tabTwo->params = Dynamic::array({Dynamic(3)});
     click(*menu, tabTwo->x + 5, tabTwo->y + 5);
     EXPECT_EQ(menu->get_selected_tab_id(), "Two");
     EXPECT_TRUE(tabTwo->toggled);
-    EXPECT_FALSE(menu->getTab("One")->toggled);
+    EXPECT_FALSE(textTab(menu->getTab("One"))->toggled);
     EXPECT_TRUE(two->visible);
     EXPECT_FALSE(one->visible);
     EXPECT_NE(std::find(screen->log.begin(), screen->log.end(), "tab_menu_click:Two"), screen->log.end());

@@ -122,7 +122,7 @@ TEST_F(WidgetShotTest, EveryWidgetDrawsItsSkin) {
         d.set("label", n);
         tabs.arrayRef()->push_back(d);
     }
-    auto menu = keep(VxSprite::create<VxUITabMenu>(nullptr, std::vector<std::shared_ptr<VxUIButton>>{}, tabs));
+    auto menu = keep(VxSprite::create<VxUITabMenu>(nullptr, std::vector<VxUITabMenu::Tab>{}, tabs));
     menu->resize(220, 150);
     menu->set_x(250);
     menu->set_y(10);

@@ -19,7 +19,7 @@ TEST_F(EditorTest, OpensOnTheDefaultChartWhenTheSongScreenHasNone) {
     EXPECT_EQ(editor->snapText->text,
               "Snap: 1/1 (Control + Left or Right to change.)\nAdd Notes: 1-8 (or click)\n");
     std::string order;
-    for (const auto& tab : editor->UI_box->tabs()) order += tab->getLabel()->text + "|";
+    for (const auto& tab : editor->UI_box->tabs()) order += std::dynamic_pointer_cast<vx::VxUIButton>(tab)->getLabel()->text + "|";
     EXPECT_EQ(order, "Assets|Note Data|Section Data|Song Data|");
     EXPECT_EQ(editor->UI_box->get_selected_tab_id(), "Assets");
 }
