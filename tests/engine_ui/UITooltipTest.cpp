@@ -230,18 +230,25 @@ TEST_F(UITooltipManager, CheckBoxesLendTheirButtonAndEntriesMayWaitLess) {
 TEST_F(UITooltipManager, HoverIsTestedPerCameraWithTheWidgetsScrollFactor) {
     auto screen = start("<data/>");
     auto& tips = *screen->tooltips;
-    auto fixed = vx::VxSprite::create<vx::VxSprite>(100, 100);
-    fixed->makeGraphic(40, 20, 0xFF2040A0);
-    fixed->scrollFactor->set(0, 0);
-    screen->add(fixed);
-    auto info = std::make_shared<vx::TooltipInfo>();
-    info->title = "Pinned";
-    tips.add(fixed, info);
     vx::VxG::camera->scroll = {50, 0};
-    hover(105, 105, 8);
-    EXPECT_TRUE(tips.isVisible()) << "over the widget where it shows, whatever the camera's scroll";
-    hover(160, 105, 2);
-    EXPECT_FALSE(tips.isVisible()) << "its place in the world, 50 px on, is not the widget";
+    // Widgets at x 100 on a camera scrolled by 50: a pinned one shows at 100, one that
+    // scrolls with the world at 50.
+    const struct {
+        double scrollFactor, shownAt, elsewhere;
+    } cases[] = {{0, 105, 55}, {1, 55, 105}};
+    for (const auto& c : cases) {
+        auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+        widget->makeGraphic(40, 20, 0xFF2040A0);
+        widget->scrollFactor->set(c.scrollFactor, c.scrollFactor);
+        screen->add(widget);
+        tips.add(widget, std::make_shared<vx::TooltipInfo>());
+        hover(c.shownAt, 105, 8);
+        EXPECT_TRUE(tips.isVisible()) << "scroll factor " << c.scrollFactor;
+        hover(c.elsewhere, 105, 2);
+        EXPECT_FALSE(tips.isVisible()) << "scroll factor " << c.scrollFactor;
+        tips.remove(widget);
+        screen->remove(widget, true);
+    }
 }
 
 TEST_F(UITooltipManager, AKilledWidgetKeepsItsTooltipForWhenItComesBack) {
