@@ -26,7 +26,8 @@ public:
     VxAssets() = delete;
 
     static inline const std::string FONT_DEFAULT = "Nokia Cellphone FC Small";
-    static inline const std::string FONT_DEBUGGER = "Monsterrat";
+    // Written by whoever wants the debugger in another face; read when a field is made.
+    static inline std::string FONT_DEBUGGER = "Monsterrat";
 
     // A fresh decode of the image asset, or null when the library has no such image.
     static std::shared_ptr<platform::BitmapData> getBitmapData(const std::string& id);

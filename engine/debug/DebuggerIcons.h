@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/input/VxEmbeddedBitmap.h"
 
@@ -10,9 +11,10 @@ namespace vx::debug {
 template <const char* Resource>
 class DebuggerIcon : public VxEmbeddedBitmap {
 public:
-    static constexpr const char* resourceName = Resource;
+    // The embedded resource that icons made from now on are read from.
+    static inline std::string resourceName = Resource;
     explicit DebuggerIcon(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
-        : VxEmbeddedBitmap(Resource, transparent, fillColor) {}
+        : VxEmbeddedBitmap(resourceName.c_str(), transparent, fillColor) {}
 };
 
 namespace icon_resources {

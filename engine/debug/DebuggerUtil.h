@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/bitmap/BitmapData.h"
 #include "platform/text/TextField.h"
 
 namespace vx::debug {
@@ -16,6 +17,10 @@ public:
     static std::shared_ptr<platform::TextField> initTextField(std::shared_ptr<platform::TextField> textField,
                                                               double x = 0, double y = 0,
                                                               uint32_t color = 0xFFFFFFFF, int size = 12);
+    // The bitmap as it is: the overlay draws its bitmaps at their own size.
+    static std::shared_ptr<platform::BitmapData> fixSize(std::shared_ptr<platform::BitmapData> bitmapData) {
+        return bitmapData;
+    }
 };
 
 }  // namespace vx::debug

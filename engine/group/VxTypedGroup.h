@@ -145,6 +145,10 @@ public:
         return object;
     }
 
+    bool removeMember(const std::shared_ptr<VxBasic>& object, bool splice) override {
+        return remove(std::dynamic_pointer_cast<T>(object), splice) != nullptr;
+    }
+
     Member replace(const Member& oldObject, const Member& newObject) {
         int32_t index = members && oldObject && _index.contains(oldObject.get()) ? indexOf(oldObject) : -1;
         if (index < 0 || refusesItself(newObject)) return nullptr;

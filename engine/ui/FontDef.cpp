@@ -130,7 +130,9 @@ VxText& FontDef::applyVx(VxText& text) const {
     std::optional<std::string> font;
     if (!file.empty()) font = file;
     int size = format.size ? platform::toInt32(*format.size) : 0;
-    text.setFormat(font, size, format.color.value_or(0xFFFFFFFF), alignment, border.style, border.color, true);
+    const BorderDef none(VxTextBorderStyle::NONE, 0);
+    const BorderDef& edge = border ? *border : none;
+    text.setFormat(font, size, format.color.value_or(0xFFFFFFFF), alignment, edge.style, edge.color, true);
     platform::TextFormat spacing;
     spacing.leading = format.leading;
     spacing.letterSpacing = format.letterSpacing;
@@ -143,7 +145,7 @@ FontDef FontDef::clone() const {
                               format.url, format.target, format.align, format.leftMargin, format.rightMargin,
                               format.indent, format.leading);
     copy.letterSpacing = format.letterSpacing;
-    FontDef def(name, extension, file, copy, border.clone());
+    FontDef def(name, extension, file, copy, border ? std::optional(border->clone()) : std::nullopt);
     def.set_size(def.get_size());
     return def;
 }

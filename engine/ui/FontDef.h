@@ -30,7 +30,8 @@ public:
     std::string extension;
     std::string file;
     platform::TextFormat format;
-    BorderDef border;
+    // Empty when none is given (the constructor gives a default one).
+    std::optional<BorderDef> border;
 
     // The format's size truncated (0 when unset).
     int get_size();

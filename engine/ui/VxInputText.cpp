@@ -151,7 +151,8 @@ void VxInputText::onKeyDown(int32_t keyCode, int32_t charCode) {
         default:
             break;
     }
-    if (charCode <= 0) return;
+    // Codes that are no Unicode character (surrogate halves, past U+10FFFF) insert nothing.
+    if (charCode <= 0 || charCode > 0x10FFFF || (charCode >= 0xD800 && charCode <= 0xDFFF)) return;
     const std::string typed = filter(utf8(uint32_t(charCode)));
     if (typed.empty()) return;
     if (maxLength != 0 && L + VxUnicodeUtil::uLength(typed) >= maxLength) return;
@@ -347,8 +348,15 @@ int VxInputText::set_maxLength(int v) {
 }
 
 int VxInputText::set_filterMode(int m) {
+    const int old = filterMode;
     filterMode = m;
-    set_text(filter(text));
+    try {
+        set_text(filter(text));
+    } catch (...) {
+        // An unknown mode is refused: typing must not throw from the stage's key dispatch.
+        filterMode = old;
+        throw;
+    }
     return m;
 }
 
@@ -359,6 +367,8 @@ int VxInputText::set_forceCase(int m) {
 }
 
 const std::string& VxInputText::set_customFilterPattern(const std::string& pattern) {
+    // A pattern that does not compile throws here and leaves the filter as it was.
+    platform::Regex check(pattern, platform::Regex::Global);
     customFilterPattern = pattern;
     filterMode = CUSTOM_FILTER;
     set_text(filter(text));

@@ -2,22 +2,42 @@
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxState.h"
-#include "engine/input/mouse/VxMouse.h"
+#include "engine/ui/VxUIButton.h"
 #include "engine/ui/VxUI.h"
 #include "engine/ui/VxUIStateParts.h"
 #include "engine/ui/VxUITooltip.h"
 
 namespace vx {
 
-VxUITooltipEntry::VxUITooltipEntry(const std::shared_ptr<VxSprite>& widget, TooltipInfo::Ptr info)
-    : obj(widget), data(std::move(info)) {
+namespace {
+
+IVxUIButton* asButton(const std::shared_ptr<VxSprite>& sprite) { return dynamic_cast<IVxUIButton*>(sprite.get()); }
+
+// The hover detector takes the widget's place and size.
+void coverWidget(VxSprite& button, const VxSprite& widget) {
+    button.set_x(widget.x);
+    button.set_y(widget.y);
+    button.set_width(widget.get_width());
+    button.set_height(widget.get_height());
+}
+
+}  // namespace
+
+VxUITooltipEntry::VxUITooltipEntry(const std::shared_ptr<VxSprite>& button, TooltipInfo::Ptr info,
+                                   const std::shared_ptr<VxSprite>& widget)
+    : obj(widget), btn(button), data(std::move(info)), hasObj_(widget != nullptr) {
+    if (hasObj_) ownButton_ = button;
     if (data && !data->delay) data->delay = -1;
     if (data && !data->moving) data->moving = false;
 }
 
+bool VxUITooltipEntry::gone() const { return hasObj_ ? obj.expired() : btn.expired(); }
+
 void VxUITooltipEntry::destroy() {
     count = 0;
     obj.reset();
+    btn.reset();
+    ownButton_ = nullptr;
     if (data) {
         data->anchor = nullptr;
         data->style = nullptr;
@@ -29,7 +49,6 @@ VxUITooltipManager::VxUITooltipManager(std::weak_ptr<VxState> state, std::weak_p
     : _state(std::move(state)), _subState(std::move(subState)) {
     if (_state.expired()) _state.reset();
     tooltip = VxSprite::create<VxUITooltip>(100, 50);
-    tooltip->hide();
     defaultAnchor = tooltip->get_anchor() ? tooltip->get_anchor()->clone() : nullptr;
     defaultStyle = VxUITooltip::cloneStyle(tooltip->get_style());
 }
@@ -53,16 +72,36 @@ void VxUITooltipManager::init() {
 void VxUITooltipManager::add(const std::shared_ptr<VxSprite>& thing, const TooltipInfo::Ptr& data) {
     if (!thing) return;
     if (_init && data) data->style = VxUITooltip::styleFix(data->style, defaultStyle);
-    if (const int index = findThing(thing); index >= 0) {
-        list[index]->data = data;
-        list[index]->count = 0;
+    if (asButton(thing)) {
+        if (const int index = findBtn(thing); index >= 0) {
+            list[index]->data = data;
+            list[index]->count = 0;
+            return;
+        }
+        list.push_back(std::make_shared<VxUITooltipEntry>(thing, data));
         return;
     }
-    list.push_back(std::make_shared<VxUITooltipEntry>(thing, data));
+    if (const int index = findObj(thing); index >= 0) {
+        list[index]->data = data;
+        list[index]->count = 0;
+        if (auto button = list[index]->btn.lock()) {
+            coverWidget(*button, *thing);
+            button->scrollFactor->set(thing->scrollFactor->x(), thing->scrollFactor->y());
+        }
+        return;
+    }
+    // Blank, silent on the UI event bus, and left at its small blank skin: only its place
+    // and size matter for the pointer.
+    auto button = VxSprite::create<VxUIButton>(0, 0, std::string(), nullptr, false, true);
+    button->broadcastToVxUI = false;
+    coverWidget(*button, *thing);
+    button->scrollFactor->set(thing->scrollFactor->x(), thing->scrollFactor->y());
+    if (auto holder = owner()) holder->add(button);
+    list.push_back(std::make_shared<VxUITooltipEntry>(button, data, thing));
 }
 
 void VxUITooltipManager::remove(const std::shared_ptr<VxSprite>& thing) {
-    const int index = findThing(thing);
+    const int index = asButton(thing) ? findBtn(thing) : findObj(thing);
     if (index < 0) return;
     dropEntry(size_t(index));
 }
@@ -83,18 +122,11 @@ void VxUITooltipManager::clear() {
     }
 }
 
-bool VxUITooltipManager::pointerOver(VxSprite& widget) {
-    if (!VxG::mouse || !widget.visible) return false;
-    auto point = VxG::mouse->getWorldPosition();
-    return widget.overlapsPoint(*point);
-}
-
 void VxUITooltipManager::update(double elapsed) {
     for (size_t i = 0; i < list.size();) {
         auto entry = list[i];
-        const auto widget = entry->obj.lock();
-        // The widget is gone: so is its tooltip.
-        if (!widget || !widget->exists) {
+        // The widget was freed: so is its tooltip. A killed one keeps it (it may come back).
+        if (entry->gone()) {
             dropEntry(i);
             continue;
         }
@@ -104,13 +136,17 @@ void VxUITooltipManager::update(double elapsed) {
             entry->count = 0;
             continue;
         }
-        const bool over = pointerOver(*widget);
-        const bool justOut = entry->hovered && !over;
-        entry->hovered = over;
-        if (!entry->sticky && (!widget->visible || justOut || !over)) {
+        const auto button = entry->btn.lock();
+        auto* pointer = asButton(button);
+        if (!pointer) continue;
+        if (const auto widget = entry->obj.lock()) {
+            coverWidget(*button, *widget);
+            button->set_visible(widget->visible);
+        }
+        if (!entry->sticky && (!button->visible || pointer->get_justMousedOut() || pointer->get_mouseIsOut())) {
             entry->count = 0;
             hide(index);
-        } else if (over) {
+        } else if (pointer->get_mouseIsOver()) {
             entry->count += elapsed;
         }
         const auto& data = entry->data;
@@ -124,12 +160,13 @@ void VxUITooltipManager::update(double elapsed) {
 void VxUITooltipManager::show(int index) {
     if (index < 0 || index >= int(list.size())) return;
     auto entry = list[index];
-    const auto widget = entry->obj.lock();
-    if (!widget || !widget->visible || !entry->data) return;
+    const auto button = entry->btn.lock();
+    if (!button || !button->visible || !entry->data) return;
+    if (const auto widget = entry->obj.lock(); widget && !widget->visible) return;
     if (index == current) {
-        tooltip->set_x(tooltip->x + widget->x - lastPosition.x());
-        tooltip->set_y(tooltip->y + widget->y - lastPosition.y());
-        lastPosition.set(widget->x, widget->y);
+        tooltip->set_x(tooltip->x + button->x - lastPosition.x());
+        tooltip->set_y(tooltip->y + button->y - lastPosition.y());
+        lastPosition.set(button->x, button->y);
         return;
     }
     current = index;
@@ -150,7 +187,8 @@ void VxUITooltipManager::show(int index) {
         tooltip->set_anchor(defaultAnchor);
     for (const auto& holder : {_state.lock(), _subState.lock()})
         if (holder) holder->add(tooltip);
-    tooltip->show(*widget, data.title, data.body, autoV, autoH);
+    // Placed against the hover detector, which lies over the widget.
+    tooltip->show(*button, data.title, data.body, autoV, autoH);
     if (_fixedPosition && _fixedPosition->anchor && _fixedPosition->object)
         _fixedPosition->anchor->anchorThing(*tooltip, *_fixedPosition->object);
     if (autoFlipAnchor) {
@@ -159,10 +197,10 @@ void VxUITooltipManager::show(int index) {
             if (_fixedPosition && _fixedPosition->anchor && _fixedPosition->object)
                 _fixedPosition->anchor->anchorThing(*tooltip, *_fixedPosition->object);
             else
-                tooltip->show(*widget, data.title, data.body, autoV, autoH, _showTooltipArrow);
+                tooltip->show(*button, data.title, data.body, autoV, autoH, _showTooltipArrow);
         }
     }
-    lastPosition.set(widget->x, widget->y);
+    lastPosition.set(button->x, button->y);
 }
 
 bool VxUITooltipManager::checkAutoFlip(VxUITooltip& box, Anchor::Ptr& anchor) const {
@@ -191,8 +229,23 @@ void VxUITooltipManager::hideCurrent() {
 
 int VxUITooltipManager::findThing(const std::shared_ptr<VxSprite>& thing) const {
     if (!thing) return -1;
+    const bool button = asButton(thing) != nullptr;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->obj.lock() == thing || (button && list[i]->btn.lock() == thing)) return int(i);
+    return -1;
+}
+
+int VxUITooltipManager::findObj(const std::shared_ptr<VxSprite>& thing) const {
+    if (!thing) return -1;
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i]->obj.lock() == thing) return int(i);
+    return -1;
+}
+
+int VxUITooltipManager::findBtn(const std::shared_ptr<VxSprite>& btn) const {
+    if (!btn) return -1;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->btn.lock() == btn) return int(i);
     return -1;
 }
 
@@ -220,12 +273,15 @@ void VxUITooltipManager::stickyTooltipFor(const std::shared_ptr<VxSprite>& thing
 
 bool VxUITooltipManager::doesCurrentTooltipBelongTo(const std::shared_ptr<VxSprite>& thing, bool children) const {
     if (!thing) return false;
-    if (const int index = findThing(thing); index >= 0) return index == current;
-    auto group = std::dynamic_pointer_cast<VxUIGroup>(thing);
-    if (!group || !children || !group->group || !group->group->members) return false;
-    for (const auto& member : *group->group->members)
-        if (doesCurrentTooltipBelongTo(member, true)) return true;
-    return false;
+    if (auto group = std::dynamic_pointer_cast<VxUIGroup>(thing)) {
+        if (const int index = findObj(thing); index >= 0) return index == current;
+        if (!children || !group->group || !group->group->members) return false;
+        for (const auto& member : *group->group->members)
+            if (doesCurrentTooltipBelongTo(member, true)) return true;
+        return false;
+    }
+    const int index = asButton(thing) ? findBtn(thing) : findObj(thing);
+    return index >= 0 && index == current;
 }
 
 const std::optional<TooltipFixedPosition>& VxUITooltipManager::set_fixedPosition(

@@ -21,22 +21,32 @@ struct TooltipFixedPosition {
     std::shared_ptr<VxObject> object;
 };
 
-// One registered widget: hover time and what its tooltip shows. The widget is held weakly:
-// the manager drops the entry once the widget is gone.
+// One registered widget: its hover detector, hover time and what its tooltip shows. The
+// detector is the widget itself when it is a UI button, else an invisible UI button laid
+// over the widget (kept by the entry). Widgets are held weakly: the manager drops the
+// entry once its widget is freed.
 class VxUITooltipEntry : public IVxDestroyable {
 public:
-    VxUITooltipEntry(const std::shared_ptr<VxSprite>& widget, TooltipInfo::Ptr data);
+    VxUITooltipEntry(const std::shared_ptr<VxSprite>& btn, TooltipInfo::Ptr data,
+                     const std::shared_ptr<VxSprite>& obj = nullptr);
 
+    // The widget described, when it is not itself a UI button.
     std::weak_ptr<VxSprite> obj;
+    // The hover detector (a sprite that is an IVxUIButton).
+    std::weak_ptr<VxSprite> btn;
     double count = 0;
     TooltipInfo::Ptr data;
     bool enabled = true;
     bool sticky = false;
-    // Whether the pointer was over the widget at the last update.
-    bool hovered = false;
 
-    // Drops the widget and the data's anchor and style.
+    // The widget (or the button widget) was freed.
+    bool gone() const;
+    // Drops the widget, the button and the data's anchor and style.
     void destroy() override;
+
+private:
+    bool hasObj_ = false;
+    std::shared_ptr<VxSprite> ownButton_;
 };
 
 // The tooltips of one screen or sub-screen: one entry per widget, hover time counted per
@@ -58,7 +68,9 @@ public:
 
     // The owner's "default:tooltip" definition becomes the default style.
     void init();
-    // Registers the widget, or gives its entry new data.
+    // Registers the widget, or gives its entry new data. A widget that is no UI button gets
+    // an invisible button over it, added to the owner, which tests the pointer on every
+    // camera with the widget's scroll factor.
     void add(const std::shared_ptr<VxSprite>& thing, const TooltipInfo::Ptr& data);
     void remove(const std::shared_ptr<VxSprite>& thing);
     void clear();
@@ -68,6 +80,10 @@ public:
     void hideCurrent();
     bool isVisible() const { return current >= 0; }
     int findThing(const std::shared_ptr<VxSprite>& thing) const;
+    // The entry describing `thing` (not a button widget); -1 when none.
+    int findObj(const std::shared_ptr<VxSprite>& thing) const;
+    // The entry whose hover detector is `btn`; -1 when none.
+    int findBtn(const std::shared_ptr<VxSprite>& btn) const;
     bool enableTooltipFor(const std::shared_ptr<VxSprite>& thing, bool enabled);
     void showTooltipFor(const std::shared_ptr<VxSprite>& thing, bool show = true);
     void stickyTooltipFor(const std::shared_ptr<VxSprite>& thing, bool sticky = true);
@@ -85,8 +101,6 @@ public:
     std::shared_ptr<VxState> owner() const;
 
 private:
-    // The pointer is over the widget, visible and on screen.
-    static bool pointerOver(VxSprite& widget);
     void dropEntry(size_t index);
 
     std::optional<TooltipFixedPosition> _fixedPosition;

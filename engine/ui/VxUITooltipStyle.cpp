@@ -108,6 +108,7 @@ void VxUITooltip::fillFontDefNulls(FontDef& target, const FontDef& source) {
     if (target.name.empty()) target.name = source.name;
     if (target.file.empty()) target.file = source.file;
     if (target.extension.empty()) target.extension = source.extension;
+    if (!target.border && source.border) target.border = source.border->clone();
 }
 
 void VxUITooltip::fillFormatNulls(platform::TextFormat& target, const platform::TextFormat& source) {

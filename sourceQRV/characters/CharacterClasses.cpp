@@ -1,5 +1,7 @@
 #include "sourceQRV/characters/CharacterClasses.h"
 
+#include <stdexcept>
+
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"
@@ -70,9 +72,13 @@ void registerWiggle() {
     });
     Properties::addAccessors<WiggleEffect>(
         "WiggleEffect", "effectType",
-        [](WiggleEffect& e) { return std::string(kWiggleEffectTypeNames[static_cast<size_t>(e.effectType)]); },
+        [](WiggleEffect& e) { return std::string(vx::VxEnumNames<WiggleEffectType>::names[vx::enumIndex(e.effectType)]); },
         [](WiggleEffect& e, const Dynamic& v) {
-            if (auto type = wiggleEffectTypeByName(v.asString())) e.set_effectType(*type);
+            // A name outside the enumeration leaves the type as it is.
+            try {
+                e.set_effectType(vx::enumFromName<WiggleEffectType>(v.asString()));
+            } catch (const std::invalid_argument&) {
+            }
         });
     Properties::addAccessors<WiggleEffect>(
         "WiggleEffect", "waveSpeed", [](WiggleEffect& e) { return e.waveSpeed; },

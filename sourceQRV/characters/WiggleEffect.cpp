@@ -1,14 +1,6 @@
 #include "sourceQRV/characters/WiggleEffect.h"
 
-#include <algorithm>
-
 namespace game {
-
-std::optional<WiggleEffectType> wiggleEffectTypeByName(std::string_view name) {
-    auto it = std::find(kWiggleEffectTypeNames.begin(), kWiggleEffectTypeNames.end(), name);
-    if (it == kWiggleEffectTypeNames.end()) return std::nullopt;
-    return WiggleEffectType(it - kWiggleEffectTypeNames.begin());
-}
 
 WiggleEffect::WiggleEffect() { setUniform("uTime", 0); }
 

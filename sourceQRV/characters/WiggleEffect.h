@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/VxEnumNames.h"
 #include "platform/runtime/Object.h"
 #include "sourceQRV/characters/WiggleShader.h"
 
@@ -12,10 +13,17 @@ namespace game {
 
 enum class WiggleEffectType { DREAMY, WAVY, HEAT_WAVE_HORIZONTAL, HEAT_WAVE_VERTICAL, FLAG };
 
-// The values' names in index order.
-inline constexpr std::array<std::string_view, 5> kWiggleEffectTypeNames{
-    "DREAMY", "WAVY", "HEAT_WAVE_HORIZONTAL", "HEAT_WAVE_VERTICAL", "FLAG"};
-std::optional<WiggleEffectType> wiggleEffectTypeByName(std::string_view name);
+}  // namespace game
+
+// The values' names in index order, for vx::enumFromName and vx::enumToString.
+template <>
+struct vx::VxEnumNames<game::WiggleEffectType> {
+    static constexpr const char* type = "WiggleEffectType";
+    static constexpr std::array<const char*, 5> names = {"DREAMY", "WAVY", "HEAT_WAVE_HORIZONTAL",
+                                                         "HEAT_WAVE_VERTICAL", "FLAG"};
+};
+
+namespace game {
 
 // Drives one WiggleShader: each setter stores its value and pushes it into the shader's
 // uniform; update advances the shader's time. Every sprite given `shader` shares it.

@@ -1,39 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "ConsoleProbe.h"
 #include "engine/debug/console/ConsoleUtil.h"
-#include "platform/runtime/Properties.h"
 
 using namespace vx::debug;
 using platform::Dynamic;
 
 namespace {
 
-class Probe : public platform::Object {
-public:
-    std::string className() const override { return "ConsoleProbe"; }
-    double x = 0;
-    int hits = 0;
-    std::string label = "probe";
-    std::shared_ptr<Probe> child;
-};
-
-void registerProbe() {
-    platform::Properties::registerClass("ConsoleProbe");
-    platform::Properties::addField<Probe>("ConsoleProbe", "x", &Probe::x);
-    platform::Properties::addField<Probe>("ConsoleProbe", "hits", &Probe::hits);
-    platform::Properties::addField<Probe>("ConsoleProbe", "label", &Probe::label);
-    platform::Properties::add("ConsoleProbe", "child", [](platform::Object& o) {
-        auto& p = static_cast<Probe&>(o);
-        return p.child ? Dynamic(p.child) : Dynamic();
-    });
-    platform::Properties::add("ConsoleProbe", "hit", [](platform::Object& o) {
-        auto self = std::static_pointer_cast<Probe>(o.shared_from_this());
-        return Dynamic(std::make_shared<ConsoleFunction>([self](const platform::DynArray& args) {
-            self->hits += args.empty() ? 1 : args[0].asInt();
-            return Dynamic(self->hits);
-        }));
-    });
-}
+using consoleTest::Probe;
+using consoleTest::registerProbe;
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -126,6 +102,60 @@ TEST_F(ConsoleTest, FieldsForCompletion) {
     EXPECT_EQ(ConsoleUtil::getFields(record),
               (std::vector<std::string>{"A", "b", "c", "x", "y", "_a"}));
     EXPECT_TRUE(ConsoleUtil::getFields(Dynamic(5)).empty());
+}
+
+std::string repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+TEST_F(ConsoleTest, RefusesCommandsNestedTooDeeply) {
+    const int deep = 20000;
+    const std::string commands[] = {
+        repeat("(", deep) + "1" + repeat(")", deep),
+        repeat("-", deep) + "1",
+        "1" + repeat(" + 1", deep),
+        "probe" + repeat(".child", deep),
+        repeat("[", deep) + repeat("]", deep),
+        repeat("x = ", deep) + "1",
+        "twice" + repeat("(1)", deep),
+    };
+    for (const std::string& command : commands) {
+        try {
+            ConsoleUtil::runCommand(command);
+            ADD_FAILURE() << command.substr(0, 20) << "... ran";
+        } catch (const ConsoleParseError& e) {
+            EXPECT_STREQ(e.what(), "Command nested too deeply (more than 500 levels)") << command.substr(0, 20);
+        }
+    }
+    EXPECT_EQ(ConsoleUtil::runCommand(repeat("(", 400) + "7" + repeat(")", 400)), Dynamic(7));
+    EXPECT_EQ(ConsoleUtil::runCommand("0" + repeat(" + 1", 400)), Dynamic(400));
+}
+
+TEST_F(ConsoleTest, RefusesTextsBeyondTheBudget) {
+    const std::string doubling = "var s = '0123456789abcdef';" + repeat(" s = s + s;", 30);
+    // Arrays holding one array twice spell out twice its text: 60 levels would be 2^60 bytes.
+    const std::string sharing = "var a = [1];" + repeat(" a = [a, a];", 60) + " a + ''";
+    for (const std::string& command : {doubling, sharing}) {
+        try {
+            ConsoleUtil::runCommand(command);
+            ADD_FAILURE() << command.substr(0, 30) << "... ran";
+        } catch (const InterpError& e) {
+            EXPECT_EQ(e.kind, "ETooLong");
+        }
+    }
+    EXPECT_EQ(ConsoleUtil::runCommand("var b = [1]; b = [b, b]; b + ''"), Dynamic("[[1],[1]]"));
+    ConsoleUtil::log(ConsoleUtil::runCommand("a"));  // returns at once: the log gets "[...]"
+}
+
+TEST_F(ConsoleTest, ListsWhatAnIteratorYields) {
+    const std::vector<int> values{3, 1, 2};
+    Dynamic array = ConsoleUtil::interp->toArray(values.begin(), values.end());
+    ASSERT_EQ(array.size(), 3u);
+    EXPECT_EQ(array.at(0), Dynamic(3));
+    EXPECT_EQ(array.at(2), Dynamic(2));
+    EXPECT_EQ(ConsoleUtil::interp->toArray(values.end(), values.end()).size(), 0u);
 }
 
 TEST(ConsoleUninitialised, RefusesToRun) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ToolsFixture.h"
+#include "engine/spriteutil/VxSpriteUtil.h"
+#include "platform/graphics/Graphics.h"
 
 using namespace vx::debug;
 using vx::VxG;
@@ -131,14 +133,66 @@ TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {
     EXPECT_EQ(inner->members->size(), 1u);  // plain Delete only kills
 
     gesture(305, 305, 305, 305);
-    stage->sendKey(true, 16, 0);
-    stage->sendKey(true, 46, 0);
-    stage->sendKey(false, 46, 0);
-    step();
-    step();
-    stage->sendKey(false, 16, 0);
+    shiftDelete();
     EXPECT_FALSE(c->exists);
     EXPECT_EQ(state->members->size(), 2u);  // c spliced out of the screen
+}
+
+TEST_F(InteractionTest, ShiftDeleteLeavesTypedGroupsOfAnyKind) {
+    auto objects = std::make_shared<vx::VxTypedGroup<vx::VxObject>>();
+    auto sprites = std::make_shared<vx::VxTypedGroup<VxSprite>>();
+    auto d = debugTest::box(400, 20);
+    objects->add(d);
+    sprites->add(d);
+    state->add(objects);
+    state->add(sprites);
+    panel->selectedItems->add(d);
+    shiftDelete();
+    EXPECT_FALSE(d->exists);
+    EXPECT_EQ(objects->members->size(), 0u) << "a group of objects lets it go";
+    EXPECT_EQ(sprites->members->size(), 0u);
+}
+
+TEST_F(InteractionTest, APanelBuiltBeforeItsRootJoinsTheStageHearsTheGame) {
+    auto laterRoot = std::make_shared<VxDebugger>();
+    auto later = std::make_shared<Interaction>(laterRoot);
+    laterRoot->addChild(later);
+    later->setVisible(true);
+    stage->addChild(laterRoot);
+    stage->sendKey(true, 16, 0);
+    EXPECT_TRUE(later->keyPressed(16));
+    move(123, 45);
+    EXPECT_EQ(later->vxPointer.x, 123);
+    press(200, 200);
+    EXPECT_TRUE(later->pointerPressed);
+    release(200, 200);
+    later->destroy();
+}
+
+TEST_F(InteractionTest, SelectionFramesAreDrawnOnlyWhenBlitting) {
+    panel->selectedItems->add(a);
+    panel->selectedItems->add(c);
+    auto offScreen = debugTest::box(5000, 20);
+    panel->selectedItems->add(offScreen);
+    EXPECT_EQ(Interaction::getDebugGraphics(), nullptr) << "tiles here";
+    VxG::camera->scroll = {10, 5};
+    VxG::renderBlit = true;
+    panel->postDraw();
+    VxG::renderBlit = false;
+    std::vector<platform::gfx::DrawRect> frames;
+    for (const auto& command : vx::VxSpriteUtil::flashGfx().commands())
+        if (auto* rect = std::get_if<platform::gfx::DrawRect>(&command)) frames.push_back(*rect);
+    ASSERT_EQ(frames.size(), 2u) << "one frame per selected object on screen";
+    EXPECT_EQ(frames[0].x, 10);
+    EXPECT_EQ(frames[0].y, 15);
+    EXPECT_EQ(frames[0].width, 30);
+    EXPECT_EQ(frames[1].x, 290);
+    panel->shouldDrawItemsSelection = false;
+    vx::VxSpriteUtil::flashGfx().clear();
+    VxG::renderBlit = true;
+    panel->postDraw();
+    VxG::renderBlit = false;
+    EXPECT_TRUE(vx::VxSpriteUtil::flashGfx().commands().empty()) << "the transform tool turns them off";
 }
 
 TEST_F(InteractionTest, NothingRunsWhileTheDebuggerIsHidden) {

@@ -70,6 +70,15 @@ protected:
         release(x1, y1);
         step();
     }
+    // Delete pressed and released while Shift is held, then the two updates a release needs.
+    void shiftDelete() {
+        stage->sendKey(true, 16, 0);
+        stage->sendKey(true, 46, 0);
+        stage->sendKey(false, 46, 0);
+        step();
+        step();
+        stage->sendKey(false, 16, 0);
+    }
     void clickButton(Tool& tool) {
         auto p = tool.button->localToGlobal({4, 4});
         press(p.x, p.y);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DebugStage.h"
+#include "engine/assets/VxAssets.h"
 #include "engine/debug/DebuggerUtil.h"
+#include "engine/debug/VxDebuggerLayout.h"
 #include "engine/debug/TooltipOverlay.h"
 #include "platform/runtime/IntMath.h"
 
@@ -82,6 +84,26 @@ TEST(DebuggerUtil, TextFieldTakesTheColoursAlpha) {
     EXPECT_EQ(red->defaultTextFormat().size, 14);
     EXPECT_EQ(red->x(), 3);
     EXPECT_FALSE(red->selectable());
+}
+
+TEST(DebuggerUtil, FieldsTakeTheDebuggerFontOfTheirMaking) {
+    auto before = vx::debug::DebuggerUtil::createTextField();
+    const std::string standard = vx::VxAssets::FONT_DEBUGGER;
+    vx::VxAssets::FONT_DEBUGGER = "VCR OSD Mono";
+    auto after = vx::debug::DebuggerUtil::createTextField();
+    vx::VxAssets::FONT_DEBUGGER = standard;
+    EXPECT_EQ(after->defaultTextFormat().font, "VCR OSD Mono");
+    EXPECT_EQ(before->defaultTextFormat().font, "Monsterrat");
+    auto bitmap = std::make_shared<platform::BitmapData>(3, 2);
+    EXPECT_EQ(vx::debug::DebuggerUtil::fixSize(bitmap), bitmap);
+}
+
+TEST(DebuggerLayout, ConstantsByName) {
+    using vx::debug::VxDebuggerLayout;
+    EXPECT_EQ(vx::enumFromName<VxDebuggerLayout>("TOP"), VxDebuggerLayout::TOP);
+    EXPECT_EQ(vx::enumIndex(vx::enumFromName<VxDebuggerLayout>("RIGHT")), 5);
+    EXPECT_EQ(vx::enumToString(VxDebuggerLayout::MICRO), "VxDebuggerLayout.MICRO");
+    EXPECT_THROW(vx::enumFromName<VxDebuggerLayout>("top"), std::invalid_argument);
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
     EXPECT_EQ(vx::debug::GraphicCloseButton().width(), 8);
     EXPECT_EQ(vx::debug::GraphicWindowHandle().height(), 10);
     EXPECT_EQ(vx::debug::GraphicVx().width(), 12);
+
+    // An icon class can be pointed at another resource; icons made before keep their image.
+    vx::debug::GraphicCloseButton before;
+    vx::debug::GraphicCloseButton::resourceName = vx::debug::icon_resources::GraphicVx;
+    EXPECT_EQ(vx::debug::GraphicCloseButton().width(), 12);
+    EXPECT_EQ(vx::debug::GraphicArrowLeft().width(), 11) << "one class's name only";
+    vx::debug::GraphicCloseButton::resourceName = vx::debug::icon_resources::GraphicCloseButton;
+    EXPECT_EQ(before.width(), 8);
 }
 
 TEST_F(WindowTest, ATrackerIsAPlainRememberedWindow) {

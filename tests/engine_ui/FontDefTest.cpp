@@ -15,10 +15,10 @@ TEST(FontDef, NewDefinitionDefaults) {
     EXPECT_EQ(def.file, "");
     EXPECT_EQ(def.get_size(), 0);
     EXPECT_EQ(def.format, TextFormat());
-    EXPECT_EQ(def.border.style, VxTextBorderStyle::NONE);
-    EXPECT_EQ(def.border.color, 0u);
-    EXPECT_EQ(def.border.size, 1);
-    EXPECT_EQ(def.border.quality, 1);
+    EXPECT_EQ(def.border->style, VxTextBorderStyle::NONE);
+    EXPECT_EQ(def.border->color, 0u);
+    EXPECT_EQ(def.border->size, 1);
+    EXPECT_EQ(def.border->quality, 1);
     EXPECT_EQ(def.set_size(12), 12);
     EXPECT_EQ(def.format.size, 12);
     EXPECT_EQ(def.toString(),
@@ -76,11 +76,11 @@ TEST(FontDef, CloneIsDeep) {
     EXPECT_EQ(copy.format.color, 0xFF00FF00u);
     EXPECT_EQ(copy.format.letterSpacing, 2);
     EXPECT_EQ(copy.format.blockIndent, std::nullopt);  // not copied
-    EXPECT_EQ(copy.border.style, VxTextBorderStyle::SHADOW);
+    EXPECT_EQ(copy.border->style, VxTextBorderStyle::SHADOW);
     copy.format.bold = false;
-    copy.border.color = 9;
+    copy.border->color = 9;
     EXPECT_EQ(def.format.bold, true);
-    EXPECT_EQ(def.border.color, 7u);
+    EXPECT_EQ(def.border->color, 7u);
     def.set_size(14);
     EXPECT_EQ(def.clone().get_size(), 14);
 }
@@ -120,9 +120,9 @@ TEST_F(FontDefAssets, FromLayoutNodes) {
         EXPECT_EQ(def.format.align, c.align);
         EXPECT_EQ(def.format.bold, c.bold);
         EXPECT_EQ(def.format.italic, false);
-        EXPECT_EQ(def.border.style, c.border);
-        EXPECT_EQ(def.border.color, c.borderColor);
-        EXPECT_EQ(def.border.quality, c.borderQuality);
+        EXPECT_EQ(def.border->style, c.border);
+        EXPECT_EQ(def.border->color, c.borderColor);
+        EXPECT_EQ(def.border->quality, c.borderQuality);
     }
 
     const std::pair<const char*, TextFormatAlign> aligns[] = {
@@ -200,8 +200,8 @@ TEST_F(FontDefAssets, AppliedToTextsAndCopiedBack) {
     auto copy = FontDef::copyFromVxText(*text);
     EXPECT_EQ(copy.file, "assets/fonts/vera.ttf");
     EXPECT_EQ(copy.get_size(), 14);
-    EXPECT_EQ(copy.border.style, VxTextBorderStyle::OUTLINE);
-    EXPECT_EQ(copy.border.color, 0xFF000000u);
+    EXPECT_EQ(copy.border->style, VxTextBorderStyle::OUTLINE);
+    EXPECT_EQ(copy.border->color, 0xFF000000u);
 
     FontDef sized("x");
     sized.set_size(20);

@@ -7,6 +7,8 @@
 #include "engine/ui/VxUITooltip.h"
 #include "engine/ui/Anchor.h"
 #include "engine/ui/VxUITooltipManager.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/core/VxG.h"
 #include "platform/display/Stage.h"
 #include "tests/engine_addons/TransitionFixture.h"
 #include "tests/engine_ui/UILayoutTestSupport.h"
@@ -51,6 +53,20 @@ TEST(UITooltipStyle, CompletesFromTheDefaultThenTheBuiltInLook) {
     auto zero = std::make_shared<TooltipStyle>();
     zero->borderSize = 0;
     EXPECT_EQ(VxUITooltip::styleFix(zero)->borderSize, 0);
+
+    auto bordered = vx::FontDef("serif", std::nullopt, std::nullopt, std::nullopt,
+                                vx::BorderDef(vx::VxTextBorderStyle::OUTLINE, 0xFF112233, 2));
+    vx::FontDef noBorder("");
+    noBorder.border.reset();
+    VxUITooltip::fillFontDefNulls(noBorder, bordered);
+    ASSERT_TRUE(noBorder.border) << "a missing border is filled from the default";
+    EXPECT_EQ(noBorder.border->style, vx::VxTextBorderStyle::OUTLINE);
+    EXPECT_EQ(noBorder.border->color, 0xFF112233u);
+    noBorder.border->size = 5;
+    EXPECT_EQ(bordered.border->size, 2) << "as a copy";
+    vx::FontDef ownBorder("");
+    VxUITooltip::fillFontDefNulls(ownBorder, bordered);
+    EXPECT_EQ(ownBorder.border->style, vx::VxTextBorderStyle::NONE) << "a border given stays";
 
     auto copy = VxUITooltip::cloneStyle(own);
     copy->titleOffset->set(9, 9);
@@ -193,7 +209,14 @@ TEST_F(UITooltipManager, CheckBoxesLendTheirButtonAndEntriesMayWaitLess) {
     ASSERT_EQ(tips.list.size(), 2u);
     auto check = std::dynamic_pointer_cast<vx::VxUICheckBox>(screen->ui()->getAsset("loud"));
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(tips.list.front()->obj.lock().get(), check->button.get()) << "registered for the inner button";
+    EXPECT_EQ(tips.list.front()->btn.lock().get(), check->button.get()) << "the inner button is its own detector";
+    EXPECT_TRUE(tips.list.front()->obj.expired());
+    EXPECT_EQ(tips.findBtn(check->button), 0);
+    EXPECT_EQ(tips.findObj(check->button), -1);
+    const auto quick = screen->ui()->getAsset("quick");
+    EXPECT_EQ(tips.findObj(quick), 1);
+    EXPECT_EQ(tips.findBtn(tips.list.back()->btn.lock()), 1) << "an invisible button over the sprite";
+    EXPECT_EQ(tips.findBtn(quick), -1);
     tips.list.back()->data->delay = 0.05;
     hover(210, 45, 4);
     EXPECT_TRUE(tips.isVisible()) << "its own delay of 0.05 s has passed";
@@ -202,6 +225,53 @@ TEST_F(UITooltipManager, CheckBoxesLendTheirButtonAndEntriesMayWaitLess) {
     tips.enableTooltipFor(screen->ui()->getAsset("quick"), false);
     driver.frame();
     EXPECT_FALSE(tips.isVisible()) << "a disabled entry hides";
+}
+
+TEST_F(UITooltipManager, HoverIsTestedPerCameraWithTheWidgetsScrollFactor) {
+    auto screen = start("<data/>");
+    auto& tips = *screen->tooltips;
+    vx::VxG::camera->scroll = {50, 0};
+    // Widgets at x 100 on a camera scrolled by 50: a pinned one shows at 100, one that
+    // scrolls with the world at 50.
+    const struct {
+        double scrollFactor, shownAt, elsewhere;
+    } cases[] = {{0, 105, 55}, {1, 55, 105}};
+    for (const auto& c : cases) {
+        auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+        widget->makeGraphic(40, 20, 0xFF2040A0);
+        widget->scrollFactor->set(c.scrollFactor, c.scrollFactor);
+        screen->add(widget);
+        tips.add(widget, std::make_shared<vx::TooltipInfo>());
+        hover(c.shownAt, 105, 8);
+        EXPECT_TRUE(tips.isVisible()) << "scroll factor " << c.scrollFactor;
+        hover(c.elsewhere, 105, 2);
+        EXPECT_FALSE(tips.isVisible()) << "scroll factor " << c.scrollFactor;
+        tips.remove(widget);
+        screen->remove(widget, true);
+    }
+}
+
+TEST_F(UITooltipManager, AKilledWidgetKeepsItsTooltipForWhenItComesBack) {
+    auto screen = start(R"(<data><sprite id="a" x="100" y="100" width="30" height="20"><tooltip text="A"/></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    auto widget = screen->ui()->getAsset("a");
+    widget->kill();
+    driver.frames(2);
+    ASSERT_EQ(tips.list.size(), 1u) << "kill can be undone";
+    widget->revive();
+    hover(110, 105, 8);
+    EXPECT_TRUE(tips.isVisible());
+    EXPECT_EQ(tips.tooltip->titleText()->text, "A");
+}
+
+TEST(UITooltipManagerAlone, TheArrowSettingReachesAFreshBox) {
+    vx::VxUITooltipManager tips({}, {});
+    ASSERT_TRUE(tips.tooltip->arrow());
+    tips.set_showTooltipArrow(false);
+    EXPECT_FALSE(tips.tooltip->arrow()->visible);
+    tips.set_showTooltipArrow(true);
+    EXPECT_TRUE(tips.tooltip->arrow()->visible);
+    EXPECT_FALSE(tips.isVisible()) << "the box is no screen's member until a tooltip shows";
 }
 
 class UITooltipBox : public UILayoutTest {};

@@ -135,6 +135,31 @@ TEST_F(InputTextTest, FiltersCaseAndLength) {
     EXPECT_THROW(f->filter("x"), std::runtime_error);
 }
 
+TEST_F(InputTextTest, RefusedFiltersKeepTheOldOneAndTypingGoesOn) {
+    auto f = field("ab");
+    f->set_hasFocus(true);
+    f->set_customFilterPattern("[b]");
+    EXPECT_EQ(f->text, "a");
+    EXPECT_THROW(f->set_customFilterPattern("("), std::runtime_error);
+    EXPECT_THROW(f->set_filterMode(7), std::runtime_error);
+    EXPECT_EQ(f->filterMode, VxInputText::CUSTOM_FILTER);
+    EXPECT_EQ(f->customFilterPattern, "[b]");
+    type("bc");  // would throw out of the stage's key dispatch with a broken filter
+    EXPECT_EQ(f->text, "ac");
+}
+
+TEST_F(InputTextTest, CodesOutsideUnicodeInsertNothing) {
+    auto f = field("x");
+    f->set_hasFocus(true);
+    for (int code : {0x7FFFFFFF, 0x110000, 0xD800, 0xDFFF}) key('A', code);
+    EXPECT_EQ(f->text, "x");
+    EXPECT_TRUE(actions.empty());
+    key('A', 0x1F600);  // the last plane's characters still go in, one character each
+    EXPECT_EQ(f->text, "x\xF0\x9F\x98\x80");
+    key(BACKSPACE);
+    EXPECT_EQ(f->text, "x");
+}
+
 TEST_F(InputTextTest, LongTextScrollsToKeepTheCaretInView) {
     auto f = field("", 40);
     f->set_hasFocus(true);

@@ -51,9 +51,10 @@ TEST(WiggleEffectTest, SettersPushTheirValuesIntoTheUniforms) {
     for (auto [type, index] : types) {
         effect.set_effectType(type);
         EXPECT_EQ(uniform(effect, "effectType"), std::vector<double>{index});
-        EXPECT_EQ(wiggleEffectTypeByName(kWiggleEffectTypeNames[size_t(index)]), type);
+        EXPECT_EQ(vx::enumFromName<WiggleEffectType>(vx::VxEnumNames<WiggleEffectType>::names[size_t(index)]), type);
     }
-    EXPECT_FALSE(wiggleEffectTypeByName("SHAKY"));
+    EXPECT_EQ(vx::enumToString(WiggleEffectType::FLAG), "WiggleEffectType.FLAG");
+    EXPECT_THROW(vx::enumFromName<WiggleEffectType>("SHAKY"), std::invalid_argument);
 }
 
 TEST(WiggleEffectTest, UpdateAdvancesTheTime) {
@@ -159,9 +160,9 @@ platform::Point displaced(WiggleEffectType type, double px, double py, double f,
 TEST_F(WiggleDrawTest, EachTypeDrawsItsWave) {
     // The phase puts the crest of the heat waves on the middle line of the picture.
     const double f = 5, speed = 2, time = (M_PI / 2 + 2 * M_PI - 2.5) / 2, a = 0.1;
-    for (size_t t = 0; t < kWiggleEffectTypeNames.size(); ++t) {
+    for (size_t t = 0; t < vx::VxEnumNames<WiggleEffectType>::names.size(); ++t) {
         auto type = WiggleEffectType(t);
-        SCOPED_TRACE(kWiggleEffectTypeNames[t]);
+        SCOPED_TRACE(vx::VxEnumNames<WiggleEffectType>::names[t]);
         effect = WiggleEffect();
         sprite->shader = effect.shader;
         effect.set_effectType(type);

@@ -15,6 +15,7 @@ struct ConsoleExpr {
     platform::Dynamic value;   // Const
     std::string name;          // Ident, Field (field name), Var, Unary/Binary operator
     std::vector<std::unique_ptr<ConsoleExpr>> args;  // operands, call arguments, elements
+    int depth = 1;             // levels of this tree, itself included
 };
 using ConsoleExprPtr = std::unique_ptr<ConsoleExpr>;
 

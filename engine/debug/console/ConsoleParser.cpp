@@ -1,7 +1,9 @@
 #include "engine/debug/console/ConsoleParser.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 #include "platform/runtime/IntMath.h"
 
@@ -95,6 +97,16 @@ ConsoleExprPtr make(ConsoleExpr::Kind kind, std::string name = {}) {
     return e;
 }
 
+const std::string kTooDeep =
+    "Command nested too deeply (more than " + std::to_string(ConsoleParser::MAX_DEPTH) + " levels)";
+
+// Evaluating and freeing a tree recurse once per level: deeper trees are refused.
+void adopt(ConsoleExpr& parent, ConsoleExprPtr child) {
+    parent.depth = std::max(parent.depth, child->depth + 1);
+    if (parent.depth > ConsoleParser::MAX_DEPTH) throw ConsoleParseError(kTooDeep);
+    parent.args.push_back(std::move(child));
+}
+
 class Parser {
 public:
     explicit Parser(std::string_view text) : lex_(text) { advance(); }
@@ -106,7 +118,7 @@ public:
                 advance();
                 continue;
             }
-            block->args.push_back(parseStatement());
+            adopt(*block, parseStatement());
             if (cur_.type != Token::Type::End && !isOp(";")) throw ConsoleParseError("Unexpected " + cur_.text);
         }
         if (block->args.size() == 1) return std::move(block->args.front());
@@ -114,6 +126,23 @@ public:
     }
 
 private:
+    // One level of the parser's own recursion, refused past MAX_DEPTH.
+    class Nest {
+    public:
+        explicit Nest(int& depth) : depth_(depth) {
+            if (++depth_ > ConsoleParser::MAX_DEPTH) {
+                --depth_;
+                throw ConsoleParseError(kTooDeep);
+            }
+        }
+        ~Nest() { --depth_; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+
+    private:
+        int& depth_;
+    };
+
     bool isOp(const char* op) const { return cur_.type == Token::Type::Op && cur_.text == op; }
     void advance() { cur_ = lex_.next(); }
     void expect(const char* op) {
@@ -129,7 +158,7 @@ private:
             advance();
             if (isOp("=")) {
                 advance();
-                decl->args.push_back(parseAssign());
+                adopt(*decl, parseAssign());
             }
             return decl;
         }
@@ -137,14 +166,15 @@ private:
     }
 
     ConsoleExprPtr parseAssign() {
+        Nest nest(depth_);
         auto left = parseBinary(0);
         if (!isOp("=")) return left;
         if (left->kind != ConsoleExpr::Kind::Ident && left->kind != ConsoleExpr::Kind::Field)
             throw ConsoleParseError("Invalid assignment target");
         advance();
         auto assign = make(ConsoleExpr::Kind::Assign);
-        assign->args.push_back(std::move(left));
-        assign->args.push_back(parseAssign());
+        adopt(*assign, std::move(left));
+        adopt(*assign, parseAssign());
         return assign;
     }
 
@@ -166,8 +196,8 @@ private:
             std::string op = cur_.text;
             advance();
             auto bin = make(ConsoleExpr::Kind::Binary, op);
-            bin->args.push_back(std::move(left));
-            bin->args.push_back(parseBinary(prec + 1));
+            adopt(*bin, std::move(left));
+            adopt(*bin, parseBinary(prec + 1));
             left = std::move(bin);
         }
         return left;
@@ -175,9 +205,10 @@ private:
 
     ConsoleExprPtr parseUnary() {
         if (isOp("-") || isOp("!")) {
+            Nest nest(depth_);
             auto un = make(ConsoleExpr::Kind::Unary, cur_.text);
             advance();
-            un->args.push_back(parseUnary());
+            adopt(*un, parseUnary());
             return un;
         }
         return parsePostfix(parsePrimary());
@@ -190,13 +221,13 @@ private:
                 if (cur_.type != Token::Type::Name) throw ConsoleParseError("Expected a field name");
                 auto field = make(ConsoleExpr::Kind::Field, cur_.text);
                 advance();
-                field->args.push_back(std::move(e));
+                adopt(*field, std::move(e));
                 e = std::move(field);
             } else if (isOp("(")) {
                 advance();
                 auto call = make(ConsoleExpr::Kind::Call);
-                call->args.push_back(std::move(e));
-                parseList(")", call->args);
+                adopt(*call, std::move(e));
+                parseList(")", *call);
                 e = std::move(call);
             } else {
                 return e;
@@ -204,12 +235,12 @@ private:
         }
     }
 
-    void parseList(const char* close, std::vector<ConsoleExprPtr>& out) {
+    void parseList(const char* close, ConsoleExpr& out) {
         if (!isOp(close)) {
-            out.push_back(parseAssign());
+            adopt(out, parseAssign());
             while (isOp(",")) {
                 advance();
-                out.push_back(parseAssign());
+                adopt(out, parseAssign());
             }
         }
         expect(close);
@@ -249,7 +280,7 @@ private:
                 if (t.text == "[") {
                     advance();
                     auto arr = make(ConsoleExpr::Kind::ArrayLit);
-                    parseList("]", arr->args);
+                    parseList("]", *arr);
                     return arr;
                 }
                 throw ConsoleParseError("Unexpected " + t.text);
@@ -261,6 +292,7 @@ private:
 
     Lexer lex_;
     Token cur_;
+    int depth_ = 0;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/VxG.h"
+#include "engine/debug/LogStyle.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/Properties.h"
 
@@ -85,6 +87,14 @@ std::vector<std::string> ConsoleUtil::getFields(const Dynamic& value) {
         }
     }
     return sortFields(std::move(result));
+}
+
+void ConsoleUtil::log(const Dynamic& value) {
+    if (!VxG::log) return;
+    Dynamic list = Dynamic::array();
+    list.push(value);
+    const bool fits = Interp::textFits(list, Interp::MAX_TEXT_LENGTH);
+    VxG::log->advanced(fits ? list.asString() : "[...]", LogStyle::CONSOLE.prefix);
 }
 
 std::vector<std::string> ConsoleUtil::sortFields(std::vector<std::string> names) {

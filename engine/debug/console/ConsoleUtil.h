@@ -33,6 +33,8 @@ public:
     static void registerFunction(const std::string& alias, ConsoleFunction::Body body);
 
     static std::vector<std::string> getFields(const platform::Dynamic& value);
+    // Hands the value, as a one-element list, to the engine log in the console's style.
+    static void log(const platform::Dynamic& value);
     // Names without a leading "_" first, then those with one; each part sorted ignoring case.
     static std::vector<std::string> sortFields(std::vector<std::string> names);
 };

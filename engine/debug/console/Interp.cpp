@@ -1,6 +1,7 @@
 #include "engine/debug/console/Interp.h"
 
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/debug/console/ConsoleFunction.h"
 #include "platform/runtime/IntMath.h"
@@ -14,8 +15,42 @@ namespace {
 
 bool truthy(const Dynamic& v) { return v.isBool() ? v.asBool() : !v.isNull(); }
 
+// Takes from `budget` roughly the bytes the value's text spells out; false once it is spent.
+// Arrays shared inside arrays spell out far more text than they hold, so they are walked
+// whole; a container met again inside itself counts as its "..." mark.
+bool spendText(const Dynamic& v, std::size_t& budget, std::unordered_set<const void*>& open) {
+    auto take = [&budget](std::size_t n) {
+        if (n > budget) return false;
+        budget -= n;
+        return true;
+    };
+    const void* container = v.isArray() ? static_cast<const void*>(v.arrayRef().get())
+                            : v.hasMembers() ? static_cast<const void*>(v.membersRef().get())
+                                             : nullptr;
+    if (!container) return take(v.isString() ? v.str().size() : v.asString().size());
+    if (!open.insert(container).second) return take(3);
+    bool fits = take(2);
+    if (auto arr = v.arrayRef())
+        for (std::size_t i = 0; fits && i < arr->size(); ++i) fits = take(1) && spendText((*arr)[i], budget, open);
+    if (auto members = v.membersRef())
+        for (const auto& [key, value] : members->entries()) {
+            if (!fits) break;
+            fits = take(key.size() + 4) && spendText(value, budget, open);
+        }
+    open.erase(container);
+    return fits;
+}
+
+Dynamic concatenate(const Dynamic& a, const Dynamic& b) {
+    std::size_t budget = Interp::MAX_TEXT_LENGTH;
+    std::unordered_set<const void*> open;
+    if (!spendText(a, budget, open) || !spendText(b, budget, open))
+        throw InterpError("ETooLong", "a text of more than " + std::to_string(Interp::MAX_TEXT_LENGTH) + " bytes");
+    return Dynamic(a.asString() + b.asString());
+}
+
 Dynamic arithmetic(const std::string& op, const Dynamic& a, const Dynamic& b) {
-    if (op == "+" && (a.isString() || b.isString())) return Dynamic(a.asString() + b.asString());
+    if (op == "+" && (a.isString() || b.isString())) return concatenate(a, b);
     if (!a.isNumber() || !b.isNumber()) throw InterpError("EInvalidOp", op);
     if (a.isInt() && b.isInt() && op != "/") {
         int32_t x = a.asInt(), y = b.asInt();
@@ -49,6 +84,11 @@ Dynamic compare(const std::string& op, const Dynamic& a, const Dynamic& b) {
 }
 
 }  // namespace
+
+bool Interp::textFits(const Dynamic& value, std::size_t maxLength) {
+    std::unordered_set<const void*> open;
+    return spendText(value, maxLength, open);
+}
 
 std::vector<std::string> Interp::getGlobals() const {
     std::vector<std::string> names = locals.keys();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@ namespace vx::debug {
 
 // The console's interpreter: evaluates parsed expressions against `variables` (set from
 // outside) and `locals` (declared by commands). Field reads and writes go through the
-// property registry. Throws InterpError.
+// property registry. Throws InterpError, also "ETooLong" for a text that would pass
+// MAX_TEXT_LENGTH bytes.
 class Interp {
 public:
+    static constexpr std::size_t MAX_TEXT_LENGTH = std::size_t(1) << 20;
+
     virtual ~Interp() = default;
 
     platform::DynObject variables;
@@ -20,6 +24,16 @@ public:
     platform::Dynamic expr(const ConsoleExpr& e);
     // Names of `locals`, then of `variables`, each in key order.
     std::vector<std::string> getGlobals() const;
+    // The elements from `first` up to `last`, in order, as an array value.
+    template <class Iterator>
+    platform::Dynamic toArray(Iterator first, Iterator last) const {
+        platform::Dynamic array = platform::Dynamic::array();
+        for (; first != last; ++first) array.push(platform::Dynamic(*first));
+        return array;
+    }
+    // Whether the value's text stays within `maxLength` bytes (shared arrays can spell out
+    // far more text than they hold).
+    static bool textFits(const platform::Dynamic& value, std::size_t maxLength);
 
     // Field access on a value; none raises EInvalidAccess naming the field.
     virtual platform::Dynamic get(const platform::Dynamic& object, const std::string& field);

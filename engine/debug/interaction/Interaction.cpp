@@ -19,6 +19,7 @@
 #include "engine/debug/interaction/tools/Transform.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/sprite/VxSprite.h"
+#include "engine/spriteutil/VxSpriteUtil.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/IntMath.h"
@@ -39,7 +40,8 @@ Interaction::Interaction(std::shared_ptr<platform::Sprite> container)
     if (VxG::debugger)
         _signals.push_back(VxG::debugger->visibilityChanged.addScoped(
             VxListener<>::method(this, &Interaction::handleDebuggerVisibilityChanged)));
-    if (container && container->stage()) attachToStage(*container->stage());
+    // The game's stage, whether or not the debugger's sprites are on it yet.
+    if (auto* stage = VxG::get_stage()) attachToStage(*stage);
     if (container) {
         auto inDebugger = [this](platform::Event& e) { handleMouseInDebugger(e); };
         _listeners.push_back(container->listen(platform::MouseEvent::MOUSE_OVER, inDebugger));
@@ -105,7 +107,27 @@ void Interaction::update() {
 void Interaction::postDraw() {
     if (!isActive()) return;
     for (const auto& tool : _tools) tool->draw();
-    // The selection frames are drawn only when the engine renders by blitting, which it never does here.
+    if (shouldDrawItemsSelection) drawItemsSelection();
+}
+
+platform::Graphics* Interaction::getDebugGraphics() {
+    if (!VxG::renderBlit) return nullptr;
+    auto& graphics = VxSpriteUtil::flashGfx();
+    graphics.clear();
+    return &graphics;
+}
+
+void Interaction::drawItemsSelection() {
+    auto* graphics = getDebugGraphics();
+    if (!graphics || !selectedItems->members || !VxG::camera) return;
+    const auto& scroll = VxG::camera->scroll;
+    for (const auto& member : *selectedItems->members) {
+        auto object = std::dynamic_pointer_cast<VxObject>(member);
+        if (!object || !object->scrollFactor || !object->isOnScreen()) continue;
+        graphics->lineStyle(0.9, 0xFF0000);
+        graphics->drawRect(object->x - scroll.x, object->y - scroll.y, object->get_width(), object->get_height());
+    }
+    // The frames stay on the canvas: cameras here draw through their display list, not a buffer.
 }
 
 void Interaction::handleMouseClick(platform::Event& event) {

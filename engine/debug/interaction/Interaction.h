@@ -16,6 +16,7 @@ class VxState;
 }
 
 namespace platform {
+class Graphics;
 class Stage;
 }
 
@@ -39,10 +40,6 @@ public:
     bool pointerPressed = false;
     bool shouldDrawItemsSelection = true;
 
-    // Listens on the stage for the pointer and the keys (done at construction when the
-    // container is already on a stage).
-    void attachToStage(platform::Stage& stage);
-
     bool isActive() const;
     bool isInUse() const { return isActive() && activeTool; }
     bool keyPressed(int keyCode) const;
@@ -54,6 +51,8 @@ public:
         return nullptr;
     }
     int countToolsWithUIButton() const;
+    // The shared overlay canvas, cleared, while the engine renders by blitting; else null.
+    static platform::Graphics* getDebugGraphics();
     const std::vector<std::shared_ptr<Tool>>& tools() const { return _tools; }
 
     void clearSelection() { selectedItems->clear(); }
@@ -73,6 +72,8 @@ public:
 
     void update() override;
     void postDraw();
+    // A red frame around each selected object on screen, on the debug canvas.
+    void drawItemsSelection();
     void toggleVisible() override;
     void destroy() override;
 
@@ -80,6 +81,8 @@ public:
     const std::shared_ptr<platform::Sprite>& customCursor() const { return _customCursor; }
 
 private:
+    // The pointer and the keys, heard on the game's stage.
+    void attachToStage(platform::Stage& stage);
     void updateMouse(double stageX, double stageY);
     void handleMouseClick(platform::Event& event);
     void handleKeyEvent(platform::Event& event);

@@ -11,14 +11,6 @@ namespace {
 constexpr int kShift = 16;
 constexpr int kDelete = 46;
 
-// Splices the item out of a group of any object or of sprites.
-void removeMember(VxGroupBase& group, const std::shared_ptr<VxBasic>& item) {
-    if (auto* objects = dynamic_cast<VxGroup*>(&group))
-        objects->remove(item, true);
-    else if (auto* sprites = dynamic_cast<VxTypedGroup<VxSprite>*>(&group))
-        sprites->remove(std::dynamic_pointer_cast<VxSprite>(item), true);
-}
-
 }  // namespace
 
 Tool* Eraser::init(Interaction* brain) {
@@ -59,7 +51,7 @@ void Eraser::removeFromMemory(const std::shared_ptr<VxBasic>& item, VxGroupBase&
     for (const auto& member : snapshot) {
         if (!member) continue;
         if (auto group = VxGroupBase::resolveGroup(member)) removeFromMemory(item, *group);
-        if (member == item) removeMember(parentGroup, item);
+        if (member == item) parentGroup.removeMember(item, true);
     }
 }
 
