@@ -1,6 +1,8 @@
 #include "engine/addons/VxTransitionableState.h"
 
 #include "engine/addons/Transition.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 
 namespace vx {
@@ -82,7 +84,13 @@ void VxTransitionableState::transitionOut(std::function<void()> onExit) {
 
 std::shared_ptr<Transition> VxTransitionableState::createTransition(const TransitionData::Ptr& data) const {
     if (!playable(data)) return nullptr;
-    return std::make_shared<Transition>(data);
+    auto transition = std::make_shared<Transition>(data);
+    // On the topmost camera: its region is in screen pixels, which a zoomed game camera
+    // below (a stage far out) would shrink to the middle of the screen.
+    if (VxG::cameras && !VxG::cameras->list.empty())
+        transition->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
+            std::vector<std::shared_ptr<VxCamera>>{VxG::cameras->list.back()}));
+    return transition;
 }
 
 void VxTransitionableState::finishTransIn() { closeSubState(); }

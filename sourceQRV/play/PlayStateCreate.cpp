@@ -280,10 +280,8 @@ void PlayState::routeIntro(const std::shared_ptr<DialogueBox>& box) {
 }
 
 void PlayState::lightsIntro() {
-    auto black = vx::VxSprite::create(0, 0);
-    black->makeGraphic(platform::toInt32(VxG::width * 2.0), platform::toInt32(VxG::height * 2.0), 0xFF000000);
+    auto black = viewPanel(0xFF000000);
     add(black);
-    black->scrollFactor->set(0, 0);
     camHUD->set_visible(false);
     std::weak_ptr<PlayState> weakSelf = std::static_pointer_cast<PlayState>(shared_from_this());
     std::make_shared<vx::VxTimer>()->start(0.1, [weakSelf, black](vx::VxTimer&) {

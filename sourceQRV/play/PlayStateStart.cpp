@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
@@ -40,14 +41,21 @@ const CountdownSet& countdownSet(const std::string& stage) {
     return stage == "school" || stage == "schoolEvil" ? pixel : plain;
 }
 
-std::shared_ptr<vx::VxSprite> overlay(uint32_t color) {
-    auto sprite = vx::VxSprite::create(-100, -100);
-    sprite->makeGraphic(VxG::width * 2, VxG::height * 2, color);
+}  // namespace
+
+std::shared_ptr<vx::VxSprite> PlayState::viewPanel(uint32_t color) {
+    double left = 0, top = 0, width = VxG::width, height = VxG::height;
+    if (const auto& camera = VxG::camera) {
+        left = camera->viewOffsetX;
+        top = camera->viewOffsetY;
+        width = camera->viewOffsetWidth - left;
+        height = camera->viewOffsetHeight - top;
+    }
+    auto sprite = vx::VxSprite::create(left - 100, top - 100);
+    sprite->makeGraphic(platform::toInt32(std::ceil(width * 2)), platform::toInt32(std::ceil(height * 2)), color);
     sprite->scrollFactor->set(0, 0);
     return sprite;
 }
-
-}  // namespace
 
 void PlayState::startCountdown() {
     inCutscene = false;
@@ -102,9 +110,9 @@ void PlayState::countdownTick(int counter) {
 }
 
 void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
-    auto black = overlay(0xFF000000);
+    auto black = viewPanel(0xFF000000);
     add(black);
-    auto red = overlay(0xFFFF1B31);
+    auto red = viewPanel(0xFFFF1B31);
     auto figure = vx::VxSprite::create();
     figure->set_frames(Paths::getSparrowAtlas("weeb/senpaiCrazy"));
     figure->animation->addByPrefix("idle", "Senpai Pre Explosion", 24, false);

@@ -171,4 +171,28 @@ TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
     EXPECT_GT(countPixels(shot("replay-list.png"), {0, 40, 400, 110}, white), 100) << "the replay's details";
 }
 
+// The main menu and every options category with its longest label selected, through the
+// real loop: the selected row ends before the window's right edge (its letters are white).
+TEST_F(MenuFlows, MenusAndOptionsDrawWithinTheWindow) {
+    const VexoRun run = play("screens_tour.txt", 2220,
+                             {"790:main-menu.png", "1560:options-gameplay.png", "1900:options-appearance.png",
+                              "2200:options-misc.png"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_GT(countPixels(shot("main-menu.png"), {5, 700, 300, 720}, white), 100) << "the version line";
+    for (const char* name : {"options-gameplay.png", "options-appearance.png", "options-misc.png"}) {
+        EXPECT_GT(countPixels(shot(name), {90, 350, 1270, 425}, white), 1000) << name << ": the selected row";
+        EXPECT_EQ(countPixels(shot(name), {1262, 350, 1280, 425}, white), 0) << name << ": the row reaches the edge";
+    }
+}
+
+// The fade into a song whose stage camera is zoomed far out covers the whole window.
+TEST_F(MenuFlows, TheFadeIntoAFarOutStageCoversTheWindow) {
+    seedStore(R"({"botplay":true})");
+    const VexoRun run = play("freeplay_last_song_hard.txt", 1430, {"1420:fade-into-song.png"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_NE(run.output.find("miranda wrongs-hard"), std::string::npos) << run.output;
+    const auto lit = [](uint32_t rgb) { return (rgb >> 16 & 0xFF) > 24 || (rgb >> 8 & 0xFF) > 24 || (rgb & 0xFF) > 24; };
+    EXPECT_EQ(countPixels(shot("fade-into-song.png"), {0, 200, 1280, 360}, lit), 0) << "the stage shows beside the fade";
+}
+
 }  // namespace

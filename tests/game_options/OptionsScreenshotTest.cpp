@@ -5,45 +5,12 @@
 #include <string>
 
 #include "engine/core/VxG.h"
-#include "platform/gl/GlRenderer.h"
-#include "platform/gl/OffscreenContext.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/options/GameplayCustomizeState.h"
-#include "tests/game_options/OptionsFixture.h"
+#include "tests/game_options/OptionsShotFixture.h"
 
 namespace game::test {
 namespace {
-
-// One 1280 x 720 hidden GL window for the run, kept to the end (see the leak suppressions).
-platform::OffscreenContext& window() {
-    static platform::OffscreenContext gl = platform::openOffscreenContext("options test", 1280, 720);
-    return gl;
-}
-
-// The options screens drawn by GL into the build folder, for a person to look at.
-class OptionsScreenshotTest : public OptionsTest {
-protected:
-    void SetUp() override {
-        OptionsTest::SetUp();
-        auto& gl = window();
-        if (!gl.ok()) GTEST_SKIP() << "no GL 3.3 context: " << gl.error;
-        SDL_GL_MakeCurrent(gl.window, gl.context);
-        renderer = std::make_unique<platform::GlRenderer>();
-    }
-    void TearDown() override {
-        if (renderer) renderer->destroy();
-        OptionsTest::TearDown();
-    }
-    std::shared_ptr<platform::BitmapData> shoot(const std::string& name) {
-        renderer->render(stage);
-        const auto path = fs::path(VEXO_ASSET_TREE) / name;
-        EXPECT_TRUE(renderer->screenshot(path.string()));
-        return renderer->capture();
-    }
-    static int channel(uint32_t pixel, int shift) { return int((pixel >> shift) & 0xFF); }
-
-    std::unique_ptr<platform::GlRenderer> renderer;
-};
 
 TEST_F(OptionsScreenshotTest, OptionsMenuWithAValueEntrySelected) {
     ASSERT_TRUE(startMenu());

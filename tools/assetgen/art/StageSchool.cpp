@@ -79,14 +79,16 @@ void stageSchool(Pack& pack) {
                 Pose p = poseFor(l, s);
                 p.micHand = 0;
                 if (scared) p.face = Face::Sad;
-                p.dx += i * 24 / l.scale;
+                p.dx += (i * 17 - 28) / l.scale;
                 drawFigure(pen, l, p);
             }
         };
     };
-    // Placed at y 190 and enlarged six times, the girls stand on the sidewalk.
-    Frames girls = drawFrames({44, 68, 2, false, true}, {{"BG girls group", Move::Dance, LEFT, 30}}, crowd(false));
-    for (auto& f : drawFrames({44, 68, 2, false, true}, {{"BG fangirls dissuaded", Move::Dance, LEFT, 30}}, crowd(true)))
+    // Placed at y 190 and enlarged six times, the girls stand on the sidewalk, close together
+    // in the left of their frame so that they stay clear of the opponent's place.
+    const FrameBox girlsBox{54, 68, 2, false, true};
+    Frames girls = drawFrames(girlsBox, {{"BG girls group", Move::Dance, LEFT, 30}}, crowd(false));
+    for (auto& f : drawFrames(girlsBox, {{"BG fangirls dissuaded", Move::Dance, LEFT, 30}}, crowd(true)))
         girls.push_back(f);
     writeSparrow(pack, dir + "bgFreaks", girls);
 
@@ -125,12 +127,14 @@ void stageSchool(Pack& pack) {
 
 void stageKent(Pack& pack) {
     const std::string dir = "assets/images/qrvunit/";
-    // Tall enough that the road fills the view below the singers at the stage's far zoom.
-    pack.png(dir + "kenths2.png", *painted(3400, 3600, false, [](Pen& pen) {
-        pen.gradient(0, 0, 3400, 1900, {0x3A80D0, 0x80C0F0, 0xD8ECF8});
-        pen.rect(0, 1900, 3400, 1700, 0x6A9A5A);
-        pen.rect(0, 2000, 3400, 1600, 0x8A8A90);
-        for (double x = 0; x < 3400; x += 200) pen.rect(x, 2250, 120, 20, 0xE8E8D8);
+    // Tall enough that the road fills the view below the singers at the stage's far zoom, and
+    // wide enough for the camera on the player (its view reaches past x 2400 of the stage).
+    constexpr double kWidth = 4000;
+    pack.png(dir + "kenths2.png", *painted(int(kWidth), 3600, false, [](Pen& pen) {
+        pen.gradient(0, 0, kWidth, 1900, {0x3A80D0, 0x80C0F0, 0xD8ECF8});
+        pen.rect(0, 1900, kWidth, 1700, 0x6A9A5A);
+        pen.rect(0, 2000, kWidth, 1600, 0x8A8A90);
+        for (double x = 0; x < kWidth; x += 200) pen.rect(x, 2250, 120, 20, 0xE8E8D8);
         pen.rect(600, 900, 2200, 1000, 0xC87A5A);
         pen.rect(560, 860, 2280, 60, 0x7A3A2A);
         Rng rng(4);

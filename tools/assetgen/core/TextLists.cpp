@@ -11,7 +11,7 @@ namespace {
 // "first--second" per line; the title screen draws only the letters. No trailing line end,
 // since the reader keeps an empty last line as a pair.
 constexpr const char* kIntroText =
-    "step on the beat--or the beat steps on you\n"
+    "step on the beat--or it steps on you\n"
     "four arrows--one heart\n"
     "left down up right--say it back\n"
     "turn it up--turn it way up\n"
