@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace platform::files {
@@ -22,27 +20,65 @@ void setError(std::string* error, const std::string& what, const Path& p, const 
     if (error) *error = what + " \"" + p.string() + "\": " + ec.message();
 }
 
+void setError(std::string* error, const std::string& what, const Path& p, std::string_view why) {
+    if (error) *error = what + " \"" + p.string() + "\": " + std::string(why);
+}
+
+// Why a file of this mode is not read.
+std::string_view notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return std::strerror(EISDIR);
+    if (S_ISLNK(mode)) return "Is a symbolic link; only regular files are read here";
+    if (S_ISFIFO(mode)) return "Is a FIFO, not a regular file";
+    if (S_ISSOCK(mode)) return "Is a socket, not a regular file";
+    return "Is a device, not a regular file";
+}
+
+// Reads a regular file through one descriptor. The kind is checked before the open, so a
+// FIFO or a device is never opened, and again on the open file, in case it was swapped.
 template <class Container>
-std::optional<Container> readWhole(const Path& file, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        if (!ec) {
-            std::error_code ignored;
-            ec = std::make_error_code(std::filesystem::is_directory(file, ignored)
-                                          ? std::errc::is_a_directory
-                                          : std::errc::no_such_file_or_directory);
-        }
-        setError(error, "Cannot read", file, ec);
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        setError(error, "Cannot open", file, errno);
-        return std::nullopt;
-    }
-    Container out{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+std::optional<Container> readWhole(const Path& file, Links links, std::string* error) {
+    const bool follow = links == Links::follow;
+    struct stat info {};
+    if ((follow ? ::stat(file.c_str(), &info) : ::lstat(file.c_str(), &info)) != 0) {
         setError(error, "Cannot read", file, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        setError(error, "Cannot read", file, notRegular(info.st_mode));
+        return std::nullopt;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ELOOP && !follow)
+            setError(error, "Cannot read", file, notRegular(S_IFLNK));
+        else
+            setError(error, "Cannot open", file, errno);
+        return std::nullopt;
+    }
+    Container out;
+    bool ok = ::fstat(fd, &info) == 0;
+    int err = errno;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        setError(error, "Cannot read", file, notRegular(info.st_mode));
+        return std::nullopt;
+    }
+    if (ok) out.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            err = errno;
+            break;
+        }
+        out.insert(out.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    if (!ok) {
+        setError(error, "Cannot read", file, err);
         return std::nullopt;
     }
     return out;
@@ -132,12 +168,12 @@ bool isFolder(const Path& p) {
     return std::filesystem::is_directory(p, ec);
 }
 
-std::optional<std::string> readText(const Path& file, std::string* error) {
-    return readWhole<std::string>(file, error);
+std::optional<std::string> readText(const Path& file, std::string* error, Links links) {
+    return readWhole<std::string>(file, links, error);
 }
 
 std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error) {
-    return readWhole<std::vector<std::uint8_t>>(file, error);
+    return readWhole<std::vector<std::uint8_t>>(file, Links::follow, error);
 }
 
 bool writeText(const Path& file, std::string_view text, std::string* error) {

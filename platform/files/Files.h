@@ -26,7 +26,13 @@ bool exists(const Path& p);
 bool isFile(const Path& p);
 bool isFolder(const Path& p);
 
-std::optional<std::string> readText(const Path& file, std::string* error = nullptr);
+// What a read does with a symbolic link at the file's own name (links among the folders
+// above it are always followed).
+enum class Links { follow, refuse };
+
+// Only regular files are read: a folder, a FIFO, a device, a socket (or, when refused, a
+// symbolic link) fails with a reason that names what it is, without being read.
+std::optional<std::string> readText(const Path& file, std::string* error = nullptr, Links links = Links::follow);
 std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error = nullptr);
 
 // Replaces the file as a whole: the content goes to a temporary file in the same
