@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <system_error>
 
 namespace platform::files {
@@ -109,6 +110,14 @@ void syncFolder(const Path& folder) {
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryRandomChars = 6;
 
+// The name of the file whose replace left the temporary `name`; none for other names.
+std::optional<std::string_view> temporaryOf(std::string_view name) {
+    const std::size_t tail = kTemporarySuffix.size() + kTemporaryRandomChars;
+    if (name.size() <= tail || name.substr(name.size() - tail, kTemporarySuffix.size()) != kTemporarySuffix)
+        return std::nullopt;
+    return name.substr(0, name.size() - tail);
+}
+
 bool replaceFile(const Path& file, const char* data, std::size_t size, std::string* error) {
     Path folder = file.parent_path();
     std::string tmpl = (folder / (file.filename().string() + std::string(kTemporarySuffix) +
@@ -184,14 +193,25 @@ bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::stri
     return replaceFile(file, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
 }
 
-void removeLeftTemporaries(const Path& file) {
-    std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
-    Path folder = file.parent_path();
-    for (const auto& entry : list(folder.empty() ? Path(".") : folder)) {
-        if (!entry.isFolder && entry.name.size() == prefix.size() + kTemporaryRandomChars &&
-            entry.name.compare(0, prefix.size(), prefix) == 0)
-            files::remove(folder / entry.name);
+void removeLeftTemporaries(const Path& folder, const std::function<bool(std::string_view)>& ofFile,
+                           std::chrono::seconds age) {
+    const Path where = folder.empty() ? Path(".") : folder;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : list(where)) {
+        const auto of = temporaryOf(entry.name);
+        if (entry.isFolder || !of || !ofFile(*of)) continue;
+        if (age.count() > 0) {
+            std::error_code ec;
+            const auto written = std::filesystem::last_write_time(where / entry.name, ec);
+            if (ec || now - written < age) continue;
+        }
+        files::remove(where / entry.name);
     }
+}
+
+void removeLeftTemporaries(const Path& file) {
+    const std::string name = file.filename().string();
+    removeLeftTemporaries(file.parent_path(), [&name](std::string_view of) { return of == name; }, std::chrono::seconds(0));
 }
 
 bool rename(const Path& from, const Path& to, std::string* error) {

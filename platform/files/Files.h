@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +46,10 @@ bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::stri
 // Deletes the temporary files that writes of `file` cut short (a kill, a power
 // loss) left beside it.
 void removeLeftTemporaries(const Path& file);
+// Deletes the temporary files left in `folder` by cut-short writes of the files whose
+// names `ofFile` accepts, once untouched for `age` (a younger one may be a write under way).
+void removeLeftTemporaries(const Path& folder, const std::function<bool(std::string_view name)>& ofFile,
+                           std::chrono::seconds age);
 
 bool rename(const Path& from, const Path& to, std::string* error = nullptr);
 // Deletes a file or an empty folder.
