@@ -66,7 +66,6 @@ std::shared_ptr<VxGamepadManager> VxG::gamepads;
 std::shared_ptr<PluginFrontEnd> VxG::plugins;
 std::shared_ptr<VCRFrontEnd> VxG::vcr;
 std::shared_ptr<SoundFrontEnd> VxG::sound;
-std::shared_ptr<platform::UrlOpener> VxG::urlOpener;
 
 namespace {
 // The services exist before main() runs any engine code.
@@ -91,7 +90,6 @@ void VxG::staticInit() {
     bitmap = std::make_shared<BitmapFrontEnd>();
     cameras = std::make_shared<CameraFrontEnd>();
     signals = std::make_shared<SignalFrontEnd>();
-    urlOpener = std::make_shared<platform::SystemUrlOpener>();
     PostProcess::registerClass();
 }
 
@@ -137,6 +135,7 @@ void VxG::resetForTests() {
     VxStringUtil::debuggerPrecision = 3;
     VxTimer::globalManager = nullptr;
     platform::SystemCursor::reset();
+    platform::setUrlOpener(nullptr);
     VxTween::globalManager = nullptr;
     VxSplash::nextState = nullptr;
     VxSplash::muted = false;
@@ -327,8 +326,6 @@ std::shared_ptr<platform::DisplayObject> VxG::removeChild(std::shared_ptr<platfo
     return child;
 }
 
-void VxG::openURL(const std::string& url, const std::string&) {
-    if (urlOpener) urlOpener->open(platform::withWebScheme(url));
-}
+void VxG::openURL(const std::string& url, const std::string& target) { platform::openURL(url, target); }
 
 }  // namespace vx

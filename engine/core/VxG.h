@@ -20,7 +20,6 @@
 namespace platform {
 class DisplayObject;
 class Stage;
-class UrlOpener;
 }  // namespace platform
 
 namespace vx {
@@ -84,8 +83,6 @@ public:
     static std::shared_ptr<PluginFrontEnd> plugins;
     static std::shared_ptr<VCRFrontEnd> vcr;
     static std::shared_ptr<SoundFrontEnd> sound;
-    // Where openURL sends addresses (the user's browser; tests record them).
-    static std::shared_ptr<platform::UrlOpener> urlOpener;
 
     // Creates the services in their order (scale mode, world bounds, save, random, inputs, debug front ends,
     // bitmap cache, cameras, signals). Runs once before the first use.
@@ -144,8 +141,9 @@ public:
     static std::shared_ptr<platform::DisplayObject> addChildBelowMouse(std::shared_ptr<platform::DisplayObject> child,
                                                                        int indexModifier = 0);
     static std::shared_ptr<platform::DisplayObject> removeChild(std::shared_ptr<platform::DisplayObject> child);
-    // Opens the address ("http://" put in front unless it starts with http:// or https://);
-    // the target window name is not used by this platform.
+    // Opens the address ("http://" put in front unless it starts with http:// or https://)
+    // through platform::openURL, which refuses a NUL or a line break; the target window
+    // name is not used by this platform.
     static void openURL(const std::string& url, const std::string& target = "_blank");
 };
 

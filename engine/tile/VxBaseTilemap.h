@@ -60,7 +60,8 @@ public:
     void destroy() override;
 
     // Loading. A CSV text naming a text asset loads that asset; a bad cell throws
-    // "String in row R, column C is not a valid integer: "cell"".
+    // "String in row R, column C is not a valid integer: "cell"". A negative size, or one
+    // with more cells than the data has values, throws before the map changes.
     void loadMapFromCSV(const std::string& mapData, const VxTilemapGraphics& graphics = {});
     void loadMapFromArray(const std::vector<int>& mapData, int width, int height, const VxTilemapGraphics& graphics = {});
     void loadMapFrom2DArray(const std::vector<std::vector<int>>& mapData, const VxTilemapGraphics& graphics = {});

@@ -1,5 +1,7 @@
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "engine/tile/VxBaseTilemap.h"
 #include "engine/util/VxArrayUtil.h"
@@ -47,6 +49,14 @@ std::vector<std::string> splitCells(std::string row) {
     return cells;
 }
 
+// A grid of width x height cells must find each cell's value in the data; the product is
+// taken in 64 bits, so no size can wrap round to a small one.
+void checkGridFitsData(int64_t width, int64_t height, size_t values) {
+    if (width >= 0 && height >= 0 && static_cast<uint64_t>(width * height) <= values) return;
+    throw std::runtime_error("A tile map of " + std::to_string(width) + " x " + std::to_string(height) +
+                             " tiles cannot be loaded from " + std::to_string(values) + " values");
+}
+
 }  // namespace
 
 void VxBaseTilemap::loadMapFromCSV(const std::string& mapData, const VxTilemapGraphics& graphics) {
@@ -75,6 +85,7 @@ void VxBaseTilemap::loadMapFromCSV(const std::string& mapData, const VxTilemapGr
 
 void VxBaseTilemap::loadMapFromArray(const std::vector<int>& mapData, int width, int height,
                                      const VxTilemapGraphics& graphics) {
+    checkGridFitsData(width, height, mapData.size());
     widthInTiles = width;
     heightInTiles = height;
     _data = mapData;
@@ -83,9 +94,12 @@ void VxBaseTilemap::loadMapFromArray(const std::vector<int>& mapData, int width,
 
 void VxBaseTilemap::loadMapFrom2DArray(const std::vector<std::vector<int>>& mapData,
                                        const VxTilemapGraphics& graphics) {
-    widthInTiles = mapData.empty() ? 0 : static_cast<int32_t>(mapData.front().size());
+    auto data = VxArrayUtil::flatten2DArray(mapData);
+    const int64_t width = mapData.empty() ? 0 : static_cast<int64_t>(mapData.front().size());
+    checkGridFitsData(width, static_cast<int64_t>(mapData.size()), data.size());
+    widthInTiles = static_cast<int32_t>(width);
     heightInTiles = static_cast<int32_t>(mapData.size());
-    _data = VxArrayUtil::flatten2DArray(mapData);
+    _data = std::move(data);
     loadMapHelper(graphics);
 }
 

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <system_error>
 
 namespace platform::files {
@@ -22,27 +21,65 @@ void setError(std::string* error, const std::string& what, const Path& p, const 
     if (error) *error = what + " \"" + p.string() + "\": " + ec.message();
 }
 
+void setError(std::string* error, const std::string& what, const Path& p, std::string_view why) {
+    if (error) *error = what + " \"" + p.string() + "\": " + std::string(why);
+}
+
+// Why a file of this mode is not read.
+std::string_view notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return std::strerror(EISDIR);
+    if (S_ISLNK(mode)) return "Is a symbolic link; only regular files are read here";
+    if (S_ISFIFO(mode)) return "Is a FIFO, not a regular file";
+    if (S_ISSOCK(mode)) return "Is a socket, not a regular file";
+    return "Is a device, not a regular file";
+}
+
+// Reads a regular file through one descriptor. The kind is checked before the open, so a
+// FIFO or a device is never opened, and again on the open file, in case it was swapped.
 template <class Container>
-std::optional<Container> readWhole(const Path& file, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        if (!ec) {
-            std::error_code ignored;
-            ec = std::make_error_code(std::filesystem::is_directory(file, ignored)
-                                          ? std::errc::is_a_directory
-                                          : std::errc::no_such_file_or_directory);
-        }
-        setError(error, "Cannot read", file, ec);
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        setError(error, "Cannot open", file, errno);
-        return std::nullopt;
-    }
-    Container out{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+std::optional<Container> readWhole(const Path& file, Links links, std::string* error) {
+    const bool follow = links == Links::follow;
+    struct stat info {};
+    if ((follow ? ::stat(file.c_str(), &info) : ::lstat(file.c_str(), &info)) != 0) {
         setError(error, "Cannot read", file, errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        setError(error, "Cannot read", file, notRegular(info.st_mode));
+        return std::nullopt;
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ELOOP && !follow)
+            setError(error, "Cannot read", file, notRegular(S_IFLNK));
+        else
+            setError(error, "Cannot open", file, errno);
+        return std::nullopt;
+    }
+    Container out;
+    bool ok = ::fstat(fd, &info) == 0;
+    int err = errno;
+    if (ok && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        setError(error, "Cannot read", file, notRegular(info.st_mode));
+        return std::nullopt;
+    }
+    if (ok) out.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            err = errno;
+            break;
+        }
+        out.insert(out.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    if (!ok) {
+        setError(error, "Cannot read", file, err);
         return std::nullopt;
     }
     return out;
@@ -72,6 +109,14 @@ void syncFolder(const Path& folder) {
 // Temporary files of a replace are "<name>.tmp" and six characters from mkstemp.
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryRandomChars = 6;
+
+// The name of the file whose replace left the temporary `name`; none for other names.
+std::optional<std::string_view> temporaryOf(std::string_view name) {
+    const std::size_t tail = kTemporarySuffix.size() + kTemporaryRandomChars;
+    if (name.size() <= tail || name.substr(name.size() - tail, kTemporarySuffix.size()) != kTemporarySuffix)
+        return std::nullopt;
+    return name.substr(0, name.size() - tail);
+}
 
 bool replaceFile(const Path& file, const char* data, std::size_t size, std::string* error,
                  Access access = Access::Shared) {
@@ -133,12 +178,12 @@ bool isFolder(const Path& p) {
     return std::filesystem::is_directory(p, ec);
 }
 
-std::optional<std::string> readText(const Path& file, std::string* error) {
-    return readWhole<std::string>(file, error);
+std::optional<std::string> readText(const Path& file, std::string* error, Links links) {
+    return readWhole<std::string>(file, links, error);
 }
 
 std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error) {
-    return readWhole<std::vector<std::uint8_t>>(file, error);
+    return readWhole<std::vector<std::uint8_t>>(file, Links::follow, error);
 }
 
 bool writeText(const Path& file, std::string_view text, std::string* error, Access access) {
@@ -149,14 +194,25 @@ bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::stri
     return replaceFile(file, reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
 }
 
-void removeLeftTemporaries(const Path& file) {
-    std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
-    Path folder = file.parent_path();
-    for (const auto& entry : list(folder.empty() ? Path(".") : folder)) {
-        if (!entry.isFolder && entry.name.size() == prefix.size() + kTemporaryRandomChars &&
-            entry.name.compare(0, prefix.size(), prefix) == 0)
-            files::remove(folder / entry.name);
+void removeLeftTemporaries(const Path& folder, const std::function<bool(std::string_view)>& ofFile,
+                           std::chrono::seconds age) {
+    const Path where = folder.empty() ? Path(".") : folder;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (const auto& entry : list(where)) {
+        const auto of = temporaryOf(entry.name);
+        if (entry.isFolder || !of || !ofFile(*of)) continue;
+        if (age.count() > 0) {
+            std::error_code ec;
+            const auto written = std::filesystem::last_write_time(where / entry.name, ec);
+            if (ec || now - written < age) continue;
+        }
+        files::remove(where / entry.name);
     }
+}
+
+void removeLeftTemporaries(const Path& file) {
+    const std::string name = file.filename().string();
+    removeLeftTemporaries(file.parent_path(), [&name](std::string_view of) { return of == name; }, std::chrono::seconds(0));
 }
 
 bool rename(const Path& from, const Path& to, std::string* error) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,7 +28,13 @@ bool exists(const Path& p);
 bool isFile(const Path& p);
 bool isFolder(const Path& p);
 
-std::optional<std::string> readText(const Path& file, std::string* error = nullptr);
+// What a read does with a symbolic link at the file's own name (links among the folders
+// above it are always followed).
+enum class Links { follow, refuse };
+
+// Only regular files are read: a folder, a FIFO, a device, a socket (or, when refused, a
+// symbolic link) fails with a reason that names what it is, without being read.
+std::optional<std::string> readText(const Path& file, std::string* error = nullptr, Links links = Links::follow);
 std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error = nullptr);
 
 // Who may read a written file: everyone (0644), or its owner alone (0600).
@@ -41,6 +49,10 @@ bool writeBytes(const Path& file, std::span<const std::uint8_t> bytes, std::stri
 // Deletes the temporary files that writes of `file` cut short (a kill, a power
 // loss) left beside it.
 void removeLeftTemporaries(const Path& file);
+// Deletes the temporary files left in `folder` by cut-short writes of the files whose
+// names `ofFile` accepts, once untouched for `age` (a younger one may be a write under way).
+void removeLeftTemporaries(const Path& folder, const std::function<bool(std::string_view name)>& ofFile,
+                           std::chrono::seconds age);
 
 bool rename(const Path& from, const Path& to, std::string* error = nullptr);
 // Deletes a file or an empty folder.

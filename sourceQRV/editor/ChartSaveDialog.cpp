@@ -1,6 +1,8 @@
 #include "sourceQRV/editor/ChartSaveDialog.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,19 @@ std::optional<fs::path> answerAsFile(const std::string& answer) {
 std::vector<std::shared_ptr<ChartSaveDialog>>& orphans() {
     static std::vector<std::shared_ptr<ChartSaveDialog>> list;
     return list;
+}
+
+// A temporary this old was left by a save that was killed; a younger one may be a save under way.
+constexpr std::chrono::minutes kStaleTemporary{10};
+
+// Removes what killed saves left beside `file`: the temporaries of every chart in the
+// charts folder, only those of this file elsewhere.
+void removeStaleTemporaries(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    const std::string name = file.filename().string();
+    const bool charts = folder == ChartSaveDialog::chartsFolder();
+    platform::files::removeLeftTemporaries(
+        folder, [&](std::string_view of) { return charts ? of.ends_with(".json") : of == name; }, kStaleTemporary);
 }
 
 bool headless() {
@@ -85,8 +100,9 @@ void ChartSaveDialog::save(std::string text, std::string suggestedName, Done don
         if (file) {
             result.file = *file;
             std::string error;
-            const bool written = platform::files::makeFolders(file->parent_path(), &error) &&
-                                 platform::files::writeText(*file, text, &error);
+            const bool folder = platform::files::makeFolders(file->parent_path(), &error);
+            if (folder) removeStaleTemporaries(*file);
+            const bool written = folder && platform::files::writeText(*file, text, &error);
             result.kind = written ? ChartSaveResult::Kind::Complete : ChartSaveResult::Kind::IoError;
             result.error = error;
         }

@@ -20,7 +20,8 @@ struct ChartSaveResult {
 
 // Saves a chart text to a file the user names. The choice and the write run on a
 // background worker; the result is handed back by poll() on the main thread. The file
-// is written whole or not at all (temporary file, then rename).
+// is written whole or not at all (temporary file, then rename); temporaries that killed
+// saves left in the folder go when it is next written.
 class ChartSaveDialog {
 public:
     using Done = std::function<void(const ChartSaveResult&)>;

@@ -1,9 +1,6 @@
 #include "sourceQRV/menus/LoadReplayState.h"
 
-#include <algorithm>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
@@ -26,16 +23,6 @@ using vx::VxG;
 
 namespace {
 
-std::vector<std::string> folderNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename().string());
-    if (error) vx::trace("The replays folder cannot be read: " + error.message());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::shared_ptr<vx::VxText> cornerText(double y, const std::string& text) {
     auto line = vx::VxSprite::create<vx::VxText>(5, y, 0, text, 12);
     line->scrollFactor->set(0, 0);
@@ -51,16 +38,11 @@ LoadReplayState::LoadReplayState(vx::TransitionData::Ptr transIn, vx::Transition
 void LoadReplayState::create() {
     auto bg = vx::VxSprite::create();
     bg->loadGraphic(Paths::image("menuDesat"));
-    const auto names = folderNames(Replay::folder());
-    std::string listed;
-    for (const auto& name : names) listed += (listed.empty() ? "" : ",") + name;
-    vx::trace("[" + listed + "]");
-    for (const auto& name : names)
-        if (auto entry = readReplayEntry(Replay::folder(), name)) {
-            entries.push_back(*entry);
-            actualNames.push_back(entry->fileName);
-            controlsStrings.push_back(entry->label);
-        }
+    entries = readReplayList(Replay::folder());
+    for (const auto& entry : entries) {
+        actualNames.push_back(entry.fileName);
+        controlsStrings.push_back(entry.label);
+    }
     if (controlsStrings.empty()) controlsStrings.push_back(noReplays);
 
     bg->set_color(0xFFEA71FD);

@@ -1,6 +1,8 @@
 #include "sourceQRV/menus/ReplayEntry.h"
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 #include "engine/core/Trace.h"
 #include "platform/files/Files.h"
@@ -20,12 +22,22 @@ std::optional<ReplayEntry> skip(const std::string& fileName, const std::string& 
 
 std::string difficultyWord(int32_t diff) { return diff == 2 ? "HARD" : diff == 0 ? "EASY" : "NORMAL"; }
 
+std::vector<std::string> folderNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename().string());
+    if (error) vx::trace("The replays folder cannot be read: " + error.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 }  // namespace
 
 std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, const std::string& fileName) {
     if (!platform::files::isBareName(fileName)) return skip(fileName, "not a file name");
     std::string error;
-    const auto text = platform::files::readText(folder / fileName, &error);
+    const auto text = platform::files::readText(folder / fileName, &error, platform::files::Links::refuse);
     if (!text) return skip(fileName, error);
     platform::Dynamic record;
     try {
@@ -45,6 +57,17 @@ std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, 
     entry.songDiff = diff.isNull() ? 1 : std::clamp(platform::toInt32(diff.asFloat()), 0, 2);
     entry.label = fileName.substr(0, fileName.find("time")) + " " + difficultyWord(entry.songDiff);
     return entry;
+}
+
+std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder) {
+    const auto names = folderNames(folder);
+    std::string listed;
+    for (const auto& name : names) listed += (listed.empty() ? "" : ",") + name;
+    vx::trace("[" + listed + "]");
+    std::vector<ReplayEntry> entries;
+    for (const auto& name : names)
+        if (auto entry = readReplayEntry(folder, name)) entries.push_back(std::move(*entry));
+    return entries;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -14,8 +15,13 @@ struct ReplayEntry {
 };
 
 // The entry for `fileName` in `folder`; none (and a trace line) when the file cannot be
-// read or parsed, is not a replay record, or names no song or an unsafe one (a path
+// read or parsed, is not a regular file of the folder itself (a symbolic link, a FIFO, a
+// device, a subfolder), is not a replay record, or names no song or an unsafe one (a path
 // separator, "..").
 std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, const std::string& fileName);
+
+// The entries of every file in `folder`, sorted by file name; the names found go to one
+// trace line, the files left out to one line each.
+std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder);
 
 }  // namespace game

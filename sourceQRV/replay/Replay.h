@@ -26,7 +26,8 @@ public:
     // A replay loaded from the file `path`, logged in one line.
     static std::shared_ptr<Replay> LoadReplay(const std::string& path);
     // Reads `path` into `replay`. A missing, unreadable or malformed file, a path that
-    // is not a bare file name or a refused song name keeps the defaults (logged);
+    // is not a bare file name, anything but a regular file of the folder (a symbolic
+    // link, a FIFO) or a refused song name keeps the defaults (logged);
     // missing or mistyped fields take their defaults.
     void LoadFromJSON();
     // Writes the replay of the song just played; false (logged) when it cannot be

@@ -170,10 +170,13 @@ TEST_F(VxGameTest, ResetStateNeedsAFactoryAndFallsBackSafely) {
 
 namespace {
 
-TEST_F(VxGameTest, OpenUrlAddsTheWebSchemeWhenMissing) {
+TEST_F(VxGameTest, OpenUrlAddsTheWebSchemeWhenMissingAndRefusesControlCharacters) {
     auto recorder = std::make_shared<platform::RecordingUrlOpener>();
-    VxG::urlOpener = recorder;
+    platform::setUrlOpener(recorder);
     for (const char* url : {"example.com/a", "http://x.org", "https://y.org/b", "ftp://z.org"}) VxG::openURL(url);
+    for (const std::string& url : {std::string("https://good.example/\n--evil"), std::string("https://good.example/\r"),
+                                   std::string("https://good.example/\0.evil", 27)})
+        VxG::openURL(url);
     EXPECT_EQ(recorder->opened, (std::vector<std::string>{"http://example.com/a", "http://x.org", "https://y.org/b",
                                                            "http://ftp://z.org"}));
 }

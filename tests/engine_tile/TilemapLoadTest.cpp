@@ -84,6 +84,41 @@ TEST_F(TilemapLoadTest, ArraysAndImagesLoad) {
     EXPECT_EQ(inverted.getData(), (std::vector<int>{0, 1, 1, 1, 1, 0}));
 }
 
+TEST_F(TilemapLoadTest, SizesTheDataCannotFillAreRefusedAndTheMapStays) {
+    GridMap map;
+    map.loadMapFromArray({1, 0, 0, 1}, 2, 2);
+    struct Case {
+        int width, height;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{32767, 32767, "A tile map of 32767 x 32767 tiles cannot be loaded from 2 values"},
+             Case{65536, 65536, "A tile map of 65536 x 65536 tiles cannot be loaded from 2 values"},  // wraps to 0 in 32 bits
+             Case{-1, -2, "A tile map of -1 x -2 tiles cannot be loaded from 2 values"},
+             Case{3, 1, "A tile map of 3 x 1 tiles cannot be loaded from 2 values"},
+         }) {
+        try {
+            map.loadMapFromArray({1, 1}, c.width, c.height);
+            ADD_FAILURE() << c.message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(map.widthInTiles, 2);
+        EXPECT_EQ(map.heightInTiles, 2);
+        EXPECT_EQ(map.getData(), (std::vector<int>{1, 0, 0, 1}));
+    }
+    // A first row longer than the rest makes the grid larger than the data.
+    EXPECT_THROW(map.loadMapFrom2DArray({{1, 1, 1}, {1}}), std::runtime_error);
+    EXPECT_EQ(map.widthInTiles, 2);
+
+    map.loadMapFromArray({1, 2, 3}, 1, 2);  // values past the grid are kept, as before
+    EXPECT_EQ(map.totalTiles, 3);
+    map.loadMapFrom2DArray({{1}, {2, 3}});
+    EXPECT_EQ(map.heightInTiles, 2);
+    map.loadMapFromArray({}, 0, 100000);
+    EXPECT_EQ(map.getData(true), std::vector<int>{});
+}
+
 TEST_F(TilemapLoadTest, TheBaseAloneNamesTheMissingConcreteOperation) {
     vx::VxBaseTilemap base;
     try {

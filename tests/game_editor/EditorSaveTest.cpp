@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <chrono>
+
 #include "engine/ui/VxButton.h"
 #include "engine/ui/VxUIInputText.h"
 #include "platform/files/Files.h"
@@ -97,6 +99,40 @@ TEST_F(EditorSaveTest, FailedSaveKeepsTheOldFileAndShowsTheFailure) {
     EXPECT_TRUE(traced(editor->statusTxt->text));
     EXPECT_EQ(files::readText(old), std::optional<std::string>("OLD CHART"));
     EXPECT_EQ(files::list(folder()).size(), 1u) << "no temporary file left";
+}
+
+TEST_F(EditorSaveTest, TemporariesOfKilledSavesGoWhenTheFolderIsNextWritten) {
+    open();
+    const auto place = [](const fs::path& file, bool old) {
+        ASSERT_TRUE(files::makeFolders(file.parent_path()));
+        ASSERT_TRUE(files::writeText(file, "{\"song\":"));
+        if (old) fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    const fs::path charts = ChartSaveDialog::chartsFolder();
+    struct Case {
+        fs::path file;
+        bool old, stays;
+    };
+    const Case cases[] = {
+        {charts / "bopeebo.json.tmpAb12Cd", true, false},
+        {charts / "test.json.tmpzzzzzz", true, false},
+        {charts / "fresh.json.tmpAb12Cd", false, true},  // a save may still be writing it
+        {charts / "notes.txt.tmpAb12Cd", true, true},    // not a chart's
+        {charts / "bopeebo.json.tmpLonger1", true, true},
+        {charts / "bopeebo.json", true, true},
+        // Elsewhere only the temporaries of the file saved go.
+        {folder() / "tut.json.tmpAb12Cd", true, false},
+        {folder() / "other.json.tmpAb12Cd", true, true},
+    };
+    for (const Case& c : cases) place(c.file, c.old);
+    for (const std::string& answer : {std::string("test.json"), (folder() / "tut.json").string()}) {
+        ChartSaveDialog::setScriptedAnswer(answer);
+        save();
+        ASSERT_TRUE(waitForResult());
+        EXPECT_EQ(editor->statusTxt->text.rfind("Saved ", 0), 0u) << editor->statusTxt->text;
+    }
+    for (const Case& c : cases) EXPECT_EQ(files::exists(c.file), c.stays) << c.file;
+    EXPECT_TRUE(files::isFile(charts / "test.json"));
 }
 
 TEST_F(EditorSaveTest, DirectWritesUseASanitisedNameInTheChartsFolder) {

@@ -51,7 +51,7 @@ TEST_F(MenuTest, MainMenuEntriesLeadToTheirScreens) {
 TEST_F(MenuTest, DonateOpensThePageAndTheMenuStays) {
     auto opener = std::make_shared<platform::RecordingUrlOpener>();
     start(std::make_shared<MainMenuState>());
-    vx::VxG::urlOpener = opener;
+    platform::setUrlOpener(opener);
     driver.frames(120);
     press(VxKey::DOWN);
     press(VxKey::DOWN);
@@ -60,6 +60,15 @@ TEST_F(MenuTest, DonateOpensThePageAndTheMenuStays) {
     EXPECT_EQ(current(), "MainMenuState");
     ASSERT_EQ(opener->opened.size(), 1u);
     EXPECT_EQ(opener->opened[0], MainMenuState::defaultDonateUrl);
+
+    // A configured address with a line break or a NUL never reaches the browser.
+    for (const std::string& crafted : {std::string("https://good.example/\n--evil"),
+                                       std::string("https://good.example/\0.evil.example", 35)}) {
+        GameSave::set("donateUrl", crafted);
+        press(VxKey::ENTER);
+        EXPECT_EQ(opener->opened.size(), 1u) << "opened: " << opener->opened.back();
+    }
+    EXPECT_EQ(current(), "MainMenuState");
     press(VxKey::UP);
     press(VxKey::ENTER);
     EXPECT_TRUE(runUntil("FreeplayState", 200)) << "the menu is still usable";

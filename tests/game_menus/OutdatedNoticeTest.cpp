@@ -103,7 +103,7 @@ TEST_F(OutdatedNoticeTest, AcceptOpensTheChangelogAndBackLeavesForTheMainMenu) {
     OutdatedSubState::needVer = "2.0";
     auto notice = startByName();
     ASSERT_TRUE(notice);
-    vx::VxG::urlOpener = opener;
+    platform::setUrlOpener(opener);
     press(VxKey::ENTER);
     press(VxKey::SPACE);
     ASSERT_EQ(opener->opened.size(), 2u) << "each press opens the page";
@@ -114,6 +114,9 @@ TEST_F(OutdatedNoticeTest, AcceptOpensTheChangelogAndBackLeavesForTheMainMenu) {
     GameSave::set("changelogUrl", "https://changes.example.org/v");
     press(VxKey::ENTER);
     EXPECT_EQ(opener->opened.back(), "https://changes.example.org/v2.0");
+    GameSave::set("changelogUrl", std::string("https://changes.example.org/\r\n--evil/"));
+    press(VxKey::ENTER);
+    EXPECT_EQ(opener->opened.size(), 3u) << "an address with a line break is refused";
 
     press(VxKey::ESCAPE);
     EXPECT_TRUE(OutdatedSubState::leftState);

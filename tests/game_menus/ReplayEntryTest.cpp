@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/core/Trace.h"
 #include "sourceQRV/menus/ReplayEntry.h"
@@ -50,6 +53,43 @@ TEST(ReplayEntryTest, ReadableReplaysAreListedAndTheRestSkipped) {
     EXPECT_FALSE(readReplayEntry(folder, "../outside")) << "nor a path";
     vx::traceFunction() = vx::standardTrace;
     fs::remove_all(folder);
+}
+
+TEST(ReplayEntryTest, OnlyRegularFilesOfTheFolderAreReadAndTheOthersAreNamed) {
+    const fs::path root = fs::temp_directory_path() / ("vexo-replay-list-" + std::to_string(::getpid()));
+    const fs::path folder = root / "replays";
+    fs::remove_all(root);
+    fs::create_directories(folder / "subfolder.vexoReplay");
+    const std::string replay = R"({"songName":"Bopeebo","songDiff":2})";
+    std::ofstream(root / "outside.vexoReplay") << replay;
+    std::ofstream(folder / "b-time1.vexoReplay") << replay;
+    fs::create_symlink(root / "outside.vexoReplay", folder / "a-link-time1.vexoReplay");
+    fs::create_symlink(folder / "b-time1.vexoReplay", folder / "c-link-time1.vexoReplay");
+    ASSERT_EQ(::mkfifo((folder / "d-fifo-time1.vexoReplay").c_str(), 0600), 0);
+
+    std::vector<std::string> lines;
+    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    const auto entries = readReplayList(folder);
+    vx::traceFunction() = vx::standardTrace;
+
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].fileName, "b-time1.vexoReplay");
+    const std::pair<std::string, std::string> refused[] = {
+        {"a-link-time1.vexoReplay", "Is a symbolic link"},
+        {"c-link-time1.vexoReplay", "Is a symbolic link"},
+        {"d-fifo-time1.vexoReplay", "Is a FIFO, not a regular file"},
+        {"subfolder.vexoReplay", "Is a directory"},
+    };
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "[a-link-time1.vexoReplay,b-time1.vexoReplay,c-link-time1.vexoReplay,"
+                        "d-fifo-time1.vexoReplay,subfolder.vexoReplay]");
+    for (std::size_t i = 0; i < std::size(refused); ++i) {
+        const auto& [name, why] = refused[i];
+        const std::string& line = lines[i + 1];
+        EXPECT_EQ(line.rfind("Replay " + name + " is left out: ", 0), 0u) << line;
+        EXPECT_NE(line.find(why), std::string::npos) << line;
+    }
+    fs::remove_all(root);
 }
 
 }  // namespace

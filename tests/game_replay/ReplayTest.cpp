@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/core/Trace.h"
 #include "platform/files/Files.h"
 #include "platform/time/Clock.h"
@@ -144,6 +146,28 @@ TEST_F(GameReplayTest, RefusedFilesKeepTheDefaults) {
         ASSERT_EQ(traces.size(), 3u) << name;
         EXPECT_EQ(traces[1].rfind("failed!\n", 0), 0u) << traces[1];
     }
+}
+
+TEST_F(GameReplayTest, OnlyRegularFilesOfTheFolderAreRead) {
+    const std::string good = R"({"songName":"bopeebo","songDiff":0,"songNotes":[5]})";
+    platform::files::writeText(root() / "assets" / "outside.vexoReplay", good);
+    platform::files::writeText(Replay::folder() / "inside.vexoReplay", good);
+    fs::create_symlink(root() / "assets" / "outside.vexoReplay", Replay::folder() / "out.vexoReplay");
+    fs::create_symlink(Replay::folder() / "inside.vexoReplay", Replay::folder() / "in.vexoReplay");
+    ASSERT_EQ(::mkfifo((Replay::folder() / "fifo.vexoReplay").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"out.vexoReplay", "Is a symbolic link"},
+        {"in.vexoReplay", "Is a symbolic link"},
+        {"fifo.vexoReplay", "Is a FIFO, not a regular file"},
+    };
+    for (const auto& [name, why] : cases) {
+        traces.clear();
+        auto rep = Replay::LoadReplay(name);
+        EXPECT_EQ(rep->replay.get("songName").str(), "Tutorial") << name;
+        ASSERT_EQ(traces.size(), 3u) << name;
+        EXPECT_NE(traces[1].find(why), std::string::npos) << traces[1];
+    }
+    EXPECT_EQ(Replay::LoadReplay("inside.vexoReplay")->replay.get("songName").str(), "bopeebo");
 }
 
 TEST_F(GameReplayTest, MissingOrMistypedFieldsTakeTheDefaultsAndExtraOnesStay) {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "TempFolder.h"
 #include "platform/files/Files.h"
@@ -84,6 +85,34 @@ TEST(Files, FailuresReportInsteadOfThrowing) {
     EXPECT_FALSE(files::makeFolder(tmp.path() / "a" / "b"));
     EXPECT_FALSE(files::readText(tmp.path()).has_value());  // a folder is not a file
     EXPECT_FALSE(files::rename(missing, tmp.path() / "y.txt"));
+}
+
+TEST(Files, ReadsOnlyRegularFilesAndSaysWhatWasRefused) {
+    TempFolder tmp;
+    const auto file = tmp.path() / "a.txt";
+    const auto link = tmp.path() / "link.txt";
+    const auto fifo = tmp.path() / "fifo";
+    ASSERT_TRUE(files::writeText(file, "text"));
+    std::filesystem::create_symlink(file, link);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(files::readText(link), "text") << "links are followed unless refused";
+    const std::pair<files::Path, std::string> refused[] = {
+        {fifo, "Is a FIFO, not a regular file"},  // never opened: the read would wait for a writer
+        {tmp.path(), "Is a directory"},
+        {"/dev/null", "Is a device, not a regular file"},
+        {link, "Is a symbolic link; only regular files are read here"},
+        {tmp.path() / "missing", "No such file or directory"},
+    };
+    for (const auto& [path, why] : refused) {
+        std::string error;
+        EXPECT_FALSE(files::readText(path, &error, files::Links::refuse).has_value()) << path;
+        EXPECT_EQ(error, "Cannot read \"" + path.string() + "\": " + why);
+    }
+    std::string error;
+    EXPECT_FALSE(files::readBytes(fifo, &error).has_value());
+    EXPECT_NE(error.find("FIFO"), std::string::npos) << error;
+    EXPECT_EQ(files::readText(file, nullptr, files::Links::refuse), "text");
 }
 
 TEST(Files, RenameDeleteAndFolders) {
