@@ -109,6 +109,14 @@ TEST_F(WebmSoundTest, ASampleRequestGetsSilenceFirstThenTheBufferedBytes) {
     EXPECT_EQ(player->outputSound.size(), 40000u - 32768u) << "the rest waits for the next request";
 }
 
+TEST_F(WebmSoundTest, SoundThatNobodyTakesStaysBounded) {
+    player->fuck(std::make_shared<WebmIoFile>(kToneVideo), true);
+    const std::vector<uint8_t> packet(4096 * 8, 3);
+    for (int i = 0; i < 400; ++i) player->outputAudioFrame(0, packet);  // 50 MB offered
+    EXPECT_LE(player->outputSound.size(), WebmPlayer::kMaxBufferedSound);
+    EXPECT_EQ(player->outputSound.size() % 8, 0u) << "whole frames only";
+}
+
 TEST_F(WebmSoundTest, ThePlayingVideoFeedsItsSoundUntilItStops) {
     player->fuck(std::make_shared<WebmIoFile>(kToneVideo), true);
     player->play();

@@ -98,7 +98,14 @@ void WebmPlayer::decodeVideoFrame(double time, const std::vector<uint8_t>& data)
 }
 
 void WebmPlayer::outputAudioFrame(double, const std::vector<uint8_t>& data) {
-    if (soundEnabled) outputSound.insert(outputSound.end(), data.begin(), data.end());
+    if (!soundEnabled) return;
+    outputSound.insert(outputSound.end(), data.begin(), data.end());
+    // Sound nobody takes (no channel, or a file of packets that decode to far more than
+    // they weigh) cannot pile up: the oldest whole frames go.
+    if (outputSound.size() > kMaxBufferedSound) {
+        const std::size_t excess = outputSound.size() - kMaxBufferedSound;
+        outputSound.erase(outputSound.begin(), outputSound.begin() + long(excess + (8 - excess % 8) % 8));
+    }
 }
 
 void WebmPlayer::generateSound(platform::SampleDataEvent& event) {

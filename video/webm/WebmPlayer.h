@@ -24,6 +24,8 @@ public:
 
     // Bytes handed to the sound per sample request: 4096 stereo float frames.
     static constexpr int BYTES_PER_SAMPLE = 32768;
+    // Decoded sound kept at most: about 24 s.
+    static constexpr std::size_t kMaxBufferedSound = 8u << 20;
     // Silence that pads sample requests; made by the first open.
     static inline std::shared_ptr<const std::vector<uint8_t>> BLANK_BYTES;
 
