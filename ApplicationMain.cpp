@@ -54,6 +54,7 @@ void makePathsAbsolute(platform::LaunchOptions& options) {
     };
     absolute(options.keysFile);
     absolute(options.saveDir);
+    absolute(options.memoryLog);
     for (auto& shot : options.screenshots) absolute(shot.path);
 }
 
@@ -61,7 +62,7 @@ int run(platform::LaunchOptions options) {
     makePathsAbsolute(options);
     platform::files::useExecutableFolder();
     ManifestResources::init(platform::Dynamic(), std::span(vexo_embedded_table, vexo_embedded_table_end));
-    platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots};
+    platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots, options.memoryLog};
     if (!options.keysFile.empty()) {
         plan.keys = platform::loadKeyScript(options.keysFile);
         if (!plan.keys.ok()) {

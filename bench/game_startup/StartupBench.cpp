@@ -2,37 +2,18 @@
 // binary run headless for two frames (start-up; the preloader's frame, at whose end
 // the libraries are in and the title is created; the title's first drawn frame; exit).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
-extern char** environ;
+#include "bench/support/GameBinary.h"
 
 namespace {
 
+using vexo::bench::runGame;
+
 // The title is drawn first on frame 2: frame 1 is the preloader's.
 constexpr const char* kFirstTitleFrame = "2";
-
-int runGame(std::vector<std::string> args) {
-    args.insert(args.begin(), VEXO_BINARY);
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 1, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 void BM_StartToFirstTitleFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

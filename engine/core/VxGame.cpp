@@ -12,6 +12,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/time/Clock.h"
 
 namespace vx {
@@ -180,6 +181,8 @@ void VxGame::switchState() {
     if (auto state = _state) state->create();
     if (_gameJustStarted) gameStart();
     VxG::signals->postStateSwitch.dispatch();
+    // What the old screen held is free now (its music goes when the new one starts its own).
+    platform::returnFreedMemory();
 }
 
 void VxGame::gameStart() {

@@ -1,10 +1,12 @@
 #include "platform/app/HeadlessRun.h"
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
+#include "platform/app/MemoryFigures.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/sound/VirtualSoundBackend.h"
@@ -14,10 +16,31 @@ namespace platform {
 
 namespace {
 
-bool screenReached(const std::string& name) {
+std::string currentScreen() {
     const auto& report = harnessHooks().currentScreen;
-    return report && report() == name;
+    return report ? report() : std::string();
 }
+
+// Writes the memory figures whenever the screen differs from the one last written.
+class MemoryLog {
+public:
+    MemoryLog(const std::string& path, std::ostream& log) {
+        if (path.empty()) return;
+        out_.open(path, std::ios::app);
+        if (!out_) log << "Memory log \"" << path << "\" cannot be written\n";
+    }
+    void afterFrame(int frame) {
+        if (!out_.is_open()) return;
+        const std::string screen = currentScreen();
+        if (screen == screen_) return;
+        screen_ = screen;
+        out_ << frame << ' ' << (screen.empty() ? "-" : screen) << ' ' << memoryText(currentMemory()) << std::endl;
+    }
+
+private:
+    std::ofstream out_;
+    std::string screen_;
+};
 
 }  // namespace
 
@@ -29,6 +52,7 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
     if (!app.startHeld()) app.start();
     bool shotFailed = false;
     ScriptedKeyboard keyboard;
+    MemoryLog memory(plan.memoryLog, log);
     auto key = plan.keys.strokes.begin();
     while (app.running()) {
         const auto frame = static_cast<int>(app.loop().frameCount() + 1);
@@ -41,8 +65,9 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
                 shotFailed = true;
             }
         });
+        memory.afterFrame(frame);
         if (!app.running()) break;
-        if (!plan.untilScreen.empty() && screenReached(plan.untilScreen)) {
+        if (!plan.untilScreen.empty() && currentScreen() == plan.untilScreen) {
             app.finish(0);
         } else if (plan.frames && frame >= *plan.frames) {
             const bool missed = !plan.untilScreen.empty();

@@ -17,13 +17,15 @@ struct HeadlessPlan {
     std::string untilScreen;    // stop once the game reports this screen
     KeyScript keys;
     std::vector<ScreenshotRequest> screenshots;
+    std::string memoryLog;  // a line per change of screen: "<frame> <screen> resident=<KB> heap=<KB>"
 };
 
 // Starts an application of headless mode (unless its start is held: whoever holds it
 // calls start() during the run) and runs it on its ManualClock: no real-time waits, one
 // frame per iteration, the clock advanced by one period of the stage frame rate after
 // each frame. Before frame F its scripted keys are delivered as SDL key events; after
-// frame F renders, its screenshots are asked of the renderer.
+// frame F renders, its screenshots are asked of the renderer; after a frame that
+// changed the game's screen, the process's memory goes to the memory log.
 // Returns the exit status: the application's, else 0 at the end of the plan, or 1
 // when a screenshot failed or the awaited screen did not come within the frames.
 int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log);

@@ -52,6 +52,8 @@ private:
             if (auto v = text(name)) o.keysFile = *v;
         } else if (name == "--screenshot") {
             if (auto v = text(name)) screenshot(*v);
+        } else if (name == "--memory-log") {
+            if (auto v = text(name)) o.memoryLog = *v;
         } else if (name == "--save-dir") {
             if (auto v = text(name)) o.saveDir = *v;
         } else if (name == "--seed") {
@@ -103,8 +105,10 @@ private:
     void validate() {
         const LaunchOptions& o = result_.options;
         if (o.help) return;
-        const bool harness = o.frames || !o.untilScreen.empty() || !o.keysFile.empty() || !o.screenshots.empty();
-        if (harness && !o.headless) return fail("--frames, --until-screen, --keys and --screenshot need --headless");
+        const bool harness = o.frames || !o.untilScreen.empty() || !o.keysFile.empty() || !o.screenshots.empty() ||
+                             !o.memoryLog.empty();
+        if (harness && !o.headless)
+            return fail("--frames, --until-screen, --keys, --screenshot and --memory-log need --headless");
         if (o.headless && !o.frames && o.untilScreen.empty())
             return fail("--headless needs --frames N or --until-screen NAME to know when to stop");
         for (const ScreenshotRequest& s : o.screenshots)
@@ -144,6 +148,7 @@ const char* launchUsage() {
            "  --until-screen NAME      stop once the screen NAME is current (N frames at most, with --frames)\n"
            "  --keys FILE              timed key events: lines \"<frame> down|up <key>\"\n"
            "  --screenshot F:PATH      write frame F as PNG to PATH (repeatable)\n"
+           "  --memory-log PATH        append the resident and heap memory to PATH at each change of screen\n"
            "  --help                   show this text\n";
 }
 

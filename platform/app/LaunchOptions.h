@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::string untilScreen;
     std::string keysFile;
     std::vector<ScreenshotRequest> screenshots;
+    std::string memoryLog;
     std::string saveDir;
     std::optional<int32_t> seed;
     std::vector<std::string> windowArguments;

@@ -25,7 +25,8 @@ struct State {
     std::map<std::string, std::shared_ptr<AssetLibrary>, std::less<>> libraries;
     std::vector<fs::path> overlay;  // mod folders relative to the base folder
     std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> bitmaps;
-    std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds;
+    // Held weakly: a song's decoded music goes once nothing plays it any more.
+    std::map<std::string, std::weak_ptr<Sound>, std::less<>> sounds;
     ChangeSignal change;
 };
 
@@ -233,7 +234,8 @@ void Assets::removeBitmapData(std::string_view id) {
 }
 
 std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
-    if (auto it = state().sounds.find(id); it != state().sounds.end()) return it->second;
+    if (auto it = state().sounds.find(id); it != state().sounds.end())
+        if (auto sound = it->second.lock()) return sound;
     auto bytes = getBytes(id);
     if (!bytes) return nullptr;
     std::shared_ptr<Sound> sound;
@@ -243,7 +245,7 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
         trace("\"" + std::string(id) + "\" is not a usable sound: " + e.what());
         return nullptr;
     }
-    state().sounds.emplace(std::string(id), sound);
+    state().sounds.insert_or_assign(std::string(id), sound);
     return sound;
 }
 

@@ -68,7 +68,8 @@ public:
     // Null, with a trace line, when missing or not a decodable image.
     static std::shared_ptr<BitmapData> getBitmapData(std::string_view id, bool useCache = false);
     static void removeBitmapData(std::string_view id);
-    // A decoded Ogg Vorbis clip, the same object on every call for an id. Null, with a
+    // A decoded Ogg Vorbis clip, the same object on every call for an id while anything
+    // holds it (decoded again once nothing does, so no song outlives its use). Null, with a
     // trace line, when missing or not playable (a failure is not kept: the next call
     // tries again). Sound and music are the same kind of asset here.
     static std::shared_ptr<Sound> getSound(std::string_view id);

@@ -11,6 +11,7 @@
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayStateFields.h"
+#include "sourceQRV/modchart/ModchartState.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/replay/Replay.h"
@@ -90,6 +91,20 @@ PlayState::PlayState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr tr
     : MusicBeatState(std::move(transIn), std::move(transOut)), wiggleShit(std::make_shared<WiggleEffect>()) {}
 
 PlayState::~PlayState() = default;
+
+void PlayState::destroy() {
+    if (instance.expired() || instance.lock().get() == this) {
+        dad = nullptr;
+        gf = nullptr;
+        boyfriend = nullptr;
+        strumLineNotes = playerStrums = cpuStrums = nullptr;
+        songPosBG = nullptr;
+        songPosBar = nullptr;
+        if (luaModchart) luaModchart->die();
+        luaModchart = nullptr;
+    }
+    MusicBeatState::destroy();
+}
 
 double PlayState::noteSpeed() {
     const platform::Dynamic setting = GameSave::get("scrollSpeed");

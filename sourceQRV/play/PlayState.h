@@ -211,6 +211,9 @@ public:
     // ---- overrides ----
     void update(double elapsed) override;
     void create() override;
+    // Lets go of the statics that hold this song's singers, receptors, position bar and
+    // script, so nothing of the song outlives it.
+    void destroy() override;
     void openSubState(std::shared_ptr<vx::VxSubState> subState) override;
     void closeSubState() override;
     void stepHit() override;

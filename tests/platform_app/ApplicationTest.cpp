@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
 #include "platform/time/Clock.h"
+#include "tests/support/TempFiles.h"
 
 using namespace platform;
 
@@ -290,6 +292,23 @@ TEST_F(AppApplication, UntilScreenStopsWhenTheGameReportsIt) {
     EXPECT_EQ(runHeadless(*app_, plan, log_), 1);
     EXPECT_EQ(app_->loop().frameCount(), 3u);
     EXPECT_EQ(log_.str(), "Screen \"TitleState\" not reached in 3 frames\n");
+}
+
+TEST_F(AppApplication, TheMemoryLogHasALinePerChangeOfScreen) {
+    open();
+    harnessHooks().currentScreen = [this] { return app_->loop().frameCount() >= 3 ? "Menu" : "Title"; };
+    const auto path = vx::test::writeTempFile("memory.log", {});
+    HeadlessPlan plan;
+    plan.frames = 5;
+    plan.memoryLog = path;
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("1 Title resident=", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("3 Menu resident=", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(" heap="), std::string::npos) << lines[1];
 }
 
 TEST_F(AppApplication, TheGameMayEndAHeadlessRunWithItsOwnCode) {

@@ -9,7 +9,7 @@ using platform::parseLaunchOptions;
 TEST(AppLaunchOptions, AcceptsHarnessOptionsInBothSpellings) {
     auto p = parseLaunchOptions({"--headless", "--frames", "30", "--until-screen=TitleState", "--keys", "k.txt",
                                  "--screenshot", "3:a.png", "--screenshot=30:dir/b c.png", "--save-dir", "/tmp/s",
-                                 "--seed=-7", "--window-width=800"});
+                                 "--seed=-7", "--memory-log", "m.log", "--window-width=800"});
     ASSERT_TRUE(p.ok()) << p.error;
     const auto& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -23,6 +23,7 @@ TEST(AppLaunchOptions, AcceptsHarnessOptionsInBothSpellings) {
     EXPECT_EQ(o.screenshots[1].path, "dir/b c.png");
     EXPECT_EQ(o.saveDir, "/tmp/s");
     EXPECT_EQ(o.seed, -7);
+    EXPECT_EQ(o.memoryLog, "m.log");
     EXPECT_EQ(o.windowArguments, std::vector<std::string>{"--window-width=800"});
 }
 
@@ -50,6 +51,7 @@ TEST(AppLaunchOptions, RefusesBadCommandLinesWithAReason) {
         {{"stray"}, "unexpected argument \"stray\""},
         {{"--headless"}, "needs --frames N or --until-screen NAME"},
         {{"--frames", "10"}, "need --headless"},
+        {{"--memory-log", "m.log"}, "need --headless"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--headless", "--frames="}, "--frames needs a value"},
         {{"--headless", "--frames", "0"}, "from 1 to"},

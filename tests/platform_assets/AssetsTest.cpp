@@ -238,6 +238,19 @@ TEST_F(AssetTree, SoundsAreDecodedOnceAndBadOnesAreNotKept) {
     EXPECT_FALSE(Assets::getSound("assets/../tone.ogg"));
 }
 
+TEST_F(AssetTree, ASoundNothingHoldsIsNotKept) {
+    write("assets/sounds/tone.ogg", fixture("tone.ogg"));
+    auto sound = Assets::getSound("assets/sounds/tone.ogg");
+    ASSERT_TRUE(sound);
+    const std::weak_ptr<platform::Sound> decoded = sound;
+    sound.reset();
+    EXPECT_TRUE(decoded.expired()) << "the cache let go of it";
+    auto again = Assets::getSound("assets/sounds/tone.ogg");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->length(), 250);
+    EXPECT_EQ(Assets::getSound("assets/sounds/tone.ogg"), again);
+}
+
 TEST_F(AssetTree, FontsAreRegisteredFromTheirFiles) {
     std::filesystem::create_directories(root() / "assets/fonts");
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", root() / "assets/fonts/vcr.ttf");
