@@ -49,6 +49,8 @@ seed fuzz_json tests/fuzz/seeds/json
 seed fuzz_chart tests/fuzz/seeds/chart
 seed fuzz_store tests/fuzz/seeds/store
 seed fuzz_replay tests/fuzz/seeds/replay
+seed fuzz_replay_list tests/fuzz/seeds/replay_list tests/fuzz/seeds/replay
+seed fuzz_tilemap tests/fuzz/seeds/tilemap
 seed fuzz_sparrow "$fixtures/sheet.xml"
 seed fuzz_texturepacker_json "$fixtures/sheet-hash.json" "$fixtures/sheet-array.json"
 seed fuzz_texturepacker_xml "$fixtures/sheet-tp.xml"
