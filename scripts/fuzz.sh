@@ -56,6 +56,8 @@ seed fuzz_version_answer tests/fuzz/seeds/version
 seed fuzz_webm build/test/video/webm/vorbis-tone.webm
 seed fuzz_layout tests/fuzz/seeds/layout "$pack/vx/vx-ui/xml"
 seed fuzz_console tests/fuzz/seeds/console
+seed fuzz_replay_list tests/fuzz/seeds/replay_list tests/fuzz/seeds/replay
+seed fuzz_tilemap tests/fuzz/seeds/tilemap
 seed fuzz_sparrow "$fixtures/sheet.xml"
 seed fuzz_texturepacker_json "$fixtures/sheet-hash.json" "$fixtures/sheet-array.json"
 seed fuzz_texturepacker_xml "$fixtures/sheet-tp.xml"

@@ -9,6 +9,7 @@
 #include "engine/tween/VarTween.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 namespace {
@@ -94,14 +95,13 @@ void TransitionFade::setTweenValues(int32_t status, double dirX, double dirY) {
         tweenValStart = covering ? 0 : 1;
         tweenValEnd = covering ? 1 : 0;
     } else if (!vertical) {
-        tweenStr = "x";
+        VEXO_GCC12_RESTRICT_FALSE_ALARM(tweenStr = "x";)
         axis(dirX, back->get_width(), VxG::width, 0.5, tweenValStart, tweenValEnd);
     } else if (!horizontal) {
-        tweenStr = "y";
+        VEXO_GCC12_RESTRICT_FALSE_ALARM(tweenStr = "y";)
         axis(dirY, back->get_height(), VxG::height, 0.5, tweenValStart, tweenValEnd);
     } else {
-        tweenStr = "x";
-        tweenStr2 = "y";
+        VEXO_GCC12_RESTRICT_FALSE_ALARM(tweenStr = "x"; tweenStr2 = "y";)
         axis(dirX, back->get_width(), VxG::width, 2.0 / 3.0, tweenValStart, tweenValEnd);
         axis(dirY, back->get_height(), VxG::height, 2.0 / 3.0, tweenValStart2, tweenValEnd2);
     }

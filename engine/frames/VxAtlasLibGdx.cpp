@@ -2,6 +2,7 @@
 #include "engine/frames/VxAtlasFrames.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/StringTrim.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -38,7 +39,9 @@ VxAtlasFrames::Ptr VxAtlasFrames::fromLibGdx(const VxGraphicAsset& source,
                    offset = getDimensions(record[5]);
         auto index = indexOf(record[6]);
         if (!index) name += "_null";
-        else if (*index != -1) name += "_" + std::to_string(*index);
+        else if (*index != -1) {
+            VEXO_GCC12_RESTRICT_FALSE_ALARM(name += "_" + std::to_string(*index);)
+        }
         auto region = VxRect::get(xy.x, xy.y, size.x, size.y);
         auto sourceSize = VxPoint::get(orig.x, orig.y);
         auto inner = VxPoint::get(offset.x, double(orig.y) - offset.y - size.y);

@@ -7,6 +7,7 @@
 #include "engine/util/LabelValuePair.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -112,8 +113,8 @@ void VxFramesCollection::destroy() {
 
 std::string VxFramesCollection::toString() const {
     std::string list = "[";
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        list += (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(for (std::size_t i = 0; i < frames.size(); ++i) list +=
+                                        (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");)
     list += "]";
     static const char* kinds[] = {"IMAGE", "TILES", "ATLAS", "FONT", "USER", "FILTER"};
     platform::Dynamic kind = type ? platform::Dynamic(kinds[type->kind]) : platform::Dynamic(nullptr);

@@ -10,6 +10,7 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx::U {
 namespace {
@@ -131,12 +132,12 @@ std::string strCase(std::string_view text, std::string_view code) {
 
 std::string FU(std::string_view text) {
     if (text.empty()) return {};
-    return toUpperAscii(text.substr(0, 1)) + std::string(text.substr(1));
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(return toUpperAscii(text.substr(0, 1)) + std::string(text.substr(1));)
 }
 
 std::string FUL(std::string_view text) {
     if (text.empty()) return {};
-    return toUpperAscii(text.substr(0, 1)) + toLowerAscii(text.substr(1));
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(return toUpperAscii(text.substr(0, 1)) + toLowerAscii(text.substr(1));)
 }
 
 std::string FU_(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "platform/geom/Matrix.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -26,7 +27,7 @@ int32_t sliceAt(const VxUI9SliceSprite::Slice& s, size_t i) { return i < s.size(
 
 std::string joinSlice(const VxUI9SliceSprite::Slice& s) {
     std::string out;
-    for (size_t i = 0; i < s.size(); ++i) out += (i ? "," : "") + std::to_string(s[i]);
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(for (size_t i = 0; i < s.size(); ++i) out += (i ? "," : "") + std::to_string(s[i]);)
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -27,7 +28,7 @@ namespace {
 template <class L, class F>
 std::string listText(const L& list, F&& item) {
     std::string out = "[";
-    for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + item(list[i]);
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + item(list[i]);)
     return out + "]";
 }
 

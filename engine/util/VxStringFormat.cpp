@@ -5,6 +5,7 @@
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -61,7 +62,7 @@ std::string VxStringUtil::formatMoney(double amount, bool showDecimal, bool engl
     std::string text;
     std::string comma;
     while (whole > 0) {
-        if (!text.empty() && comma.empty()) comma = englishStyle ? "," : ".";
+        VEXO_GCC12_RESTRICT_FALSE_ALARM(if (!text.empty() && comma.empty()) comma = englishStyle ? "," : ".";)
         double part = whole - std::floor(whole / 1000) * 1000;
         whole = std::floor(whole / 1000);
         std::string zeroes;
@@ -71,7 +72,7 @@ std::string VxStringUtil::formatMoney(double amount, bool showDecimal, bool engl
         }
         text = zeroes + numberText(part) + comma + text;
     }
-    if (text.empty()) text = "0";
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(if (text.empty()) text = "0";)
     if (showDecimal) {
         double cents = std::floor(a * 100) - std::floor(a) * 100;
         text += englishStyle ? "." : ",";

@@ -12,6 +12,7 @@
 
 #include "platform/net/TcpSocket.h"
 #include "platform/net/Url.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace platform::net {
 namespace {
@@ -90,7 +91,7 @@ std::string timedOut(int timeoutMs) { return "timed out after " + std::to_string
 
 std::string requestText(const Url& url) {
     std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
-    if (url.port != 443) host += ":" + std::to_string(url.port);
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(if (url.port != 443) host += ":" + std::to_string(url.port);)
     return "GET " + url.target + " HTTP/1.1\r\nHost: " + host +
            "\r\nUser-Agent: Vexo Engine\r\nAccept: */*\r\nConnection: close\r\n\r\n";
 }

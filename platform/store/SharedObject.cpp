@@ -9,6 +9,7 @@
 #include "platform/files/PathGuard.h"
 #include "platform/store/SolCodec.h"
 #include "platform/store/StorageRoot.h"
+#include "platform/runtime/GccFalseAlarm.h"
 
 namespace platform {
 namespace {
@@ -60,8 +61,9 @@ Dynamic loadData(const std::filesystem::path& file) {
     auto aside = asideName(file);
     std::string moveError;
     bool moved = files::rename(file, aside, &moveError);
-    logLine("\"" + file.string() + "\" cannot be read (" + error + "); " +
-            (moved ? "kept as \"" + aside.string() + "\"" : moveError) + "; the store starts empty");
+    VEXO_GCC12_RESTRICT_FALSE_ALARM(logLine("\"" + file.string() + "\" cannot be read (" + error + "); " +
+                                            (moved ? "kept as \"" + aside.string() + "\"" : moveError) +
+                                            "; the store starts empty");)
     return Dynamic::record();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/text/VxText.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/menus/Alphabet.h"
-#include "sourceQRV/menus/ReplayEntry.h"
+#include "sourceQRV/replay/ReplayEntry.h"
 
 namespace game {
 

@@ -79,7 +79,11 @@ int runShot(const gallery::SongShot& shot, bool downscroll, const fs::path& file
                                              platform::Application::Mode::Headless);
     if (app->hasWindow()) app->setRenderer(std::make_shared<platform::GlRenderer>());
     app->setStartHandler([&](platform::Stage& stage) { startSong(stage, shot, downscroll); });
-    platform::HeadlessPlan plan{kShotFrame, "", {}, {{kShotFrame, file.string()}}};
+    // Filled field by field: GCC 12 at -O3 wrongly thinks a braced plan leaves the key
+    // script's error text uninitialized.
+    platform::HeadlessPlan plan;
+    plan.frames = kShotFrame;
+    plan.screenshots.push_back({kShotFrame, file.string()});
     return platform::runHeadless(*app, plan, std::cerr);
 }
 

@@ -1,4 +1,4 @@
-#include "sourceQRV/menus/ReplayEntry.h"
+#include "sourceQRV/replay/ReplayEntry.h"
 
 #include <algorithm>
 #include <system_error>

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/Trace.h"
-#include "sourceQRV/menus/ReplayEntry.h"
+#include "sourceQRV/replay/ReplayEntry.h"
 
 namespace game {
 namespace {
