@@ -76,7 +76,9 @@ TEST_F(OpenAlSoundTest, TimeFollowsTheChannelAndCompletionFiresOnce) {
     EXPECT_LE(first, 1500);
     EXPECT_EQ(first, std::floor(first));
     const double later = stepUntilTimeMoves(first);
-    if (completions == 0) EXPECT_GT(later, first);
+    if (completions == 0) {
+        EXPECT_GT(later, first);
+    }
 
     // Bounded, so a fault cannot hang the suite.
     for (int i = 0; i < 1000 && completions == 0; ++i) {
