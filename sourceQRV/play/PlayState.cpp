@@ -56,6 +56,20 @@ double PlayState::timeCurrentlyR = 0;
 std::array<bool, 4> PlayState::noteBools = {false, false, false, false};
 int32_t PlayState::cutscene = 0;
 
+namespace {
+
+// The song's singers, receptors and position bar, which the screen's statics hold.
+void releaseStageObjects() {
+    PlayState::dad = nullptr;
+    PlayState::gf = nullptr;
+    PlayState::boyfriend = nullptr;
+    PlayState::strumLineNotes = PlayState::playerStrums = PlayState::cpuStrums = nullptr;
+    PlayState::songPosBG = nullptr;
+    PlayState::songPosBar = nullptr;
+}
+
+}  // namespace
+
 void PlayState::resetStatics() {
     endPlayback();
     SONG = nullptr;
@@ -69,12 +83,7 @@ void PlayState::resetStatics() {
     songOffset = 0;
     curStage.clear();
     instance.reset();
-    dad = nullptr;
-    gf = nullptr;
-    boyfriend = nullptr;
-    strumLineNotes = playerStrums = cpuStrums = nullptr;
-    songPosBG = nullptr;
-    songPosBar = nullptr;
+    releaseStageObjects();
     prevCamFollow = nullptr;
     luaModchart = nullptr;
     shits = bads = goods = sicks = misses = repPresses = repReleases = 0;
@@ -94,12 +103,7 @@ PlayState::~PlayState() = default;
 
 void PlayState::destroy() {
     if (instance.expired() || instance.lock().get() == this) {
-        dad = nullptr;
-        gf = nullptr;
-        boyfriend = nullptr;
-        strumLineNotes = playerStrums = cpuStrums = nullptr;
-        songPosBG = nullptr;
-        songPosBar = nullptr;
+        releaseStageObjects();
         if (luaModchart) luaModchart->die();
         luaModchart = nullptr;
     }
