@@ -79,15 +79,18 @@ void VxGamepad::update() {
     const int count = d->numControls();
     const double deadZone = get_deadZone();
     for (int i = 0; i < count; ++i) {
-        const double value = d->controlValue(i);
         Button* button = getButton(i);
-        if (isAxisForAnalogStick(i)) handleAxisMove(i, value, button->value);
-        button->value = value;
-        const double magnitude = std::fabs(value);
-        if (magnitude < deadZone)
-            button->release();
-        else if (magnitude > deadZone)
-            button->press();
+        d->takeControlValues(i, [&](double value) {
+            if (isAxisForAnalogStick(i)) handleAxisMove(i, value, button->value);
+            button->value = value;
+            const double magnitude = std::fabs(value);
+            if (magnitude < deadZone)
+                button->releaseBetweenSteps();
+            else if (magnitude > deadZone)
+                button->pressBetweenSteps();
+        });
+        // A control held through a reset reads as pressed again.
+        if (std::fabs(button->value) > deadZone) button->pressBetweenSteps();
     }
     for (auto& [raw, button] : buttons) button->update();
 }
@@ -239,9 +242,9 @@ void VxGamepad::handleAxisMoveSub(const VxGamepadAnalogStick& stick, int axisID,
     const double v = sign * value;
     const double o = sign * oldValue;
     if (v > t && o <= t)
-        button->press();
+        button->pressBetweenSteps();
     else if (v <= t && o > t)
-        button->release();
+        button->releaseBetweenSteps();
 }
 
 }  // namespace vx

@@ -81,7 +81,7 @@ bool VxKeyManagerBase::inKeyArray(const std::vector<int32_t>& keys, const platfo
 void VxKeyManagerBase::updateKeyStates(int32_t keyCode, bool down) {
     auto input = getKey(keyCode);
     if (!input) return;
-    down ? input->press() : input->release();
+    down ? input->pressBetweenSteps() : input->releaseBetweenSteps();
 }
 
 void VxKeyManagerBase::handlePreventDefaultKeys(int32_t keyCode, platform::Event& event) const {

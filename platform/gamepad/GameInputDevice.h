@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -25,14 +27,31 @@ public:
     double controlValue(int index) const { return hasControl(index) ? values_[index] : 0.0; }
     // Ignored for an index outside the controls.
     void setControlValue(int index, double value) {
-        if (hasControl(index)) values_[index] = value;
+        if (!hasControl(index)) return;
+        values_[index] = value;
+        auto& since = since_[index];
+        if (since.size() == KEPT_VALUES) since.erase(since.begin());
+        since.push_back(value);
+    }
+
+    // Calls `visit` with every value a control was given since the last take, oldest first (the
+    // newest KEPT_VALUES of them), so a reader polling once per step still sees a press and its
+    // release between two reads.
+    template <class Visit>
+    void takeControlValues(int index, Visit&& visit) {
+        if (!hasControl(index)) return;
+        auto& since = since_[index];
+        for (double value : since) visit(value);
+        since.clear();
     }
 
     bool enabled = false;
 
 private:
     std::string name_;
+    static constexpr std::size_t KEPT_VALUES = 16;
     std::array<double, CONTROL_COUNT> values_{};
+    std::array<std::vector<double>, CONTROL_COUNT> since_;
 };
 
 }  // namespace platform

@@ -87,9 +87,11 @@ TEST_F(KeyboardTest, AutoRepeatReadsPressedNotJustPressed) {
     EXPECT_TRUE(keys().pressed.get_LEFT());
     EXPECT_FALSE(keys().justPressed.get_LEFT());
 
-    // A repeat before the first step hides the just-pressed state.
+    // A repeat before the first step does not hide the press.
     down(VxKey::D, 'd');
     down(VxKey::D, 'd', true);
+    step();
+    EXPECT_TRUE(keys().justPressed.get_D());
     step();
     EXPECT_TRUE(keys().pressed.get_D());
     EXPECT_FALSE(keys().justPressed.get_D());
@@ -116,6 +118,7 @@ TEST_F(KeyboardTest, CorrectionTable) {
         up(r.keyCode, r.charCode);
         step();
         step();
+        step();
         EXPECT_TRUE(active().empty()) << r.charCode << "_" << r.keyCode;
     }
     down(69, 0);  // "0_69" resolves to NONE
@@ -132,6 +135,8 @@ TEST_F(KeyboardTest, EveryKeyResolvesToItsOwnCode) {
             down(code, c, true);
             step();
             EXPECT_EQ(active(), std::vector<int32_t>{code}) << name;
+            EXPECT_EQ(state(code), S::JUST_PRESSED) << name;
+            step();
             EXPECT_EQ(state(code), S::PRESSED) << name;
             up(code, c);
             step();

@@ -58,16 +58,27 @@ TEST_F(MouseTest, PressDragReleaseMakesOneSwipe) {
     EXPECT_FALSE(mouse().get_pressed());
 }
 
-TEST_F(MouseTest, ClickBetweenStepsIsOnlyJustReleased) {
+// A click between two steps is pressed in the next step and released in the one after, and its
+// swipe starts where and when the press was seen.
+TEST_F(MouseTest, ClickBetweenStepsIsPressedThenReleased) {
+    stage->sendMouseMove(40, 60);
     press(MouseButton::RIGHT, true);
     press(MouseButton::RIGHT, false);
+    game->ticks = 700;
+    step();
+    EXPECT_TRUE(mouse().get_justPressedRight());
+    EXPECT_FALSE(mouse().get_justReleasedRight());
+    EXPECT_TRUE(vx::VxG::swipes.empty());
+    game->ticks = 710;
     step();
     EXPECT_TRUE(mouse().get_justReleasedRight());
     EXPECT_FALSE(mouse().get_pressedRight());
     ASSERT_EQ(vx::VxG::swipes.size(), 1u);
     EXPECT_EQ(vx::VxG::swipes[0]->ID, VxMouseButton::RIGHT);
-    EXPECT_EQ(vx::VxG::swipes[0]->_startTimeInTicks, -1);
-    EXPECT_EQ(vx::VxG::swipes[0]->startPosition->x(), 0);
+    EXPECT_EQ(vx::VxG::swipes[0]->_startTimeInTicks, 700);
+    EXPECT_EQ(vx::VxG::swipes[0]->startPosition->x(), 40);
+    step();
+    EXPECT_EQ(mouse()._rightButton->current, S::RELEASED);
 }
 
 // Notches arriving between two steps add up, so none is lost.

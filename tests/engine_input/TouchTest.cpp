@@ -21,18 +21,22 @@ protected:
 
 }  // namespace
 
-TEST_F(TouchTest, TapBetweenStepsIsOnlyJustReleased) {
+// A tap between two steps is pressed in the next step and released in the one after.
+TEST_F(TouchTest, TapBetweenStepsIsPressedThenReleased) {
+    game->ticks = 300;
     begin(3, 20, 30);
     end(3);
     step();
     auto touch = touches().getByID(3);
     ASSERT_TRUE(touch);
+    EXPECT_TRUE(touch->get_justPressed());
+    EXPECT_TRUE(vx::VxG::swipes.empty());
+    step();
     EXPECT_TRUE(touch->get_justReleased());
-    EXPECT_FALSE(touch->get_justPressed());
     ASSERT_EQ(vx::VxG::swipes.size(), 1u);
     EXPECT_EQ(vx::VxG::swipes[0]->ID, 3);
-    EXPECT_EQ(vx::VxG::swipes[0]->_startTimeInTicks, -1);
-    EXPECT_EQ(vx::VxG::swipes[0]->startPosition->x(), 0);
+    EXPECT_EQ(vx::VxG::swipes[0]->_startTimeInTicks, 300);
+    EXPECT_EQ(vx::VxG::swipes[0]->startPosition->x(), 20);
     EXPECT_EQ(vx::VxG::swipes[0]->endPosition->x(), 20);
 }
 

@@ -13,6 +13,12 @@ namespace {
 // Held counts as pressed: a source that went down in this step is pressed too.
 bool pressedOrJust(const auto& ask) { return ask(VxInputState::PRESSED) || ask(VxInputState::JUST_PRESSED); }
 
+// Moves `input` after a source: a source pressed afresh while `input` is held presses it afresh.
+void follow(VxInput& input, const auto& ask) {
+    if (ask(VxInputState::JUST_PRESSED) && input.get_pressed()) input.release();
+    pressedOrJust(ask) ? input.press() : input.release();
+}
+
 }  // namespace
 
 bool VxActionInputDigitalKeyboard::check(VxAction&) {
@@ -34,7 +40,7 @@ void VxActionInputDigitalGamepad::update() {
         return;
     }
     if (deviceID == VxInputDeviceID::ALL) {
-        pressedOrJust([&](int32_t s) { return pads->anyHasState(inputID, s); }) ? input.press() : input.release();
+        follow(input, [&](int32_t s) { return pads->anyHasState(inputID, s); });
         return;
     }
     std::shared_ptr<VxGamepad> pad;
@@ -51,7 +57,7 @@ void VxActionInputDigitalGamepad::update() {
         pad->released.ANY() ? input.release() : input.press();
         return;
     }
-    pressedOrJust([&](int32_t s) { return pad->checkStatus(inputID, s); }) ? input.press() : input.release();
+    follow(input, [&](int32_t s) { return pad->checkStatus(inputID, s); });
 }
 
 bool VxActionInputDigitalGamepad::check(VxAction&) { return compareState(trigger, input.current); }

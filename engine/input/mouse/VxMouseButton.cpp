@@ -13,11 +13,11 @@ void VxMouseButton::update() {
 }
 
 void VxMouseButton::onDown() {
-    if (VxG::mouse && VxG::mouse->enabled) press();
+    if (VxG::mouse && VxG::mouse->enabled) pressBetweenSteps();
 }
 
 void VxMouseButton::onUp() {
-    if (VxG::mouse && VxG::mouse->enabled) release();
+    if (VxG::mouse && VxG::mouse->enabled) releaseBetweenSteps();
 }
 
 void VxMouseButton::destroy() { justPressedPosition = VxDestroyUtil::put(justPressedPosition); }

@@ -67,7 +67,7 @@ void VxTouchManager::handleTouchBegin(const platform::TouchEvent& event) {
         touch->setXY(x, y);
     else
         touch = recycle(x, y, event.touchPointID);
-    if (touch->input) touch->input->press();
+    if (touch->input) touch->input->pressBetweenSteps();
 }
 
 void VxTouchManager::handleTouchMove(const platform::TouchEvent& event) {
@@ -79,7 +79,7 @@ void VxTouchManager::handleTouchMove(const platform::TouchEvent& event) {
 void VxTouchManager::handleTouchEnd(const platform::TouchEvent& event) {
     if (destroyed_) return;
     if (auto touch = getByID(event.touchPointID))
-        if (touch->input) touch->input->release();
+        if (touch->input) touch->input->releaseBetweenSteps();
 }
 
 std::shared_ptr<VxTouch> VxTouchManager::add(const std::shared_ptr<VxTouch>& touch) {
