@@ -9,7 +9,7 @@
 #include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/Properties.h"
 

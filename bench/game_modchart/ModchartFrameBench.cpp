@@ -18,11 +18,11 @@
 #include "platform/text/Font.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/data/VexoEngineData.h"
 #include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -75,6 +75,7 @@ void BM_SongPlayFrame(benchmark::State& state) {
     PlayState::resetStatics();
     platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
     game::GameSave::bind(platform::Dynamic::record(), [] { return true; });
+    game::ModchartState::install();
     game::VexoEngineData::initSave();
     game::GameSave::set("botplay", true);
     PlayState::SONG = std::make_shared<game::ChartSong>(game::Song::loadFromJson("bopeebo-hard", "Bopeebo"));

@@ -15,12 +15,12 @@
 #include "platform/text/Font.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Section.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/data/VexoEngineData.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace {

@@ -226,13 +226,13 @@ void VxAnimationController::reverse() {
 }
 
 std::map<std::string, VxAnimation::Ptr>& VxAnimationController::animationTable() {
-    if (!_extra) _extra = std::make_unique<Extra>();
-    return _extra->animations;
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return extra_->animations;
 }
 
 const std::shared_ptr<VxPrerotatedAnimation>& VxAnimationController::prerotated() const {
     static const std::shared_ptr<VxPrerotatedAnimation> none;
-    return _extra ? _extra->prerotated : none;
+    return extra_ ? extra_->prerotated : none;
 }
 
 VxAnimationController::~VxAnimationController() {
@@ -257,9 +257,9 @@ void VxAnimationController::randomFrame() {
 }
 
 VxAnimation::Ptr VxAnimationController::getByName(const std::string& name) const {
-    if (!_extra) return nullptr;
-    auto it = _extra->animations.find(name);
-    return it == _extra->animations.end() ? nullptr : it->second;
+    if (!extra_) return nullptr;
+    auto it = extra_->animations.find(name);
+    return it == extra_->animations.end() ? nullptr : it->second;
 }
 
 void VxAnimationController::fireCallback() {
@@ -281,22 +281,22 @@ void VxAnimationController::remove(const std::string& name) {
     // The current animation is dropped first: a destroyed animation is never played again.
     if (anim == _curAnim) _curAnim = nullptr;
     reportState();
-    _extra->animations.erase(name);
+    extra_->animations.erase(name);
     anim->destroy();
 }
 
 void VxAnimationController::clearAnimations() {
     std::map<std::string, VxAnimation::Ptr> animations;
-    if (_extra) animations.swap(_extra->animations);
+    if (extra_) animations.swap(extra_->animations);
     _curAnim = nullptr;
     reportState();
     for (auto& entry : animations) entry.second->destroy();
 }
 
 void VxAnimationController::clearPrerotated() {
-    if (_extra) {
-        if (auto rotated = std::move(_extra->prerotated)) rotated->destroy();
-        _extra->prerotated = nullptr;
+    if (extra_) {
+        if (auto rotated = std::move(extra_->prerotated)) rotated->destroy();
+        extra_->prerotated = nullptr;
     }
     reportState();
 }
@@ -318,8 +318,8 @@ void VxAnimationController::destroy() {
 VxAnimationController::Ptr VxAnimationController::copyFrom(const Ptr& controller) {
     if (!controller || controller.get() == this) return shared_from_this();
     destroyAnimations();
-    if (controller->_extra)
-        for (const auto& [name, anim] : controller->_extra->animations)
+    if (controller->extra_)
+        for (const auto& [name, anim] : controller->extra_->animations)
             add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
     if (controller->prerotated()) createPrerotated();
     if (auto name = controller->get_name()) play(name);
@@ -333,9 +333,9 @@ void VxAnimationController::createPrerotated(Ptr controller) {
     auto ownerSprite = owner->sprite();
     auto s = sprite();
     if (!ownerSprite || !s) return;
-    if (!_extra) _extra = std::make_unique<Extra>();
+    if (!extra_) extra_ = std::make_unique<Extra>();
     auto rotated = std::make_shared<VxPrerotatedAnimation>(owner, ownerSprite->get_bakedRotationAngle());
-    _extra->prerotated = rotated;
+    extra_->prerotated = rotated;
     reportState();
     rotated->set_angle(s->get_angle());
 }

@@ -123,7 +123,7 @@ private:
         std::map<std::string, VxAnimation::Ptr> animations;
         std::shared_ptr<VxPrerotatedAnimation> prerotated;
     };
-    std::unique_ptr<Extra> _extra;
+    std::unique_ptr<Extra> extra_;
 };
 
 }  // namespace vx

@@ -6,18 +6,18 @@
 #include "engine/bitmaputil/VxBitmapDataUtil.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/math/VxColor.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxFramesCollection.h"
 #include "engine/frames/VxImageFrame.h"
 #include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/math/VxColor.h"
 #include "engine/sprite/VxSpriteExtra.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/runtime/IntMath.h"
 #include "platform/runtime/GccFalseAlarm.h"
+#include "platform/runtime/IntMath.h"
 
 namespace vx {
 
@@ -61,9 +61,9 @@ VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraph
       scale(Parts::point(parts, OWN_POINTS + 2)) {
     scale->set(1, 1);
     // Until postConstruct binds the controller, `animation` holds its block without
-    // pointing at it (a sprite has no controller before then), and _idleAnimation
+    // pointing at it (a sprite has no controller before then), and idleAnimation_
     // remembers where it is.
-    _idleAnimation = parts.get();
+    idleAnimation_ = parts.get();
     animation = std::shared_ptr<VxAnimationController>(std::move(parts), nullptr);
     if (simpleGraphic) extra().simpleGraphic = std::move(simpleGraphic);
 }
@@ -71,28 +71,28 @@ VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraph
 VxSprite::~VxSprite() = default;
 
 VxSprite::Extra& VxSprite::extra() {
-    if (!_extra) _extra = std::make_unique<Extra>();
-    return *_extra;
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return *extra_;
 }
 
 void VxSprite::postConstruct() {
     registerSpriteClass();
     std::weak_ptr<IVxAnimatedSprite> self = std::static_pointer_cast<VxSprite>(shared_from_this());
     if (!animation && animation.use_count() > 0) {
-        auto* parts = const_cast<Parts*>(static_cast<const Parts*>(_idleAnimation));
+        auto* parts = const_cast<Parts*>(static_cast<const Parts*>(idleAnimation_));
         parts->bind(std::move(self));
         animation = std::shared_ptr<VxAnimationController>(std::move(animation), parts);
     } else {
         // A subclass replaced `animation` before this phase: a controller of its own.
         animation = std::make_shared<VxAnimationController>(std::move(self));
     }
-    _idleAnimation = animation.get();
+    idleAnimation_ = animation.get();
     set_useFramePixels(VxG::renderBlit);
-    if (_extra && _extra->simpleGraphic) {
-        auto asset = std::move(*_extra->simpleGraphic);
-        _extra->simpleGraphic.reset();
+    if (extra_ && extra_->simpleGraphic) {
+        auto asset = std::move(*extra_->simpleGraphic);
+        extra_->simpleGraphic.reset();
         loadGraphic(asset);
-        if (_extra && _extra->unused()) _extra.reset();
+        if (extra_ && extra_->unused()) extra_.reset();
     }
 }
 
@@ -207,7 +207,7 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     if (playing) kept->play(std::nullopt);
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
     animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
-    _idleAnimation = animation.get();
+    idleAnimation_ = animation.get();
     set_frames(Frames);
     animation->destroy();
     animation = kept;
@@ -278,12 +278,12 @@ void VxSprite::resetFrameSize() {
 }
 
 void VxSprite::resetSize() {
-    _rectWidth = frameWidth;
-    _rectHeight = frameHeight;
+    rectWidth_ = frameWidth;
+    rectHeight_ = frameHeight;
 }
 
 platform::Rectangle VxSprite::frameRect() const {
-    return {0, 0, static_cast<double>(_rectWidth), static_cast<double>(_rectHeight)};
+    return {0, 0, static_cast<double>(rectWidth_), static_cast<double>(rectHeight_)};
 }
 
 void VxSprite::resetSizeFromFrame() {
@@ -344,9 +344,9 @@ std::shared_ptr<VxFrame> VxSprite::set_frame(std::shared_ptr<VxFrame> value) {
 }
 
 void VxSprite::dropFrameGraphic() {
-    if (!_extra || !_extra->frameGraphic) return;
-    _extra->frameGraphic->destroy();
-    _extra->frameGraphic = nullptr;
+    if (!extra_ || !extra_->frameGraphic) return;
+    extra_->frameGraphic->destroy();
+    extra_->frameGraphic = nullptr;
 }
 
 VxRect::Ptr VxSprite::set_clipRect(VxRect::Ptr rect) {
@@ -401,8 +401,8 @@ void VxSprite::setColorTransform(double rm, double gm, double bm, double am, int
 }
 
 int32_t VxSprite::set_facing(int32_t direction) {
-    if (_extra)
-        if (auto it = _extra->facingFlip.find(direction); it != _extra->facingFlip.end()) {
+    if (extra_)
+        if (auto it = extra_->facingFlip.find(direction); it != extra_->facingFlip.end()) {
             set_flipX(it->second.x);
             set_flipY(it->second.y);
         }
@@ -424,7 +424,7 @@ bool VxSprite::set_flipY(bool value) {
 double VxSprite::set_angle(double value) {
     if (value == angle) return VxObject::set_angle(value);
     VxObject::set_angle(value);
-    if (_extra) _extra->angleChanged = true;
+    if (extra_) extra_->angleChanged = true;
     if (animation) animation->update(0);
     return value;
 }

@@ -61,12 +61,12 @@ public:
 private:
     // The controller that last said it has nothing to update: while it is `animation`,
     // update and draw leave it alone.
-    const VxAnimationController* _idleAnimation = nullptr;
+    const VxAnimationController* idleAnimation_ = nullptr;
     // The frame drawn: `frame`, or this sprite's clipped or painted copy of it.
     std::shared_ptr<VxFrame> _frame;
     // Screen position of the draw in progress, less the offset: a scratch every sprite's
     // draw reuses (drawing is on one thread).
-    static thread_local double _drawX, _drawY;
+    static thread_local double drawX_, drawY_;
 
 public:
     double alpha = 1;
@@ -192,7 +192,7 @@ public:
     double get_bakedRotationAngle() const override { return bakedRotationAngle; }
     bool set_dirty(bool value) override { return dirty = value; }
     void animationStateChanged(const VxAnimationController& controller, bool idle) override {
-        _idleAnimation = idle ? &controller : nullptr;
+        idleAnimation_ = idle ? &controller : nullptr;
     }
     // The frame actually drawn (clipped copy of frame).
     const std::shared_ptr<VxFrame>& drawnFrame() const { return _frame; }
@@ -222,7 +222,7 @@ private:
     Flips drawnFlips() const;
     // The animation controller when it may have something to do.
     VxAnimationController* busyAnimation() const {
-        return animation.get() != _idleAnimation ? animation.get() : nullptr;
+        return animation.get() != idleAnimation_ ? animation.get() : nullptr;
     }
 
     // State few sprites use, made when first needed.
@@ -234,8 +234,8 @@ private:
 
     double _halfWidth = 0, _halfHeight = 0;
     // Size of the frame rectangle last taken (the colour transform's area).
-    int _rectWidth = 0, _rectHeight = 0;
-    std::unique_ptr<Extra> _extra;
+    int rectWidth_ = 0, rectHeight_ = 0;
+    std::unique_ptr<Extra> extra_;
 };
 
 }  // namespace vx

@@ -31,9 +31,9 @@ void VxSprite::draw() {
     if (!cameras) return;
     for (const auto& camera : *cameras) {
         if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;
-        screenPosition(camera, _drawX, _drawY);
-        _drawX -= offset->x();
-        _drawY -= offset->y();
+        screenPosition(camera, drawX_, drawY_);
+        drawX_ -= offset->x();
+        drawY_ -= offset->y();
         if (isSimpleRender(camera))
             drawSimple(camera);
         else
@@ -52,10 +52,10 @@ bool VxSprite::isSimpleRenderBlit(const std::shared_ptr<VxCamera>& camera) const
 
 void VxSprite::drawSimple(const std::shared_ptr<VxCamera>& camera) {
     if (isPixelPerfectRender(camera)) {
-        _drawX = VxMath::floor32(_drawX);
-        _drawY = VxMath::floor32(_drawY);
+        drawX_ = VxMath::floor32(drawX_);
+        drawY_ = VxMath::floor32(drawY_);
     }
-    camera->copyPixels(_frame, framePixels, frameRect(), {_drawX, _drawY}, &colorTransform, blend, antialiasing);
+    camera->copyPixels(_frame, framePixels, frameRect(), {drawX_, drawY_}, &colorTransform, blend, antialiasing);
 }
 
 // The frame's own flip is combined here and again by VxFrame::prepareMatrix, so a flip
@@ -81,11 +81,11 @@ void VxSprite::updateTrig() {
 }
 
 thread_local VxMatrix VxSprite::_matrix;
-thread_local double VxSprite::_drawX = 0;
-thread_local double VxSprite::_drawY = 0;
+thread_local double VxSprite::drawX_ = 0;
+thread_local double VxSprite::drawY_ = 0;
 
 void VxSprite::drawComplex(const std::shared_ptr<VxCamera>& camera) {
-    buildDrawMatrix(_matrix, camera, _drawX, _drawY);
+    buildDrawMatrix(_matrix, camera, drawX_, drawY_);
     camera->drawPixels(_frame, framePixels, _matrix, &colorTransform, blend, antialiasing, shader);
 }
 
@@ -101,7 +101,7 @@ void VxSprite::buildDrawMatrix(VxMatrix& m, const std::shared_ptr<VxCamera>& cam
     if (sx != 1 || sy != 1) m.scale(sx, sy);  // a scale of one leaves the matrix as it is
     if (bakedRotationAngle <= 0 && angle != 0) {
         updateTrig();
-        m.rotateWithTrig(_extra->cosAngle, _extra->sinAngle);
+        m.rotateWithTrig(extra_->cosAngle, extra_->sinAngle);
     }
     m.translate(drawX + ox, drawY + oy);
     if (isPixelPerfectRender(camera)) {
@@ -136,7 +136,7 @@ void VxSprite::drawFrame(bool force) {
 
 VxSprite::BitmapPtr VxSprite::updateFramePixels() {
     if (!_frame || !dirty) return framePixels;
-    if (VxG::renderTile && _extra && _extra->frameGraphic) {
+    if (VxG::renderTile && extra_ && extra_->frameGraphic) {
         dirty = false;
         return framePixels;
     }

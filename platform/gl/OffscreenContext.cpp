@@ -26,4 +26,9 @@ OffscreenContext openOffscreenContext(const char* title, int width, int height) 
     return gl;
 }
 
+void closeOffscreenContext(OffscreenContext& gl) {
+    if (gl.context) SDL_GL_DeleteContext(gl.context);
+    gl.context = nullptr;
+}
+
 }  // namespace platform

@@ -18,5 +18,7 @@ struct OffscreenContext {
 // The caller keeps the window to the end of the process: destroying it unloads the GL
 // driver, whose own leaks the sanitizer could then no longer tell from ours.
 OffscreenContext openOffscreenContext(const char* title, int width, int height);
+// Deletes the GL context; the window stays, as above.
+void closeOffscreenContext(OffscreenContext& gl);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/chart/ChartSong.h"
+#include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/data/GameSave.h"
 
 namespace game {
@@ -20,8 +21,6 @@ int32_t Conductor::safeFrames = 10;
 double Conductor::safeZoneOffset = 166;
 double Conductor::timeScale = 1;
 std::vector<BpmChange> Conductor::bpmChangeMap;
-
-bool Conductor::isUsableBpm(double value) { return std::isfinite(value) && value > 0; }
 
 void Conductor::changeBPM(double newBpm) {
     if (!isUsableBpm(newBpm)) {

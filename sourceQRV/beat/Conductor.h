@@ -40,8 +40,6 @@ public:
     // steps of the current step length from there.
     static int32_t stepAt(double position);
 
-    // Whether a tempo can be used: positive and finite.
-    static bool isUsableBpm(double value);
     // The map as trace text: [{stepTime: 32, songTime: 3200, bpm: 120}].
     static std::string mapText();
 

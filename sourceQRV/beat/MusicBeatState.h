@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/VxUIState.h"
+#include "engine/ui/state/VxUIState.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 
 namespace game {

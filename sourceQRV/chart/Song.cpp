@@ -5,7 +5,7 @@
 #include "platform/runtime/Json.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringTrim.h"
-#include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/data/SongName.h"
 
@@ -50,7 +50,7 @@ ChartSong Song::parseJSONshit(std::string_view text) {
     platform::Dynamic chart = top.get("song");
     if (!chart.hasMembers()) throw ChartError("Chart has no \"song\" object");
     ChartSong song(chart);
-    if (!Conductor::isUsableBpm(song.bpm()))
+    if (!isUsableBpm(song.bpm()))
         throw ChartError("Chart \"" + song.song() + "\" has no tempo above 0 (bpm " +
                          platform::numberText(song.bpm()) + ")");
     chart.set("validScore", true);

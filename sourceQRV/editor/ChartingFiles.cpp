@@ -10,7 +10,7 @@
 #include "sourceQRV/data/SongName.h"
 #include "sourceQRV/editor/ChartFileName.h"
 #include "sourceQRV/editor/ChartingState.h"
-#include "sourceQRV/menus/LoadingState.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {

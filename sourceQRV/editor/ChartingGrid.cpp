@@ -6,7 +6,7 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/math/VxMath.h"
-#include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/HealthIcon.h"

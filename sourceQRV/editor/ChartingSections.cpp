@@ -8,6 +8,7 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/editor/ChartingState.h"
 
 namespace game {
@@ -21,7 +22,7 @@ double ChartingState::sectionStartTime() const {
     const int32_t count = std::min(curSection, int32_t(_song->sectionCount()));
     for (int32_t i = 0; i < count; ++i) {
         const ChartSection section = _song->section(std::size_t(i));
-        if (section.changeBPM() && Conductor::isUsableBpm(section.bpm())) tempo = section.bpm();
+        if (section.changeBPM() && isUsableBpm(section.bpm())) tempo = section.bpm();
         time += 4 * 60000 / tempo;
     }
     return time;

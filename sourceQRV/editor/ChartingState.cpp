@@ -10,7 +10,7 @@
 #include "engine/save/VxSave.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/VxUITabMenu.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/chart/Song.h"

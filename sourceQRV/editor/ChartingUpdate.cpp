@@ -10,13 +10,13 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/VxUIInputText.h"
-#include "engine/ui/VxUITabMenu.h"
+#include "engine/ui/widgets/VxUIInputText.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/editor/ChartingState.h"
-#include "sourceQRV/menus/LoadingState.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {

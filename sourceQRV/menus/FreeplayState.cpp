@@ -14,9 +14,9 @@
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/LoadingState.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/MenuScore.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/scoring/Highscore.h"
@@ -26,7 +26,6 @@ namespace game {
 using vx::VxG;
 
 namespace {
-
 
 std::vector<std::string> splitFields(const std::string& line) {
     std::vector<std::string> fields;

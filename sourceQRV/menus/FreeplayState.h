@@ -5,9 +5,9 @@
 
 #include "engine/group/VxTypedGroup.h"
 #include "engine/text/VxText.h"
+#include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/characters/HealthIcon.h"
-#include "sourceQRV/menus/Alphabet.h"
 #include "sourceQRV/menus/SongMetadata.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/group/VxTypedGroup.h"
 #include "engine/text/VxText.h"
+#include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/beat/MusicBeatState.h"
-#include "sourceQRV/menus/Alphabet.h"
 #include "sourceQRV/replay/ReplayEntry.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "sourceQRV/beat/MusicBeatState.h"
+#include "sourceQRV/data/MenuStatics.h"
 
 namespace game {
 
@@ -25,8 +26,8 @@ public:
     bool selectedSomethin = false;
 
     static inline bool firstStart = true;
-    static inline const std::string nightly;
-    static inline const std::string vexoEngineVer = "1.4.2" + nightly;
+    static inline const std::string& nightly = MenuStatics::nightly;
+    static inline const std::string& vexoEngineVer = MenuStatics::vexoEngineVer;
     static inline const std::string gameVer = "0.2.7.1";
     static inline bool finishedFunnyMove = false;
     // The page the "donate" item opens when no "donateUrl" setting is stored.

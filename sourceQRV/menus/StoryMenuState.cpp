@@ -8,17 +8,17 @@
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
-#include "engine/util/AsciiCase.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/tween/VxTween.h"
+#include "engine/util/AsciiCase.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/LoadingState.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/MenuScore.h"
 #include "sourceQRV/menus/StoryWeeks.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/scoring/Highscore.h"
@@ -28,9 +28,7 @@ namespace game {
 using vx::VxG;
 
 namespace {
-constexpr std::size_t kWeeks = 8;
-
-
+constexpr std::size_t kWeeks = MenuStatics::weekCount;
 
 template <class T>
 std::shared_ptr<T> memberAt(const vx::VxTypedGroup<T>& group, int32_t index) {
@@ -43,8 +41,6 @@ std::shared_ptr<vx::VxSprite> uiSprite(double x, double y, const std::shared_ptr
     return sprite;
 }
 }  // namespace
-
-std::vector<bool> StoryMenuState::weekUnlocked(kWeeks, true);
 
 void StoryMenuState::reset() { weekUnlocked.assign(kWeeks, true); }
 

@@ -7,6 +7,7 @@
 #include "engine/sprite/VxSprite.h"
 #include "engine/text/VxText.h"
 #include "sourceQRV/beat/MusicBeatState.h"
+#include "sourceQRV/data/MenuStatics.h"
 #include "sourceQRV/menus/MenuCharacter.h"
 #include "sourceQRV/menus/MenuItem.h"
 
@@ -40,7 +41,7 @@ public:
     int32_t intendedScore = 0;
 
     // One flag per week; every week starts unlocked. An index past the end is locked.
-    static std::vector<bool> weekUnlocked;
+    static inline std::vector<bool>& weekUnlocked = MenuStatics::weekUnlocked;
     static bool isUnlocked(int32_t week);
     static void reset();
 

@@ -8,9 +8,9 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/graphics/VxGraphic.h"
 #include "engine/gamepad/VxGamepad.h"
 #include "engine/gamepad/VxGamepadManager.h"
+#include "engine/graphics/VxGraphic.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/math/VxRandom.h"
@@ -21,17 +21,17 @@
 #include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
+#include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/beat/VexoEngineData.h"
+#include "sourceQRV/characters/TitleSprites.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/data/VexoEngineData.h"
-#include "sourceQRV/menus/Alphabet.h"
 #include "sourceQRV/menus/IntroText.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/StoryMenuState.h"
-#include "sourceQRV/menus/TitleSprites.h"
 #include "sourceQRV/menus/VersionCheck.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/replay/Replay.h"
@@ -40,7 +40,6 @@
 namespace game {
 
 using vx::VxG;
-
 
 bool TitleState::initialized = false;
 

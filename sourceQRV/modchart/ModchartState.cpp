@@ -17,13 +17,13 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/LoadingState.h"
-#include "sourceQRV/menus/MainMenuState.h"
+#include "sourceQRV/data/ScreenByName.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ModchartCallbacks.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
 #include "sourceQRV/modchart/ScriptLog.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -48,7 +48,7 @@ void closeState() {
 
 void returnToMenu() {
     PlayState::endPlayback();
-    vx::VxG::switchState(LoadingState::getNextState(std::make_shared<MainMenuState>(), false));
+    vx::VxG::switchState(LoadingState::getNextState(screenByName("MainMenuState"), false));
 }
 
 // The alert, then the main menu. The switch is asked for at the start of the next step:
@@ -72,6 +72,10 @@ ModchartState::Ptr ModchartState::createModchartState() {
     auto host = std::make_shared<ModchartState>();
     host->open();
     return host;
+}
+
+void ModchartState::install() {
+    ScriptHost::openForSong = []() -> std::shared_ptr<ScriptHost> { return createModchartState(); };
 }
 
 bool ModchartState::open() {
@@ -227,10 +231,6 @@ Dynamic ModchartState::convert(const Dynamic& value, const std::string& type) {
     }
     if (type == "bool") return value.str() == "true";
     return value;
-}
-
-bool ModchartState::truthy(const Dynamic& value) {
-    return value.isBool() ? value.asBool() : value.isNumber() && platform::toInt32(value.asFloat()) != 0;
 }
 
 }  // namespace game

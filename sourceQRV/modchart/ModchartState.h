@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/Dynamic.h"
+#include "sourceQRV/play/ScriptHost.h"
 
 struct lua_State;
 
@@ -17,7 +18,7 @@ namespace game {
 
 // The song's script host: one sandboxed Lua state shared by the process, the globals
 // and callbacks the script sees, and the hooks the song screen calls.
-class ModchartState : public std::enable_shared_from_this<ModchartState> {
+class ModchartState : public ScriptHost, public std::enable_shared_from_this<ModchartState> {
 public:
     using Ptr = std::shared_ptr<ModchartState>;
 
@@ -31,23 +32,23 @@ public:
     // menu. Every later call into the script is protected and budgeted (ScriptGuard): an
     // error is logged (ScriptLog), a spent budget fails the script the same way.
     static Ptr createModchartState();
+    // Makes this host the one the song screen opens (`ScriptHost::openForSong`).
+    static void install();
 
     // Closes the song's script; later calls do nothing.
-    void die();
+    void die() override;
     // Calls the script's global function `name`; its result as text (unused).
-    std::string executeState(const std::string& name, const std::vector<platform::Dynamic>& args);
+    std::string executeState(const std::string& name, const std::vector<platform::Dynamic>& args) override;
     // Calls the script function `name` when the script defines one; an error in it is
     // logged. The status of the call (0 when it ran or was skipped).
     platform::Dynamic callLua(const std::string& name, const std::vector<platform::Dynamic>& args,
                               const std::string& type = "");
     // A script global as "float", "int", "bool" or a string; null when the script has none.
-    platform::Dynamic getVar(const std::string& name, const std::string& type);
+    platform::Dynamic getVar(const std::string& name, const std::string& type) override;
     // Writes a global as a Lua number (booleans as 1 and 0, null as 0).
-    void setVar(const std::string& name, const platform::Dynamic& value);
+    void setVar(const std::string& name, const platform::Dynamic& value) override;
     // A value read back from the script in the type the song screen asks for.
     static platform::Dynamic convert(const platform::Dynamic& value, const std::string& type);
-    // A flag read back from the script: true, or a number whose whole part is not 0.
-    static bool truthy(const platform::Dynamic& value);
 
     // The actor a script names: a character, a script sprite, a receptor by index or a
     // field of the song screen; null when nothing has the name.

@@ -14,7 +14,7 @@
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/MainMenuState.h"
+#include "sourceQRV/data/ScreenByName.h"
 #include "sourceQRV/options/ScreenOptions.h"
 #include "sourceQRV/options/ToggleOptions.h"
 #include "sourceQRV/options/ValueOptions.h"
@@ -245,7 +245,7 @@ void OptionsMenu::update(double elapsed) {
     bool changed = false;
     if (controls->get_BACK()) {
         if (!isCat) {
-            VxG::switchState(std::make_shared<MainMenuState>());
+            VxG::switchState(screenByName("MainMenuState"));
         } else {
             isCat = false;
             showCategories();

@@ -7,8 +7,8 @@
 #include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/text/VxText.h"
+#include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/beat/MusicBeatState.h"
-#include "sourceQRV/menus/Alphabet.h"
 #include "sourceQRV/options/OptionCatagory.h"
 
 namespace game {

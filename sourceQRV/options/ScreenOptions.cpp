@@ -8,8 +8,8 @@
 #include "engine/core/VxState.h"
 #include "platform/runtime/Factory.h"
 #include "sourceQRV/chart/Song.h"
-#include "sourceQRV/menus/LoadingState.h"
 #include "sourceQRV/options/GameplayCustomizeState.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/scoring/Highscore.h"
 

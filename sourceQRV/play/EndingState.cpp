@@ -8,8 +8,7 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/MainMenuState.h"
-#include "sourceQRV/menus/StoryMenuState.h"
+#include "sourceQRV/data/ScreenByName.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -35,12 +34,12 @@ void EndingState::create() {
 void EndingState::update(double elapsed) {
     VxState::update(elapsed);
     if (VxG::keys && VxG::keys->pressed.get_ENTER())
-        VxG::switchState(std::make_shared<VideoState>("assets/videos/trailer.webm", std::make_shared<MainMenuState>()));
+        VxG::switchState(std::make_shared<VideoState>("assets/videos/trailer.webm", screenByName("MainMenuState")));
 }
 
 void EndingState::endIt() {
     vx::trace("ENDING");
-    VxG::switchState(std::make_shared<StoryMenuState>());
+    VxG::switchState(screenByName("StoryMenuState"));
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "sourceQRV/play/GameOverSubstate.h"
 
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxObject.h"
-#include "engine/camera/VxCamera.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"
@@ -10,9 +10,8 @@
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/FreeplayState.h"
-#include "sourceQRV/menus/LoadingState.h"
-#include "sourceQRV/menus/StoryMenuState.h"
+#include "sourceQRV/data/ScreenByName.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -60,9 +59,9 @@ void GameOverSubstate::update(double elapsed) {
 void GameOverSubstate::leave() {
     if (VxG::sound && VxG::sound->music) VxG::sound->music->stop();
     if (PlayState::isStoryMode)
-        VxG::switchState(std::make_shared<StoryMenuState>());
+        VxG::switchState(screenByName("StoryMenuState"));
     else
-        VxG::switchState(std::make_shared<FreeplayState>());
+        VxG::switchState(screenByName("FreeplayState"));
     // A playback's settings live in memory only: the player's own are in force again.
     PlayState::endPlayback();
 }

@@ -5,7 +5,7 @@
 #include "engine/sound/VxSound.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/MainMenuState.h"
+#include "sourceQRV/data/ScreenByName.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -67,7 +67,7 @@ void GitarooPause::update(double elapsed) {
             } else {
                 // A playback's settings live in memory only: the player's own are in force again.
                 PlayState::endPlayback();
-                VxG::switchState(std::make_shared<MainMenuState>());
+                VxG::switchState(screenByName("MainMenuState"));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CameraFrontEnd.h"
+#include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
@@ -10,17 +11,15 @@
 #include "engine/text/VxText.h"
 #include "engine/tween/VxEase.h"
 #include "engine/tween/VxTween.h"
-#include "engine/core/Trace.h"
+#include "platform/runtime/Factory.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/runtime/Factory.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/MainMenuState.h"
-#include "sourceQRV/modchart/ModchartState.h"
+#include "sourceQRV/data/ScreenByName.h"
 #include "sourceQRV/play/PauseSubStateMarker.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -181,7 +180,7 @@ void PauseSubState::exitToMenu() {
     }
     const platform::Dynamic cap = GameSave::get("fpsCap");
     if (!cap.isNull() && cap.asFloat() > 290) GameRoot::current().setFPSCap(290);
-    VxG::switchState(std::make_shared<MainMenuState>());
+    VxG::switchState(screenByName("MainMenuState"));
 }
 
 void PauseSubState::destroy() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/group/VxTypedGroup.h"
+#include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/beat/MusicBeatSubstate.h"
-#include "sourceQRV/menus/Alphabet.h"
 
 namespace vx {
 class VxSound;

@@ -1,19 +1,19 @@
+// The song screen's statics, its release on leaving, the scroll speed and its registration by name.
 #include "sourceQRV/play/PlayState.h"
 
 #include "engine/camera/VxCamera.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
 #include "engine/timer/VxTimer.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
+#include "platform/runtime/Factory.h"
+#include "platform/runtime/Properties.h"
 #include "sourceQRV/characters/BackgroundDancers.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayStateFields.h"
-#include "sourceQRV/modchart/ModchartState.h"
-#include "platform/runtime/Factory.h"
-#include "platform/runtime/Properties.h"
 #include "sourceQRV/replay/Replay.h"
 
 namespace game {
@@ -39,7 +39,7 @@ std::shared_ptr<PlayState::SpriteGroup> PlayState::cpuStrums;
 std::shared_ptr<vx::VxSprite> PlayState::songPosBG;
 std::shared_ptr<vx::VxBar> PlayState::songPosBar;
 std::shared_ptr<vx::VxObject> PlayState::prevCamFollow;
-std::shared_ptr<ModchartState> PlayState::luaModchart;
+std::shared_ptr<ScriptHost> PlayState::luaModchart;
 int32_t PlayState::shits = 0;
 int32_t PlayState::bads = 0;
 int32_t PlayState::goods = 0;

@@ -11,6 +11,7 @@
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/chart/ChartSong.h"
 #include "sourceQRV/play/Note.h"
+#include "sourceQRV/play/ScriptHost.h"
 #include "sourceQRV/scoring/Ratings.h"
 
 namespace vx {
@@ -32,7 +33,6 @@ class Boyfriend;
 class Character;
 class DialogueBox;
 class HealthIcon;
-class ModchartState;
 class Replay;
 class WiggleEffect;
 
@@ -69,7 +69,7 @@ public:
     static std::shared_ptr<vx::VxSprite> songPosBG;
     static std::shared_ptr<vx::VxBar> songPosBar;
     static std::shared_ptr<vx::VxObject> prevCamFollow;
-    static std::shared_ptr<ModchartState> luaModchart;
+    static std::shared_ptr<ScriptHost> luaModchart;
     static int32_t shits;
     static int32_t bads;
     static int32_t goods;

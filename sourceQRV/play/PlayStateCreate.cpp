@@ -1,3 +1,4 @@
+// Creating the song screen: cameras, stage, singers, HUD, dialogue and the intro it routes to.
 #include <filesystem>
 #include <map>
 
@@ -11,7 +12,10 @@
 #include "engine/timer/VxTimer.h"
 #include "engine/tween/VxEase.h"
 #include "engine/tween/VxTween.h"
+#include "engine/util/AsciiCase.h"
+#include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
+#include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
@@ -22,12 +26,9 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
-#include "engine/util/AsciiCase.h"
-#include "platform/assets/Assets.h"
-#include "platform/runtime/NumberText.h"
-#include "sourceQRV/presence/DiscordClient.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+// The song screen's fields by name, for scripts and the debugger.
 #include "sourceQRV/play/PlayStateFields.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/characters/BackgroundDancers.h"
 #include "sourceQRV/characters/HealthIcon.h"

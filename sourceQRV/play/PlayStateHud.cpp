@@ -1,15 +1,16 @@
+// The HUD: health bar, icons, score line, watermark and the song position bar.
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/text/VxText.h"
 #include "engine/text/VxTextBorderStyle.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
+#include "platform/runtime/IntMath.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/data/MenuStatics.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/play/PlayState.h"
-#include "platform/runtime/IntMath.h"
 
 namespace game {
 
@@ -87,7 +88,7 @@ void PlayState::buildHud() {
     add(healthBar);
 
     std::string watermark = SONG->song() + " " + difficultyWord(storyDifficulty);
-    if (GameRoot::current().watermarks) watermark += " - VE " + MainMenuState::vexoEngineVer;
+    if (GameRoot::current().watermarks) watermark += " - VE " + MenuStatics::vexoEngineVer;
     vexoEngineWatermark = hudText(4, healthBarBG->y + 50, watermark, 16, 16, "right");
     add(vexoEngineWatermark);
     if (downscroll) vexoEngineWatermark->set_y(VxG::height * 0.9 + 45);

@@ -1,3 +1,4 @@
+// The player's presses and releases, botplay and replay hits, hit judgement and misses.
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +16,6 @@
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/scoring/HelperFunctions.h"

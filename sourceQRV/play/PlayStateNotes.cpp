@@ -1,3 +1,4 @@
+// Notes on their way: scrolling, clipping hold pieces, the opponent's hits and passed notes.
 #include <cmath>
 #include <cstdlib>
 
@@ -7,7 +8,6 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/data/GameSave.h"
-#include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+// The song's rich presence texts and the hit counters they read.
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/play/PlayState.h"

@@ -1,3 +1,4 @@
+// The two rows of receptors.
 #include <array>
 
 #include "engine/core/VxG.h"

@@ -1,3 +1,4 @@
+// Replay playback: the settings it overrides, and its end.
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/replay/Replay.h"

@@ -1,3 +1,4 @@
+// A hit's rating pop-up and score, and the accuracy.
 #include <cmath>
 #include <string>
 

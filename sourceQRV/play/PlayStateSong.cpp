@@ -1,3 +1,4 @@
+// The chart into notes, and the offset marker read beside it.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

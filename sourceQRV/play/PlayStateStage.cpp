@@ -1,39 +1,49 @@
-#include <functional>
+// The stage of the song: built through the table of stages, then its beat and frame work.
+#include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "sourceQRV/play/PlayState.h"
-#include "sourceQRV/play/stages/StageBuilders.h"
+#include "sourceQRV/play/stages/Stages.h"
 
 namespace game {
 
 namespace {
 
-using Builder = std::function<void(PlayState&)>;
-
-// Stage names as charts give them (case matters), in the order they are tried.
-const std::vector<std::pair<std::string, Builder>>& builders() {
-    static const std::vector<std::pair<std::string, Builder>> table = {
-        {"halloween", stages::buildSpooky},    {"kent_hs", stages::buildKentHs},
-        {"kent_hs2", stages::buildKentHs2},    {"limo", stages::buildLimo},
-        {"mall", stages::buildMall},           {"mallEvil", stages::buildMallEvil},
-        {"philly", stages::buildPhilly},       {"school", stages::buildSchool},
-        {"schoolEvil", stages::buildSchoolEvil}, {"stage", stages::buildDefault},
+// In the order charts' stage names are tried.
+const std::array<const stages::Stage*, 10>& stageTable() {
+    static const std::array<const stages::Stage*, 10> table = {
+        &stages::spooky, &stages::kentHs,   &stages::kentHs2, &stages::limo,   &stages::mall,
+        &stages::mallEvil, &stages::philly, &stages::school,  &stages::schoolEvil, &stages::defaultStage,
     };
     return table;
+}
+
+// The stage whose builder set `curStage`; null when none did.
+const stages::Stage* currentStage() {
+    for (const auto* stage : stageTable())
+        if (stage->name == PlayState::curStage) return stage;
+    return nullptr;
 }
 
 }  // namespace
 
 void PlayState::buildStage() {
     const std::string name = SONG ? SONG->stage() : std::string();
-    for (const auto& [stageName, build] : builders()) {
-        if (stageName != name) continue;
-        build(*this);
+    for (const auto* stage : stageTable()) {
+        if (stage->chartName != name) continue;
+        stage->build(*this);
         return;
     }
-    stages::buildDefault(*this);
+    stages::defaultStage.build(*this);
+}
+
+void PlayState::stageBeatHit() {
+    if (const auto* stage = currentStage(); stage && stage->beatHit) stage->beatHit(*this);
+    stages::lightningOnBeat(*this);
+}
+
+void PlayState::stageUpdate(double elapsed) {
+    if (const auto* stage = currentStage(); stage && stage->update) stage->update(*this, elapsed);
 }
 
 }  // namespace game

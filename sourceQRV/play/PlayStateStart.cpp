@@ -1,3 +1,4 @@
+// The start of a song: intro panels, the school intros, the countdown and the song itself.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "engine/timer/VxTimer.h"
 #include "engine/tween/VxEase.h"
 #include "engine/tween/VxTween.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/beat/Conductor.h"
@@ -20,7 +21,6 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
-#include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -62,7 +62,7 @@ void PlayState::startCountdown() {
     generateStaticArrows(0);
     generateStaticArrows(1);
     if (executeModchart) {
-        luaModchart = ModchartState::createModchartState();
+        luaModchart = ScriptHost::openForSong ? ScriptHost::openForSong() : nullptr;
         if (luaModchart) luaModchart->executeState("start", {SONG->song()});
     }
     talking = false;

@@ -1,3 +1,4 @@
+// Sub-screens over the song screen, and objects added to it or removed.
 #include "engine/core/VxG.h"
 #include "engine/core/VxSubState.h"
 #include "engine/sound/SoundFrontEnd.h"

@@ -1,3 +1,4 @@
+// Each frame of the song: the clock, the script exchange, the camera, icons and section events.
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +10,7 @@
 #include "engine/math/VxMath.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/beat/Conductor.h"
@@ -18,7 +19,6 @@
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "sourceQRV/data/GameSave.h"
-#include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace game {
@@ -129,12 +129,12 @@ void PlayState::updateScriptExchange(double elapsed) {
     }
     VxG::camera->set_angle(luaModchart->getVar("cameraAngle", "float").asFloat());
     camHUD->set_angle(luaModchart->getVar("camHudAngle", "float").asFloat());
-    const bool onlyStrums = ModchartState::truthy(luaModchart->getVar("showOnlyStrums", "bool"));
+    const bool onlyStrums = ScriptHost::truthy(luaModchart->getVar("showOnlyStrums", "bool"));
     for (const std::shared_ptr<vx::VxBasic>& object : std::initializer_list<std::shared_ptr<vx::VxBasic>>{
              healthBarBG, vexoEngineWatermark, healthBar, iconP1, iconP2, scoreTxt})
         if (object) object->set_visible(!onlyStrums);
-    const bool line1 = ModchartState::truthy(luaModchart->getVar("strumLine1Visible", "bool"));
-    const bool line2 = ModchartState::truthy(luaModchart->getVar("strumLine2Visible", "bool"));
+    const bool line1 = ScriptHost::truthy(luaModchart->getVar("strumLine1Visible", "bool"));
+    const bool line2 = ScriptHost::truthy(luaModchart->getVar("strumLine2Visible", "bool"));
     for (int i = 0; i < 4; ++i) {
         if (auto receptor = strumLineNotes->members->size() > std::size_t(i) ? strumLineNotes->members->at(i) : nullptr)
             receptor->set_visible(line1);

@@ -8,7 +8,7 @@
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "platform/runtime/Properties.h"
 #include "tests/support/TileEngine.h"
 

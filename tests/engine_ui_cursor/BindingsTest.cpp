@@ -5,8 +5,8 @@
 
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/input/keyboard/VxKey.h"
-#include "engine/ui/VxMultiGamepadAnalogStick.h"
-#include "engine/ui/VxMultiKey.h"
+#include "engine/ui/cursor/VxMultiGamepadAnalogStick.h"
+#include "engine/ui/cursor/VxMultiKey.h"
 #include "tests/engine_ui_cursor/CursorSession.h"
 
 using cursortest::CursorSession;

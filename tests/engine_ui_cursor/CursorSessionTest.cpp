@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/input/keyboard/VxKey.h"
-#include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/engine_ui_cursor/CursorSession.h"
 
 using cursortest::CursorSession;

@@ -2,9 +2,9 @@
 #include "engine/animation/VxAnimationController.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/spritegroup/VxTypedSpriteGroup.h"
-#include "engine/ui/U.h"
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/util/U.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUIButton;

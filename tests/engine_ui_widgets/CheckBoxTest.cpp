@@ -1,8 +1,8 @@
-#include "engine/ui/VxUICheckBox.h"
 
-#include "engine/ui/CheckStyle.h"
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/util/CheckStyle.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUICheckBox;

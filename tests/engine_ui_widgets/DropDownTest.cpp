@@ -1,11 +1,11 @@
 // The drop-down menu opening down and up, choosing by click, and its data changes.
-#include "engine/ui/VxUIDropDownMenu.h"
 
 #include "engine/core/VxG.h"
-#include "engine/ui/VxUI9SliceSprite.h"
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUIDropDownHeader.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/widgets/VxUI9SliceSprite.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUIDropDownHeader.h"
+#include "engine/ui/widgets/VxUIDropDownMenu.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUIDropDownMenu;

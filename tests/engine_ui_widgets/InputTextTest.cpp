@@ -1,8 +1,8 @@
 // The editable text field on a running game, driven by scripted clicks and key-down events.
-#include "engine/ui/VxUIInputText.h"
 
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
+#include "engine/ui/widgets/VxUIInputText.h"
 #include "platform/text/TextField.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 

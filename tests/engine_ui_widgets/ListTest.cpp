@@ -1,7 +1,7 @@
-#include "engine/ui/VxUIList.h"
 
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUIList.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUIList;

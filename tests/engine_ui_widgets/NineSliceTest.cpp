@@ -1,6 +1,6 @@
-#include "engine/ui/VxUI9SliceSprite.h"
 
 #include "engine/math/VxRect.h"
+#include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUI9SliceSprite;

@@ -1,8 +1,8 @@
 // The numeric stepper by its buttons and by typing into its field.
-#include "engine/ui/VxUINumericStepper.h"
 
-#include "engine/ui/VxUIInputText.h"
-#include "engine/ui/VxUITypedButton.h"
+#include "engine/ui/widgets/VxUIInputText.h"
+#include "engine/ui/widgets/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUITypedButton.h"
 #include "platform/runtime/IntMath.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 

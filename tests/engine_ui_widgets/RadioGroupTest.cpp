@@ -1,9 +1,9 @@
-#include "engine/ui/VxUIRadioGroup.h"
 
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUICheckBox.h"
-#include "engine/ui/VxUIList.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUIList.h"
+#include "engine/ui/widgets/VxUIRadioGroup.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUIRadioGroup;

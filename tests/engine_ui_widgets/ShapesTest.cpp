@@ -1,8 +1,8 @@
 // Line, region, tile test and UI bar.
-#include "engine/ui/VxUIBar.h"
-#include "engine/ui/VxUILine.h"
-#include "engine/ui/VxUIRegion.h"
-#include "engine/ui/VxUITileTest.h"
+#include "engine/ui/widgets/VxUIBar.h"
+#include "engine/ui/widgets/VxUILine.h"
+#include "engine/ui/widgets/VxUIRegion.h"
+#include "engine/ui/widgets/VxUITileTest.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::LineAxis;

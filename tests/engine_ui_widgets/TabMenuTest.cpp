@@ -1,8 +1,8 @@
 // The tab menu: name order, stretching, switching pages by click.
-#include "engine/ui/VxUITabMenu.h"
 
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using platform::Dynamic;

@@ -1,12 +1,12 @@
-#include "engine/ui/VxUISprite.h"
 
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUINumericStepper.h"
-#include "engine/ui/VxUIText.h"
-#include "engine/ui/VxUIWidgetClasses.h"
+
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUISprite.h"
+#include "engine/ui/widgets/VxUIText.h"
+#include "engine/ui/widgets/VxUIWidgetClasses.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"
-
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUISprite;

@@ -1,6 +1,6 @@
-#include "engine/ui/VxUIText.h"
 
 #include "engine/graphics/VxGraphic.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "platform/text/TextField.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "engine/ui/VxUI.h"
 #include "engine/ui/interfaces/IEventGetter.h"
+#include "engine/ui/layout/VxUI.h"
 #include "platform/assets/Assets.h"
 #include "tests/fuzz/FuzzSupport.h"
 

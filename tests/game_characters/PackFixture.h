@@ -11,6 +11,7 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/data/Paths.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/TileEngine.h"
 
 namespace game::test {
@@ -20,15 +21,12 @@ class PackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::test::resetTileEngine(1280, 720, 60);
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
-        Paths::reset();
-        Conductor::reset();
     }
     void TearDown() override {
         vx::BitmapCache::instance().reset();
-        platform::Assets::reset();
-        Paths::reset();
+        game::testing::resetGameStatics();
         vx::VxG::resetForTests();
     }
 };

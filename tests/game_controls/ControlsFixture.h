@@ -7,6 +7,7 @@
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "tests/engine_input_actions/ActionFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace gametest {
 
@@ -18,7 +19,7 @@ protected:
         vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
     }
     void TearDown() override {
-        game::PlayerSettings::reset();
+        game::testing::resetGameStatics();
         ActionFixture::TearDown();
     }
 

@@ -20,6 +20,7 @@
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "tests/engine_addons/TransitionFixture.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/TempFiles.h"
 #include "video/handler/GlobalVideo.h"
 #include "video/handler/VideoStartUp.h"
@@ -38,20 +39,17 @@ inline const std::string kCutscene = "assets/videos/QRVunitCutscene.webm";
 class VideoStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
         video::videoLogSink() = [this](const std::string& line) { traces.push_back(line); };
-        GlobalVideo::reset();
         handler = video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;
         video::videoLogSink() = nullptr;
-        PlayerSettings::reset();
-        GlobalVideo::reset();
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
     }
 
     // Enters the cutscene screen for `source`; "Next" is the screen after it.

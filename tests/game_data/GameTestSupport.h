@@ -12,6 +12,7 @@
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
+#include "tests/support/GameStatics.h"
 
 namespace platform {
 // Dynamic values show as JSON in test failures.
@@ -38,11 +39,7 @@ protected:
     }
 
     static void resetStatics() {
-        platform::Assets::reset();
-        GameSave::reset();
-        GameRoot::reset();
-        Conductor::reset();
-        Paths::reset();
+        game::testing::resetGameStatics();
     }
 
     // Writes a file under the base folder, creating its folders.

@@ -23,6 +23,7 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
 #include "sourceQRV/dialogue/DialogueStyle.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/TileEngine.h"
 
 namespace game::test {
@@ -33,10 +34,9 @@ class DialogueTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::test::resetTileEngine(1280, 720);
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-        Paths::reset();
         platform::setClock(clock);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         vx::VxG::sound = std::make_shared<vx::SoundFrontEnd>();
@@ -49,10 +49,9 @@ protected:
     void TearDown() override {
         vx::VxG::resetForTests();
         vx::BitmapCache::instance().reset();
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::SoundSystem::instance().reset();
         platform::setClock(nullptr);
-        Paths::reset();
     }
 
     // The box of a song with the lines of its dialogue file, as the song screen builds it.

@@ -10,8 +10,8 @@
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUITabMenu.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
 #include "sourceQRV/editor/ChartSaveDialog.h"
@@ -28,12 +28,10 @@ protected:
         PlayTest::SetUp();
         platform::setStorageRoot(scratch.root / "save");
         platform::SharedObject::forgetAll();
-        ChartingState::resetStatics();
         ChartSaveDialog::setScriptedAnswer(std::nullopt);
     }
     void TearDown() override {
         ChartSaveDialog::setScriptedAnswer(std::nullopt);
-        ChartingState::resetStatics();
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
         PlayTest::TearDown();

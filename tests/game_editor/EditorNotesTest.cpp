@@ -1,4 +1,4 @@
-#include "engine/ui/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUINumericStepper.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {

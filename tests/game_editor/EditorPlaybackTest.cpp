@@ -1,5 +1,5 @@
 #include "engine/input/mouse/VxMouse.h"
-#include "engine/ui/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/ui/VxButton.h"
-#include "engine/ui/VxUIInputText.h"
+#include "engine/ui/buttons/VxButton.h"
+#include "engine/ui/widgets/VxUIInputText.h"
 #include "platform/files/Files.h"
 #include "platform/runtime/Json.h"
 #include "sourceQRV/editor/ChartFileName.h"

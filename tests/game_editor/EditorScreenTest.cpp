@@ -1,7 +1,7 @@
 #include "engine/text/VxText.h"
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUITabMenu.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {

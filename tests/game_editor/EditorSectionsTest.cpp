@@ -1,9 +1,9 @@
-#include "engine/ui/VxButton.h"
-#include "engine/ui/VxUI.h"
-#include "engine/ui/VxUIButton.h"
-#include "engine/ui/VxUICheckBox.h"
-#include "engine/ui/VxUINumericStepper.h"
-#include "engine/ui/VxUITabMenu.h"
+#include "engine/ui/buttons/VxButton.h"
+#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {

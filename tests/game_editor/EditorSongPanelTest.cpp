@@ -1,12 +1,12 @@
 #include <map>
 
-#include "engine/ui/VxButton.h"
-#include "engine/ui/VxUICheckBox.h"
-#include "engine/ui/VxUIDropDownHeader.h"
-#include "engine/ui/VxUIDropDownMenu.h"
-#include "engine/ui/VxUIInputText.h"
-#include "engine/ui/VxUINumericStepper.h"
-#include "engine/ui/VxUIText.h"
+#include "engine/ui/buttons/VxButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUIDropDownHeader.h"
+#include "engine/ui/widgets/VxUIDropDownMenu.h"
+#include "engine/ui/widgets/VxUIInputText.h"
+#include "engine/ui/widgets/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "sourceQRV/data/SongName.h"
 #include "tests/game_editor/EditorFixture.h"
 

@@ -28,6 +28,7 @@
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/TitleState.h"
 #include "sourceQRV/scoring/Highscore.h"
+#include "tests/support/GameStatics.h"
 #include "video/handler/GlobalVideo.h"
 
 namespace game::test {
@@ -47,45 +48,32 @@ protected:
         fs::current_path(VEXO_ASSET_TREE);
         platform::setStorageRoot(scratch / "save");
         platform::SharedObject::forgetAll();
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         platform::setClock(clock);
         vx::VxG::resetForTests();
-        resetGameStatics();
+        game::testing::resetGameStatics();
         vx::traceFunction() = [](const std::string&) {};
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;
         if (auto root = stage.numChildren() > 0 ? stage.getChildPtrAt(0) : nullptr) stage.removeChild(root.get());
         vx::VxG::resetForTests();
-        resetGameStatics();
+        game::testing::resetGameStatics();
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
-        platform::Assets::reset();
         platform::SoundSystem::instance().reset();
         platform::setClock(nullptr);
         platform::resetHarnessHooks();
         std::filesystem::current_path(oldFolder);
         std::filesystem::remove_all(scratch);
     }
-    static void resetGameStatics() {
-        PlayerSettings::reset();
-        TitleState::reset();
-        MainMenuState::reset();
-        Highscore::reset();
-        Conductor::reset();
-        GameSave::reset();
-        GameRoot::reset();
-        Paths::reset();
-        video::GlobalVideo::reset();
-    }
-
     // Between the cases of one test: the engine, the game's statics and the opened stores afresh.
     static void freshGame() {
         vx::VxG::resetForTests();
-        resetGameStatics();
+        game::testing::resetGameStatics();
         platform::SharedObject::forgetAll();
     }
     // Settings the game's store holds when the title screen binds it.

@@ -13,8 +13,8 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
 #include "sourceQRV/chart/Song.h"
-#include "sourceQRV/menus/LoadingState.h"
-#include "sourceQRV/menus/MultiCallback.h"
+#include "sourceQRV/play/LoadingState.h"
+#include "sourceQRV/play/MultiCallback.h"
 #include "tests/game_menus/MenuFixture.h"
 
 namespace game {

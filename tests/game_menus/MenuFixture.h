@@ -14,17 +14,18 @@
 #include "platform/sound/VirtualSoundBackend.h"
 #include "platform/text/Font.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/data/VexoEngineData.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/StoryMenuState.h"
 #include "sourceQRV/menus/TitleState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/scoring/Highscore.h"
 #include "tests/engine_addons/TransitionFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace game {
 
@@ -33,34 +34,17 @@ namespace game {
 class MenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        Paths::reset();
-        PlayState::resetStatics();
-        StoryMenuState::reset();
-        MainMenuState::reset();
-        TitleState::reset();
-        Highscore::reset();
-        Conductor::reset();
-        GameRoot::reset();
         GameSave::bind(platform::Dynamic::record(), [] { return true; });
         VexoEngineData::initSave();
         vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;
-        PlayerSettings::reset();
-        PlayState::resetStatics();
-        StoryMenuState::reset();
-        MainMenuState::reset();
-        TitleState::reset();
-        Highscore::reset();
-        GameSave::reset();
-        GameRoot::reset();
-        Paths::reset();
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
     }
 
     void start(std::shared_ptr<vx::VxState> first) {

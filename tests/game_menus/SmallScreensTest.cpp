@@ -11,12 +11,12 @@
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/menus/FreeplayState.h"
-#include "sourceQRV/menus/LoadingState.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/StoryMenuState.h"
 #include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/options/Option.h"
 #include "sourceQRV/options/OptionsMenu.h"
+#include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "tests/engine_addons/TransitionFixture.h"
 

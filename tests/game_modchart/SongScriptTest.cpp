@@ -1,6 +1,6 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/modchart/ScriptWindow.h"

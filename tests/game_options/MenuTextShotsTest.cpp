@@ -9,7 +9,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/text/VxText.h"
-#include "sourceQRV/menus/Alphabet.h"
+#include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/TitleState.h"
 #include "tests/game_menus/DrawnBox.h"

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/Factory.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/options/OptionCatagory.h"
 #include "sourceQRV/options/ScreenOptions.h"
@@ -221,6 +222,7 @@ TEST_F(OptionsTest, ScreenEntriesOpenTheirScreens) {
     EXPECT_TRUE(runUntil("GameplayCustomizeState"));
 
     traces.clear();
+    platform::Factory::clear();
     EXPECT_FALSE(Option::create<ReplayOption>("")->press());
     frames(3);
     EXPECT_EQ(current(), "GameplayCustomizeState") << "no replay list registered: the screen stays";

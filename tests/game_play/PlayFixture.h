@@ -19,16 +19,17 @@
 #include "platform/sound/VirtualSoundBackend.h"
 #include "platform/text/Font.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/data/VexoEngineData.h"
 #include "sourceQRV/menus/StoryMenuState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/scoring/Highscore.h"
 #include "tests/engine_addons/TransitionFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace game::test {
 
@@ -71,18 +72,12 @@ struct PlaySettings {
 class PlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         // A clock of its own per test, so replay file names never meet across tests.
         driver.clock = std::make_shared<platform::ManualClock>(1.7e12 + std::random_device{}() % 1000000000);
         platform::setClock(driver.clock);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-        Paths::reset();
-        PlayState::resetStatics();
-        StoryMenuState::reset();
-        Highscore::reset();
-        Conductor::reset();
-        GameRoot::reset();
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         stored = platform::Dynamic::record();
         GameSave::bind(stored, [this] { ++flushes; return flushWorks; });
@@ -91,14 +86,7 @@ protected:
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;
-        PlayerSettings::reset();
-        PlayState::resetStatics();
-        StoryMenuState::reset();
-        Highscore::reset();
-        GameSave::reset();
-        GameRoot::reset();
-        Paths::reset();
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
     }
 
     void applySettings(const PlaySettings& s) {

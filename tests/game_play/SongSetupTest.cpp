@@ -6,7 +6,7 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/VxBar.h"
+#include "engine/ui/bars/VxBar.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "tests/game_play/PlayFixture.h"

@@ -25,6 +25,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/TileEngine.h"
 
 namespace game::test {
@@ -35,14 +36,9 @@ class StageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::test::resetTileEngine(1280, 720, 60);
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
-        Paths::reset();
-        Conductor::reset();
-        GameRoot::reset();
-        GameSave::reset();
         GameSave::set("distractions", true);
-        PlayState::resetStatics();
         platform::setClock(clock);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         vx::VxG::sound = std::make_shared<vx::SoundFrontEnd>();
@@ -54,14 +50,11 @@ protected:
     void TearDown() override {
         if (state) state->destroy();
         state = nullptr;
-        PlayState::resetStatics();
+        game::testing::resetGameStatics();
         vx::VxG::resetForTests();
         vx::BitmapCache::instance().reset();
-        platform::Assets::reset();
         platform::SoundSystem::instance().reset();
         platform::setClock(nullptr);
-        GameSave::reset();
-        Paths::reset();
     }
 
     // A chart naming `stage` (no member when empty) and `song`.

@@ -7,16 +7,13 @@
 #include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxBasic.h"
 #include "engine/core/VxG.h"
-#include "platform/gl/OffscreenContext.h"
 
 namespace gallery {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
-    const platform::OffscreenContext gl = platform::openOffscreenContext("vexo-gallery", width, height);
-    window_ = gl.window;
-    context_ = gl.context;
-    if (!gl.ok()) {
-        error_ = gl.error;
+    gl_ = platform::openOffscreenContext("vexo-gallery", width, height);
+    if (!gl_.ok()) {
+        error_ = gl_.error;
         return;
     }
     // The engine as the game runs it (tile rendering), its game the canvas's size.
@@ -33,9 +30,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_
 OffscreenCanvas::~OffscreenCanvas() {
     if (renderer_) renderer_->destroy();
     renderer_.reset();
-    if (context_) SDL_GL_DeleteContext(context_);
-    // The window stays with SDL to the end of the process: destroying it unloads the
-    // GL driver, whose own leaks the sanitizer could then no longer tell from ours.
+    platform::closeOffscreenContext(gl_);
 }
 
 std::shared_ptr<platform::BitmapData> OffscreenCanvas::shoot(const std::vector<std::shared_ptr<vx::VxBasic>>& objects,

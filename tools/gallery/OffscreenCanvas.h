@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +7,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/gl/OffscreenContext.h"
 
 namespace vx {
 class VxBasic;
@@ -38,8 +37,7 @@ public:
 private:
     int width_, height_;
     std::string error_;
-    SDL_Window* window_ = nullptr;
-    SDL_GLContext context_ = nullptr;
+    platform::OffscreenContext gl_;
     std::unique_ptr<platform::GlRenderer> renderer_;
     std::shared_ptr<platform::Stage> stage_;
 };

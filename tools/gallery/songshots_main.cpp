@@ -27,10 +27,11 @@
 #include "platform/assets/Assets.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
+#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/data/VexoEngineData.h"
+#include "sourceQRV/main/NamedClasses.h"
 #include "sourceQRV/play/PlayState.h"
 #include "tools/gallery/SongShots.h"
 
@@ -49,6 +50,7 @@ void startSong(platform::Stage& stage, const gallery::SongShot& shot, bool downs
         std::string error;
         if (!platform::Assets::loadLibrary(name, &error)) std::cerr << "Asset library " << name << ": " << error << "\n";
     }
+    game::registerNamedClasses();
     game::VexoEngineData::initSave();
     game::GameSave::set("botplay", true);
     game::GameSave::set("downscroll", downscroll);

@@ -2,6 +2,8 @@
 
 #include "engine/animation/VxAnimationController.h"
 #include "platform/runtime/IntMath.h"
+#include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/play/PlayState.h"
 
 namespace game::stages {
 
@@ -49,6 +51,31 @@ void prefixAnim(vx::VxSprite& sprite, const std::string& name, const std::string
                 bool looped, bool play) {
     sprite.animation->addByPrefix(name, prefix, frameRate, looped);
     if (play) sprite.animation->play(name);
+}
+
+bool distractions() { return GameSave::flag("distractions"); }
+
+vx::VxSprite::Ptr addPicture(PlayState& state, const std::string& key, const Library& library, double x, double y,
+                             double scrollX, double scrollY) {
+    auto sprite = image(key, library, x, y);
+    scroll(*sprite, scrollX, scrollY);
+    state.add(sprite);
+    return sprite;
+}
+
+vx::VxSprite::Ptr addBackdrop(PlayState& state, const std::string& key, const Library& library, double x, double y,
+                              double scrollFactor) {
+    auto sprite = image(key, library, x, y);
+    scroll(*sprite, scrollFactor, scrollFactor);
+    smooth(*sprite, true);
+    state.add(sprite);
+    return sprite;
+}
+
+void addFigure(PlayState& state, const std::string& key, double x, double y, const std::string& prefix) {
+    auto sprite = packerJson(key, x, y);
+    prefixAnim(*sprite, "idle", prefix, 24);
+    state.add(sprite);
 }
 
 }  // namespace game::stages

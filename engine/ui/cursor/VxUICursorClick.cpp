@@ -1,0 +1,128 @@
+// The cursor presses widgets by imitating the mouse: the pointer goes to the widget's centre
+// and the platform's own mouse events are sent on the stage.
+#include <cmath>
+
+#include "engine/camera/VxCamera.h"
+#include "engine/core/BaseScaleMode.h"
+#include "engine/core/VxG.h"
+#include "engine/core/VxGame.h"
+#include "engine/input/VxInputState.h"
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/input/keyboard/VxKeyboard.h"
+#include "engine/ui/cursor/VxBaseMultiInput.h"
+#include "engine/ui/cursor/VxUICursor.h"
+#include "engine/ui/cursor/VxUIMouse.h"
+#include "platform/display/InputEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/IntMath.h"
+
+namespace vx {
+
+bool VxUICursor::_clickKeysPressed() const {
+    for (const auto& binding : keysClick)
+        if (binding->pressed()) return true;
+    return false;
+}
+
+bool VxUICursor::_clickKeysJustPressed() const {
+    for (const auto& binding : keysClick)
+        if (binding->justPressed()) return true;
+    return false;
+}
+
+// Press on the first frame, pointer kept on the widget while held, release the frame after.
+void VxUICursor::_checkClickKeys() {
+    for (const auto& binding : keysClick) {
+        if (!binding->justPressed()) continue;
+        if (ignoreNextInput) {
+            ignoreNextInput = false;
+        } else {
+            _clickPressed = true;
+            _clickTime = 0;
+            _doPress();
+        }
+        break;
+    }
+    if (_clickKeysPressed()) {
+        _clickPressed = true;
+        _doMouseMove();
+    } else if (_clickTime > 0 && _clickPressed) {
+        _doRelease();
+        _clickPressed = false;
+    }
+}
+
+VxPoint::Ptr VxUICursor::_getWidgetPoint(std::shared_ptr<VxCamera> camera) const {
+    auto widget = getCurrentWidget();
+    if (!widget) return nullptr;
+    if (!camera) camera = VxG::camera;
+    auto point = widget->getScreenPosition();
+    if (camera) point->set(point->x() * camera->totalScaleX, point->y() * camera->totalScaleY);
+    point->add(widget->get_width() / 2, widget->get_height() / 2);
+    return point;
+}
+
+void VxUICursor::sendMouseEvent(const char* type, double localX, double localY) const {
+    auto* stage = VxG::get_stage();
+    if (!stage) return;
+    platform::MouseEvent event(type, true, false, localX, localY);
+    if (VxG::keys) {
+        event.ctrlKey = VxG::keys->checkStatus(VxKey::CONTROL, VxInputState::PRESSED);
+        event.altKey = VxG::keys->checkStatus(VxKey::ALT, VxInputState::PRESSED);
+        event.shiftKey = VxG::keys->checkStatus(VxKey::SHIFT, VxInputState::PRESSED);
+    }
+    stage->dispatchEvent(event);
+}
+
+void VxUICursor::_doMouseMove(VxPoint::Ptr point) {
+    const bool obtained = !point;
+    if (obtained) point = _getWidgetPoint();
+    if (!point) return;
+    auto mouse = std::dynamic_pointer_cast<VxUIMouse>(VxG::mouse);
+    if (dispatchEvents && mouse && VxG::scaleMode) {
+        const auto& scale = VxG::scaleMode->scale;
+        mouse->_globalScreenX = platform::toInt32(point->x() / scale->x());
+        mouse->_globalScreenY = platform::toInt32(point->y() / scale->y());
+        mouse->updatePositions();
+        if (_newMouse) _newMouse->updateGlobalScreenPosition = false;
+        sendMouseEvent(platform::MouseEvent::MOUSE_MOVE, point->x(), point->y());
+    }
+    if (obtained) point->put();
+}
+
+void VxUICursor::_doPress(VxPoint::Ptr point) {
+    auto widget = getCurrentWidget();
+    if (!widget) return;
+    const bool obtained = !point;
+    if (obtained) point = _getWidgetPoint();
+    if (!point) return;
+    const double zoom = VxG::camera ? VxG::camera->zoom : 1;
+    if (dispatchEvents) sendMouseEvent(platform::MouseEvent::MOUSE_DOWN, zoom * point->x(), zoom * point->y());
+    if (callback) callback("cursor_down", widget);
+    if (obtained) point->put();
+}
+
+void VxUICursor::_doRelease(VxPoint::Ptr point) {
+    auto widget = getCurrentWidget();
+    if (!widget) return;
+    const bool obtained = !point;
+    if (obtained) point = _getWidgetPoint();
+    if (!point) return;
+    const double zoom = VxG::camera ? VxG::camera->zoom : 1;
+    if (dispatchEvents) {
+        sendMouseEvent(platform::MouseEvent::MOUSE_UP, zoom * point->x(), zoom * point->y());
+        if (_clickPressed) sendMouseEvent(platform::MouseEvent::CLICK, zoom * point->x(), zoom * point->y());
+    }
+    if (callback) callback("cursor_click", widget);
+    if (obtained) point->put();
+    // The pointer goes back to where the real mouse is.
+    if (_newMouse && VxG::game && VxG::scaleMode) {
+        const auto& scale = VxG::scaleMode->scale;
+        _newMouse->updateGlobalScreenPosition = true;
+        _newMouse->_globalScreenX = platform::toInt32(platform::toInt32(VxG::game->mouseX()) / scale->x());
+        _newMouse->_globalScreenY = platform::toInt32(platform::toInt32(VxG::game->mouseY()) / scale->y());
+        _newMouse->updatePositions();
+    }
+}
+
+}  // namespace vx

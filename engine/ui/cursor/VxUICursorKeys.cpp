@@ -1,0 +1,118 @@
+// The cursor's five binding lists, built from a code of flag bits, and its gamepad.
+#include "engine/core/VxG.h"
+#include "engine/gamepad/VxGamepad.h"
+#include "engine/gamepad/VxGamepadInputID.h"
+#include "engine/gamepad/VxGamepadManager.h"
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/ui/cursor/VxMultiGamepadAnalogStick.h"
+#include "engine/ui/cursor/VxMultiKey.h"
+#include "engine/ui/cursor/VxUICursor.h"
+
+namespace vx {
+
+namespace {
+std::shared_ptr<VxBaseMultiInput> key(int code, VxBaseMultiInput::Codes combos = std::nullopt,
+                                      VxBaseMultiInput::Codes forbiddens = std::nullopt) {
+    return std::make_shared<VxMultiKey>(code, std::move(combos), std::move(forbiddens));
+}
+}  // namespace
+
+void VxUICursor::clearKeys() {
+    for (Bindings* list : {&keysUp, &keysDown, &keysLeft, &keysRight, &keysClick}) {
+        for (auto it = list->rbegin(); it != list->rend(); ++it)
+            if (*it) (*it)->destroy();
+        list->clear();
+    }
+}
+
+void VxUICursor::addToKeys(Bindings& list, std::shared_ptr<VxBaseMultiInput> binding) {
+    for (const auto& existing : list)
+        if (binding->equals(existing.get())) return;
+    list.push_back(std::move(binding));
+}
+
+void VxUICursor::setDefaultKeys(int code) {
+    _defaultCode = code;
+    clearKeys();
+    struct Keys {
+        int bit, right, left, down, up;
+    };
+    if (code & KEYS_TAB) {
+        addToKeys(keysRight, key(VxKey::TAB, std::nullopt, std::vector<int>{VxKey::SHIFT}));
+        addToKeys(keysLeft, key(VxKey::TAB, std::vector<int>{VxKey::SHIFT}));
+        addToKeys(keysClick, key(VxKey::ENTER));
+    }
+    for (const Keys& set : {Keys{KEYS_ARROWS, VxKey::RIGHT, VxKey::LEFT, VxKey::DOWN, VxKey::UP},
+                            Keys{KEYS_WASD, VxKey::D, VxKey::A, VxKey::S, VxKey::W},
+                            Keys{KEYS_NUMPAD, VxKey::NUMPADSIX, VxKey::NUMPADFOUR, VxKey::NUMPADTWO,
+                                 VxKey::NUMPADEIGHT}}) {
+        if (!(code & set.bit)) continue;
+        addToKeys(keysRight, key(set.right));
+        addToKeys(keysLeft, key(set.left));
+        addToKeys(keysDown, key(set.down));
+        addToKeys(keysUp, key(set.up));
+        addToKeys(keysClick, key(VxKey::ENTER));
+    }
+    if (!_gamepad) _gamepad = getGamepad(true);
+
+    using ID = VxGamepadInputID;
+    auto button = [this](int id) { return std::make_shared<VxMultiGamepad>(_gamepad, id); };
+    if (code & GAMEPAD_DPAD) {
+        addToKeys(keysLeft, button(ID::DPAD_LEFT));
+        addToKeys(keysRight, button(ID::DPAD_RIGHT));
+        addToKeys(keysDown, button(ID::DPAD_DOWN));
+        addToKeys(keysUp, button(ID::DPAD_UP));
+        addToKeys(keysClick, button(ID::A));
+    }
+    if (code & GAMEPAD_SHOULDER_BUTTONS) {
+        addToKeys(keysLeft, button(ID::LEFT_SHOULDER));
+        addToKeys(keysRight, button(ID::RIGHT_SHOULDER));
+        addToKeys(keysClick, button(ID::A));
+    }
+    for (const auto& entry : {std::pair{GAMEPAD_LEFT_STICK, ID::LEFT_ANALOG_STICK},
+                              std::pair{GAMEPAD_RIGHT_STICK, ID::RIGHT_ANALOG_STICK}}) {
+        if (!(code & entry.first)) continue;
+        const auto stickID = entry.second;
+        auto stick = [&](XY axis, bool positive) {
+            return std::make_shared<VxMultiGamepadAnalogStick>(_gamepad, StickInput{stickID, axis, positive});
+        };
+        addToKeys(keysLeft, stick(XY::X, false));
+        addToKeys(keysRight, stick(XY::X, true));
+        addToKeys(keysUp, stick(XY::Y, false));
+        addToKeys(keysDown, stick(XY::Y, true));
+        addToKeys(keysClick, button(ID::A));
+    }
+}
+
+std::shared_ptr<VxGamepad> VxUICursor::getGamepad(bool exhaustive) const {
+    auto pads = VxG::gamepads;
+    if (!pads) return nullptr;
+    std::shared_ptr<VxGamepad> found;
+    switch (gamepadAutoConnect.kind) {
+        case GamepadAutoConnectPreference::Never: break;
+        case GamepadAutoConnectPreference::FirstActive: found = pads->getFirstActiveGamepad(); break;
+        case GamepadAutoConnectPreference::LastActive: found = pads->lastActive; break;
+        case GamepadAutoConnectPreference::GamepadID: {
+            const int id = gamepadAutoConnect.id;
+            if (id >= 0 && id < static_cast<int>(pads->_activeGamepads.size())) found = pads->_activeGamepads[id];
+            break;
+        }
+    }
+    if (!found && exhaustive) {
+        const int n = pads->get_numActiveGamepads();
+        for (int i = 0; i < n && i < static_cast<int>(pads->_activeGamepads.size()) && !found; ++i)
+            found = pads->_activeGamepads[i];
+    }
+    return found;
+}
+
+std::shared_ptr<VxGamepad> VxUICursor::set_gamepad(std::shared_ptr<VxGamepad> gamepad) {
+    _gamepad = gamepad;
+    setDefaultKeys(_defaultCode);
+    for (Bindings* list : {&keysUp, &keysDown, &keysLeft, &keysRight, &keysClick})
+        for (const auto& binding : *list)
+            if (auto* padBinding = dynamic_cast<VxMultiGamepad*>(binding.get())) padBinding->gamepad = _gamepad;
+    return gamepad;
+}
+
+}  // namespace vx

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/VxPoint.h"
+#include "engine/ui/layout/Anchor.h"
+#include "engine/ui/util/BorderDef.h"
+#include "engine/ui/util/FontDef.h"
+
+namespace vx {
+
+// The look of a tooltip box. Every field may be missing; the numeric sizes also count as
+// missing when negative. VxUITooltip::styleFix completes a style.
+struct TooltipStyle {
+    using Ptr = std::shared_ptr<TooltipStyle>;
+
+    std::optional<int32_t> bodyWidth;
+    std::shared_ptr<FontDef> titleFormat;
+    std::optional<bool> autoSizeHorizontal;
+    VxPoint::Ptr bodyOffset;
+    std::shared_ptr<BorderDef> bodyBorder;
+    std::optional<int32_t> rightPadding;
+    std::optional<int32_t> leftPadding;
+    std::optional<uint32_t> borderColor;
+    std::optional<int32_t> titleWidth;
+    VxPoint::Ptr titleOffset;
+    std::shared_ptr<BorderDef> titleBorder;
+    std::optional<int32_t> borderSize;
+    std::optional<std::string> arrow;
+    std::optional<uint32_t> background;
+    std::optional<int32_t> bottomPadding;
+    std::optional<int32_t> topPadding;
+    std::shared_ptr<FontDef> bodyFormat;
+    std::optional<bool> autoSizeVertical;
+};
+
+// What a tooltip shows and how: texts, placement against its widget and look. The tooltip
+// manager writes `delay`, `moving` and `init` when it registers and first shows it.
+struct TooltipInfo {
+    using Ptr = std::shared_ptr<TooltipInfo>;
+
+    TooltipStyle::Ptr style = std::make_shared<TooltipStyle>();
+    std::string title;
+    std::string body;
+    Anchor::Ptr anchor;
+    // The entry's own hover delay in seconds; used only when 0 or more.
+    std::optional<double> delay;
+    // The shown box follows the widget when it moves.
+    std::optional<bool> moving;
+    bool init = false;
+};
+
+}  // namespace vx

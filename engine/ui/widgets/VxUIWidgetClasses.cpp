@@ -1,0 +1,120 @@
+#include "engine/ui/widgets/VxUIWidgetClasses.h"
+
+#include "engine/ui/widgets/VxUI9SliceSprite.h"
+#include "engine/ui/widgets/VxUIBar.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUIDropDownHeader.h"
+#include "engine/ui/widgets/VxUIDropDownMenu.h"
+#include "engine/ui/widgets/VxUIInputText.h"
+#include "engine/ui/widgets/VxUILine.h"
+#include "engine/ui/widgets/VxUIList.h"
+#include "engine/ui/widgets/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUIRadioGroup.h"
+#include "engine/ui/widgets/VxUIRegion.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
+#include "engine/ui/widgets/VxUIText.h"
+#include "engine/ui/widgets/VxUITileTest.h"
+#include "engine/ui/widgets/VxUIWidgetProperties.h"
+#include "platform/runtime/Factory.h"
+#include "platform/runtime/IntMath.h"
+
+namespace vx {
+
+namespace {
+
+using platform::Dynamic;
+using Args = std::vector<Dynamic>;
+
+// Argument i, or null past the end.
+Dynamic arg(const Args& args, size_t i) { return i < args.size() ? args[i] : Dynamic(); }
+double num(const Args& args, size_t i, double fallback) {
+    auto v = arg(args, i);
+    return v.isNull() ? fallback : v.asFloat();
+}
+int whole(double v) { return platform::toInt32(v); }
+std::optional<std::string> text(const Args& args, size_t i) {
+    auto v = arg(args, i);
+    if (v.isNull()) return std::nullopt;
+    return v.asString();
+}
+
+template <class F>
+void add(const char* name, F make) {
+    platform::Factory::addWithArgs(std::string("vx.addons.ui.") + name,
+                                   [make](const Args& args) -> std::shared_ptr<platform::Object> { return make(args); });
+}
+
+}  // namespace
+
+void registerWidgetClasses() {
+    registerWidgetProperties();
+    if (platform::Factory::has("vx.addons.ui.VxUIButton")) return;
+    add("VxUISprite", [](const Args& a) {
+        std::optional<VxGraphicAsset> graphic;
+        if (auto id = text(a, 2)) graphic = VxGraphicAsset(*id);
+        return VxSprite::create<VxUISprite>(num(a, 0, 0), num(a, 1, 0), graphic);
+    });
+    add("VxUI9SliceSprite", [](const Args& a) {
+        std::optional<VxGraphicAsset> graphic;
+        if (auto id = text(a, 2)) graphic = VxGraphicAsset(*id);
+        return VxSprite::create<VxUI9SliceSprite>(num(a, 0, 0), num(a, 1, 0), graphic,
+                                                  platform::Rectangle{0, 0, num(a, 3, 16), num(a, 4, 16)});
+    });
+    add("VxUIButton", [](const Args& a) {
+        return VxSprite::create<VxUIButton>(num(a, 0, 0), num(a, 1, 0), text(a, 2));
+    });
+    add("VxUISpriteButton", [](const Args& a) {
+        return VxSprite::create<VxUISpriteButton>(num(a, 0, 0), num(a, 1, 0));
+    });
+    add("VxUITypedButton", [](const Args& a) {
+        return VxSprite::create<VxUITypedButton<VxSprite>>(num(a, 0, 0), num(a, 1, 0));
+    });
+    add("VxUIText", [](const Args& a) {
+        return VxSprite::create<VxUIText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 0), text(a, 3), whole(num(a, 4, 8)));
+    });
+    add("VxInputText", [](const Args& a) {
+        return VxSprite::create<VxInputText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 150), text(a, 3),
+                                             whole(num(a, 4, 8)));
+    });
+    add("VxUIInputText", [](const Args& a) {
+        return VxSprite::create<VxUIInputText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 150), text(a, 3),
+                                               whole(num(a, 4, 8)));
+    });
+    add("VxUINumericStepper", [](const Args& a) {
+        return VxSprite::create<VxUINumericStepper>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 1), num(a, 3, 0),
+                                                    num(a, 4, -999), num(a, 5, 999), whole(num(a, 6, 0)));
+    });
+    add("VxUICheckBox", [](const Args& a) {
+        return VxSprite::create<VxUICheckBox>(num(a, 0, 0), num(a, 1, 0), VxUICheckBox::Image{},
+                                              VxUICheckBox::Image{}, text(a, 4), whole(num(a, 5, 100)));
+    });
+    add("VxUIRadioGroup", [](const Args& a) {
+        return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0));
+    });
+    add("VxUIDropDownMenu", [](const Args& a) {
+        return VxSprite::create<VxUIDropDownMenu>(num(a, 0, 0), num(a, 1, 0));
+    });
+    add("VxUIDropDownHeader",
+                            [](const Args& a) { return VxSprite::create<VxUIDropDownHeader>(num(a, 0, 120)); });
+    add("VxUITabMenu", [](const Args&) { return VxSprite::create<VxUITabMenu>(); });
+    add("VxUIBar", [](const Args& a) {
+        return VxSprite::create<VxUIBar>(num(a, 0, 0), num(a, 1, 0), std::nullopt, whole(num(a, 3, 100)),
+                                         whole(num(a, 4, 10)));
+    });
+    add("VxUILine", [](const Args& a) {
+        return VxSprite::create<VxUILine>(whole(num(a, 0, 0)), whole(num(a, 1, 0)),
+                                          num(a, 2, 0) == 1 ? LineAxis::VERTICAL : LineAxis::HORIZONTAL,
+                                          num(a, 3, 10), num(a, 4, 1), uint32_t(whole(num(a, 5, 0xFFFFFFFF))));
+    });
+    add("VxUIRegion", [](const Args& a) {
+        return VxSprite::create<VxUIRegion>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 16), num(a, 3, 16));
+    });
+    add("VxUITileTest", [](const Args& a) {
+        return VxSprite::create<VxUITileTest>(num(a, 0, 0), num(a, 1, 0), whole(num(a, 2, 16)), whole(num(a, 3, 16)),
+                                              whole(num(a, 4, 1)), whole(num(a, 5, 1)));
+    });
+    add("VxUIList", [](const Args& a) { return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0)); });
+}
+
+}  // namespace vx

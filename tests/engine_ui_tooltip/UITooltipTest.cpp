@@ -1,0 +1,303 @@
+// Tooltips: styles and their completion, tooltip definitions of layout nodes, and the
+// manager on a running UI screen (hover delay, flipping at the screen edge, hiding).
+#include "engine/camera/VxCamera.h"
+#include "engine/core/VxG.h"
+#include "engine/text/VxText.h"
+#include "engine/ui/layout/Anchor.h"
+#include "engine/ui/state/VxUIState.h"
+#include "engine/ui/tooltip/VxUITooltip.h"
+#include "engine/ui/tooltip/VxUITooltipManager.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
+#include "platform/display/Stage.h"
+#include "tests/engine_addons/TransitionFixture.h"
+#include "tests/engine_ui_layout/UILayoutTestSupport.h"
+
+namespace {
+
+using vx::TooltipStyle;
+using vx::VxUI;
+using vx::VxUITooltip;
+
+TEST(UITooltipStyle, CompletesFromTheDefaultThenTheBuiltInLook) {
+    auto fixed = VxUITooltip::styleFix(nullptr);
+    EXPECT_EQ(fixed->titleWidth, 100);
+    EXPECT_EQ(fixed->bodyWidth, 100);
+    EXPECT_EQ(fixed->borderSize, 1);
+    EXPECT_EQ(fixed->borderColor, 0xFF000000u);
+    EXPECT_EQ(fixed->background, 0x00FFFFCAu);
+    EXPECT_EQ(fixed->leftPadding, 0);
+    EXPECT_EQ(fixed->autoSizeHorizontal, true);
+    EXPECT_EQ(fixed->arrow, "vx/vx-ui/img/tooltip_arrow.png");
+    ASSERT_TRUE(fixed->titleFormat);
+    EXPECT_EQ(fixed->titleFormat->format.size, 8);
+    EXPECT_NE(fixed->titleFormat, fixed->bodyFormat) << "separate objects";
+    EXPECT_EQ(fixed->titleOffset->x(), 0);
+
+    auto defaults = std::make_shared<TooltipStyle>();
+    defaults->borderSize = 3;
+    defaults->titleOffset = std::make_shared<vx::VxPoint>(2, 2);
+    defaults->titleFormat = std::make_shared<vx::FontDef>("serif");
+    defaults->titleFormat->set_size(12);
+    defaults->titleFormat->format.bold = true;
+    auto own = std::make_shared<TooltipStyle>();
+    own->borderSize = -5;
+    own->titleFormat = std::make_shared<vx::FontDef>("");
+    VxUITooltip::styleFix(own, defaults);
+    EXPECT_EQ(own->borderSize, 3);
+    EXPECT_EQ(own->titleFormat->get_size(), 12);
+    EXPECT_EQ(own->titleFormat->name, "serif");
+    EXPECT_EQ(own->titleFormat->format.bold, true);
+    EXPECT_EQ(own->titleOffset, defaults->titleOffset) << "completion shares the default's objects";
+
+    auto zero = std::make_shared<TooltipStyle>();
+    zero->borderSize = 0;
+    EXPECT_EQ(VxUITooltip::styleFix(zero)->borderSize, 0);
+
+    auto bordered = vx::FontDef("serif", std::nullopt, std::nullopt, std::nullopt,
+                                vx::BorderDef(vx::VxTextBorderStyle::OUTLINE, 0xFF112233, 2));
+    vx::FontDef noBorder("");
+    noBorder.border.reset();
+    VxUITooltip::fillFontDefNulls(noBorder, bordered);
+    ASSERT_TRUE(noBorder.border) << "a missing border is filled from the default";
+    EXPECT_EQ(noBorder.border->style, vx::VxTextBorderStyle::OUTLINE);
+    EXPECT_EQ(noBorder.border->color, 0xFF112233u);
+    noBorder.border->size = 5;
+    EXPECT_EQ(bordered.border->size, 2) << "as a copy";
+    vx::FontDef ownBorder("");
+    VxUITooltip::fillFontDefNulls(ownBorder, bordered);
+    EXPECT_EQ(ownBorder.border->style, vx::VxTextBorderStyle::NONE) << "a border given stays";
+
+    auto copy = VxUITooltip::cloneStyle(own);
+    copy->titleOffset->set(9, 9);
+    copy->titleFormat->name = "mono";
+    EXPECT_EQ(own->titleOffset->x(), 2);
+    EXPECT_EQ(own->titleFormat->name, "serif");
+}
+
+class UITooltipData : public UILayoutTest {};
+
+TEST_F(UITooltipData, ReadsTextsPaddingsAndLooks) {
+    auto ui = vx::VxSprite::create<VxUI>();
+    auto info = ui->_loadTooltipData(node(R"(<tooltip text="Hello"/>)"));
+    EXPECT_EQ(info->title, "Hello");
+    EXPECT_EQ(info->body, "");
+    EXPECT_EQ(info->style->titleWidth, -1);
+    EXPECT_FALSE(info->style->bodyWidth) << "no body node";
+    EXPECT_EQ(info->style->leftPadding, 0);
+    EXPECT_EQ(info->style->borderSize, -1);
+    EXPECT_EQ(info->style->autoSizeVertical, true);
+    EXPECT_EQ(info->style->titleFormat->format.color, 0xFF000000u) << "an absent title colour is opaque black";
+    EXPECT_EQ(info->anchor, nullptr);
+
+    info = ui->_loadTooltipData(node(R"(<tooltip text="Attr" pad_all="4" pad_left="2" background="0xFF102030">
+        <title text="" width="80"/><body text="Body" x="3"/><anchor x="left" x-flush="right"/></tooltip>)"));
+    EXPECT_EQ(info->title, "Attr") << "an empty title child keeps the attribute's text";
+    EXPECT_EQ(info->style->titleWidth, 80) << "but replaces its look";
+    EXPECT_EQ(info->body, "Body");
+    EXPECT_EQ(info->style->bodyOffset->x(), 3);
+    EXPECT_EQ(info->style->leftPadding, 4);
+    EXPECT_EQ(info->style->bottomPadding, 4);
+    EXPECT_EQ(info->style->background, 0xFF102030u);
+    ASSERT_NE(info->anchor, nullptr);
+    EXPECT_EQ(info->anchor->x->side, "left");
+
+    info = ui->_loadTooltipData(node(R"(<tooltip pad_all="-1" pad_left="2"/>)"));
+    EXPECT_EQ(info->style->leftPadding, 2);
+    EXPECT_EQ(info->style->rightPadding, 0);
+    EXPECT_EQ(errorOf([&] { ui->_loadTooltipData(node(R"(<tooltip background="notacolour"/>)")); }),
+              "U.parseHex() unable to parse hex String notacolour");
+}
+
+TEST_F(UITooltipData, TheLayoutsDefaultTooltipUnderliesEveryTooltip) {
+    auto withDefault = layout(R"(<data><default id="tooltip" pad_all="8"/></data>)");
+    auto info = withDefault->_loadTooltipData(node("<tooltip/>"));
+    EXPECT_EQ(info->style->leftPadding, 8);
+    EXPECT_EQ(info->style->topPadding, 8);
+}
+
+TEST_F(UITooltipData, WithoutAUIScreenTooltipsAreSkipped) {
+    auto ui = layout(R"(<data><sprite id="s" width="4" height="4"><tooltip text="x"/></sprite></data>)");
+    EXPECT_NE(ui->getAsset("s"), nullptr);
+}
+
+// A UI screen whose layout is the document "assets/xml/screen.xml".
+class LayoutScreen : public vx::VxUIState {
+public:
+    LayoutScreen() { _xml_id = "screen"; }
+};
+
+class UITooltipManager : public UITest {
+protected:
+    std::shared_ptr<LayoutScreen> start(const std::string& xml) {
+        writeFile("assets/xml/screen.xml", xml);
+        std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        auto screen = std::make_shared<LayoutScreen>();
+        driver.start(*stage, screen);
+        driver.frame();
+        return screen;
+    }
+    void hover(double x, double y, int frames) {
+        stage->sendMouseMove(x, y);
+        driver.frames(frames);
+    }
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(320, 240);
+    vxtest::GameDriver driver;
+};
+
+TEST_F(UITooltipManager, ShowsAfterTheHoverDelayAndHidesWhenThePointerLeaves) {
+    auto screen = start(R"(<data><sprite id="icon" x="200" y="100" width="40" height="20" color="0xff0000ff">
+        <tooltip text="Save" body="unused"><body text="Writes the chart"/></tooltip></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    ASSERT_EQ(tips.list.size(), 1u);
+    hover(210, 110, 4);
+    EXPECT_FALSE(tips.isVisible()) << "4 frames are less than 0.1 s";
+    hover(211, 110, 3);
+    ASSERT_TRUE(tips.isVisible());
+    EXPECT_TRUE(tips.tooltip->visible);
+    EXPECT_EQ(tips.tooltip->titleText()->text, "Save");
+    EXPECT_EQ(tips.tooltip->bodyText()->text, "Writes the chart");
+    const auto& bkg = tips.tooltip->background();
+    EXPECT_LE(bkg->x + bkg->get_width(), 200) << "left of the widget by default";
+    EXPECT_EQ(bkg->y, 100) << "tops aligned";
+    hover(10, 10, 1);
+    EXPECT_FALSE(tips.isVisible());
+    EXPECT_FALSE(tips.tooltip->visible);
+    EXPECT_EQ(tips.list.front()->count, 0);
+}
+
+TEST_F(UITooltipManager, FlipsAtTheScreenEdge) {
+    auto screen = start(R"(<data><default id="tooltip" pad_all="3"/>
+        <sprite id="edge" x="0" y="100" width="30" height="20" color="0xff00ff00">
+        <tooltip text="Near the edge"/></sprite></data>)");
+    EXPECT_EQ(screen->tooltips->defaultStyle->leftPadding, 3) << "the screen's default tooltip style";
+    auto& tips = *screen->tooltips;
+    hover(5, 105, 8);
+    ASSERT_TRUE(tips.isVisible());
+    EXPECT_GE(tips.tooltip->background()->x, 30) << "flipped to the right of the widget";
+    EXPECT_EQ(tips.list.front()->data->anchor, nullptr);
+    EXPECT_EQ(tips.defaultAnchor->x->side, "right") << "the flip is permanent";
+    EXPECT_FALSE(tips.tooltip->arrow()->visible) << "a flipped box loses its arrow";
+}
+
+TEST_F(UITooltipManager, EntriesOfDestroyedWidgetsAreDropped) {
+    auto screen = start(R"(<data><sprite id="a" x="100" y="100" width="30" height="20"><tooltip text="A"/></sprite>
+        <sprite id="b" x="200" y="100" width="30" height="20"><tooltip text="B"/></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    ASSERT_EQ(tips.list.size(), 2u);
+    hover(110, 105, 8);
+    ASSERT_TRUE(tips.isVisible());
+    screen->ui()->removeAsset("a", true);
+    driver.frame();
+    EXPECT_FALSE(tips.isVisible());
+    ASSERT_EQ(tips.list.size(), 1u);
+    EXPECT_EQ(tips.list.front()->data->title, "B");
+    tips.stickyTooltipFor(screen->ui()->getAsset("b"));
+    hover(210, 105, 8);
+    hover(10, 10, 2);
+    EXPECT_TRUE(tips.isVisible()) << "a sticky tooltip stays";
+    EXPECT_TRUE(tips.doesCurrentTooltipBelongTo(screen->ui()->getAsset("b")));
+    tips.showTooltipFor(screen->ui()->getAsset("b"), false);
+    EXPECT_FALSE(tips.isVisible());
+}
+
+TEST_F(UITooltipManager, CheckBoxesLendTheirButtonAndEntriesMayWaitLess) {
+    auto screen = start(R"(<data><checkbox id="loud" x="40" y="40" label="Loud"><tooltip text="Louder"/></checkbox>
+        <sprite id="quick" x="200" y="40" width="30" height="20"><tooltip text="Quick"/></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    ASSERT_EQ(tips.list.size(), 2u);
+    auto check = std::dynamic_pointer_cast<vx::VxUICheckBox>(screen->ui()->getAsset("loud"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(tips.list.front()->btn.lock().get(), check->button.get()) << "the inner button is its own detector";
+    EXPECT_TRUE(tips.list.front()->obj.expired());
+    EXPECT_EQ(tips.findBtn(check->button), 0);
+    EXPECT_EQ(tips.findObj(check->button), -1);
+    const auto quick = screen->ui()->getAsset("quick");
+    EXPECT_EQ(tips.findObj(quick), 1);
+    EXPECT_EQ(tips.findBtn(tips.list.back()->btn.lock()), 1) << "an invisible button over the sprite";
+    EXPECT_EQ(tips.findBtn(quick), -1);
+    tips.list.back()->data->delay = 0.05;
+    hover(210, 45, 4);
+    EXPECT_TRUE(tips.isVisible()) << "its own delay of 0.05 s has passed";
+    EXPECT_TRUE(tips.doesCurrentTooltipBelongTo(screen->ui()->getAsset("quick")));
+    EXPECT_FALSE(tips.doesCurrentTooltipBelongTo(check));
+    tips.enableTooltipFor(screen->ui()->getAsset("quick"), false);
+    driver.frame();
+    EXPECT_FALSE(tips.isVisible()) << "a disabled entry hides";
+}
+
+TEST_F(UITooltipManager, HoverIsTestedPerCameraWithTheWidgetsScrollFactor) {
+    auto screen = start("<data/>");
+    auto& tips = *screen->tooltips;
+    vx::VxG::camera->scroll = {50, 0};
+    // Widgets at x 100 on a camera scrolled by 50: a pinned one shows at 100, one that
+    // scrolls with the world at 50.
+    const struct {
+        double scrollFactor, shownAt, elsewhere;
+    } cases[] = {{0, 105, 55}, {1, 55, 105}};
+    for (const auto& c : cases) {
+        auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+        widget->makeGraphic(40, 20, 0xFF2040A0);
+        widget->scrollFactor->set(c.scrollFactor, c.scrollFactor);
+        screen->add(widget);
+        tips.add(widget, std::make_shared<vx::TooltipInfo>());
+        hover(c.shownAt, 105, 8);
+        EXPECT_TRUE(tips.isVisible()) << "scroll factor " << c.scrollFactor;
+        hover(c.elsewhere, 105, 2);
+        EXPECT_FALSE(tips.isVisible()) << "scroll factor " << c.scrollFactor;
+        tips.remove(widget);
+        screen->remove(widget, true);
+    }
+}
+
+TEST_F(UITooltipManager, AKilledWidgetKeepsItsTooltipForWhenItComesBack) {
+    auto screen = start(R"(<data><sprite id="a" x="100" y="100" width="30" height="20"><tooltip text="A"/></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    auto widget = screen->ui()->getAsset("a");
+    widget->kill();
+    driver.frames(2);
+    ASSERT_EQ(tips.list.size(), 1u) << "kill can be undone";
+    widget->revive();
+    hover(110, 105, 8);
+    EXPECT_TRUE(tips.isVisible());
+    EXPECT_EQ(tips.tooltip->titleText()->text, "A");
+}
+
+TEST(UITooltipManagerAlone, TheArrowSettingReachesAFreshBox) {
+    vx::VxUITooltipManager tips({}, {});
+    ASSERT_TRUE(tips.tooltip->arrow());
+    tips.set_showTooltipArrow(false);
+    EXPECT_FALSE(tips.tooltip->arrow()->visible);
+    tips.set_showTooltipArrow(true);
+    EXPECT_TRUE(tips.tooltip->arrow()->visible);
+    EXPECT_FALSE(tips.isVisible()) << "the box is no screen's member until a tooltip shows";
+}
+
+class UITooltipBox : public UILayoutTest {};
+
+TEST_F(UITooltipBox, ScreenshotOfABoxBesideItsWidgetAndFlipped) {
+    LayoutScreenshot screenshot;
+    if (!screenshot.ok()) GTEST_SKIP() << "no GL 3.3 context";
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    auto style = std::make_shared<TooltipStyle>();
+    style->leftPadding = style->rightPadding = style->topPadding = style->bottomPadding = 4;
+    auto box = vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, style);
+    box->show(*widget, "Save", "Writes the chart to disk");
+    auto flippedWidget = vx::VxSprite::create<vx::VxSprite>(0, 320);
+    flippedWidget->makeGraphic(60, 24, 0xFF40C060);
+    auto flipped = vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, style);
+    flipped->set_anchor(std::make_shared<vx::Anchor>(0, 0, "right", "top", "left", "top"));
+    flipped->show(*flippedWidget, "Only a title", "");
+    auto shot = screenshot.take({widget, box, flippedWidget, flipped}, "tooltip-boxes.png");
+    ASSERT_TRUE(shot);
+    const auto& bkg = box->background();
+    EXPECT_EQ(bkg->x + bkg->get_width(), 300 - box->arrow()->get_width() + 1) << "left of the widget, arrow between";
+    EXPECT_TRUE(LayoutScreenshot::near(*shot, int(bkg->x) + 3, int(bkg->y) + 3, 0xFFFFCA)) << "pale yellow inside";
+    EXPECT_TRUE(LayoutScreenshot::near(*shot, int(bkg->x), int(bkg->y) + 3, 0x000000)) << "its border";
+    EXPECT_GE(flipped->background()->x, 60) << "right of its widget";
+}
+
+}  // namespace

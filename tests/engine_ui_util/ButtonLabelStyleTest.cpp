@@ -1,0 +1,42 @@
+#include "engine/text/VxText.h"
+#include "engine/ui/util/ButtonLabelStyle.h"
+#include "engine/ui/util/CheckStyle.h"
+#include "tests/engine_ui_util/UITestFixture.h"
+
+using namespace vx;
+
+using ButtonLabelStyleTest = UITest;
+
+TEST_F(ButtonLabelStyleTest, AppliesEachSetPartInOrder) {
+    auto text = VxSprite::create<VxText>(0, 0, 100, std::string("label"));
+    text->set_color(0xFF123456);
+    text->set_alignment("center");
+    ButtonLabelStyle().apply(*text);  // nothing set: nothing changes
+    EXPECT_EQ(text->color & 0xFFFFFFu, 0x123456u);
+    EXPECT_EQ(text->get_alignment(), "center");
+
+    FontDef font("f");
+    font.set_size(20);
+    font.format.color = 0xFF00FF00;
+    font.border = BorderDef(VxTextBorderStyle::SHADOW, 0xFF111111);
+    ButtonLabelStyle style(font, std::string("right"), 0xFFFF0000u, BorderDef(VxTextBorderStyle::OUTLINE, 0xFF222222));
+    style.apply(*text);
+    EXPECT_EQ(text->get_size(), 20);
+    EXPECT_EQ(text->color & 0xFFFFFFu, 0xFF0000u);  // the style's colour, not the font's
+    EXPECT_EQ(text->get_alignment(), "right");
+    EXPECT_EQ(text->borderStyle, VxTextBorderStyle::OUTLINE);  // the style's border replaces the font's
+    EXPECT_EQ(text->borderColor, 0xFF222222u);
+
+    ButtonLabelStyle fontOnly(font);
+    fontOnly.apply(*text);
+    EXPECT_EQ(text->color & 0xFFFFFFu, 0x00FF00u);
+    EXPECT_EQ(text->borderStyle, VxTextBorderStyle::SHADOW);
+
+    CheckStyle check(0xFF0000FFu, std::nullopt, std::string("left"), 0xFF00FF00u);
+    EXPECT_EQ(check.checkColor, 0xFF0000FFu);
+    EXPECT_EQ(check.align, "left");
+    EXPECT_EQ(check.color, 0xFF00FF00u);
+    EXPECT_FALSE(check.font);
+    check.apply(*text);
+    EXPECT_EQ(text->get_alignment(), "left");
+}
