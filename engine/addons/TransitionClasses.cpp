@@ -6,6 +6,9 @@
 #include "engine/addons/Transition.h"
 #include "engine/addons/TransitionFade.h"
 #include "engine/addons/TransitionGraphics.h"
+#include "engine/addons/TransitionTiles.h"
+#include "engine/addons/VxTransitionSprite.h"
+#include "engine/addons/VxTransitionableState.h"
 #include "engine/input/VxEmbeddedBitmapClass.h"
 #include "platform/runtime/Factory.h"
 
@@ -50,6 +53,25 @@ void registerTransitionClasses() {
     addWithRecord<Transition>("vx.addons.transition.Transition");
     addWithRecord<TransitionEffect>("vx.addons.transition.TransitionEffect");
     addWithRecord<TransitionFade>("vx.addons.transition.TransitionFade");
+    addWithRecord<TransitionTiles>("vx.addons.transition.TransitionTiles");
+    // (x = 0, y = 0, delay = 0, graphic id = none, tile width = 32, tile height = 32, frame rate = 40)
+    platform::Factory::addWithArgs("vx.addons.transition.VxTransitionSprite",
+                                   [](const Args& args) -> std::shared_ptr<platform::Object> {
+                                       auto whole = [&args](std::size_t i, int32_t fallback) {
+                                           return arg(args, i).isNull() ? fallback : arg(args, i).asInt();
+                                       };
+                                       std::optional<VxGraphicAsset> graphic;
+                                       if (!arg(args, 3).isNull()) graphic = VxGraphicAsset(arg(args, 3).asString());
+                                       return VxSprite::create<VxTransitionSprite>(
+                                           arg(args, 0).asFloat(), arg(args, 1).asFloat(), arg(args, 2).asFloat(),
+                                           graphic, whole(4, 32), whole(5, 32), whole(6, 40));
+                                   });
+    // (transIn = the default, transOut = the default)
+    platform::Factory::addWithArgs("vx.addons.transition.VxTransitionableState",
+                                   [](const Args& args) -> std::shared_ptr<platform::Object> {
+                                       return std::make_shared<VxTransitionableState>(
+                                           arg(args, 0).objectAs<TransitionData>(), arg(args, 1).objectAs<TransitionData>());
+                                   });
     addEmbeddedBitmapClass<GraphicDiagonalGradient>("vx.addons.transition._TransitionFade.GraphicDiagonalGradient");
 }
 

@@ -2,8 +2,8 @@
 
 namespace vx {
 
-// Registers the transition record, sub-screen, effects and the diagonal cover image for
-// creation by their dotted names (once; later calls do nothing). The first record made does it.
+// Registers the transitionable screen, the transition record, sub-screen, effects, tile and the
+// diagonal cover image for creation by their dotted names (once; later calls do nothing). The first record made does it.
 void registerTransitionClasses();
 
 }  // namespace vx

@@ -3,6 +3,7 @@
 #include "engine/addons/TransitionClasses.h"
 #include "engine/addons/TransitionFade.h"
 #include "engine/addons/TransitionGraphics.h"
+#include "engine/addons/VxTransitionableState.h"
 #include "engine/addons/TransitionTiles.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
@@ -244,7 +245,8 @@ TEST_F(TransitionEffectsTest, TransitionClassesAreMadeByTheirDottedNames) {
     EXPECT_EQ(data->duration, 0.25);
     data->type = "fade";
     for (const char* name : {"vx.addons.transition.TransitionFade", "vx.addons.transition.TransitionEffect",
-                             "vx.addons.transition.Transition"}) {
+                             "vx.addons.transition.Transition", "vx.addons.transition.TransitionTiles",
+                             "vx.addons.transition.VxTransitionableState"}) {
         SCOPED_TRACE(name);
         auto made = platform::Factory::create(name, {platform::Dynamic(data)});
         ASSERT_NE(made, nullptr);
