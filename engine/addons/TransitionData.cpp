@@ -1,5 +1,6 @@
 #include "engine/addons/TransitionData.h"
 
+#include "engine/addons/TransitionClasses.h"
 #include "engine/core/VxG.h"
 
 namespace vx {
@@ -13,7 +14,9 @@ TransitionData::TransitionData(std::optional<std::string> type, uint32_t color, 
       duration(duration),
       direction(direction ? std::move(direction) : std::make_shared<VxPoint>(0, 0)),
       tweenOptions(std::make_shared<TweenOptions>()),
-      region(region ? std::move(region) : std::make_shared<VxRect>(0, 0, VxG::width, VxG::height)) {}
+      region(region ? std::move(region) : std::make_shared<VxRect>(0, 0, VxG::width, VxG::height)) {
+    registerTransitionClasses();
+}
 
 void TransitionData::destroy() {
     tileData = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/tween/VxTween.h"
+#include "platform/runtime/Object.h"
 
 namespace vx {
 
@@ -31,9 +32,10 @@ struct TransitionTileData {
 };
 
 // Parameters of one screen transition, shared by reference between screens.
-class TransitionData {
+class TransitionData : public platform::Object {
 public:
     using Ptr = std::shared_ptr<TransitionData>;
+    std::string className() const override { return "TransitionData"; }
 
     // A null direction is (0, 0); a null region is the game's size at this moment.
     explicit TransitionData(std::optional<std::string> type = "fade", uint32_t color = 0xFFFFFFFF,

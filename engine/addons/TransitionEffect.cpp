@@ -1,10 +1,11 @@
 #include "engine/addons/TransitionEffect.h"
 
+#include "engine/addons/TransitionClasses.h"
 #include "engine/timer/VxTimer.h"
 
 namespace vx {
 
-TransitionEffect::TransitionEffect(TransitionData::Ptr data) : _data(std::move(data)) {}
+TransitionEffect::TransitionEffect(TransitionData::Ptr data) : _data(std::move(data)) { registerTransitionClasses(); }
 
 void TransitionEffect::start(int32_t status) {
     _started = true;
@@ -12,28 +13,23 @@ void TransitionEffect::start(int32_t status) {
 }
 
 void TransitionEffect::delayThenFinish() {
-    if (_finishTimer) _finishTimer->cancel();
-    _finishTimer = std::make_shared<VxTimer>();
     std::weak_ptr<TransitionEffect> self = std::static_pointer_cast<TransitionEffect>(shared_from_this());
-    _finishTimer->start(_finalDelayTime, [self](VxTimer&) {
+    std::make_shared<VxTimer>()->start(_finalDelayTime, [self](VxTimer&) {
         if (auto effect = self.lock()) effect->onFinish();
     });
 }
 
 void TransitionEffect::onFinish() {
-    _finishTimer = nullptr;
+    auto keep = shared_from_this();  // the callback may close the screen that holds the effect
     finished = true;
-    if (auto callback = std::move(finishCallback)) {
-        finishCallback = nullptr;
-        callback();
-    }
+    if (!finishCallback) return;
+    auto callback = finishCallback;  // a copy: the callback may replace or clear the field
+    callback();
+    finishCallback = nullptr;
 }
 
 void TransitionEffect::destroy() {
-    if (_finishTimer) {
-        _finishTimer->cancel();
-        _finishTimer = nullptr;
-    }
+    // A pending finish still comes; it finds the callback cleared.
     VxTypedSpriteGroup<VxSprite>::destroy();
     finishCallback = nullptr;
 }

@@ -8,8 +8,6 @@
 
 namespace vx {
 
-class VxTimer;
-
 // Base of the transition effects: the start/status protocol and the finish that comes
 // one timer update after the sweep ended. Made with VxSprite::create.
 class TransitionEffect : public VxTypedSpriteGroup<VxSprite> {
@@ -25,7 +23,7 @@ public:
     virtual void start(int32_t status);
     // Shows a settled status at once; nothing in the base.
     virtual void setStatus(int32_t status) { (void)status; }
-    // Safe twice; cancels a pending finish.
+    // Safe twice; a pending finish still comes, without the callback.
     void destroy() override;
 
     bool started() const { return _started; }
@@ -40,9 +38,6 @@ protected:
     int32_t _endStatus = TransitionStatus::IN;
     double _finalDelayTime = 0;
     TransitionData::Ptr _data;
-
-private:
-    std::shared_ptr<VxTimer> _finishTimer;
 };
 
 }  // namespace vx

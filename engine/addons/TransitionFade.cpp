@@ -125,21 +125,18 @@ void TransitionFade::start(int32_t status) {
     auto values = platform::Dynamic::record();
     values.set(tweenStr, tweenValEnd);
     if (!tweenStr2.empty()) values.set(tweenStr2, tweenValEnd2);
-    // The tween gets its own options; the shared record is never written.
-    TweenOptions options = _data->tweenOptions ? *_data->tweenOptions : TweenOptions{};
+    // The shared record carries this sweep's completion; a destroyed record gets a new one.
+    if (!_data->tweenOptions) _data->tweenOptions = std::make_shared<TweenOptions>();
     std::weak_ptr<TransitionFade> self = std::static_pointer_cast<TransitionFade>(shared_from_this());
-    options.onComplete = [self](VxTween&) {
-        if (auto fade = self.lock()) fade->delayThenFinish();
+    _data->tweenOptions->onComplete = [self](VxTween& tween) {
+        if (auto fade = self.lock()) fade->finishTween(tween);
     };
-    if (_tween) _tween->cancel();
-    _tween = VxTween::tween(back, values, _data->duration, options);
+    VxTween::tween(back, values, _data->duration, *_data->tweenOptions);
 }
 
+void TransitionFade::finishTween(VxTween&) { delayThenFinish(); }
+
 void TransitionFade::destroy() {
-    if (_tween) {
-        _tween->cancel();
-        _tween = nullptr;
-    }
     TransitionEffect::destroy();
     back = nullptr;
 }

@@ -30,7 +30,7 @@ public:
     double tweenValEnd2 = 0;
 
     void start(int32_t status) override;
-    // Safe twice; cancels the running tween.
+    // Safe twice; a running sweep still ends and finishes the effect, without its callback.
     void destroy() override;
 
     std::shared_ptr<VxSprite> makeSprite(double offsetX, double offsetY, const VxRect& region);
@@ -38,10 +38,11 @@ public:
     std::shared_ptr<platform::BitmapData> getGradient() const;
     // IN covers; every other status uncovers.
     void setTweenValues(int32_t status, double dirX, double dirY);
+    // The sweep's completion: the effect finishes at the next timer update.
+    void finishTween(VxTween& tween);
 
 private:
     void applyValue(const std::string& field, double value);
-    std::shared_ptr<VxTween> _tween;
 };
 
 }  // namespace vx

@@ -116,8 +116,8 @@ void VxTypeText::update(double elapsed) {
         const double step = _typing ? delay : eraseDelay;
         if (_typingVariation)
             _timer = VxG::random->float_(-step * _typeVarPercent / 2, step * _typeVarPercent / 2);
-        else
-            _timer = step > 0 ? std::fmod(_timer, step) : 0;
+        else  // by the typing delay in both directions
+            _timer = delay > 0 ? std::fmod(_timer, delay) : 0;
         playStepSound();
     }
 

@@ -66,9 +66,9 @@ void VxCamera::update(double elapsed) {
     updateScroll();
     updateFlash(elapsed);
     updateFade(elapsed);
+    flashSprite->setFilters(filtersEnabled ? _filters : platform::FilterList{});
     updateFlashSpritePosition();
     updateShake(elapsed);
-    flashSprite->setFilters(filtersEnabled ? _filters : platform::FilterList{});
 }
 
 void VxCamera::updateFollow() {

@@ -43,7 +43,11 @@ public:
     // Zoom of cameras made with zoom 0.
     static double defaultZoom;
     // Draw targets of objects without own cameras (the camera list's defaults).
-    static VxCameraList _defaultCameras;
+    static const VxCameraList& get_defaultCameras() { return _defaultCameras; }
+    static const VxCameraList& set_defaultCameras(VxCameraList cameras) {
+        _defaultCameras = std::move(cameras);
+        return _defaultCameras;
+    }
 
     // Only create() makes the key, so a camera is always fully built.
     class Key {
@@ -206,6 +210,7 @@ public:
     const VxPoint& scrollTarget() const { return *_scrollTarget; }
 
 private:
+    static VxCameraList _defaultCameras;
     struct BuildArgs {
         double x, y;
         int width, height;

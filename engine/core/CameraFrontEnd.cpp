@@ -13,7 +13,7 @@ bool drawable(const std::shared_ptr<VxCamera>& c) { return c && c->exists && c->
 }  // namespace
 
 CameraFrontEnd::CameraFrontEnd() : defaults(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>()) {
-    VxCamera::_defaultCameras = defaults;
+    VxCamera::set_defaultCameras(defaults);
 }
 
 std::shared_ptr<VxCamera> CameraFrontEnd::add(std::shared_ptr<VxCamera> camera, bool defaultDrawTarget) {
@@ -46,7 +46,7 @@ void CameraFrontEnd::reset(std::shared_ptr<VxCamera> camera) {
     if (!camera) camera = VxCamera::create(0, 0, VxG::width, VxG::height, 0);
     VxG::camera = add(camera);
     camera->ID = 0;
-    VxCamera::_defaultCameras = defaults;
+    VxCamera::set_defaultCameras(defaults);
 }
 
 void CameraFrontEnd::setDefaultDrawTarget(const std::shared_ptr<VxCamera>& camera, bool value) {

@@ -19,7 +19,7 @@ public:
     CameraFrontEnd();
 
     std::vector<std::shared_ptr<VxCamera>> list;
-    // Default draw targets; VxCamera::_defaultCameras refers to this list.
+    // Default draw targets; VxCamera::get_defaultCameras() refers to this list.
     VxCameraList defaults;
     VxSignal1<std::shared_ptr<VxCamera>> cameraAdded;
     VxSignal1<std::shared_ptr<VxCamera>> cameraRemoved;

@@ -50,11 +50,11 @@ VxCameraList VxBasic::set_cameras(VxCameraList cameras) {
 
 std::shared_ptr<VxCamera> VxBasic::get_camera() const {
     if (_cameras && !_cameras->empty()) return _cameras->front();
-    const auto& defaults = VxCamera::_defaultCameras;
+    const auto& defaults = VxCamera::get_defaultCameras();
     return defaults && !defaults->empty() ? defaults->front() : nullptr;
 }
 
-VxCameraList VxBasic::get_cameras() const { return _cameras ? _cameras : VxCamera::_defaultCameras; }
+VxCameraList VxBasic::get_cameras() const { return _cameras ? _cameras : VxCamera::get_defaultCameras(); }
 
 std::string VxBasic::toString() const {
     return VxStringUtil::getDebugString({LabelValuePair::weak("active", active), LabelValuePair::weak("visible", visible),

@@ -126,7 +126,7 @@ void VxG::resetForTests() {
     sound = nullptr;
     VxBasic::idEnumerator = 0;
     VxCamera::defaultZoom = 1;
-    VxCamera::_defaultCameras = nullptr;
+    VxCamera::set_defaultCameras(nullptr);
     VxObject::defaultPixelPerfectPosition = false;
     VxObject::SEPARATE_BIAS = 4;
     VxQuadTree::divisions = 6;

@@ -246,11 +246,11 @@ public:
     }
 
     void draw() override {
-        VxCameraList oldDefaults = VxCamera::_defaultCameras;
-        if (_cameras) VxCamera::_defaultCameras = _cameras;
+        VxCameraList oldDefaults = VxCamera::get_defaultCameras();
+        if (_cameras) VxCamera::set_defaultCameras(_cameras);
         struct Restore {
             VxCameraList saved;
-            ~Restore() { VxCamera::_defaultCameras = saved; }
+            ~Restore() { VxCamera::set_defaultCameras(std::move(saved)); }
         } restore{oldDefaults};
         for (int32_t i = 0; members && i < walkLength(); ++i) {
             Member m = (*members)[i];

@@ -27,7 +27,7 @@ void VxSprite::draw() {
     checkEmptyFrame();
     if (!_frame || alpha == 0 || _frame->type == VxFrame::EMPTY) return;
     if (dirty) calcFrame(useFramePixels);
-    const VxCameraList& cameras = _cameras ? _cameras : VxCamera::_defaultCameras;
+    const VxCameraList& cameras = _cameras ? _cameras : VxCamera::get_defaultCameras();
     if (!cameras) return;
     for (const auto& camera : *cameras) {
         if (!camera || !camera->visible || !camera->exists || !isOnScreen(camera)) continue;

@@ -19,11 +19,7 @@ std::vector<std::string> splitOn(std::string_view text, std::string_view separat
 
 std::vector<std::vector<std::string>> splitIntroText(std::string_view text) {
     std::vector<std::vector<std::string>> pairs;
-    for (auto line : splitOn(text, "\n")) {
-        std::erase(line, '\r');
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        pairs.push_back(splitOn(line, "--"));
-    }
+    for (const auto& line : splitOn(text, "\n")) pairs.push_back(splitOn(line, "--"));
     return pairs;
 }
 

@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// "/" reaches subfolders; other separators, drive letters and NUL are refused.
 void checkName(const std::string& name) {
-    if (name.empty() || name.find_first_of("/\\:") != std::string::npos || name.find("..") != std::string::npos ||
-        name.find('\0') != std::string::npos)
+    if (name.empty() || name.find_first_of("\\:") != std::string::npos || name.find('\0') != std::string::npos)
         throw ScriptError("refused sprite name \"" + name + "\"");
 }
 
@@ -43,8 +43,9 @@ std::shared_ptr<platform::BitmapData> loadScriptImage(const fs::path& folder, co
     const fs::path root = fs::weakly_canonical(folder, ec);
     const fs::path file = fs::weakly_canonical(folder / (name + ".png"), ec);
     const auto rel = file.lexically_relative(root);
-    if (ec || rel.empty() || *rel.begin() == ".." || !fs::is_regular_file(file, ec))
-        throw ScriptError("no sprite image \"" + name + "\"");
+    if (ec || rel.empty() || *rel.begin() == ".." || rel.is_absolute())
+        throw ScriptError("refused sprite name \"" + name + "\": it leaves the song folder");
+    if (!fs::is_regular_file(file, ec)) throw ScriptError("no sprite image \"" + name + "\"");
     if (fs::file_size(file, ec) > kScriptImageMaxBytes || ec)
         throw ScriptError("sprite image \"" + name + "\" is too large");
     std::ifstream in(file, std::ios::binary);

@@ -11,8 +11,9 @@ namespace game {
 constexpr int kScriptImageMaxSide = 4096;
 constexpr std::uintmax_t kScriptImageMaxBytes = 32u << 20;
 
-// The PNG `name`.png in `folder`. Throws ScriptError when the name holds a path
-// separator or "..", leaves the folder, or names a missing, oversized or unreadable image.
+// The PNG `name`.png in `folder` or a folder below it ("/" separates). Throws ScriptError when
+// the name holds "\\", ":" or NUL, leaves the folder (also through a link), or names a missing,
+// oversized or unreadable image.
 std::shared_ptr<platform::BitmapData> loadScriptImage(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace game

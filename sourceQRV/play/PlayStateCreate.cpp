@@ -117,8 +117,8 @@ void PlayState::create() {
     camHUD->bgColor &= 0x00FFFFFF;
     VxG::cameras->reset(camGame);
     VxG::cameras->add(camHUD, false);
-    vx::VxCamera::_defaultCameras = std::make_shared<std::vector<std::shared_ptr<vx::VxCamera>>>(
-        std::vector<std::shared_ptr<vx::VxCamera>>{camGame});
+    vx::VxCamera::set_defaultCameras(std::make_shared<std::vector<std::shared_ptr<vx::VxCamera>>>(
+        std::vector<std::shared_ptr<vx::VxCamera>>{camGame}));
     persistentUpdate = true;
     persistentDraw = true;
 

@@ -178,7 +178,8 @@ void PlayState::noteMiss(int direction, const Note::Ptr& /*note*/) {
     misses += 1;
     if (GameSave::get("accuracyMod").asFloat() == 1) totalNotesHit -= 1;
     songScore -= 10;
-    VxG::sound->play(Paths::sound("missnote" + std::to_string(VxG::random->int_(1, 3))), VxG::random->float_(0.1, 0.2));
+    const int32_t missSound = VxG::random->int_(1, 3);  // the number is drawn before the volume
+    VxG::sound->play(Paths::sound("missnote" + std::to_string(missSound)), VxG::random->float_(0.1, 0.2));
     if (boyfriend && direction >= 0 && direction < 4) boyfriend->playAnim(std::string(kSing[direction]) + "miss", true);
     if (luaModchart) luaModchart->executeState("playerOneMiss", {direction, Conductor::songPosition});
     updateAccuracy();

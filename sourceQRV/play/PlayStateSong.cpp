@@ -71,7 +71,7 @@ void PlayState::readOffsetMarker(const std::string& song) {
         songOffset = offsetFromMarkerName(file.filename().string());
         return;
     }
-    vx::trace("Offset file not found. Creating one @: " + folder.string());
+    vx::trace("Offset file not found. Creating one @: " + folder.string() + "/");
     const fs::path marker = folder / (platform::numberText(songOffset) + std::string(kMarkerSuffix));
     std::ofstream out(marker, std::ios::binary);
     if (!out) vx::trace("Could not write the offset marker " + marker.string() + "; playing on");

@@ -1,10 +1,16 @@
 // The fade and tile effects on their own, stepped by hand.
 #include "TransitionFixture.h"
+#include "engine/addons/TransitionClasses.h"
 #include "engine/addons/TransitionFade.h"
+#include "engine/addons/TransitionGraphics.h"
+#include "engine/addons/VxTransitionableState.h"
 #include "engine/addons/TransitionTiles.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
+#include "engine/tween/NumTween.h"
 #include "engine/tween/VxTweenManager.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/Factory.h"
 
 namespace {
 
@@ -165,7 +171,7 @@ TEST_F(TransitionEffectsTest, FadeFinishesOnceOneTimerUpdateAfterItsTween) {
     fade->finishCallback = [&] { ++calls; };
     fade->start(TransitionStatus::IN);
     EXPECT_EQ(fade->back->alpha, 0);
-    EXPECT_EQ(data->tweenOptions->onComplete, nullptr) << "the shared options stay untouched";
+    EXPECT_NE(data->tweenOptions->onComplete, nullptr) << "the shared options carry the completion";
     int frames = 0;
     while (!fade->finished && frames < 30) {
         step(*fade);
@@ -178,24 +184,23 @@ TEST_F(TransitionEffectsTest, FadeFinishesOnceOneTimerUpdateAfterItsTween) {
     EXPECT_EQ(fade->finishCallback, nullptr);
 }
 
-TEST_F(TransitionEffectsTest, DestroyedEffectsCancelTheirTweenAndTimer) {
+TEST_F(TransitionEffectsTest, DestroyedEffectsStillFinishWithoutTheirCallback) {
+    int calls = 0;
     auto data = record("fade", 0, 1);
     data->duration = 0.05;
     auto fade = vx::VxSprite::create<TransitionFade>(data);
     auto back = fade->back;
-    int calls = 0;
     fade->finishCallback = [&] { ++calls; };
     fade->start(TransitionStatus::IN);
     step(*fade);
-    const double y = back->y;
     fade->destroy();
     fade->destroy();
     for (int i = 0; i < 10; ++i) step(*fade);
-    EXPECT_EQ(back->y, y) << "the tween was cancelled";
-    EXPECT_FALSE(fade->finished);
+    EXPECT_EQ(back->y, 0) << "the sweep ran to its end";
+    EXPECT_TRUE(fade->finished);
     EXPECT_EQ(calls, 0);
 
-    // A finish already pending on the timer is cancelled too.
+    // A finish already pending on the timer comes too.
     auto tiles = vx::VxSprite::create<TransitionTiles>(record("tiles", 0, 0, std::make_shared<vx::VxRect>(0, 0, 0, 0)));
     tiles->finishCallback = [&] { ++calls; };
     tiles->start(TransitionStatus::IN);
@@ -203,8 +208,63 @@ TEST_F(TransitionEffectsTest, DestroyedEffectsCancelTheirTweenAndTimer) {
     tiles->destroy();
     tiles->destroy();
     step(*tiles);
-    EXPECT_FALSE(tiles->finished);
+    EXPECT_TRUE(tiles->finished);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TransitionEffectsTest, EachFadeStartWritesItsCompletionIntoTheSharedRecord) {
+    auto data = record("fade", 0, 0);
+    data->duration = 0.05;
+    ASSERT_EQ(data->tweenOptions->onComplete, nullptr);
+    auto first = vx::VxSprite::create<TransitionFade>(data);
+    auto second = vx::VxSprite::create<TransitionFade>(data);
+    first->start(TransitionStatus::IN);
+    ASSERT_NE(data->tweenOptions->onComplete, nullptr);
+    second->start(TransitionStatus::OUT);
+    // The record now ends the second sweep: called by hand, it finishes the second fade only.
+    auto tween = vx::VxTween::num(0, 1, 1);
+    data->tweenOptions->onComplete(*tween);
+    vx::VxTimer::globalManager->update(0);
+    EXPECT_TRUE(second->finished);
+    EXPECT_FALSE(first->finished);
+
+    data->destroy();  // a destroyed record gets new options at the next start
+    data->direction = std::make_shared<vx::VxPoint>(0, 0);
+    first->start(TransitionStatus::IN);
+    ASSERT_NE(data->tweenOptions, nullptr);
+    EXPECT_NE(data->tweenOptions->onComplete, nullptr);
+}
+
+TEST_F(TransitionEffectsTest, TransitionClassesAreMadeByTheirDottedNames) {
+    vx::registerTransitionClasses();
+    auto data = std::dynamic_pointer_cast<TransitionData>(
+        platform::Factory::create("vx.addons.transition.TransitionData", {platform::Dynamic("tiles"), double(0xFF00FF00), 0.25}));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->type, "tiles");
+    EXPECT_EQ(data->color, 0xFF00FF00u);
+    EXPECT_EQ(data->duration, 0.25);
+    data->type = "fade";
+    for (const char* name : {"vx.addons.transition.TransitionFade", "vx.addons.transition.TransitionEffect",
+                             "vx.addons.transition.Transition", "vx.addons.transition.TransitionTiles",
+                             "vx.addons.transition.VxTransitionableState"}) {
+        SCOPED_TRACE(name);
+        auto made = platform::Factory::create(name, {platform::Dynamic(data)});
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(platform::Factory::fullName(made->className()), name);
+        EXPECT_NE(platform::Factory::create(name), nullptr) << "without arguments: a default record";
+    }
+    auto fade = std::dynamic_pointer_cast<TransitionFade>(
+        platform::Factory::create("vx.addons.transition.TransitionFade", {platform::Dynamic(data)}));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->back->get_width(), 1280) << "built from the record handed by name";
+
+    for (const std::vector<platform::Dynamic>& args :
+         {std::vector<platform::Dynamic>{}, {4, 4, false, double(0xFF123456)}}) {
+        // The image itself is checked with the built resources (assetgen tests).
+        EXPECT_NE(std::dynamic_pointer_cast<vx::GraphicDiagonalGradient>(platform::Factory::create(
+                      "vx.addons.transition._TransitionFade.GraphicDiagonalGradient", args)),
+                  nullptr);
+    }
 }
 
 TEST_F(TransitionEffectsTest, TileGridCoversTheRegionRoundingUp) {

@@ -67,16 +67,18 @@ TEST_F(TypeTextTest, CompletionCallsBackOnceAndAutoEraseFollows) {
     EXPECT_EQ(erased, 1);
 }
 
-TEST_F(TypeTextTest, ErasingKeepsItsOwnRemainder) {
+TEST_F(TypeTextTest, ErasingKeepsTheRemainderByTheTypingDelay) {
     auto t = typer("abcdefghij");
-    t->start(0.05);
+    t->start(0.0625);
     t->update(1);
     ASSERT_EQ(t->text, "abcdefghij");
-    t->erase(0.1);
-    t->update(0.16);
+    t->erase(0.125);
+    t->update(0.1875);
     EXPECT_EQ(t->text, "abcdefghi");
-    // 0.06 s were left over from 0.16 s (a remainder by the typing delay would leave 0.01 s).
-    t->update(0.05);
+    // 0.1875 s by the typing delay leaves nothing (by the erase delay it would leave 0.0625 s).
+    t->update(0.0625);
+    EXPECT_EQ(t->text, "abcdefghi");
+    t->update(0.0625);
     EXPECT_EQ(t->text, "abcdefgh");
 }
 

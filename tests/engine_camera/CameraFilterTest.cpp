@@ -87,3 +87,36 @@ TEST_F(CameraFilterTest, RecordingRendererSeesTheCameraFilterOverItsArea) {
     EXPECT_EQ(recorder.filters()[0].stageBounds, (platform::Rectangle{0, 0, kView, kView}));
     EXPECT_GT(recorder.filters()[0].endDraw, recorder.filters()[0].firstDraw);
 }
+
+// Filters are applied after the flash and fade steps and before the shake step of an update:
+// a flash's completion that sets filters shows them at once, a shake's at the next update.
+TEST_F(CameraTest, FiltersSetByAnEffectCallbackFollowTheUpdateSteps) {
+    struct Case {
+        const char* effect;
+        bool atOnce;
+    };
+    for (const Case c : {Case{"flash", true}, Case{"shake", false}}) {
+        SCOPED_TRACE(c.effect);
+        auto view = camera(64, 64);
+        const platform::FilterList filters{platform::test::swapRedBlue()};
+        auto set = [&] { view->setFilters(filters); };
+        if (std::string(c.effect) == "flash")
+            view->flash(0xFFFFFFFF, 0.01, set);
+        else
+            view->shake(0.01, 0.01, set);
+        view->update(0.02);
+        EXPECT_EQ(view->flashSprite->filters().empty(), !c.atOnce);
+        view->update(0.02);
+        EXPECT_EQ(view->flashSprite->filters(), filters);
+    }
+}
+
+TEST_F(CameraTest, DefaultCamerasAreWhatObjectsWithoutCamerasUse) {
+    auto basic = std::make_shared<vx::VxBasic>();
+    auto own = std::make_shared<std::vector<std::shared_ptr<vx::VxCamera>>>(
+        std::vector<std::shared_ptr<vx::VxCamera>>{camera(10, 10)});
+    EXPECT_EQ(vx::VxCamera::set_defaultCameras(own), own);
+    EXPECT_EQ(vx::VxCamera::get_defaultCameras(), own);
+    EXPECT_EQ(basic->get_cameras(), own);
+    EXPECT_EQ(basic->get_camera(), own->front());
+}

@@ -10,12 +10,12 @@ TEST_F(CameraTest, ListResetAddRemoveAndDefaultTargets) {
     ASSERT_EQ(cams.list.size(), 1u);
     EXPECT_EQ(cams.list[0], VxG::camera);
     EXPECT_EQ(VxG::camera->ID, 0);
-    EXPECT_EQ(*VxCamera::_defaultCameras, std::vector<std::shared_ptr<VxCamera>>{VxG::camera});
+    EXPECT_EQ(*VxCamera::get_defaultCameras(), std::vector<std::shared_ptr<VxCamera>>{VxG::camera});
 
     auto b = cams.add(camera()), c = cams.add(camera(), false);
-    EXPECT_EQ(VxCamera::_defaultCameras->size(), 2u);
+    EXPECT_EQ(VxCamera::get_defaultCameras()->size(), 2u);
     cams.setDefaultDrawTarget(c, false);  // not a default: nothing changes
-    EXPECT_EQ(VxCamera::_defaultCameras->size(), 2u);
+    EXPECT_EQ(VxCamera::get_defaultCameras()->size(), 2u);
 
     // The list outlives the test body: the listener owns what it records.
     auto removed = std::make_shared<std::vector<std::shared_ptr<VxCamera>>>();

@@ -40,7 +40,7 @@ TEST_F(VxObjectTest, BasicCameraAccessors) {
     auto defaultCam = VxCamera::create();
     VxG::cameras->add(defaultCam);
     EXPECT_EQ(basic->get_camera(), defaultCam);
-    EXPECT_EQ(basic->get_cameras(), VxCamera::_defaultCameras);
+    EXPECT_EQ(basic->get_cameras(), VxCamera::get_defaultCameras());
 
     basic->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>());
     EXPECT_TRUE(basic->get_cameras()->empty()) << "an own empty list is kept";
@@ -52,7 +52,7 @@ TEST_F(VxObjectTest, BasicCameraAccessors) {
     basic->set_camera(c3);
     EXPECT_EQ(*basic->get_cameras(), (std::vector<std::shared_ptr<VxCamera>>{c3, c2}));
     basic->set_cameras(nullptr);
-    EXPECT_EQ(basic->get_cameras(), VxCamera::_defaultCameras);
+    EXPECT_EQ(basic->get_cameras(), VxCamera::get_defaultCameras());
 }
 
 TEST_F(VxObjectTest, OverlapsAreStrictAndPointsHalfOpen) {

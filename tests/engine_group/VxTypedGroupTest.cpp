@@ -339,12 +339,12 @@ TEST_F(VxTypedGroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
     (*g.members)[1]->set_active(false);
     (*g.members)[2]->set_visible(false);
     g.update(0.1);
-    auto saved = VxCamera::_defaultCameras;
+    auto saved = VxCamera::get_defaultCameras();
     g.set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
         std::vector<std::shared_ptr<VxCamera>>{VxCamera::create(), VxCamera::create()}));
     g.draw();
     EXPECT_EQ(log, (std::vector<std::string>{"a.update", "c.update", "a.draw:2", "b.draw:2"}));
-    EXPECT_EQ(VxCamera::_defaultCameras, saved);
+    EXPECT_EQ(VxCamera::get_defaultCameras(), saved);
 }
 
 TEST_F(VxTypedGroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {

@@ -35,7 +35,7 @@ TEST_F(SpriteGroupTest, MembersArePlacedRelativeToTheGroup) {
     g->remove(s);
     EXPECT_DOUBLE_EQ(s->x, 210);
     EXPECT_DOUBLE_EQ(s->y, 60);
-    EXPECT_EQ(s->get_cameras(), vx::VxCamera::_defaultCameras);
+    EXPECT_EQ(s->get_cameras(), vx::VxCamera::get_defaultCameras());
 
     // recycle places nothing relative to the group.
     auto made = g->recycle({}, [] { return box(1, 2); });

@@ -42,7 +42,7 @@ TEST_F(BarTest, MissingParentFieldReadsAsZero) {
     EXPECT_EQ(b->value, 1);
 }
 
-TEST_F(BarTest, TrackingFollowsTheParentAndReturnsTheOldOffsetToThePool) {
+TEST_F(BarTest, TrackingFollowsTheParentAndKeepsTheOldOffsetOutOfThePool) {
     auto follow = vx::VxSprite::create(100, 50);
     auto b = bar(0, 0, D::LEFT_TO_RIGHT, 100, 10, nullptr, "", 0, 100);
     b->setParent(follow, "alpha", true, 4, 6);
@@ -51,10 +51,12 @@ TEST_F(BarTest, TrackingFollowsTheParentAndReturnsTheOldOffsetToThePool) {
     EXPECT_EQ(b->y, 56);
     EXPECT_EQ(b->value, 1);  // the sprite's alpha, read by name
 
+    vx::VxPoint::get()->put();  // at least one point waits in the pool
     const int pooled = vx::VxPoint::pool().length();
     auto first = b->positionOffset;
     b->trackParent(-2, -3);
-    EXPECT_EQ(vx::VxPoint::pool().length(), pooled);  // one back, one taken
+    EXPECT_EQ(vx::VxPoint::pool().length(), pooled - 1) << "one taken, the old offset not given back";
+    EXPECT_NE(b->positionOffset, first);
     EXPECT_NE(b->positionOffset, nullptr);
     follow->set_x(10);
     b->update(0.016);

@@ -233,4 +233,34 @@ TEST_F(UILoadPack, BuiltInLayoutsLoad) {
     EXPECT_EQ(rect(back), "120,190,400,100") << "centred on the 640 x 480 screen";
 }
 
+class LocaleTongue : public vx::IFireTongue {
+public:
+    std::string get(const std::string& flag, const std::string&, bool) override { return flag; }
+    std::string getFont(const std::string& name) override { return name; }
+    int getFontSize(const std::string&, int size) override { return size; }
+    std::string locale() const override { return "fr-FR"; }
+};
+
+TEST_F(UILoadBuilders, ATongueSetOnALayoutReachesEveryNestedLayout) {
+    auto ui = layout(R"(<data><layout id="inner"><layout id="deeper"/></layout>
+        <tab_menu id="tabs"><tab id="words" label="Words"/><group name="words"/></tab_menu>
+        <sprite id="dot" width="4" height="4"/></data>)");
+    auto inner = std::dynamic_pointer_cast<VxUI>(ui->getAsset("inner"));
+    ASSERT_NE(inner, nullptr);
+    auto deeper = std::dynamic_pointer_cast<VxUI>(inner->getAsset("deeper"));
+    auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset("tabs"));
+    ASSERT_NE(deeper, nullptr);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->pages().size(), 1u);
+    auto page = std::dynamic_pointer_cast<VxUI>(menu->pages()[0]);
+    ASSERT_NE(page, nullptr);
+
+    auto tongue = std::make_shared<LocaleTongue>();
+    EXPECT_EQ(ui->set_tongue(tongue), tongue);
+    for (const auto& nested : {ui, inner, deeper, page}) EXPECT_EQ(nested->get_tongue(), tongue);
+    inner->set_tongue(nullptr);
+    EXPECT_EQ(deeper->get_tongue(), nullptr) << "from any layout down";
+    EXPECT_EQ(ui->get_tongue(), tongue) << "never up";
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(VxUILayoutTextTest, TextsThroughTongueFallbackOrNeither) {
     EXPECT_EQ(layout.getText("x", "data", true, "fu"), "Hello world");
     EXPECT_EQ(layout.getText("x", "data", true, "u"), "HELLO WORLD");
     EXPECT_EQ(layout.getText("x"), "hello world");
-    layout.tongue = std::make_shared<StubTongue>();
+    layout.set_tongue(std::make_shared<StubTongue>());
     EXPECT_EQ(layout.getText("t"), "data:t");  // the tongue comes first
 
     EXPECT_EQ(layout._loadString(node(R"(<text text="Hi"/>)"), "text"), "ui:Hi");

@@ -158,7 +158,7 @@ TEST_F(UIStateTest, TextsComeFromTheTongueThenTheFallbackThenTheFlag) {
     driver.frame();
     ASSERT_EQ(VxG::get_state(), second);
     EXPECT_EQ(second->getText("title", "menu"), "menu:title");
-    EXPECT_EQ(second->ui()->tongue, vx::VxUIState::static_tongue);
+    EXPECT_EQ(second->ui()->get_tongue(), vx::VxUIState::static_tongue);
     EXPECT_EQ(vx::VxUILayoutText::screenTongue()(), vx::VxUIState::static_tongue) << "layout fonts ask the leaf screen";
 }
 

@@ -10,7 +10,10 @@ TEST(UTextUtil, ParseHex) {
     EXPECT_EQ(U::parseHex("#80FF0000"), 0x80FF0000u);
     EXPECT_EQ(U::parseHex("red"), 0xFFFF0000u);
     EXPECT_EQ(U::parseHex(" 0x000000 "), 0xFF000000u);
-    EXPECT_EQ(U::parseHex("zz", true, 5), 5u);
+    EXPECT_EQ(U::parseHex("zz", false, true, 5), 5u);
+    EXPECT_EQ(U::parseHex("zz", true, true, 5), 5u) << "the flag changes nothing";
+    EXPECT_EQ(U::parseHex("0xFF0000", true), 0xFFFF0000u);
+    EXPECT_EQ(errorOf([] { U::parseHex("zz", true); }), "U.parseHex() unable to parse hex String zz");
     EXPECT_EQ(errorOf([] { U::parseHex("zz"); }), "U.parseHex() unable to parse hex String zz");
 }
 

@@ -98,6 +98,24 @@ TEST_F(WidgetTest, DropDownSelectionAndData) {
     empty->destroy();
 }
 
+TEST_F(WidgetTest, SelectingNothingOnAListWithItemsKeepsTheChoice) {
+    auto menu = vx::VxSprite::create<VxUIDropDownMenu>(0, 0, fruit());
+    menu->set_selectedId("1");
+    menu->selectSomething("", "");
+    EXPECT_EQ(menu->get_selectedId(), "1");
+    EXPECT_EQ(menu->get_selectedLabel(), "pear");
+    EXPECT_EQ(menu->header->text->text, "") << "only the header's text follows";
+}
+
+TEST(DropDownDirection, NamesFindTheirValues) {
+    for (auto [name, value] : {std::pair{"Automatic", Dir::Automatic}, {"Down", Dir::Down}, {"Up", Dir::Up}}) {
+        EXPECT_EQ(vx::enumFromName<Dir>(name), value);
+        EXPECT_EQ(vx::enumToString(value), std::string("VxUIDropDownMenuDropDirection.") + name);
+    }
+    EXPECT_EQ(static_cast<int>(Dir::Up), 2);
+    EXPECT_THROW(vx::enumFromName<Dir>("up"), std::invalid_argument);
+}
+
 TEST_F(WidgetTest, HidingAnOpenDropDownLeavesItsListAsItWas) {
     auto menu = vx::VxSprite::create<VxUIDropDownMenu>(0, 0, fruit());
     menu->showList(true);

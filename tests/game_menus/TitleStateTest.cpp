@@ -18,17 +18,17 @@ namespace {
 
 using vx::VxKey;
 
-TEST(IntroTextTest, SplitsPairsWithoutEmptyLinesOrCarriageReturns) {
+TEST(IntroTextTest, SplitsEveryLineAsWritten) {
     using Pairs = std::vector<std::vector<std::string>>;
     const struct {
         std::string text;
         Pairs pairs;
     } cases[] = {
-        {"one--two\nthree--four\n", {{"one", "two"}, {"three", "four"}}},
-        {"one--two\r\n\r\n  \nthree--four\r\n", {{"one", "two"}, {"three", "four"}}},
-        {"lonely", {{"lonely"}}},
+        {"one--two\nthree--four\n", {{"one", "two"}, {"three", "four"}, {""}}},
+        {"one--two\r\n\r\n  \nthree--four", {{"one", "two\r"}, {"\r"}, {"  "}, {"three", "four"}}},
+        {" lonely ", {{" lonely "}}},
         {"a--b--c", {{"a", "b", "c"}}},
-        {"", {}},
+        {"", {{""}}},
     };
     for (const auto& c : cases) EXPECT_EQ(splitIntroText(c.text), c.pairs) << c.text;
 }

@@ -152,13 +152,14 @@ TEST_F(SongScriptTest, ScriptSpritesAreMadeLayeredAndCheckedAndTheirRegistryStar
     addImage("small", 300, 600);
     addImage("huge", 5000, 2);
     fs::create_directories(songFolder() / "sub");
+    addImage("sub/small", 30, 60);
     const auto png = platform::encodePng(platform::BitmapData(8, 8, true, 0xFF00FF00));
     std::ofstream(songFolder() / "broken.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), 40);
     ModchartState::luaSprites["stale"] = vx::VxSprite::create<vx::VxSprite>(0.0, 0.0);
     startWith("sprites.lua");
 
     EXPECT_EQ(ModchartState::luaSprites.count("stale"), 0u) << "a new host starts with no sprites";
-    ASSERT_EQ(ModchartState::luaSprites.size(), 2u);
+    ASSERT_EQ(ModchartState::luaSprites.size(), 4u);
     auto back = ModchartState::luaSprites.at("back");
     auto front = ModchartState::luaSprites.at("front");
     EXPECT_EQ(var("back").asString(), "back");
@@ -180,7 +181,11 @@ TEST_F(SongScriptTest, ScriptSpritesAreMadeLayeredAndCheckedAndTheirRegistryStar
     EXPECT_EQ(var("never").asFloat(), 0);
     EXPECT_EQ(var("frontX").asFloat(), 100);
 
-    for (const char* refused : {"dotdot", "slash"})
+    EXPECT_EQ(var("nested").asString(), "nested") << "a subfolder of the song's folder";
+    EXPECT_EQ(ModchartState::luaSprites.at("nested")->get_pixels()->width(), 30);
+    EXPECT_EQ(var("inside").asString(), "inside");
+    EXPECT_EQ(ModchartState::luaSprites.at("inside")->get_pixels()->width(), 300);
+    for (const char* refused : {"dotdot", "through", "rooted", "backslash"})
         EXPECT_NE(var(refused).asString().find("refused sprite name"), std::string::npos) << var(refused).asString();
     EXPECT_NE(var("missing").asString().find("no sprite image"), std::string::npos) << var("missing").asString();
     EXPECT_NE(var("huge").asString().find("too large"), std::string::npos) << var("huge").asString();

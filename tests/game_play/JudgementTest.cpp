@@ -2,7 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/VxG.h"
 #include "engine/input/keyboard/VxKey.h"
+#include "engine/math/VxRandom.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSound.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -117,6 +121,21 @@ INSTANTIATE_TEST_SUITE_P(Presses, JudgementTest, ::testing::ValuesIn(runs()),
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
                              return name;
                          });
+
+TEST_F(PlayTest, AMissDrawsTheSoundNumberBeforeItsVolume) {
+    startSong(chartOf("Bopeebo", 2), PlaySettings{true});
+    for (int32_t seed : {1, 77, 4242, 123456789}) {
+        vx::VxRandom expected(seed);
+        expected.int_(1, 3);
+        const double volume = expected.float_(0.1, 0.2);
+        vx::VxG::random->set_initialSeed(seed);
+        screen->noteMiss(0);
+        EXPECT_EQ(vx::VxG::random->currentSeed(), expected.currentSeed()) << "two draws, seed " << seed;
+        bool found = false;
+        vx::VxG::sound->list->forEachAlive([&](const std::shared_ptr<vx::VxSound>& s) { found |= s->get_volume() == volume; });
+        EXPECT_TRUE(found) << "the volume is the second draw, seed " << seed;
+    }
+}
 
 }  // namespace
 }  // namespace game::test

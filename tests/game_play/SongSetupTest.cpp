@@ -73,6 +73,8 @@ TEST_F(SongSetupTest, AFolderWithoutAMarkerGetsOneForOffsetZero) {
     startSong(scriptedChart({{1500, 0}}), PlaySettings{});
     EXPECT_EQ(PlayState::songOffset, 0);
     EXPECT_TRUE(fs::exists(songFolder("tutorial") / "0.offset"));
+    EXPECT_EQ(std::count(traces.begin(), traces.end(), "Offset file not found. Creating one @: assets/data/tutorial/"), 1)
+        << "once, the folder with its trailing slash";
 }
 
 TEST_F(SongSetupTest, AnUnlistableFolderAndABadMarkerNameStillPlay) {

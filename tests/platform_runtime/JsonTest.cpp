@@ -158,9 +158,11 @@ TEST(Json, NumbersReadExactly) {
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
         char text[64];
-        std::snprintf(text, sizeof text, "%llu.%llue%d", static_cast<unsigned long long>(random() % 10),
-                      static_cast<unsigned long long>(random() % 10000000000000000ull),
-                      static_cast<int>(random() % 640) - 325);
+        // Drawn one by one: the order of arguments is not sequenced.
+        const auto whole = static_cast<unsigned long long>(random() % 10);
+        const auto fraction = static_cast<unsigned long long>(random() % 10000000000000000ull);
+        const auto exponent = static_cast<int>(random() % 640) - 325;
+        std::snprintf(text, sizeof text, "%llu.%llue%d", whole, fraction, exponent);
         EXPECT_EQ(parseJson(text).asFloat(), std::strtod(text, nullptr)) << text;
     }
     EXPECT_EQ(parseJson("[2147483647,-2147483648]").at(1), Dynamic(INT32_MIN));

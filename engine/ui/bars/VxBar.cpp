@@ -119,8 +119,7 @@ void VxBar::setParent(std::shared_ptr<platform::Object> parentRef, const std::st
 // an engine object, so the bar keeps its own scroll factor.
 void VxBar::trackParent(int offsetX, int offsetY) {
     fixedPosition = false;
-    if (positionOffset) positionOffset->put();
-    positionOffset = VxPoint::get(offsetX, offsetY);
+    positionOffset = VxPoint::get(offsetX, offsetY);  // the old offset is dropped, not pooled
 }
 
 void VxBar::stopTrackingParent(int posX, int posY) {

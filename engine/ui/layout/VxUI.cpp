@@ -13,7 +13,7 @@ namespace vx {
 VxUI::VxUI(Xml data, std::weak_ptr<IEventGetter> ptr, std::weak_ptr<VxUI> superIndex,
            std::shared_ptr<IFireTongue> tongue, std::string, const Variables* variables)
     : _pendingData(std::move(data)), _ptr(std::move(ptr)), _superIndexUI(std::move(superIndex)) {
-    this->tongue = std::move(tongue);
+    _ptr_tongue = std::move(tongue);
     if (variables) _variable_index = *variables;
 }
 
@@ -59,9 +59,26 @@ void VxUI::_onFinishLoad() {
     if (auto owner = eventGetter()) owner->getEvent("finish_load", shared_from_this(), {}, {});
 }
 
+std::shared_ptr<IFireTongue> VxUI::set_tongue(std::shared_ptr<IFireTongue> tongue) {
+    _ptr_tongue = tongue;
+    if (auto list = get_members()) _tongueSet(*list, tongue);
+    return tongue;
+}
+
+void VxUI::_tongueSet(const std::vector<std::shared_ptr<VxSprite>>& members,
+                      const std::shared_ptr<IFireTongue>& tongue) {
+    for (const auto& member : members) {
+        if (auto layout = std::dynamic_pointer_cast<VxUI>(member)) {
+            layout->set_tongue(tongue);
+        } else if (auto group = std::dynamic_pointer_cast<VxUIGroup>(member)) {
+            if (auto list = group->get_members()) _tongueSet(*list, tongue);
+        }
+    }
+}
+
 std::shared_ptr<VxUI> VxUI::createUI(const Xml& data) {
     auto self = std::static_pointer_cast<VxUI>(shared_from_this());
-    auto child = VxSprite::create<VxUI>(data, self, self, tongue, liveFilePath);
+    auto child = VxSprite::create<VxUI>(data, self, self, _ptr_tongue, liveFilePath);
     child->liveFilePath = liveFilePath;
     return child;
 }
@@ -101,7 +118,7 @@ void VxUI::destroy() {
     _variable_index.clear();
     _ptr.reset();
     _superIndexUI.reset();
-    tongue = nullptr;
+    _ptr_tongue = nullptr;
     getTextFallback = nullptr;
     cursorLists.clear();
     _failure_checks.clear();

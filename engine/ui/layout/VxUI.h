@@ -110,6 +110,8 @@ public:
     bool postLoaded() const { return _postLoaded; }
     // A child layout of this one, sharing its tongue and live file path.
     std::shared_ptr<VxUI> createUI(const Xml& data = {});
+    // Stores the tongue and hands it to the nested layouts, also those inside groups.
+    std::shared_ptr<IFireTongue> set_tongue(std::shared_ptr<IFireTongue> tongue) override;
     // Builds one widget node (merged with its templates); null when it makes no widget.
     Widget loadThing(const std::string& nodeName, const Xml& data) { return _loadThing(nodeName, data); }
     // The node over a deep copy of the definition: the node's attributes win, its children
@@ -286,6 +288,8 @@ protected:
     void postConstruct() override;
 
 private:
+    static void _tongueSet(const std::vector<std::shared_ptr<VxSprite>>& members,
+                           const std::shared_ptr<IFireTongue>& tongue);
     void resetIndexes();
     // "inject" nodes replaced by the documents they name; unreadable ones, cycles and
     // injections past the layout tree's budget dropped with a message.

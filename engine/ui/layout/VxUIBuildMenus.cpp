@@ -120,7 +120,7 @@ std::shared_ptr<VxUITabMenu> VxUI::_loadTabMenu(const Xml& data) {
     auto menu = VxSprite::create<VxUITabMenu>(back, tabs, platform::Dynamic(), tabOffset, stretch, spacing, stacking);
     auto self = std::static_pointer_cast<VxUI>(shared_from_this());
     for (const Xml& groupNode : data.elementsNamed("group")) {
-        auto page = VxSprite::create<VxUI>(groupNode, std::weak_ptr<IEventGetter>(menu), self, tongue);
+        auto page = VxSprite::create<VxUI>(groupNode, std::weak_ptr<IEventGetter>(menu), self, _ptr_tongue);
         if (!tabs.empty()) page->set_y(page->y + tabs.front()->get_height());
         page->name = U::xml_name(groupNode);
         menu->addGroup(page);

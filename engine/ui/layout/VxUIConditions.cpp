@@ -64,8 +64,8 @@ VxUI::Xml VxUI::applyNodeChanges(const Xml& node, const std::string& conditionNa
     Xml changed = node;
     std::string match;
     if (conditionName == "locale") {
-        if (!tongue) return node;
-        match = tongue->locale();
+        if (!_ptr_tongue) return node;
+        match = _ptr_tongue->locale();
         for (auto& c : match) c = char(std::tolower(static_cast<unsigned char>(c)));
     } else if (conditionName == "window") {
         match = std::to_string(VxG::width) + "," + std::to_string(VxG::height);

@@ -16,7 +16,7 @@ std::shared_ptr<IFireTongue> currentTongue() {
 
 std::string VxUILayoutText::getText(const std::string& flag, const std::string& context, bool safe,
                                     const std::string& code) const {
-    if (tongue) return formatFromCode(tongue->get(flag, context, safe), code);
+    if (_ptr_tongue) return formatFromCode(_ptr_tongue->get(flag, context, safe), code);
     if (getTextFallback) return formatFromCode(getTextFallback(flag, context, safe), code);
     return flag;
 }

@@ -16,8 +16,16 @@ class VxUILayoutText {
 public:
     using TextFallback = std::function<std::string(const std::string& flag, const std::string& context, bool safe)>;
 
-    std::shared_ptr<IFireTongue> tongue;
     TextFallback getTextFallback;
+
+    virtual ~VxUILayoutText() = default;
+
+    const std::shared_ptr<IFireTongue>& get_tongue() const { return _ptr_tongue; }
+    // A layout also hands the tongue to its nested layouts.
+    virtual std::shared_ptr<IFireTongue> set_tongue(std::shared_ptr<IFireTongue> tongue) {
+        _ptr_tongue = tongue;
+        return tongue;
+    }
 
     // The tongue's (or the fallback's) text re-cased by `code`; the flag itself when there is neither.
     std::string getText(const std::string& flag, const std::string& context = "data", bool safe = true,
@@ -41,6 +49,9 @@ public:
     // "U.parseHex() unable to parse hex String <text>" for text that is not a colour.
     static uint32_t _loadColor(const platform::XmlNode& node, const std::string& att = "color",
                                uint32_t def = 0xFFFFFFFF);
+
+protected:
+    std::shared_ptr<IFireTongue> _ptr_tongue;
 };
 
 }  // namespace vx

@@ -75,7 +75,7 @@ void appendRange(std::string_view piece, std::vector<int32_t>& out) {
 
 }  // namespace
 
-uint32_t parseHex(std::string_view text, bool safe, uint32_t def) {
+uint32_t parseHex(std::string_view text, bool /*flag*/, bool safe, uint32_t def) {
     if (auto color = VxColor::fromString(text)) return color->argb();
     if (safe) return def;
     throw std::runtime_error("U.parseHex() unable to parse hex String " + std::string(text));

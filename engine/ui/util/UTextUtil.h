@@ -12,8 +12,8 @@
 namespace vx::U {
 
 // A colour text ("0x"/"#" with 6 or 8 hex digits, or a colour name) as ARGB. Otherwise throws
-// "U.parseHex() unable to parse hex String <text>", or gives `def` when `safe`.
-uint32_t parseHex(std::string_view text, bool safe = false, uint32_t def = 0);
+// "U.parseHex() unable to parse hex String <text>", or gives `def` when `safe`. `flag` changes nothing.
+uint32_t parseHex(std::string_view text, bool flag = false, bool safe = false, uint32_t def = 0);
 // "0".."9" (and "10"), "A".."F" in either case; throws "U.hexChar2dec() illegal char(<c>)" otherwise.
 int32_t hexChar2dec(std::string_view c);
 // Hex digits without prefix, wrapping in 32 bits; "" gives 0.

@@ -121,10 +121,12 @@ void VxUIDropDownMenu::setData(const Data& data) {
         remove(button, true);
         button->destroy();
     }
-    if (!data.empty())
+    if (!data.empty()) {
         selectSomething(data.front().name, data.front().label);
-    else
+    } else {  // no entry to select: nothing stays chosen either
         selectSomething("", "");
+        _selectedId = _selectedLabel = "";
+    }
     resizePanel();
     updateButtonPositions();
 }
@@ -133,8 +135,6 @@ void VxUIDropDownMenu::selectSomething(const std::string& name, const std::strin
     if (header && header->text) header->text->set_text(label);
     set_selectedId(name);
     set_selectedLabel(label);
-    // Nothing to select: the stored choice is cleared too.
-    if (name.empty() && label.empty()) _selectedId = _selectedLabel = "";
 }
 
 const std::string& VxUIDropDownMenu::set_selectedId(const std::string& value) {

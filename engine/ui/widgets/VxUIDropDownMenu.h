@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/VxEnumNames.h"
 #include "engine/ui/interfaces/IHasParams.h"
 #include "engine/ui/interfaces/IVxUIClickable.h"
 #include "engine/ui/widgets/StrNameLabel.h"
@@ -17,6 +19,17 @@ class VxUIDropDownHeader;
 class VxUI9SliceSprite;
 
 enum class VxUIDropDownMenuDropDirection { Automatic, Down, Up };
+
+}  // namespace vx
+
+// The constants' names in index order, for vx::enumFromName and vx::enumToString.
+template <>
+struct vx::VxEnumNames<vx::VxUIDropDownMenuDropDirection> {
+    static constexpr const char* type = "VxUIDropDownMenuDropDirection";
+    static constexpr std::array<const char*, 3> names = {"Automatic", "Down", "Up"};
+};
+
+namespace vx {
 
 // Pick one of a list: a header showing the choice and, opened by a click on it, a panel of
 // item buttons below (or above, near the bottom of the screen). Picking an item selects it,
