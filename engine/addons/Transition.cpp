@@ -37,12 +37,6 @@ std::function<void()> Transition::set_finishCallback(std::function<void()> callb
     return _effect->finishCallback;
 }
 
-void Transition::update(double elapsed) {
-    VxSubState::update(elapsed);
-    // Once more: the effect's own per-update work (tile delays, animation) runs at twice the rate.
-    if (_effect) _effect->update(elapsed);
-}
-
 void Transition::destroy() {
     VxSubState::destroy();
     if (_effect) {

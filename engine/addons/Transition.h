@@ -10,9 +10,9 @@ namespace vx {
 
 class TransitionEffect;
 
-// The sub-screen a screen opens over itself to play one transition effect. The effect is
-// updated twice per frame: as a member, then once more (a tweened fade is unaffected). A
-// record of a type no effect knows gives a sub-screen without effect, which does nothing.
+// The sub-screen a screen opens over itself to play one transition effect, updated once
+// per frame like any member, so a sweep lasts its duration. A record of a type no effect
+// knows gives a sub-screen without effect, which does nothing.
 class Transition : public VxSubState {
 public:
     explicit Transition(const TransitionData::Ptr& data);
@@ -29,7 +29,6 @@ public:
 
     const std::shared_ptr<TransitionEffect>& effect() const { return _effect; }
 
-    void update(double elapsed) override;
     void destroy() override;
 
 private:

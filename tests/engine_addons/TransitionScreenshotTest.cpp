@@ -81,20 +81,18 @@ TEST_F(TransitionScreenshotTest, FadeOutThenTileSweepInLastTheirDurations) {
     auto shot = frame();
     EXPECT_GT(coverage(*shot, 0), 0.97) << "the tiles start full";
     platform::savePng(*shot, "transition-tiles-start.png");
-    // The sub-screen updates its effect twice a frame: tile delays and animations run at twice
-    // the rate, so the sweep takes about half of what its duration and frame rate give.
-    for (int i = 1; i < 8; ++i) driver.frame();
+    for (int i = 1; i < 15; ++i) driver.frame();
     shot = shoot("tiles-middle");
     const double left = coverage(*shot, 0, 0, 16), right = coverage(*shot, 0, 48, 64);
     EXPECT_LT(left, 0.5) << "the sweep runs from the left";
     EXPECT_GT(right, 0.97);
-    frames = 8;
+    frames = 15;
     while (blue->subState && frames < 200) {
         driver.frame();
         ++frames;
     }
-    EXPECT_GE(frames, 23) << "half of the 47 to 53 frames a single rate would take";
-    EXPECT_LE(frames, 28);
+    EXPECT_GE(frames, 47) << "a sweep lasts its duration, not half of it";
+    EXPECT_LE(frames, 53);
     EXPECT_LT(coverage(*shoot("tiles-end"), 0), 0.01);
 }
 
