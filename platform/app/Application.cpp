@@ -62,7 +62,7 @@ Application::~Application() = default;
 
 void Application::openWindow() {
     if (mode_ == Mode::Windowed) {
-        window_ = std::make_unique<SdlWindow>(attrs_);
+        window_ = std::make_unique<SdlWindow>(attrs_, SdlWindow::Visibility::OnScreen);
         return;
     }
     manualClock_ = std::make_shared<ManualClock>();
@@ -70,7 +70,7 @@ void Application::openWindow() {
     setMessageSink(std::make_shared<StreamMessageSink>(std::cerr));
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     try {
-        window_ = std::make_unique<SdlWindow>(attrs_);
+        window_ = std::make_unique<SdlWindow>(attrs_, SdlWindow::Visibility::Offscreen);
     } catch (const std::runtime_error& e) {
         std::cerr << "Headless: " << e.what() << "; running without a window, nothing is drawn\n";
     }

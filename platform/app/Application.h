@@ -24,7 +24,8 @@ public:
     // ManualClock, installed as the process clock, that only the run moves.
     enum class Mode { Windowed, Headless };
 
-    // Opens the window. Windowed, a failure throws std::runtime_error; headless, it is
+    // Opens the window. Windowed, a failure throws std::runtime_error (so does a video
+    // driver whose windows reach no screen, as without a display); headless, it is
     // reported on stderr and the run goes on without a window (nothing is drawn).
     // The new application becomes current().
     static std::shared_ptr<Application> create(AppMetadata metadata, WindowAttributes attrs, Mode mode);

@@ -1,8 +1,10 @@
 #include "platform/app/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,6 +27,32 @@ Uint32 windowFlags(const WindowAttributes& a) {
     return flags;
 }
 
+// Why a windowed start has no display, naming the variables a display server is found by.
+std::string missingDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland)) return "";
+    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+// Opens SDL's video system with a driver that shows windows; throws otherwise.
+void startVideoThatShowsWindows() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        const std::string display = missingDisplay();
+        throw std::runtime_error("Cannot open the window: " + (display.empty() ? reason : display + " (" + reason + ")") +
+                                 ". Start on a desktop, or with --headless to run without a window");
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsWindows(driver)) return;
+    const std::string name = driver ? driver : "none";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const std::string display = missingDisplay();
+    throw std::runtime_error("Cannot open the window: " + (display.empty() ? "" : display + "; ") +
+                             "the video driver \"" + name +
+                             "\" shows no window. Start on a desktop, or with --headless to run without a window");
+}
+
 void setContextAttributes(const ContextAttributes& c) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -43,8 +71,13 @@ void setContextAttributes(const ContextAttributes& c) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowAttributes& attrs) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
+bool showsWindows(std::string_view driver) { return driver != "offscreen" && driver != "dummy" && driver != "evdev"; }
+
+SdlWindow::SdlWindow(const WindowAttributes& attrs, Visibility visibility) {
+    if (visibility == Visibility::OnScreen)
+        startVideoThatShowsWindows();
+    else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("Cannot start the video system");
     setContextAttributes(attrs.context);
     const int x = attrs.x.value_or(SDL_WINDOWPOS_UNDEFINED);
     const int y = attrs.y.value_or(SDL_WINDOWPOS_UNDEFINED);
