@@ -8,6 +8,7 @@
 
 #include "platform/app/MessageBox.h"
 #include "platform/app/SdlWindow.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
 #include "platform/gamepad/SdlGameControllers.h"
@@ -132,6 +133,10 @@ void Application::pumpEvents() {
 
 void Application::present() {
     if (window_) window_->swap();
+}
+
+void Application::setWindowIcon(const BitmapData& icon) {
+    if (window_ && icon.data()) window_->setIcon(icon.width(), icon.height(), icon.data());
 }
 
 bool Application::fullscreen() const {

@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class BitmapData;
 class ManualClock;
 class SdlWindow;
 class Stage;
@@ -78,6 +79,8 @@ public:
     void injectEvent(const SDL_Event& event);
     Uint32 windowId() const;
 
+    // The window's icon; nothing without a window.
+    void setWindowIcon(const BitmapData& icon);
     bool fullscreen() const;
     void setFullscreen(bool on);
     void setCursorVisible(bool visible);

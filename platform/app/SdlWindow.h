@@ -25,6 +25,8 @@ public:
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
     void swap();
+    // The window's icon from straight ARGB32 pixels, row-major.
+    void setIcon(int width, int height, const Uint32* argb);
     // Desktop-sized full screen, or back to the window.
     void setFullscreen(bool on);
     bool fullscreen() const;
