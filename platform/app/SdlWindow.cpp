@@ -27,30 +27,27 @@ Uint32 windowFlags(const WindowAttributes& a) {
     return flags;
 }
 
-// Why a windowed start has no display, naming the variables a display server is found by.
+constexpr const char* kNoWindowHint = ". Start on a desktop, or with --headless to run without a window";
+
+// "; no display: ..." when no display server is named, else nothing.
 std::string missingDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((x11 && *x11) || (wayland && *wayland)) return "";
-    return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return "; no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
 }
 
 // Opens SDL's video system with a driver that shows windows; throws otherwise.
 void startVideoThatShowsWindows() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const std::string reason = SDL_GetError();
-        const std::string display = missingDisplay();
-        throw std::runtime_error("Cannot open the window: " + (display.empty() ? reason : display + " (" + reason + ")") +
-                                 ". Start on a desktop, or with --headless to run without a window");
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("Cannot start the video system: " + std::string(SDL_GetError()) + missingDisplay() +
+                                 kNoWindowHint);
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && showsWindows(driver)) return;
     const std::string name = driver ? driver : "none";
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    const std::string display = missingDisplay();
-    throw std::runtime_error("Cannot open the window: " + (display.empty() ? "" : display + "; ") +
-                             "the video driver \"" + name +
-                             "\" shows no window. Start on a desktop, or with --headless to run without a window");
+    throw std::runtime_error("Cannot open the window: the video driver \"" + name + "\" shows no window" +
+                             missingDisplay() + kNoWindowHint);
 }
 
 void setContextAttributes(const ContextAttributes& c) {

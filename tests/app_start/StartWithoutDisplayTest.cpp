@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "VexoRun.h"
+
+namespace {
+
+// A windowed start that could only run unseen ends on the fatal path instead.
+TEST(StartWithoutDisplay, AWindowedStartThatWouldRunUnseenEndsWithTheErrorAndStatus255) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> env;
+        const char* expected;  // part of the message
+    };
+    const Case cases[] = {
+        {"no display, SDL's own choice of driver", {{"SDL_VIDEODRIVER", ""}},
+         "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"the offscreen driver asked for", {{"SDL_VIDEODRIVER", "offscreen"}},
+         "the video driver \"offscreen\" shows no window; no display"},
+        {"the dummy driver asked for", {{"SDL_VIDEODRIVER", "dummy"}}, "the video driver \"dummy\" shows no window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, std::string> env = c.env;
+        env["DISPLAY"] = "";
+        env["WAYLAND_DISPLAY"] = "";
+        const VexoRun run = runVexo({"--save-dir", ::testing::TempDir() + "vexo-start-save"}, env, 60);
+        EXPECT_EQ(run.status, 255) << run.output;
+        EXPECT_NE(run.output.find("Error: Cannot "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    }
+}
+
+}  // namespace
