@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -29,25 +29,14 @@ int shell(const std::string& command, const fs::path& log) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class Install : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vexo-install-XXXXXX").string();
-        dir_ = ::mkdtemp(tmpl.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path dir_;
-};
-
-TEST_F(Install, APrefixHoldsTheGameItsDesktopEntryAndIconAndTheGameStartsFromThere) {
-    const fs::path prefix = dir_ / "prefix";
+TEST(Install, APrefixHoldsTheGameItsDesktopEntryAndIconAndTheGameStartsFromThere) {
+    const fs::path dir = vx::test::processTempDir();
+    fs::create_directories(dir);
+    const fs::path prefix = dir / "prefix";
     ASSERT_EQ(shell("'" VEXO_CMAKE "' --install '" VEXO_BUILD_DIR "' --prefix '" + prefix.string() + "'",
-                    dir_ / "install.log"),
+                    dir / "install.log"),
               0)
-        << readFile(dir_ / "install.log");
+        << readFile(dir / "install.log");
 
     const std::string entry = readFile(prefix / "share/applications/vexo.desktop");
     const std::string lines[] = {"[Desktop Entry]\n", "Type=Application\n",
@@ -63,12 +52,14 @@ TEST_F(Install, APrefixHoldsTheGameItsDesktopEntryAndIconAndTheGameStartsFromThe
     EXPECT_EQ(image->getPixel32(128, 128) >> 24, 0xFFu) << "the icon is drawn, not blank";
 
     // Started through the link on the path, from elsewhere: the game finds its folder.
-    const fs::path shot = dir_ / "title.png";
+    const fs::path shot = dir / "title.png";
     const std::string run = "cd / && '" + (prefix / "bin/vexo").string() + "' --headless --frames 60 --save-dir '" +
-                            (dir_ / "save").string() + "' --screenshot 60:'" + shot.string() + "'";
-    ASSERT_EQ(shell(run, dir_ / "run.log"), 0) << readFile(dir_ / "run.log");
-    EXPECT_EQ(readFile(dir_ / "run.log").find("no asset"), std::string::npos) << readFile(dir_ / "run.log");
+                            (dir / "save").string() + "' --screenshot 60:'" + shot.string() + "'";
+    ASSERT_EQ(shell(run, dir / "run.log"), 0) << readFile(dir / "run.log");
+    EXPECT_EQ(readFile(dir / "run.log").find("no asset"), std::string::npos) << readFile(dir / "run.log");
     EXPECT_TRUE(fs::is_regular_file(shot));
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
 }
 
 }  // namespace
