@@ -189,7 +189,12 @@ std::optional<fs::path> Assets::path(std::string_view id) {
 std::string Assets::sourceName(std::string_view id) {
     auto found = find(id);
     if (!found || !found->file) return std::string(id);
-    return found->file->lexically_relative(state().base).generic_string();
+    return fileName(*found->file);
+}
+
+std::string Assets::fileName(const fs::path& file) {
+    const fs::path relative = file.lexically_relative(state().base);
+    return (relative.empty() || *relative.begin() == ".." ? file : relative).generic_string();
 }
 
 bool Assets::exists(std::string_view id, std::optional<AssetType> type) {

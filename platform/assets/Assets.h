@@ -60,6 +60,8 @@ public:
     // base folder ("mods/introMod/data/x.json" when the overlay holds it); the id itself
     // for assets held in memory, missing or refused.
     static std::string sourceName(std::string_view id);
+    // A file of the asset tree as messages name it: relative to the base folder.
+    static std::string fileName(const std::filesystem::path& file);
 
     // Whether the id names an asset that answers `type` (any kind when none).
     static bool exists(std::string_view id, std::optional<AssetType> type = std::nullopt);

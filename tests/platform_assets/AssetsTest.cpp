@@ -139,6 +139,8 @@ TEST_F(AssetTree, MessagesNameTheFileAnAssetIsReadFrom) {
         {"assets/../secret.txt", "assets/../secret.txt"},
     };
     for (const auto& [id, name] : cases) EXPECT_EQ(Assets::sourceName(id), name) << id;
+    EXPECT_EQ(Assets::fileName(root() / "mods/introMod/data/x.png"), "mods/introMod/data/x.png");
+    EXPECT_EQ(Assets::fileName("/elsewhere/x.png"), "/elsewhere/x.png");
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Assets::getBitmapData("assets/images/broken.png"));
