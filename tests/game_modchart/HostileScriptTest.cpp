@@ -107,6 +107,7 @@ TEST_F(HostileScriptTest, AScriptThatFailsToLoadShowsTheAlertAndLeavesThroughThe
     // The file read is the mod's, and the message says so.
     EXPECT_NE(alerts->shown[0].text.find("mods/script/data/bopeebo/modchart.lua:"), std::string::npos)
         << alerts->shown[0].text;
+    EXPECT_TRUE(traced("Mod chart: true - mods/script/data/bopeebo/modchart.lua"));
 }
 
 TEST_F(HostileScriptTest, ARepeatedErrorIsLoggedOnceASecondWithACount) {
