@@ -166,6 +166,7 @@ TEST_F(ModdingGuideTest, ScriptExamplesRunThroughASongWithoutAnError) {
 }
 
 TEST_F(ModdingGuideTest, TheFunctionTableNamesExactlyTheFunctionsAScriptHas) {
+    Lua_helper::callbacks().clear();  // the registry is the process's: only the host's entries count
     startWith("empty.lua");
     const std::set<std::string> documented = tableNames("### Functions");
     std::set<std::string> registered;
