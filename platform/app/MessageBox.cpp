@@ -31,9 +31,8 @@ bool displayAvailable() {
 SystemMessageSink::SystemMessageSink(std::ostream& fallback) : fallback_(fallback) {}
 
 void SystemMessageSink::show(const std::string& title, const std::string& text) {
-    if (displayAvailable() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
-        return;
     writeLine(fallback_, title, text);
+    if (displayAvailable()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void StreamMessageSink::show(const std::string& title, const std::string& text) { writeLine(out_, title, text); }

@@ -29,12 +29,17 @@ Uint32 windowFlags(const WindowAttributes& a) {
 
 constexpr const char* kNoWindowHint = ". Start on a desktop, or with --headless to run without a window";
 
-// "; no display: ..." when no display server is named, else nothing.
+// Why no video driver that shows windows was found: no display named, a driver asked
+// for by name, or a display that does not answer.
 std::string missingDisplay() {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if ((x11 && *x11) || (wayland && *wayland)) return "";
-    return "; no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    const auto named = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    const std::string x11 = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY"), asked = named("SDL_VIDEODRIVER");
+    if (x11.empty() && wayland.empty()) return "; no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (!asked.empty()) return "; SDL_VIDEODRIVER asks for \"" + asked + "\"";
+    return "; the display " + (x11.empty() ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + x11) + " does not answer";
 }
 
 // Opens SDL's video system with a driver that shows windows; throws otherwise.

@@ -14,19 +14,21 @@ TEST(StartWithoutDisplay, AWindowedStartThatWouldRunUnseenEndsWithTheErrorAndSta
         std::map<std::string, std::string> env;
         const char* expected;  // part of the message
     };
+    // An empty value removes the variable.
     const Case cases[] = {
-        {"no display, SDL's own choice of driver", {{"SDL_VIDEODRIVER", ""}},
+        {"no display, SDL's own choice of driver", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}},
          "no display: neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {"the offscreen driver asked for", {{"SDL_VIDEODRIVER", "offscreen"}},
+        {"no display, the offscreen driver asked for",
+         {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "offscreen"}},
          "the video driver \"offscreen\" shows no window; no display"},
-        {"the dummy driver asked for", {{"SDL_VIDEODRIVER", "dummy"}}, "the video driver \"dummy\" shows no window"},
+        {"a display, the dummy driver asked for", {{"DISPLAY", ":987"}, {"SDL_VIDEODRIVER", "dummy"}},
+         "the video driver \"dummy\" shows no window; SDL_VIDEODRIVER asks for \"dummy\""},
+        {"a display that does not answer", {{"DISPLAY", ":987"}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}},
+         "the display DISPLAY=:987 does not answer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::map<std::string, std::string> env = c.env;
-        env["DISPLAY"] = "";
-        env["WAYLAND_DISPLAY"] = "";
-        const VexoRun run = runVexo({"--save-dir", ::testing::TempDir() + "vexo-start-save"}, env, 60);
+        const VexoRun run = runVexo({"--save-dir", ::testing::TempDir() + "vexo-start-save"}, c.env, 60);
         EXPECT_EQ(run.status, 255) << run.output;
         EXPECT_NE(run.output.find("Error: Cannot "), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
