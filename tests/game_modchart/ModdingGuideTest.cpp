@@ -174,6 +174,33 @@ TEST_F(ModdingGuideTest, TheFunctionTableNamesExactlyTheFunctionsAScriptHas) {
     EXPECT_EQ(documented, registered);
 }
 
+TEST_F(ModdingGuideTest, EveryHookInTheTableIsCalledWhileASongPlays) {
+    const std::set<std::string> hooks = tableNames("### Hooks");
+    ASSERT_GE(hooks.size(), 10u);
+    std::string script;
+    for (const std::string& hook : hooks)
+        script += "function " + hook + "(...) called_" + hook + " = (called_" + hook + " or 0) + 1 end\n";
+    std::set<std::string> called;
+    // In botplay every note is hit; played by nobody, the player's notes are missed.
+    for (const bool botplay : {true, false}) {
+        useScript(script);
+        PlaySettings settings;
+        settings.botplay = botplay;
+        startSong(chartOf(kSong, 2), settings);
+        frame();
+        keyDown(vx::VxKey::UP);
+        frame();
+        keyUp(vx::VxKey::UP);
+        if (botplay)
+            ASSERT_TRUE(runToSongTime(20000));
+        else  // until the first miss: missing every note ends the song
+            runUntil([&] { return var("called_playerOneMiss", "float").asFloat() > 0; }, 2000);
+        for (const std::string& hook : hooks)
+            if (var("called_" + hook, "float").asFloat() > 0) called.insert(hook);
+    }
+    EXPECT_EQ(called, hooks);
+}
+
 TEST_F(ModdingGuideTest, EveryVariableTheGuideNamesIsSetForTheScript) {
     startWith("empty.lua");
     runIntoSong(500);
