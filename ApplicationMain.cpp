@@ -23,10 +23,15 @@
 #include "platform/app/LibraryPreloader.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/WindowArguments.h"
+#include "platform/assets/Assets.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/store/StorageRoot.h"
+#include "sourceQRV/data/Paths.h"
 #include "sourceQRV/main/Main.h"
 #include "sourceQRV/main/NamedClasses.h"
+#include "sourceQRV/replay/Replay.h"
 #include "video/webm/VideoLog.h"
 
 extern "C" const std::uint8_t vexo_embedded_table[];
@@ -35,6 +40,7 @@ extern "C" const std::uint8_t vexo_embedded_table_end[];
 namespace {
 
 constexpr int kFatalExitStatus = 255;  // exit code -1
+constexpr const char* kWindowIcon = "assets/images/vexo-icon.png";
 
 // Runs once, when the libraries are loaded: the game root goes on the stage and sets
 // the game up there (a missing probe video throws: start-up ends on the fatal path).
@@ -56,6 +62,16 @@ void makePathsAbsolute(platform::LaunchOptions& options) {
     absolute(options.saveDir);
     absolute(options.memoryLog);
     for (auto& shot : options.screenshots) absolute(shot.path);
+}
+
+// Where the game keeps what a player writes or adds, for --help.
+void printLocations(std::ostream& out) {
+    const auto folder = platform::files::executableFolder().value_or(std::filesystem::current_path());
+    out << "Files:\n"
+        << "  save store  " << platform::storageRoot().string() << " (--save-dir or VEXO_SAVE_DIR move it)\n"
+        << "  replays     " << (folder / game::Replay::folder()).lexically_normal().string() << "\n"
+        << "  mods        " << (folder / game::Paths::MODS_FOLDER / game::Paths::INTRO_MOD).string()
+        << " (files there replace the assets of the same path; see docs/MODDING.md)\n";
 }
 
 int run(platform::LaunchOptions options) {
@@ -80,6 +96,7 @@ int run(platform::LaunchOptions options) {
         auto renderer = std::make_shared<platform::GlRenderer>();
         renderer->setBackground(static_cast<uint32_t>(attrs.context.background));
         app->setRenderer(renderer);
+        if (auto icon = platform::Assets::getBitmapData(kWindowIcon)) app->setWindowIcon(*icon);
     }
     app->setStartHandler(startGame);
 
@@ -111,7 +128,17 @@ int main(int argc, char** argv) {
         return platform::kUsageExitStatus;
     }
     if (parsed.options.help) {
+        platform::LaunchOptions options = parsed.options;
+        makePathsAbsolute(options);
+        platform::applyLaunchSettings(options);
         std::cout << platform::launchUsage();
+        printLocations(std::cout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        const platform::AppMetadata metadata = platform::gameMetadata();
+        std::cout << metadata.get("name") << " " << metadata.get("version") << " (build " << metadata.get("build")
+                  << ")\n";
         return 0;
     }
     try {

@@ -25,9 +25,25 @@ find_library(WEBM_LIB webm REQUIRED)
 add_library(vexo_webm INTERFACE)
 target_link_libraries(vexo_webm INTERFACE ${WEBM_LIB})
 
+# The asset generator encodes the cutscene videos with ffmpeg while the game builds.
+find_program(VEXO_FFMPEG ffmpeg)
+if(NOT VEXO_FFMPEG)
+  message(FATAL_ERROR "ffmpeg is missing: the asset generator needs it to encode the videos while the game builds.\n"
+                      "Install it with scripts/install-deps.sh (the Debian package ffmpeg).")
+endif()
+
+# The test tools are optional: a missing one says how to get it or how to build without it.
+function(vexo_require_test_tool package name option debian)
+  find_package(${package} QUIET)
+  if(NOT ${package}_FOUND)
+    message(FATAL_ERROR "${name} is missing, and ${option} is on.\n"
+                        "Install it with scripts/install-deps.sh --tests (the Debian packages ${debian}), "
+                        "or configure with -D${option}=OFF to build without it.")
+  endif()
+endfunction()
 if(VEXO_TESTS)
-  find_package(GTest REQUIRED)
+  vexo_require_test_tool(GTest GoogleTest VEXO_TESTS "googletest libgtest-dev libgmock-dev")
 endif()
 if(VEXO_BENCH)
-  find_package(benchmark REQUIRED)
+  vexo_require_test_tool(benchmark "Google Benchmark" VEXO_BENCH libbenchmark-dev)
 endif()

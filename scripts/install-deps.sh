@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need. Quick when all are there.
+# Installs the Debian packages that building and running the game need; with --tests also
+# the test tools (clang, GoogleTest, Google Benchmark, Xvfb, ccache). Quick when all are there.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config git
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
   libopenal-dev libopenal1 libvorbis-dev
   libcairo2-dev libfreetype-dev libpng-dev
   libpugixml-dev rapidjson-dev libluajit-5.1-dev libmbedtls-dev libpcre2-dev
   libwebm-dev libvpx-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth ffmpeg ca-certificates fonts-dejavu-core
+  ffmpeg ca-certificates fonts-dejavu-core
   zenity
 )
+test_packages=(
+  clang libclang-rt-14-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth ccache
+)
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

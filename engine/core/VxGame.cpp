@@ -48,7 +48,8 @@ void VxGame::create() {
     addedListener_.reset();
     _startTime = getTimer();
     _total = getTimer() - _startTime;
-    VxG::set_fullscreen(_startFullscreen);
+    // Only a start in full screen switches: a window opened full screen stays so.
+    if (_startFullscreen) VxG::set_fullscreen(true);
     theStage->setScaleMode(platform::StageScaleMode::NO_SCALE);
     theStage->setAlign(platform::StageAlign::TOP_LEFT);
     theStage->setFrameRate(VxG::drawFramerate);

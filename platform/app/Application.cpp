@@ -8,6 +8,7 @@
 
 #include "platform/app/MessageBox.h"
 #include "platform/app/SdlWindow.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
 #include "platform/gamepad/SdlGameControllers.h"
@@ -62,7 +63,7 @@ Application::~Application() = default;
 
 void Application::openWindow() {
     if (mode_ == Mode::Windowed) {
-        window_ = std::make_unique<SdlWindow>(attrs_);
+        window_ = std::make_unique<SdlWindow>(attrs_, SdlWindow::Visibility::OnScreen);
         return;
     }
     manualClock_ = std::make_shared<ManualClock>();
@@ -70,7 +71,7 @@ void Application::openWindow() {
     setMessageSink(std::make_shared<StreamMessageSink>(std::cerr));
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     try {
-        window_ = std::make_unique<SdlWindow>(attrs_);
+        window_ = std::make_unique<SdlWindow>(attrs_, SdlWindow::Visibility::Offscreen);
     } catch (const std::runtime_error& e) {
         std::cerr << "Headless: " << e.what() << "; running without a window, nothing is drawn\n";
     }
@@ -132,6 +133,10 @@ void Application::pumpEvents() {
 
 void Application::present() {
     if (window_) window_->swap();
+}
+
+void Application::setWindowIcon(const BitmapData& icon) {
+    if (window_ && icon.data()) window_->setIcon(icon.width(), icon.height(), icon.data());
 }
 
 bool Application::fullscreen() const {

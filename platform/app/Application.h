@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class BitmapData;
 class ManualClock;
 class SdlWindow;
 class Stage;
@@ -24,7 +25,8 @@ public:
     // ManualClock, installed as the process clock, that only the run moves.
     enum class Mode { Windowed, Headless };
 
-    // Opens the window. Windowed, a failure throws std::runtime_error; headless, it is
+    // Opens the window. Windowed, a failure throws std::runtime_error (so does a video
+    // driver whose windows reach no screen, as without a display); headless, it is
     // reported on stderr and the run goes on without a window (nothing is drawn).
     // The new application becomes current().
     static std::shared_ptr<Application> create(AppMetadata metadata, WindowAttributes attrs, Mode mode);
@@ -77,6 +79,8 @@ public:
     void injectEvent(const SDL_Event& event);
     Uint32 windowId() const;
 
+    // The window's icon; nothing without a window.
+    void setWindowIcon(const BitmapData& icon);
     bool fullscreen() const;
     void setFullscreen(bool on);
     void setCursorVisible(bool visible);

@@ -42,6 +42,8 @@ private:
         inlineValue_ = eq == std::string::npos ? std::nullopt : std::optional(arg.substr(eq + 1));
         if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--headless") {
             o.headless = true;
         } else if (name == "--frames") {
@@ -104,7 +106,7 @@ private:
 
     void validate() {
         const LaunchOptions& o = result_.options;
-        if (o.help) return;
+        if (o.help || o.version) return;
         const bool harness = o.frames || !o.untilScreen.empty() || !o.keysFile.empty() || !o.screenshots.empty() ||
                              !o.memoryLog.empty();
         if (harness && !o.headless)
@@ -149,6 +151,7 @@ const char* launchUsage() {
            "  --keys FILE              timed key events: lines \"<frame> down|up <key>\"\n"
            "  --screenshot F:PATH      write frame F as PNG to PATH (repeatable)\n"
            "  --memory-log PATH        append the resident and heap memory to PATH at each change of screen\n"
+           "  --version                show the game's name and version\n"
            "  --help                   show this text\n";
 }
 

@@ -18,6 +18,7 @@ struct ScreenshotRequest {
 // attribute parser; the others belong to the headless harness and the launcher.
 struct LaunchOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<int> frames;
     std::string untilScreen;

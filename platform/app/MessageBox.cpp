@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <string_view>
+
+#include "platform/app/SdlWindow.h"
 
 namespace platform {
 
@@ -21,10 +22,7 @@ void writeLine(std::ostream& out, const std::string& title, const std::string& t
 
 bool displayAvailable() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver) {
-        std::string_view d = driver;
-        if (d == "offscreen" || d == "dummy" || d == "evdev") return false;
-    }
+    if (driver && !showsWindows(driver)) return false;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
@@ -33,9 +31,8 @@ bool displayAvailable() {
 SystemMessageSink::SystemMessageSink(std::ostream& fallback) : fallback_(fallback) {}
 
 void SystemMessageSink::show(const std::string& title, const std::string& text) {
-    if (displayAvailable() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
-        return;
     writeLine(fallback_, title, text);
+    if (displayAvailable()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void StreamMessageSink::show(const std::string& title, const std::string& text) { writeLine(out_, title, text); }

@@ -13,7 +13,8 @@ public:
     virtual void show(const std::string& title, const std::string& text) = 0;
 };
 
-// A modal system box when a display is available, else "title: text" on `fallback`.
+// "title: text" on `fallback`, and a modal system box too when a display is available
+// (a box that fails to reach the screen loses nothing).
 class SystemMessageSink : public MessageSink {
 public:
     explicit SystemMessageSink(std::ostream& fallback);

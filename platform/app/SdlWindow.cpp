@@ -1,8 +1,10 @@
 #include "platform/app/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -25,6 +27,34 @@ Uint32 windowFlags(const WindowAttributes& a) {
     return flags;
 }
 
+constexpr const char* kNoWindowHint = ". Start on a desktop, or with --headless to run without a window";
+
+// Why no video driver that shows windows was found: no display named, a driver asked
+// for by name, or a display that does not answer.
+std::string missingDisplay() {
+    const auto named = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    const std::string x11 = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY"), asked = named("SDL_VIDEODRIVER");
+    if (x11.empty() && wayland.empty()) return "; no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    if (!asked.empty()) return "; SDL_VIDEODRIVER asks for \"" + asked + "\"";
+    return "; the display " + (x11.empty() ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + x11) + " does not answer";
+}
+
+// Opens SDL's video system with a driver that shows windows; throws otherwise.
+void startVideoThatShowsWindows() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("Cannot start the video system: " + std::string(SDL_GetError()) + missingDisplay() +
+                                 kNoWindowHint);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && showsWindows(driver)) return;
+    const std::string name = driver ? driver : "none";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("Cannot open the window: the video driver \"" + name + "\" shows no window" +
+                             missingDisplay() + kNoWindowHint);
+}
+
 void setContextAttributes(const ContextAttributes& c) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -43,8 +73,13 @@ void setContextAttributes(const ContextAttributes& c) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowAttributes& attrs) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start the video system");
+bool showsWindows(std::string_view driver) { return driver != "offscreen" && driver != "dummy" && driver != "evdev"; }
+
+SdlWindow::SdlWindow(const WindowAttributes& attrs, Visibility visibility) {
+    if (visibility == Visibility::OnScreen)
+        startVideoThatShowsWindows();
+    else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("Cannot start the video system");
     setContextAttributes(attrs.context);
     const int x = attrs.x.value_or(SDL_WINDOWPOS_UNDEFINED);
     const int y = attrs.y.value_or(SDL_WINDOWPOS_UNDEFINED);
@@ -71,6 +106,14 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+void SdlWindow::setIcon(int width, int height, const Uint32* argb) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(argb), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
 
 void SdlWindow::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 

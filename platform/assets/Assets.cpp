@@ -186,6 +186,17 @@ std::optional<fs::path> Assets::path(std::string_view id) {
     return state().base / file;
 }
 
+std::string Assets::sourceName(std::string_view id) {
+    auto found = find(id);
+    if (!found || !found->file) return std::string(id);
+    return fileName(*found->file);
+}
+
+std::string Assets::fileName(const fs::path& file) {
+    const fs::path relative = file.lexically_relative(state().base);
+    return (relative.empty() || *relative.begin() == ".." ? file : relative).generic_string();
+}
+
 bool Assets::exists(std::string_view id, std::optional<AssetType> type) {
     auto found = find(id);
     return found && (!type || assetTypeAnswers(*type, found->type));
@@ -222,7 +233,7 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
     try {
         bitmap = decodePng(*bytes);
     } catch (const ImageError& e) {
-        trace("\"" + std::string(id) + "\" is not a usable image: " + e.what());
+        trace("\"" + sourceName(id) + "\" is not a usable image: " + e.what());
         return nullptr;
     }
     if (useCache) state().bitmaps[std::string(id)] = bitmap;
@@ -242,7 +253,7 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
     try {
         sound = Sound::fromOggBytes(bytes->data(), bytes->size(), std::string(id));
     } catch (const SoundDecodeError& e) {
-        trace("\"" + std::string(id) + "\" is not a usable sound: " + e.what());
+        trace("\"" + sourceName(id) + "\" is not a usable sound: " + e.what());
         return nullptr;
     }
     state().sounds.insert_or_assign(std::string(id), sound);

@@ -56,6 +56,13 @@ public:
     // it exists. No value for refused ids and for assets held only in memory.
     static std::optional<std::filesystem::path> path(std::string_view id);
 
+    // What messages about the asset call it: the file it is read from, relative to the
+    // base folder ("mods/introMod/data/x.json" when the overlay holds it); the id itself
+    // for assets held in memory, missing or refused.
+    static std::string sourceName(std::string_view id);
+    // A file of the asset tree as messages name it: relative to the base folder.
+    static std::string fileName(const std::filesystem::path& file);
+
     // Whether the id names an asset that answers `type` (any kind when none).
     static bool exists(std::string_view id, std::optional<AssetType> type = std::nullopt);
     // Ids of the registered libraries' assets of a kind (every kind when none), sorted.

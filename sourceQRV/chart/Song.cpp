@@ -31,13 +31,18 @@ ChartSong Song::loadFromJson(const std::string& file, const std::string& folder)
         if (!isSafeSongName(name)) throw ChartError(refusedSongNameMessage(name));
     std::string id =
         Paths::getPath("data/" + vx::toLowerAscii(folder) + "/" + vx::toLowerAscii(file) + ".json", Paths::Kind::TEXT);
+    const std::string source = platform::Assets::sourceName(id);
     auto text = platform::Assets::getText(id);
-    if (!text) throw ChartError("Could not read the chart " + id);
+    if (!text) throw ChartError("Could not read the chart " + source);
     std::string trimmed = platform::trim(*text);
     // Whatever follows the last closing brace is dropped.
     std::size_t brace = trimmed.rfind('}');
     trimmed.resize(brace == std::string::npos ? 0 : brace + 1);
-    return parseJSONshit(trimmed);
+    try {
+        return parseJSONshit(trimmed);
+    } catch (const ChartError& e) {
+        throw ChartError(source + ": " + e.what());
+    }
 }
 
 ChartSong Song::parseJSONshit(std::string_view text) {

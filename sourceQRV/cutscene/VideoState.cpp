@@ -101,7 +101,7 @@ bool VideoState::startVideo() {
         else
             handler_->play();
     } catch (const video::VideoError& e) {
-        vx::trace("VideoState: cannot play \"" + leSource + "\": " + e.what() + "; going on");
+        vx::trace("VideoState: cannot play \"" + platform::Assets::sourceName(leSource) + "\": " + e.what() + "; going on");
         handler_->hide();
         handler_ = nullptr;
         return false;

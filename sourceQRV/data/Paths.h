@@ -15,6 +15,9 @@ public:
     using Library = std::optional<std::string>;
 
     static inline const std::string SOUND_EXT = "ogg";
+    // The mod folder laid over the asset tree: "<mods folder>/<intro mod>" beside the executable.
+    static inline const std::string MODS_FOLDER = "mods";
+    static inline const std::string INTRO_MOD = "introMod";
     // Library of the level being played ("week" + number); none until set.
     static std::optional<std::string> currentLevel;
 

@@ -53,7 +53,7 @@ std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
 }
 
 void TitleState::finishStartUp() {
-    const auto mods = platform::Assets::setModOverlay("mods", {"introMod"});
+    const auto mods = platform::Assets::setModOverlay(Paths::MODS_FOLDER, {Paths::INTRO_MOD});
     (void)mods;
     const auto library = platform::Assets::getLibrary("default");
     vx::trace("Loaded " + std::to_string(library ? library->assetCount() : 0) + " assets (DEFAULT)");

@@ -88,10 +88,11 @@ bool ModchartState::open() {
     vx::trace(std::string("LuaJIT version: ") + LUAJIT_VERSION);
 
     const std::string path = scriptPath();
+    const std::string file = platform::Assets::sourceName(path);
     const auto text = platform::Assets::getText(path);
     const std::string error = !lua ? "cannot open a Lua state"
-                              : text ? runScriptText(lua, *text, path)
-                                     : "cannot read " + path;
+                              : text ? runScriptText(lua, *text, file)
+                                     : "cannot read " + file;
     if (!error.empty()) {
         closeState();
         scriptFailed("LUA COMPILE ERROR:\n" + error);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/assets/Assets.h"
 #include "platform/bitmap/Png.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 
@@ -25,13 +26,13 @@ uint32_t bigEndian(const std::vector<uint8_t>& bytes, std::size_t at) {
 }
 
 // The size from the PNG header, checked before any pixel is decoded.
-void checkHeader(const std::vector<uint8_t>& bytes, const std::string& name) {
+void checkHeader(const std::vector<uint8_t>& bytes, const std::string& shown) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 24 || !std::equal(signature, signature + 8, bytes.begin()))
-        throw ScriptError("sprite image \"" + name + "\" is not a PNG");
+        throw ScriptError("sprite image \"" + shown + "\" is not a PNG");
     const uint32_t width = bigEndian(bytes, 16), height = bigEndian(bytes, 20);
     if (width == 0 || height == 0 || width > kScriptImageMaxSide || height > kScriptImageMaxSide)
-        throw ScriptError("sprite image \"" + name + "\" is too large (" + std::to_string(width) + "x" +
+        throw ScriptError("sprite image \"" + shown + "\" is too large (" + std::to_string(width) + "x" +
                           std::to_string(height) + ")");
 }
 
@@ -42,19 +43,20 @@ std::shared_ptr<platform::BitmapData> loadScriptImage(const fs::path& folder, co
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(folder, ec);
     const fs::path file = fs::weakly_canonical(folder / (name + ".png"), ec);
+    const std::string shown = platform::Assets::fileName(folder / (name + ".png"));
     const auto rel = file.lexically_relative(root);
     if (ec || rel.empty() || *rel.begin() == ".." || rel.is_absolute())
         throw ScriptError("refused sprite name \"" + name + "\": it leaves the song folder");
-    if (!fs::is_regular_file(file, ec)) throw ScriptError("no sprite image \"" + name + "\"");
+    if (!fs::is_regular_file(file, ec)) throw ScriptError("no sprite image \"" + shown + "\"");
     if (fs::file_size(file, ec) > kScriptImageMaxBytes || ec)
-        throw ScriptError("sprite image \"" + name + "\" is too large");
+        throw ScriptError("sprite image \"" + shown + "\" is too large");
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    checkHeader(bytes, name);
+    checkHeader(bytes, shown);
     try {
         return platform::decodePng(bytes);
     } catch (const std::exception& e) {
-        throw ScriptError("sprite image \"" + name + "\" is unreadable: " + e.what());
+        throw ScriptError("sprite image \"" + shown + "\" is unreadable: " + e.what());
     }
 }
 

@@ -104,7 +104,7 @@ void PlayState::create() {
     // The song's script is looked up through the asset layer, never as a raw path.
     const std::string scriptId = Paths::lua(songLower + "/modchart");
     executeModchart = platform::Assets::exists(scriptId, platform::AssetType::TEXT);
-    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + scriptId);
+    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + platform::Assets::sourceName(scriptId));
 
     storyDifficultyText = difficultyText(storyDifficulty);
     iconRPC = presenceIcon(SONG->player2());

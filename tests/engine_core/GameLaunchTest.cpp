@@ -55,3 +55,37 @@ TEST_F(VxGameTest, EmptyDefaultScreenRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's full-screen state when the game starts: a start in full screen switches,
+// a windowed start leaves a window opened full screen as it is.
+TEST_F(VxGameTest, StartFullscreenOnlySwitchesTowardsFullScreen) {
+    using State = platform::StageDisplayState;
+    struct Case {
+        State window;
+        bool startFullscreen;
+        bool expected;
+    };
+    const Case cases[] = {
+        {State::NORMAL, false, false},
+        {State::NORMAL, true, true},
+        {State::FULL_SCREEN_INTERACTIVE, false, true},
+        {State::FULL_SCREEN_INTERACTIVE, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window == State::NORMAL ? "windowed" : "full screen") + " window, start " +
+                     (c.startFullscreen ? "full screen" : "windowed"));
+        stage = std::make_shared<platform::Stage>(1280, 720);
+        stage->setDisplayState(c.window);
+        auto root = std::make_shared<platform::Sprite>();
+        stage->addChild(root);
+        VxGameConfig config;
+        config.initialState = [this] { return makeState("S"); };
+        config.startFullscreen = c.startFullscreen;
+        game = startGame(*stage, *root, config);
+        EXPECT_EQ(VxG::get_fullscreen(), c.expected);
+    }
+}
+
+}  // namespace

@@ -105,6 +105,26 @@ TEST_F(GameChartReaderTest, BadTextGivesAnOrderlyError) {
     }
 }
 
+TEST_F(GameChartReaderTest, ErrorsNameTheFileTheChartWasReadFrom) {
+    write("assets/data/junk/junk.json", "not a chart");
+    write("mods/introMod/data/junk/junk-hard.json", R"({"song":{"song":"junk","notes":[],"bpm":0}})");
+    write("mods/introMod/data/junk/junk-easy.json", "{ broken");
+    platform::Assets::setModOverlay("mods", {"introMod"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"junk", "assets/data/junk/junk.json: "},
+        {"junk-hard", "mods/introMod/data/junk/junk-hard.json: "},
+        {"junk-easy", "mods/introMod/data/junk/junk-easy.json: "},
+    };
+    for (const auto& [file, name] : cases) {
+        try {
+            Song::loadFromJson(file, "junk");
+            ADD_FAILURE() << file;
+        } catch (const ChartError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(name, 0), 0u) << e.what();
+        }
+    }
+}
+
 TEST_F(GameChartReaderTest, ChartWithoutAPositiveTempoIsRefused) {
     const char* tempos[] = {R"("bpm":0)", R"("bpm":-120)", R"("bpm":"fast")", R"("bpm":null)", R"("x":1)"};
     for (const char* tempo : tempos) {

@@ -104,7 +104,10 @@ TEST_F(HostileScriptTest, AScriptThatFailsToLoadShowsTheAlertAndLeavesThroughThe
     driver.start(stage, std::make_shared<PlayState>());
     frame();
     expectAlertAndMenu("LUA COMPILE ERROR:\n");
-    EXPECT_NE(alerts->shown[0].text.find("modchart.lua:"), std::string::npos);
+    // The file read is the mod's, and the message says so.
+    EXPECT_NE(alerts->shown[0].text.find("mods/script/data/bopeebo/modchart.lua:"), std::string::npos)
+        << alerts->shown[0].text;
+    EXPECT_TRUE(traced("Mod chart: true - mods/script/data/bopeebo/modchart.lua"));
 }
 
 TEST_F(HostileScriptTest, ARepeatedErrorIsLoggedOnceASecondWithACount) {

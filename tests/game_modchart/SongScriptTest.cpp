@@ -188,6 +188,10 @@ TEST_F(SongScriptTest, ScriptSpritesAreMadeLayeredAndCheckedAndTheirRegistryStar
     for (const char* refused : {"dotdot", "through", "rooted", "backslash"})
         EXPECT_NE(var(refused).asString().find("refused sprite name"), std::string::npos) << var(refused).asString();
     EXPECT_NE(var("missing").asString().find("no sprite image"), std::string::npos) << var("missing").asString();
+    // Named by the file looked for, in the mod folder the script came from.
+    for (const char* failed : {"missing", "huge", "broken"})
+        EXPECT_NE(var(failed).asString().find("\"mods/script/data/bopeebo/"), std::string::npos)
+            << var(failed).asString();
     EXPECT_NE(var("huge").asString().find("too large"), std::string::npos) << var("huge").asString();
     EXPECT_NE(var("broken").asString().find("unreadable"), std::string::npos) << var("broken").asString();
     frame();

@@ -123,6 +123,31 @@ TEST_F(AssetTree, ModOverlayComesFirstAndChangesOnlyWhenItDiffers) {
     EXPECT_EQ(Assets::setModOverlay("../mods", {"introMod"}), 0u);
 }
 
+TEST_F(AssetTree, MessagesNameTheFileAnAssetIsReadFrom) {
+    write("assets/data/plain.txt", "x");
+    write("assets/data/both.txt", "base");
+    write("mods/introMod/data/both.txt", "mod");
+    write("mods/introMod/images/broken.png", "not a png");
+    const std::vector<std::uint8_t> held{'h'};
+    platform::EmbeddedResources::add("__ASSET__:file___ASSET__assets_data_held_txt", held);
+    Assets::setModOverlay("mods", {"introMod"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"assets/data/plain.txt", "assets/data/plain.txt"},
+        {"assets/data/both.txt", "mods/introMod/data/both.txt"},
+        {"assets/data/held.txt", "assets/data/held.txt"},
+        {"assets/data/missing.txt", "assets/data/missing.txt"},
+        {"assets/../secret.txt", "assets/../secret.txt"},
+    };
+    for (const auto& [id, name] : cases) EXPECT_EQ(Assets::sourceName(id), name) << id;
+    EXPECT_EQ(Assets::fileName(root() / "mods/introMod/data/x.png"), "mods/introMod/data/x.png");
+    EXPECT_EQ(Assets::fileName("/elsewhere/x.png"), "/elsewhere/x.png");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Assets::getBitmapData("assets/images/broken.png"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("\"mods/introMod/images/broken.png\" is not a usable image"), std::string::npos) << log;
+}
+
 TEST_F(AssetTree, RefusedIdsLoadNothingEvenWhenTheFileIsThere) {
     write("secret.txt", "secret");
     write("assets/data/x.txt", "x");

@@ -4,6 +4,9 @@ namespace assetgen {
 
 class Pack;
 
+// Where the icon goes in the tree; the game reads it for its window.
+inline constexpr const char* kAppIconFile = "assets/images/vexo-icon.png";
+
 // Each generator writes one family of assets into the pack. main.cpp runs them in
 // this order; the manifests come last because they list what the others wrote.
 void generateEngineBuiltins(Pack& pack);  // engine images, sounds and the embedded table
@@ -17,6 +20,7 @@ void generateDialogue(Pack& pack);
 void generateMusicAndSounds(Pack& pack);
 void generateSongs(Pack& pack);           // charts with their instrumentals and vocals
 void generateVideos(Pack& pack);
+void generateAppIcon(Pack& pack);         // the window's and the desktop entry's icon
 void generateManifests(Pack& pack);
 
 }  // namespace assetgen

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         {"music and sounds", assetgen::generateMusicAndSounds},
         {"songs", assetgen::generateSongs},
         {"videos", assetgen::generateVideos},
+        {"icon", assetgen::generateAppIcon},
         {"manifests", assetgen::generateManifests},
     };
     assetgen::Pack pack(argv[1]);

@@ -11,6 +11,7 @@
 #include "engine/ui/util/UXmlReaders.h"
 #include "engine/ui/widgets/VxUIRegion.h"
 #include "engine/util/AsciiCase.h"
+#include "platform/assets/Assets.h"
 #include "platform/runtime/NumberParse.h"
 
 namespace vx {
@@ -30,7 +31,7 @@ platform::XmlNode readLayout(const std::string& id) {
     try {
         return U::xml(id);
     } catch (const platform::XmlError& e) {
-        trace("VxUI: layout \"" + id + "\" could not be read: " + e.what());
+        trace("VxUI: layout \"" + platform::Assets::sourceName(id) + "\" could not be read: " + e.what());
         return {};
     }
 }

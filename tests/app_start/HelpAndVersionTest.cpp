@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "VexoRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kGameFolder = fs::path(VEXO_BINARY).parent_path();
+
+TEST(HelpAndVersion, HelpSaysWhereTheSaveStoreTheReplaysAndTheModsAre) {
+    const std::string saveDir = (fs::temp_directory_path() / "vexo-help-save").string();
+    const VexoRun run = runVexo({"--help", "--save-dir", saveDir});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string lines[] = {
+        "  --version ",
+        "  save store  " + saveDir + " ",
+        "  replays     " + (kGameFolder / "assets" / "replays").string() + "\n",
+        "  mods        " + (kGameFolder / "mods" / "introMod").string() + " ",
+    };
+    for (const std::string& line : lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
+}
+
+TEST(HelpAndVersion, VersionPrintsTheNameAndVersionAndRunsNothing) {
+    for (const auto& args : {std::vector<std::string>{"--version"}, {"--version", "--seed", "3"}}) {
+        const VexoRun run = runVexo(args, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}});
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_EQ(run.output, "Zindleroo Vexo Engine 0.2.7.1 (build 205)\n");
+    }
+}
+
+}  // namespace
