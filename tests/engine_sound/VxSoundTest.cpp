@@ -209,20 +209,22 @@ TEST_F(SoundTest, ProximityFadesWithDistanceAndPansToTheSide) {
     auto sound = loaded(10000);
     sound->play();
     struct Case {
-        double x, y;
+        double x, y, radius;
         double factor, pan;
     };
-    const Case cases[] = {{0, 0, 1, 0}, {200, 0, 0, 1}, {50, 0, 0.5, 0.5}, {0, -50, 0.5, 0}, {-300, 0, 0, -1}};
+    const Case cases[] = {
+        {0, 0, 100, 1, 0},     {200, 0, 100, 0, 1},  {50, 0, 100, 0.5, 0.5}, {0, -50, 100, 0.5, 0},
+        {-300, 0, 100, 0, -1},
+        {10, 0, 0, 0, 1},      // no radius: silent off the spot
+        {0, 0, 0, 1, 0},       // and no NaN on it
+        {50, 0, -100, 1, -0.5},  // a negative radius divides like any other
+    };
     for (const auto& c : cases) {
-        sound->proximity(c.x, c.y, target, 100);
+        sound->proximity(c.x, c.y, target, c.radius);
         step(1);
-        EXPECT_DOUBLE_EQ(sound->transform()->volume, c.factor) << c.x << "," << c.y;
-        EXPECT_DOUBLE_EQ(sound->get_pan(), c.pan) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(sound->transform()->volume, c.factor) << c.x << "," << c.y << " r " << c.radius;
+        EXPECT_DOUBLE_EQ(sound->get_pan(), c.pan) << c.x << "," << c.y << " r " << c.radius;
     }
-    sound->proximity(10, 0, target, 0);  // no radius: silent off the spot, no NaN
-    step(1);
-    EXPECT_DOUBLE_EQ(sound->transform()->volume, 0);
-    EXPECT_DOUBLE_EQ(sound->get_pan(), 1);
     target.reset();  // a target that is gone no longer counts
     step(1);
     EXPECT_DOUBLE_EQ(sound->transform()->volume, 1);
