@@ -104,8 +104,9 @@ VxSound& VxSound::loadStream(const std::string& soundUrl, bool isLooped, bool is
         s->_length = loaded->length();
         if (onLoad) onLoad();
     });
-    sound->load(soundUrl);
+    // Before the load, which decodes at once: length and endTime read 0 until it completes.
     init(isLooped, isAutoDestroy, std::move(complete));
+    sound->load(soundUrl);
     return *this;
 }
 

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "SoundFixture.h"
 #include "engine/core/VxObject.h"
@@ -156,6 +158,30 @@ TEST_F(SoundTest, MissingAssetLoadsNothingAndPlaysNothing) {
     sound->play();
     EXPECT_FALSE(sound->get_playing());
     EXPECT_TRUE(sound->exists);
+}
+
+TEST_F(SoundTest, AStreamKnowsItsLengthOnceLoadedAndOnlyIfStillLoaded) {
+    const char* fixtures = std::getenv("VEXO_FIXTURES");
+    if (!fixtures) GTEST_SKIP() << "VEXO_FIXTURES is not set";
+    const std::string tone = std::string(fixtures) + "/assets/tone.ogg";
+
+    auto sound = std::make_shared<VxSound>();
+    int loads = 0;
+    sound->loadStream(tone, false, false, {}, [&] { ++loads; });
+    EXPECT_TRUE(sound->exists);
+    EXPECT_EQ(sound->get_length(), 0);
+    EXPECT_EQ(sound->endTime, 0.0);
+    platform::SoundSystem::instance().update();
+    EXPECT_EQ(loads, 1);
+    EXPECT_GT(sound->get_length(), 0);
+    EXPECT_EQ(sound->endTime, 0.0);  // the completion leaves the end time alone
+
+    // Loaded again before the stream completed: the old completion changes nothing.
+    sound->loadStream(tone, false, false, {}, [&] { ++loads; });
+    sound->loadEmbedded(flatSound(1000));
+    platform::SoundSystem::instance().update();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(sound->get_length(), 1000);
 }
 
 TEST_F(SoundTest, VolumeComposesMasterMuteGroupAndOwnVolume) {
