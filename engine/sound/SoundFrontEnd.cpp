@@ -33,7 +33,7 @@ void SoundFrontEnd::loadSavedPrefs() {
     if (!save || !save->data.hasMembers()) return;
     _prefsSource = save->data;
     platform::Dynamic volume = save->data.get("volume");
-    if (volume.isNumber() && std::isfinite(volume.asFloat()))
+    if (volume.isNumber() && !std::isnan(volume.asFloat()))
         set_volume(volume.asFloat());
     else if (!volume.isNull())
         trace("SoundFrontEnd: saved \"volume\" is not a number; kept " + std::to_string(_volume));

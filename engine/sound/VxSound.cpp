@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/VxObject.h"
 #include "engine/core/VxG.h"
@@ -17,12 +16,8 @@
 namespace vx {
 
 namespace {
-// offset / radius, with a zero radius giving 0 at the same spot and a full step elsewhere.
-double perRadius(double offset, double radius) {
-    if (radius > 0) return offset / radius;
-    if (offset == 0) return 0;
-    return std::copysign(std::numeric_limits<double>::infinity(), offset);
-}
+// offset / radius, except 0 / 0, which gives 0 rather than NaN.
+double perRadius(double offset, double radius) { return offset == 0 && radius == 0 ? 0 : offset / radius; }
 }  // namespace
 
 VxSound::VxSound() { reset(); }
@@ -109,8 +104,9 @@ VxSound& VxSound::loadStream(const std::string& soundUrl, bool isLooped, bool is
         s->_length = loaded->length();
         if (onLoad) onLoad();
     });
-    sound->load(soundUrl);
+    // Before the load, which decodes at once: length and endTime read 0 until it completes.
     init(isLooped, isAutoDestroy, std::move(complete));
+    sound->load(soundUrl);
     return *this;
 }
 

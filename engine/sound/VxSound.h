@@ -50,7 +50,8 @@ public:
     // An empty source changes nothing.
     VxSound& loadEmbedded(const VxSoundAsset& source, bool looped = false, bool autoDestroy = false,
                           Callback onComplete = {});
-    // Loads a local file; onLoad runs once it has loaded (at a later platform update).
+    // Loads a local file; onLoad runs once it has loaded (at a later platform update), and the
+    // length reads 0 until then.
     VxSound& loadStream(const std::string& soundUrl, bool looped = false, bool autoDestroy = false,
                         Callback onComplete = {}, Callback onLoad = {});
     VxSound& play(bool forceRestart = false, double startTime = 0, std::optional<double> endTime = std::nullopt);

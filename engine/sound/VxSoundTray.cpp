@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/VxAssets.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
 #include "engine/save/VxSave.h"
@@ -15,7 +16,6 @@
 namespace vx {
 
 namespace {
-constexpr const char* kDefaultFont = "Nokia Cellphone FC Small";
 constexpr int kBarCount = 10;
 }  // namespace
 
@@ -34,7 +34,7 @@ VxSoundTray::VxSoundTray() {
     text->setMultiline(true);
     text->setWordWrap(true);
     text->setSelectable(false);
-    platform::TextFormat format(std::string(kDefaultFont), 10, 0xFFFFFF);
+    platform::TextFormat format(VxAssets::FONT_DEFAULT, 10, 0xFFFFFF);
     format.align = platform::TextFormatAlign::CENTER;
     text->setDefaultTextFormat(format);
     addChild(text);

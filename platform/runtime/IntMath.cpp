@@ -7,9 +7,9 @@
 namespace platform {
 
 int32_t toInt32(double v) {
-    if (!std::isfinite(v)) return std::numeric_limits<int32_t>::min();
+    if (std::isnan(v)) return std::numeric_limits<int32_t>::min();
     constexpr double twoTo63 = 9223372036854775808.0;
-    if (v >= twoTo63 || v < -twoTo63) return 0;
+    if (v >= twoTo63 || v < -twoTo63) return 0;  // infinities too
     auto wide = static_cast<int64_t>(v);
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(wide)));
 }

@@ -4,7 +4,7 @@
 namespace platform {
 
 // Truncates toward zero and keeps the low 32 bits of the 64-bit truncation
-// (values beyond the 64-bit range give 0); NaN and infinities give INT32_MIN.
+// (values beyond the 64-bit range, infinities included, give 0); NaN gives INT32_MIN.
 int32_t toInt32(double v);
 
 // a % b with the sign of a; throws std::runtime_error("Mod by 0 Error.") when b is 0.

@@ -70,6 +70,7 @@ TEST(VxMath, RoundingThroughA32BitInt) {
         {VxMath::floor32(3e9), -1294967296}, {VxMath::floor32(-0.5), -1},       {VxMath::floor32(0.5), 0},
         {VxMath::round32(2.5), 3},           {VxMath::round32(-2.5), -2},       {VxMath::ceil32(1.1), 2},
         {VxMath::floor32(NAN), -2147483648.0}, {VxMath::floor32(1e300), 0},
+        {VxMath::ceil32(INFINITY), 0},       {VxMath::round32(-INFINITY), 0},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << i;
 }

@@ -161,6 +161,8 @@ TEST_F(TrayTest, UnexpectedSavedValuesKeepTheDefaults) {
         {platform::Dynamic(std::nan("")), platform::Dynamic("yes"), 1, false},
         {platform::Dynamic(3), platform::Dynamic(true), 1, true},
         {platform::Dynamic(-2.5), platform::Dynamic(false), 0, false},
+        {platform::Dynamic(INFINITY), platform::Dynamic(), 1, false},  // numbers are clamped
+        {platform::Dynamic(-INFINITY), platform::Dynamic(), 0, false},
     };
     for (const auto& c : cases) {
         save->data.set("volume", c.volume);

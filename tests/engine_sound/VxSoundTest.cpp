@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "SoundFixture.h"
 #include "engine/core/VxObject.h"
@@ -158,6 +160,30 @@ TEST_F(SoundTest, MissingAssetLoadsNothingAndPlaysNothing) {
     EXPECT_TRUE(sound->exists);
 }
 
+TEST_F(SoundTest, AStreamKnowsItsLengthOnceLoadedAndOnlyIfStillLoaded) {
+    const char* fixtures = std::getenv("VEXO_FIXTURES");
+    if (!fixtures) GTEST_SKIP() << "VEXO_FIXTURES is not set";
+    const std::string tone = std::string(fixtures) + "/assets/tone.ogg";
+
+    auto sound = std::make_shared<VxSound>();
+    int loads = 0;
+    sound->loadStream(tone, false, false, {}, [&] { ++loads; });
+    EXPECT_TRUE(sound->exists);
+    EXPECT_EQ(sound->get_length(), 0);
+    EXPECT_EQ(sound->endTime, 0.0);
+    platform::SoundSystem::instance().update();
+    EXPECT_EQ(loads, 1);
+    EXPECT_GT(sound->get_length(), 0);
+    EXPECT_EQ(sound->endTime, 0.0);  // the completion leaves the end time alone
+
+    // Loaded again before the stream completed: the old completion changes nothing.
+    sound->loadStream(tone, false, false, {}, [&] { ++loads; });
+    sound->loadEmbedded(flatSound(1000));
+    platform::SoundSystem::instance().update();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(sound->get_length(), 1000);
+}
+
 TEST_F(SoundTest, VolumeComposesMasterMuteGroupAndOwnVolume) {
     auto group = std::make_shared<vx::VxSoundGroup>(1);
     auto sound = loaded(10000);
@@ -209,20 +235,22 @@ TEST_F(SoundTest, ProximityFadesWithDistanceAndPansToTheSide) {
     auto sound = loaded(10000);
     sound->play();
     struct Case {
-        double x, y;
+        double x, y, radius;
         double factor, pan;
     };
-    const Case cases[] = {{0, 0, 1, 0}, {200, 0, 0, 1}, {50, 0, 0.5, 0.5}, {0, -50, 0.5, 0}, {-300, 0, 0, -1}};
+    const Case cases[] = {
+        {0, 0, 100, 1, 0},     {200, 0, 100, 0, 1},  {50, 0, 100, 0.5, 0.5}, {0, -50, 100, 0.5, 0},
+        {-300, 0, 100, 0, -1},
+        {10, 0, 0, 0, 1},      // no radius: silent off the spot
+        {0, 0, 0, 1, 0},       // and no NaN on it
+        {50, 0, -100, 1, -0.5},  // a negative radius divides like any other
+    };
     for (const auto& c : cases) {
-        sound->proximity(c.x, c.y, target, 100);
+        sound->proximity(c.x, c.y, target, c.radius);
         step(1);
-        EXPECT_DOUBLE_EQ(sound->transform()->volume, c.factor) << c.x << "," << c.y;
-        EXPECT_DOUBLE_EQ(sound->get_pan(), c.pan) << c.x << "," << c.y;
+        EXPECT_DOUBLE_EQ(sound->transform()->volume, c.factor) << c.x << "," << c.y << " r " << c.radius;
+        EXPECT_DOUBLE_EQ(sound->get_pan(), c.pan) << c.x << "," << c.y << " r " << c.radius;
     }
-    sound->proximity(10, 0, target, 0);  // no radius: silent off the spot, no NaN
-    step(1);
-    EXPECT_DOUBLE_EQ(sound->transform()->volume, 0);
-    EXPECT_DOUBLE_EQ(sound->get_pan(), 1);
     target.reset();  // a target that is gone no longer counts
     step(1);
     EXPECT_DOUBLE_EQ(sound->transform()->volume, 1);

@@ -88,8 +88,8 @@ TEST(IntMath, ToInt32TruncatesAndKeepsLowBits) {
         {1e19, 0},  // beyond the 64-bit range
         {-1e300, 0},
         {qnan, -2147483647 - 1},
-        {inf, -2147483647 - 1},
-        {-inf, -2147483647 - 1},
+        {inf, 0},
+        {-inf, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(toInt32(c.v), c.expected) << c.v;
 }
