@@ -28,10 +28,10 @@ public:
     static double timeScale;
     static std::vector<BpmChange> bpmChangeMap;
 
-    // Sets the tempo and the beat and step lengths. A tempo that is not a positive
-    // finite number is ignored (with a trace line): time never becomes infinite.
+    // Sets the tempo and the beat and step lengths. A tempo that is not usable is ignored
+    // (with a trace line): a step never becomes infinite or vanishingly short.
     static void changeBPM(double newBpm);
-    // Rebuilds the tempo map from a chart; sections whose tempo is not positive are skipped.
+    // Rebuilds the tempo map from a chart; sections whose tempo is not usable are skipped.
     static void mapBPMChanges(const ChartSong& song);
     // Reloads the safe frames from the setting "frames" and derives the hit windows.
     static void recalculateTimings();
@@ -40,8 +40,14 @@ public:
     // steps of the current step length from there.
     static int32_t stepAt(double position);
 
-    // Whether a tempo can be used: positive and finite.
+    // The tempos used: a slower one would hold the countdown for hours (or for ever), a
+    // faster one would make steps too short to count.
+    static constexpr double kMinBpm = 1;
+    static constexpr double kMaxBpm = 10000;
+    // Whether a tempo can be used: from kMinBpm to kMaxBpm.
     static bool isUsableBpm(double value);
+    // The rule of a usable tempo, for messages: "a tempo must be from 1 to 10000".
+    static std::string usableTempoText();
     // The map as trace text: [{stepTime: 32, songTime: 3200, bpm: 120}].
     static std::string mapText();
 

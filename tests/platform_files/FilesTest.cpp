@@ -135,3 +135,36 @@ TEST(WorkingFolder, ExecutableFolderHoldsThisTest) {
     ASSERT_TRUE(folder.has_value());
     EXPECT_TRUE(files::isFile(*folder / "test_platform_files"));
 }
+
+TEST(Files, ReadsPastTheirLimitAreRefusedNamingFileAndLimit) {
+    TempFolder tmp;
+    const auto file = tmp.path() / "big.json";
+    struct Case {
+        std::size_t size;
+        std::uint64_t limit;
+        bool read;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, 0, true, ""},
+        {1024, 1024, true, ""},
+        {1025, 1024, false, "too large (1025 bytes; the limit is 1 KiB)"},
+        {3u << 20, 2u << 20, false, "too large (3 MiB; the limit is 2 MiB)"},
+        {200000, files::kNoLimit, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ASSERT_TRUE(files::writeText(file, std::string(c.size, 'x')));
+        std::string error;
+        const auto text = files::readText(file, &error, files::Links::follow, c.limit);
+        const auto bytes = files::readBytes(file, nullptr, c.limit);
+        EXPECT_EQ(text.has_value(), c.read);
+        EXPECT_EQ(bytes.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(text->size(), c.size);
+        } else {
+            EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
+}
