@@ -23,6 +23,7 @@
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/controls/PlayerSettings.h"
+#include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
@@ -48,7 +49,7 @@ TitleState::TitleState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr 
     : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
 std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
-    const auto text = platform::Assets::getText(Paths::txt("introText"));
+    const auto text = CoolUtil::textFile(Paths::txt("introText"));
     if (!text) vx::trace("introText: the intro text cannot be read");
     return splitIntroText(text.value_or(""));
 }
