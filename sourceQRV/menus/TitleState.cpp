@@ -216,11 +216,12 @@ void TitleState::confirm() {
     MainMenuState::firstStart = true;
     auto timer = std::make_shared<vx::VxTimer>();
     timer->start(2, [](vx::VxTimer&) {
+        // The answer does not change where the game goes: the main menu opens without it.
         const auto url = GameSave::get("versionUrl");
         requestVersion(url.isString() ? url.asString() : std::string(), [](const std::string& error) {
             if (!error.empty()) vx::trace("error: " + error);
-            VxG::switchState(std::make_shared<MainMenuState>());
         });
+        VxG::switchState(std::make_shared<MainMenuState>());
     });
 }
 
