@@ -105,6 +105,7 @@ SharedObjectFlushStatus SharedObject::flush() {
     bool ok = text && files::makeFolders(file_.parent_path(), &error) &&
               files::writeText(file_, *text, &error, files::Access::OwnerOnly);
     if (ok) return SharedObjectFlushStatus::FLUSHED;
+    lastError_ = error;
     logLine(error + "; the data stays in memory");
     return SharedObjectFlushStatus::PENDING;
 }

@@ -46,6 +46,8 @@ public:
     // not written (an existing file stays) and gives FLUSHED; a failed write is
     // logged and gives PENDING, keeping the old file and the data in memory.
     SharedObjectFlushStatus flush();
+    // Why the last failed write failed (it names the file); empty before any.
+    const std::string& lastError() const { return lastError_; }
 
     // Empties the data and deletes the file; errors are ignored.
     void clear();
@@ -62,6 +64,7 @@ public:
 private:
     std::filesystem::path file_;
     Dynamic data_;
+    std::string lastError_;
 };
 
 }  // namespace platform
