@@ -84,10 +84,11 @@ bool ModchartState::open() {
     vx::trace(std::string("LuaJIT version: ") + LUAJIT_VERSION);
 
     const std::string path = scriptPath();
-    const auto text = platform::Assets::getText(path);
+    std::string why;
+    const auto text = platform::Assets::getText(path, kMaxScriptBytes, &why);
     const std::string error = !lua ? "cannot open a Lua state"
                               : text ? runScriptText(lua, *text, path)
-                                     : "cannot read " + path;
+                                     : "cannot read " + path + ": " + why;
     if (!error.empty()) {
         closeState();
         scriptFailed("LUA COMPILE ERROR:\n" + error);
