@@ -9,8 +9,8 @@ class ChartSong;
 // Bounds on what a chart may ask for, far above what a played chart needs, so that no
 // number in a chart file can make the song screen build without end.
 struct ChartLimits {
-    // Bytes of a chart file.
-    static constexpr std::uint64_t kMaxFileBytes = 8u << 20;
+    // Bytes of a chart file (the densest chart of this size parses in about 0.3 s and 140 MB).
+    static constexpr std::uint64_t kMaxFileBytes = 4u << 20;
     static constexpr std::size_t kMaxSections = 10000;
     // Steps of one section, either way (16 in a played chart).
     static constexpr double kMaxSectionSteps = 1024;

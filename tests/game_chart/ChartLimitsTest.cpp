@@ -172,7 +172,7 @@ TEST_F(GameChartLimitsTest, ChartFilesPastTheSizeLimitAreRefusedNamingFileAndLim
             const std::string why = e.what();
             EXPECT_FALSE(c.taken) << c.size << ": " << why;
             EXPECT_NE(why.find("big.json"), std::string::npos) << why;
-            EXPECT_NE(why.find("the limit is 8 MiB"), std::string::npos) << why;
+            EXPECT_NE(why.find("the limit is 4 MiB"), std::string::npos) << why;
         }
     }
 }
