@@ -1,8 +1,13 @@
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/Metadata.h"
+#include "platform/store/SharedObject.h"
+#include "platform/store/StorageRoot.h"
 #include "sourceQRV/menus/VersionCheck.h"
 #include "tests/game_menus/MenuFixture.h"
 #include "tests/platform_net/LoopbackServers.h"
@@ -13,10 +18,17 @@ namespace {
 using vx::VxKey;
 
 // The menus with an application to post the version answer back to (never drained here:
-// nothing may wait for it).
+// nothing may wait for it), and a save folder of their own, so that the address set here
+// reaches no other test.
 class VersionCheckTest : public MenuTest {
 protected:
     void SetUp() override {
+        saveFolder = std::filesystem::temp_directory_path() /
+                     ("vexo-version-check-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(saveFolder);
+        platform::SharedObject::forgetAll();
+        platform::setStorageRoot(saveFolder);
         MenuTest::SetUp();
         app = platform::Application::create(platform::gameMetadata(), {}, platform::Application::Mode::Headless);
         platform::setClock(driver.clock);
@@ -25,6 +37,9 @@ protected:
         stopVersionRequest();
         app.reset();
         MenuTest::TearDown();
+        platform::SharedObject::forgetAll();
+        platform::setStorageRoot({});
+        std::filesystem::remove_all(saveFolder);
     }
     // From a fresh title through its confirm, the version address `url` set once the title
     // has bound the store; whether the main menu opened within `frames`.
@@ -38,6 +53,7 @@ protected:
         return title->transitioning && runUntil("MainMenuState", frames);
     }
 
+    std::filesystem::path saveFolder;
     std::shared_ptr<platform::Application> app;
 };
 
