@@ -32,7 +32,8 @@ VxAtlasFrames::Start VxAtlasFrames::begin(const VxGraphicAsset& source, const st
     if ((start.cached = findFrame(graphic))) return start;
     if (!description) return start;
     start.collection = make<VxAtlasFrames>(graphic);
-    if (platform::Assets::exists(*description)) start.text = platform::Assets::getText(*description).value_or("");
+    if (platform::Assets::exists(*description))
+        start.text = platform::Assets::getText(*description, kMaxDescriptionBytes).value_or("");
     else start.text = *description;
     return start;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ public:
 
     // The first live atlas collection of the graphic whose border matches within 1e-7.
     static Ptr findFrame(const std::shared_ptr<VxGraphic>& graphic, VxPoint* border = nullptr);
+
+    // Bytes of a description file; a larger one is refused with a trace line naming it and
+    // the limit, and reads as no frames.
+    static constexpr std::uint64_t kMaxDescriptionBytes = 16u << 20;
 
     // Each reader takes a graphic source and a description: an asset id or the text itself.
     static Ptr fromSparrow(const VxGraphicAsset& source, const std::optional<std::string>& description);

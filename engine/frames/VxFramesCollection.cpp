@@ -36,6 +36,12 @@ VxFrame::Ptr VxFramesCollection::pushFrame(const VxFrame::Ptr& frame) {
         auto it = framesHash.find(*frame->name);
         if (it != framesHash.end()) return it->second;
     }
+    if (frames.size() >= kMaxFrames) {
+        auto graphic = parent();
+        const std::string name = graphic && graphic->key ? "\"" + *graphic->key + "\"" : "a graphic";
+        throw std::runtime_error("the frames of " + name + " are refused past the limit of " +
+                                 std::to_string(kMaxFrames));
+    }
     frames.push_back(frame);
     frame->cacheFrameMatrix();
     if (frame->name) framesHash[*frame->name] = frame;

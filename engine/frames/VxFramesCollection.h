@@ -45,6 +45,10 @@ public:
     VxFrame::Ptr addEmptyFrame(const VxRect& size);
     // Clamps the rectangle in place to the graphic's bounds.
     VxRect& checkFrame(VxRect& frame) const;
+    // Frames one collection holds, far above any atlas or tile sheet in use.
+    static constexpr std::size_t kMaxFrames = 65536;
+    // Adds the frame (the first of a name wins). Past kMaxFrames it throws std::runtime_error,
+    // as a reader does on bad input, naming the graphic and the limit; the frames added stay.
     VxFrame::Ptr pushFrame(const VxFrame::Ptr& frame);
 
     VxFrame::Ptr getByName(const std::string& name) const;

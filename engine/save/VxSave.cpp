@@ -26,14 +26,19 @@ bool VxSave::flush(int /*minFileSize*/, FlushListener onComplete) {
     if (!isBound()) return false;
     _onComplete = std::move(onComplete);
     VxSaveStatus status;
+    std::string failure;
     try {
         status = _sharedObject->flush() == platform::SharedObjectFlushStatus::FLUSHED ? VxSaveStatus::SUCCESS
                                                                                       : VxSaveStatus::PENDING;
+        if (status != VxSaveStatus::SUCCESS) failure = _sharedObject->lastError();
     } catch (const std::exception& e) {
         trace(std::string("VxSave.flush: ") + e.what());
         status = VxSaveStatus::ERROR;
+        failure = e.what();
     }
-    return onDone(status);
+    const bool done = onDone(status);
+    if (status != VxSaveStatus::SUCCESS) onFlushFailed.dispatch(failure);
+    return done;
 }
 
 bool VxSave::close(int minFileSize, FlushListener onComplete) {

@@ -29,6 +29,8 @@ public:
     platform::Dynamic data;
     // Dispatched after every successful bind.
     VxSignal0 onBind;
+    // Dispatched after every write that did not reach the file, with the reason (naming it).
+    VxSignal1<const std::string&> onFlushFailed;
 
     // Drops the previous binding without writing it, then opens the named store.
     // False, and unbound, when the name or path is refused.

@@ -113,11 +113,21 @@ std::optional<Found> findOrTrace(std::string_view id) {
     return found;
 }
 
-std::optional<std::vector<std::uint8_t>> readFound(const Found& found) {
-    if (!found.file) return std::vector<std::uint8_t>(found.bytes.begin(), found.bytes.end());
-    std::string error;
-    auto bytes = files::readBytes(*found.file, &error);
-    if (!bytes) trace(error);
+std::optional<std::vector<std::uint8_t>> readFound(std::string_view id, const Found& found, std::uint64_t maxBytes,
+                                                   std::string* error) {
+    std::string why;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (found.file) {
+        bytes = files::readBytes(*found.file, &why, maxBytes);
+    } else if (found.bytes.size() > maxBytes) {
+        why = "\"" + std::string(id) + "\" is " + files::tooLargeText(found.bytes.size(), maxBytes);
+    } else {
+        bytes.emplace(found.bytes.begin(), found.bytes.end());
+    }
+    if (!bytes) {
+        trace(why);
+        if (error) *error = why;
+    }
     return bytes;
 }
 
@@ -211,14 +221,18 @@ std::vector<std::string> Assets::list(std::optional<AssetType> type) {
     return ids;
 }
 
-std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id) {
+std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id, std::uint64_t maxBytes,
+                                                          std::string* error) {
     auto found = findOrTrace(id);
-    if (!found) return std::nullopt;
-    return readFound(*found);
+    if (!found) {
+        if (error) *error = "no asset \"" + std::string(id) + "\"";
+        return std::nullopt;
+    }
+    return readFound(id, *found, maxBytes, error);
 }
 
-std::optional<std::string> Assets::getText(std::string_view id) {
-    auto bytes = getBytes(id);
+std::optional<std::string> Assets::getText(std::string_view id, std::uint64_t maxBytes, std::string* error) {
+    auto bytes = getBytes(id, maxBytes, error);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

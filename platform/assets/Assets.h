@@ -68,9 +68,12 @@ public:
     // Ids of the registered libraries' assets of a kind (every kind when none), sorted.
     static std::vector<std::string> list(std::optional<AssetType> type = std::nullopt);
 
-    // The asset's content; no value (with a trace line) when it cannot be read.
-    static std::optional<std::vector<std::uint8_t>> getBytes(std::string_view id);
-    static std::optional<std::string> getText(std::string_view id);
+    // The asset's content; no value (with a trace line, and the reason in *error) when it
+    // cannot be read or is larger than `maxBytes` (the reason then names the file and the limit).
+    static std::optional<std::vector<std::uint8_t>> getBytes(std::string_view id, std::uint64_t maxBytes = UINT64_MAX,
+                                                             std::string* error = nullptr);
+    static std::optional<std::string> getText(std::string_view id, std::uint64_t maxBytes = UINT64_MAX,
+                                              std::string* error = nullptr);
     // A decoded PNG; a fresh decode unless `useCache`, which keeps and reuses it.
     // Null, with a trace line, when missing or not a decodable image.
     static std::shared_ptr<BitmapData> getBitmapData(std::string_view id, bool useCache = false);

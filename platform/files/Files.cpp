@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <system_error>
+#include <utility>
 
 namespace platform::files {
 namespace {
@@ -37,7 +38,7 @@ std::string_view notRegular(mode_t mode) {
 // Reads a regular file through one descriptor. The kind is checked before the open, so a
 // FIFO or a device is never opened, and again on the open file, in case it was swapped.
 template <class Container>
-std::optional<Container> readWhole(const Path& file, Links links, std::string* error) {
+std::optional<Container> readWhole(const Path& file, Links links, std::uint64_t maxBytes, std::string* error) {
     const bool follow = links == Links::follow;
     struct stat info {};
     if ((follow ? ::stat(file.c_str(), &info) : ::lstat(file.c_str(), &info)) != 0) {
@@ -64,6 +65,11 @@ std::optional<Container> readWhole(const Path& file, Links links, std::string* e
         setError(error, "Cannot read", file, notRegular(info.st_mode));
         return std::nullopt;
     }
+    if (ok && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        setError(error, "Cannot read", file, tooLargeText(static_cast<std::uint64_t>(info.st_size), maxBytes));
+        return std::nullopt;
+    }
     if (ok) out.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (ok) {
@@ -74,6 +80,11 @@ std::optional<Container> readWhole(const Path& file, Links links, std::string* e
             ok = false;
             err = errno;
             break;
+        }
+        if (out.size() + static_cast<std::uint64_t>(n) > maxBytes) {
+            ::close(fd);
+            setError(error, "Cannot read", file, tooLargeText(out.size() + static_cast<std::uint64_t>(n), maxBytes));
+            return std::nullopt;
         }
         out.insert(out.end(), buffer, buffer + n);
     }
@@ -178,12 +189,24 @@ bool isFolder(const Path& p) {
     return std::filesystem::is_directory(p, ec);
 }
 
-std::optional<std::string> readText(const Path& file, std::string* error, Links links) {
-    return readWhole<std::string>(file, links, error);
+std::optional<std::string> readText(const Path& file, std::string* error, Links links, std::uint64_t maxBytes) {
+    return readWhole<std::string>(file, links, maxBytes, error);
 }
 
-std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error) {
-    return readWhole<std::vector<std::uint8_t>>(file, Links::follow, error);
+std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error, std::uint64_t maxBytes) {
+    return readWhole<std::vector<std::uint8_t>>(file, Links::follow, maxBytes, error);
+}
+
+std::string sizeText(std::uint64_t bytes) {
+    for (const auto& [shift, unit] : {std::pair{30, " GiB"}, {20, " MiB"}, {10, " KiB"}}) {
+        const std::uint64_t whole = bytes >> shift;
+        if (whole > 0 && whole << shift == bytes) return std::to_string(whole) + unit;
+    }
+    return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::string tooLargeText(std::uint64_t size, std::uint64_t limit) {
+    return "too large (" + sizeText(size) + "; the limit is " + sizeText(limit) + ")";
 }
 
 bool writeText(const Path& file, std::string_view text, std::string* error, Access access) {

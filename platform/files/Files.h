@@ -32,10 +32,22 @@ bool isFolder(const Path& p);
 // above it are always followed).
 enum class Links { follow, refuse };
 
+// No bound on a read's size.
+inline constexpr std::uint64_t kNoLimit = UINT64_MAX;
+
 // Only regular files are read: a folder, a FIFO, a device, a socket (or, when refused, a
-// symbolic link) fails with a reason that names what it is, without being read.
-std::optional<std::string> readText(const Path& file, std::string* error = nullptr, Links links = Links::follow);
-std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error = nullptr);
+// symbolic link) fails with a reason that names what it is, without being read. A file
+// larger than `maxBytes` fails with "too large" and the limit, before anything is read
+// (and a file growing past it while read fails the same way).
+std::optional<std::string> readText(const Path& file, std::string* error = nullptr, Links links = Links::follow,
+                                    std::uint64_t maxBytes = kNoLimit);
+std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string* error = nullptr,
+                                                   std::uint64_t maxBytes = kNoLimit);
+
+// A byte count for messages: "8 MiB" or "64 KiB" when a whole number of those, else "8388609 bytes".
+std::string sizeText(std::uint64_t bytes);
+// The reason given for content past a limit: "too large (9 MiB; the limit is 8 MiB)".
+std::string tooLargeText(std::uint64_t size, std::uint64_t limit);
 
 // Who may read a written file: everyone (0644), or its owner alone (0600).
 enum class Access { Shared, OwnerOnly };

@@ -87,7 +87,10 @@ std::string tlsErrorText(int rc) {
 
 HttpResponse failure(std::string text) { return {0, {}, std::move(text)}; }
 
-std::string timedOut(int timeoutMs) { return "timed out after " + std::to_string(timeoutMs) + " ms"; }
+// Why a wait ended early: the cancel flag, or the time-out.
+std::string stopped(const Deadline& deadline, int timeoutMs) {
+    return deadline.cancelled() ? "cancelled" : "timed out after " + std::to_string(timeoutMs) + " ms";
+}
 
 std::string requestText(const Url& url) {
     std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
@@ -118,7 +121,7 @@ std::string configure(Tls& tls, const Url& url, const HttpsOptions& options) {
 }
 
 std::string handshakeError(Tls& tls, const Channel& ch, const Url& url, int rc, int timeoutMs) {
-    if (ch.timedOut) return timedOut(timeoutMs);
+    if (ch.timedOut) return stopped(ch.deadline, timeoutMs);
     uint32_t flags = mbedtls_ssl_get_verify_result(&tls.ssl);
     if (rc == MBEDTLS_ERR_X509_CERT_VERIFY_FAILED && flags != 0 && flags != static_cast<uint32_t>(-1)) {
         char info[512];
@@ -135,7 +138,7 @@ std::string handshakeError(Tls& tls, const Channel& ch, const Url& url, int rc, 
 }  // namespace
 
 HttpResponse httpsGet(std::string_view address, int timeoutMs, const HttpsOptions& options) {
-    Deadline deadline(timeoutMs);
+    Deadline deadline(timeoutMs, options.cancel);
     std::string error;
     auto url = parseUrl(address, &error);
     if (!url) return failure("bad address \"" + std::string(address) + "\": " + error);
@@ -145,7 +148,8 @@ HttpResponse httpsGet(std::string_view address, int timeoutMs, const HttpsOption
 
     ConnectError kind = ConnectError::None;
     auto socket = connectTcp(url->host, url->port, deadline, kind, error);
-    if (!socket) return failure(kind == ConnectError::TimedOut ? timedOut(timeoutMs) + " (" + error + ")" : error);
+    if (!socket)
+        return failure(kind == ConnectError::TimedOut ? stopped(deadline, timeoutMs) + " (" + error + ")" : error);
     Channel ch{*socket, deadline};
     mbedtls_ssl_set_bio(&tls.ssl, &ch, sendSome, receiveSome, nullptr);
 
@@ -157,7 +161,8 @@ HttpResponse httpsGet(std::string_view address, int timeoutMs, const HttpsOption
         rc = mbedtls_ssl_write(&tls.ssl, reinterpret_cast<const unsigned char*>(request.data() + sent),
                                request.size() - sent);
         if (rc <= 0) {
-            return failure(ch.timedOut ? timedOut(timeoutMs) : "cannot send the request: " + tlsErrorText(rc));
+            return failure(ch.timedOut ? stopped(deadline, timeoutMs)
+                                       : "cannot send the request: " + tlsErrorText(rc));
         }
         sent += static_cast<std::size_t>(rc);
     }
@@ -169,7 +174,7 @@ HttpResponse httpsGet(std::string_view address, int timeoutMs, const HttpsOption
         rc = mbedtls_ssl_read(&tls.ssl, buf, sizeof buf);
         bool atEnd = rc == 0 || rc == MBEDTLS_ERR_SSL_PEER_CLOSE_NOTIFY || rc == MBEDTLS_ERR_SSL_CONN_EOF;
         if (rc < 0 && !atEnd) {
-            return failure(ch.timedOut ? timedOut(timeoutMs) : "cannot read the answer: " + tlsErrorText(rc));
+            return failure(ch.timedOut ? stopped(deadline, timeoutMs) : "cannot read the answer: " + tlsErrorText(rc));
         }
         if (rc > 0) {
             received += static_cast<std::size_t>(rc);

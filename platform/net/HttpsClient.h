@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ struct HttpsOptions {
     std::string caFile = "/etc/ssl/certs/ca-certificates.crt";
     // Answers larger than this are refused.
     std::size_t maxBytes = 32u << 20;
+    // When set (from any thread), the request ends within Deadline::kCancelCheckMs with the
+    // error "cancelled". Name resolution is left behind on its own thread.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // One GET over TLS, blocking until the answer is read, an error happens or

@@ -17,8 +17,14 @@
 namespace platform::net {
 
 int Deadline::remainingMs() const {
+    if (cancelled()) return 0;
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+int Deadline::waitSliceMs() const {
+    const int left = remainingMs();
+    return cancel_ && left > kCancelCheckMs ? kCancelCheckMs : left;
 }
 
 TcpSocket::~TcpSocket() {
@@ -27,10 +33,10 @@ TcpSocket::~TcpSocket() {
 
 TcpSocket::Wait TcpSocket::waitFor(bool forWriting, const Deadline& deadline) const {
     while (true) {
-        int left = deadline.remainingMs();
-        if (left == 0) return Wait::TimedOut;
+        const int slice = deadline.waitSliceMs();
+        if (slice == 0) return Wait::TimedOut;
         pollfd p{fd_, static_cast<short>(forWriting ? POLLOUT : POLLIN), 0};
-        int n = ::poll(&p, 1, left);
+        int n = ::poll(&p, 1, slice);
         if (n > 0) return Wait::Ready;
         if (n < 0 && errno != EINTR) return Wait::Failed;
     }
@@ -79,7 +85,8 @@ AddressList resolve(const std::string& host, int port, const Deadline& deadline,
     }
 
     std::unique_lock<std::mutex> guard(lookup->lock);
-    lookup->finished.wait_for(guard, std::chrono::milliseconds(deadline.remainingMs()), [&] { return lookup->done; });
+    for (int slice = deadline.waitSliceMs(); slice > 0 && !lookup->done; slice = deadline.waitSliceMs())
+        lookup->finished.wait_for(guard, std::chrono::milliseconds(slice), [&] { return lookup->done; });
     if (!lookup->done) {
         lookup->abandoned = true;
         kind = ConnectError::TimedOut;

@@ -1,20 +1,29 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
 
 namespace platform::net {
 
-// A point in time that a whole request must finish by.
+// A point in time that a whole request must finish by, and a flag another thread may set to
+// end it sooner: waits check it at least every kCancelCheckMs.
 class Deadline {
 public:
-    explicit Deadline(int timeoutMs)
-        : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs)) {}
-    // Milliseconds left, 0 once passed.
+    static constexpr int kCancelCheckMs = 50;
+
+    explicit Deadline(int timeoutMs, const std::atomic<bool>* cancel = nullptr)
+        : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs)),
+          cancel_(cancel) {}
+    // Milliseconds left, 0 once passed or cancelled.
     int remainingMs() const;
+    bool cancelled() const { return cancel_ && cancel_->load(); }
+    // How long one wait may block: what is left, at most kCancelCheckMs when the flag can end it.
+    int waitSliceMs() const;
 
 private:
     std::chrono::steady_clock::time_point end_;
+    const std::atomic<bool>* cancel_;
 };
 
 // A connected, non-blocking TCP socket; closed when destroyed.

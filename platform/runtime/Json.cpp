@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "platform/runtime/JsonReader.h"
+#include "platform/runtime/NumberParse.h"
 #include "platform/runtime/NumberText.h"
 
 namespace platform {
@@ -103,6 +104,14 @@ void appendString(std::string& out, const std::string& s) {
     out += '"';
 }
 
+// A finite number's text: the "%.15g" form, unless that rounds past the largest double (it
+// does for the doubles nearest it, "1.79769313486232e+308"): those are written in full, so
+// that what is written reads back as the same number.
+std::string finiteNumberText(double d) {
+    std::string text = numberText(d);
+    return std::isfinite(parseFloat(text)) ? text : exactFloatText(d);
+}
+
 class JsonWriter {
 public:
     JsonWriter(std::string_view indent, bool pretty) : indent_(indent), pretty_(pretty) {}
@@ -113,7 +122,7 @@ public:
             case Dynamic::Type::Int: out += numberText(static_cast<int32_t>(v.asInt())); break;
             case Dynamic::Type::Float: {
                 double d = v.asFloat();
-                out += std::isfinite(d) ? numberText(d) : "null";
+                out += std::isfinite(d) ? finiteNumberText(d) : "null";
                 break;
             }
             case Dynamic::Type::String: appendString(out, v.str()); break;
@@ -178,16 +187,13 @@ Dynamic parseJson(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") skipped = 3;  // UTF-8 byte order mark
     std::string_view body = text.substr(skipped);
     Builder builder;
-    std::size_t consumed = 0;
     rapidjson::ParseResult result = json::read(body, [&](std::string_view pass) {
         builder = Builder();
-        return json::parseExact(pass, builder, &consumed);
+        return json::parseExact(pass, builder);
     });
     if (builder.tooDeep) throw JsonError(errorText("nesting too deep.", skipped + result.Offset()));
     if (result.IsError())
         throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), skipped + result.Offset()));
-    // The reader stops at a zero byte as if the text ended there.
-    if (consumed < body.size()) throw JsonError(errorText("Unexpected character.", skipped + consumed));
     return builder.root;
 }
 

@@ -2,6 +2,7 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,7 +29,9 @@ Number numberOf(std::string_view text);
 // when there is none.
 std::optional<std::string> withFiniteNumbersShortened(std::string_view text);
 
-// Forwards RapidJSON's events to `Handler`, numbers through numberOf.
+// Forwards RapidJSON's events to `Handler`, numbers through numberOf. A number whose value
+// lies beyond the largest double stops the reading, as RapidJSON does for the ones it sees
+// are too big ("1e309"), so that every such number is refused alike.
 template <class Handler>
 class ExactNumbers : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ExactNumbers<Handler>> {
 public:
@@ -51,23 +54,32 @@ public:
             case Number::Kind::Uint64: return h_.Uint64(n.u);
             case Number::Kind::Double: break;
         }
+        if (!std::isfinite(n.d)) {
+            tooBig_ = true;
+            return false;
+        }
         return h_.Double(n.d);
     }
+    bool tooBig() const { return tooBig_; }
 
 private:
     Handler& h_;
+    bool tooBig_ = false;
 };
 
-// One iterative RapidJSON pass over `text` into `handler`, numbers exact;
-// `consumed` (if given) is set to how much of the text the reader took.
+// One iterative RapidJSON pass over `text` into `handler`, numbers exact. The whole text
+// must be the one document: the reader stops at a zero byte as if the text ended there,
+// so whatever follows one is refused here.
 template <class Handler>
-rapidjson::ParseResult parseExact(std::string_view text, Handler& handler, std::size_t* consumed = nullptr) {
+rapidjson::ParseResult parseExact(std::string_view text, Handler& handler) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     ExactNumbers<Handler> numbers(handler);
     rapidjson::Reader reader;
     auto result =
         reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, numbers);
-    if (consumed) *consumed = stream.Tell();
+    if (numbers.tooBig()) return rapidjson::ParseResult(rapidjson::kParseErrorNumberTooBig, result.Offset());
+    if (!result.IsError() && stream.Tell() < text.size())
+        return rapidjson::ParseResult(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
     return result;
 }
 

@@ -46,17 +46,24 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return aside;
 }
 
-// What the file holds; an empty record when there is none or it cannot be used.
+bool isLargerThan(const std::filesystem::path& file, std::uint64_t bytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    return !ec && size > bytes;
+}
+
+// What the file holds; an empty record when there is none or it cannot be used. A file
+// too large to read is set aside as a corrupt one is, so that no later write replaces it.
 Dynamic loadData(const std::filesystem::path& file) {
     files::removeLeftTemporaries(file);
     if (!files::exists(file)) return Dynamic::record();
     std::string error;
-    auto text = files::readText(file, &error);
-    if (!text) {
+    auto text = files::readText(file, &error, files::Links::follow, SharedObject::kMaxFileBytes);
+    if (!text && !isLargerThan(file, SharedObject::kMaxFileBytes)) {
         logLine(error + "; the store starts empty");
         return Dynamic::record();
     }
-    auto data = sol::decode(*text, &error);
+    auto data = text ? sol::decode(*text, &error) : std::nullopt;
     if (data) return *data;
     auto aside = asideName(file);
     std::string moveError;
@@ -98,6 +105,7 @@ SharedObjectFlushStatus SharedObject::flush() {
     bool ok = text && files::makeFolders(file_.parent_path(), &error) &&
               files::writeText(file_, *text, &error, files::Access::OwnerOnly);
     if (ok) return SharedObjectFlushStatus::FLUSHED;
+    lastError_ = error;
     logLine(error + "; the data stays in memory");
     return SharedObjectFlushStatus::PENDING;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -21,9 +22,12 @@ enum class SharedObjectFlushStatus { FLUSHED = 0, PENDING = 1 };
 // Main thread only.
 class SharedObject {
 public:
+    // Bytes of a store file, far above any store in use.
+    static constexpr std::uint64_t kMaxFileBytes = 16u << 20;
+
     // The store of this (name, folder) pair, the same object on every call. Its data
     // is what the file last held; an empty record when there is no file. A file that
-    // cannot be decoded is logged, moved aside as "<name>.sol.corrupt" (".corrupt.2" and on
+    // cannot be decoded or is larger than kMaxFileBytes is logged, moved aside as "<name>.sol.corrupt" (".corrupt.2" and on
     // when that is taken), and the store starts empty; temporary files of a write cut
     // short are deleted. Refused names (empty, ".", "..", separators, ":", NUL) and folders
     // that leave the storage folder raise SharedObjectError. The first call arranges
@@ -42,6 +46,8 @@ public:
     // not written (an existing file stays) and gives FLUSHED; a failed write is
     // logged and gives PENDING, keeping the old file and the data in memory.
     SharedObjectFlushStatus flush();
+    // Why the last failed write failed (it names the file); empty before any.
+    const std::string& lastError() const { return lastError_; }
 
     // Empties the data and deletes the file; errors are ignored.
     void clear();
@@ -58,6 +64,7 @@ public:
 private:
     std::filesystem::path file_;
     Dynamic data_;
+    std::string lastError_;
 };
 
 }  // namespace platform

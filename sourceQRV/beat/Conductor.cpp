@@ -24,7 +24,7 @@ std::vector<BpmChange> Conductor::bpmChangeMap;
 
 void Conductor::changeBPM(double newBpm) {
     if (!isUsableBpm(newBpm)) {
-        vx::trace("Ignored tempo change to " + platform::numberText(newBpm) + ": a tempo must be above 0");
+        vx::trace("Ignored tempo change to " + platform::numberText(newBpm) + ": " + usableTempoText());
         return;
     }
     bpm = newBpm;
@@ -36,7 +36,8 @@ void Conductor::mapBPMChanges(const ChartSong& song) {
     bpmChangeMap.clear();
     double currentBpm = song.bpm();
     if (!isUsableBpm(currentBpm)) {
-        vx::trace("No tempo map: the chart's tempo " + platform::numberText(currentBpm) + " is not above 0");
+        vx::trace("No tempo map: the chart's tempo " + platform::numberText(currentBpm) + " is not usable; " +
+                  usableTempoText());
         return;
     }
     int32_t totalSteps = 0;
@@ -48,7 +49,7 @@ void Conductor::mapBPMChanges(const ChartSong& song) {
                 currentBpm = section.bpm();
                 bpmChangeMap.push_back({totalSteps, totalTime, currentBpm});
             } else {
-                vx::trace("Ignored the tempo change of section " + std::to_string(i) + ": a tempo must be above 0");
+                vx::trace("Ignored the tempo change of section " + std::to_string(i) + ": " + usableTempoText());
             }
         }
         int32_t length = section.lengthInSteps();

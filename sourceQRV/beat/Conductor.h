@@ -28,10 +28,10 @@ public:
     static double timeScale;
     static std::vector<BpmChange> bpmChangeMap;
 
-    // Sets the tempo and the beat and step lengths. A tempo that is not a positive
-    // finite number is ignored (with a trace line): time never becomes infinite.
+    // Sets the tempo and the beat and step lengths. A tempo that is not usable is ignored
+    // (with a trace line): a step never becomes infinite or vanishingly short.
     static void changeBPM(double newBpm);
-    // Rebuilds the tempo map from a chart; sections whose tempo is not positive are skipped.
+    // Rebuilds the tempo map from a chart; sections whose tempo is not usable are skipped.
     static void mapBPMChanges(const ChartSong& song);
     // Reloads the safe frames from the setting "frames" and derives the hit windows.
     static void recalculateTimings();

@@ -3,8 +3,8 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Json.h"
-#include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringTrim.h"
+#include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/data/SongName.h"
@@ -32,8 +32,9 @@ ChartSong Song::loadFromJson(const std::string& file, const std::string& folder)
     std::string id =
         Paths::getPath("data/" + vx::toLowerAscii(folder) + "/" + vx::toLowerAscii(file) + ".json", Paths::Kind::TEXT);
     const std::string source = platform::Assets::sourceName(id);
-    auto text = platform::Assets::getText(id);
-    if (!text) throw ChartError("Could not read the chart " + source);
+    std::string error;
+    auto text = platform::Assets::getText(id, ChartLimits::kMaxFileBytes, &error);
+    if (!text) throw ChartError("Could not read the chart " + source + ": " + error);
     std::string trimmed = platform::trim(*text);
     // Whatever follows the last closing brace is dropped.
     std::size_t brace = trimmed.rfind('}');
@@ -55,9 +56,7 @@ ChartSong Song::parseJSONshit(std::string_view text) {
     platform::Dynamic chart = top.get("song");
     if (!chart.hasMembers()) throw ChartError("Chart has no \"song\" object");
     ChartSong song(chart);
-    if (!isUsableBpm(song.bpm()))
-        throw ChartError("Chart \"" + song.song() + "\" has no tempo above 0 (bpm " +
-                         platform::numberText(song.bpm()) + ")");
+    checkChartLimits(song);
     chart.set("validScore", true);
     return song;
 }

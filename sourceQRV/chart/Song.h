@@ -8,8 +8,8 @@
 
 namespace game {
 
-// A chart that cannot be loaded: missing, unreadable, not JSON, without a "song"
-// object, without a positive tempo, or named with a refused song name.
+// A chart that cannot be loaded: missing, unreadable, too large, not JSON, without a
+// "song" object, with a value past its bound (ChartLimits), or named with a refused song name.
 class ChartError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -1,9 +1,13 @@
 #include "sourceQRV/chart/Tempo.h"
 
-#include <cmath>
+#include "platform/runtime/NumberText.h"
 
 namespace game {
 
-bool isUsableBpm(double bpm) { return std::isfinite(bpm) && bpm > 0; }
+bool isUsableBpm(double bpm) { return bpm >= kMinBpm && bpm <= kMaxBpm; }
+
+std::string usableTempoText() {
+    return "a tempo must be from " + platform::numberText(kMinBpm) + " to " + platform::numberText(kMaxBpm);
+}
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/NumberParse.h"
+#include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/controls/Controls.h"
 #include "video/handler/GlobalVideo.h"
 #include "video/handler/WebmHandler.h"
@@ -70,7 +71,7 @@ void VideoState::create() {
 }
 
 void VideoState::readFrameCount() {
-    const auto text = platform::Assets::getText(replaceAll(leSource, ".webm", ".txt"));
+    const auto text = CoolUtil::textFile(replaceAll(leSource, ".webm", ".txt"));
     videoFrames = text ? platform::parseInt(*text).value_or(0) : 0;
 }
 

@@ -1,13 +1,25 @@
 #include "sourceQRV/data/CoolUtil.h"
 
+#include "engine/core/Trace.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/StringTrim.h"
 
 namespace game {
 
+std::optional<std::string> CoolUtil::textFile(std::string_view id) {
+    return platform::Assets::getText(id, kMaxFileBytes);
+}
+
 std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
-    auto text = platform::Assets::getText(id);
-    return text ? coolStringFile(*text) : std::vector<std::string>{};
+    auto text = textFile(id);
+    if (!text) return {};
+    std::vector<std::string> lines = coolStringFile(*text);
+    if (lines.size() > kMaxLines) {
+        vx::trace("\"" + std::string(id) + "\" has " + std::to_string(lines.size()) + " lines; those past " +
+                  std::to_string(kMaxLines) + " are left out");
+        lines.resize(kMaxLines);
+    }
+    return lines;
 }
 
 std::vector<std::string> CoolUtil::coolStringFile(std::string_view text) {

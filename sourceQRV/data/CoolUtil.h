@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +13,15 @@ class CoolUtil {
 public:
     static inline const std::vector<std::string> difficultyArray = {"EASY", "NORMAL", "HARD"};
 
-    // The lines of a text asset; empty (with a trace line) when it cannot be read.
+    // Bytes and lines of a text asset read here (lists, dialogue, the intro lines), far above
+    // any in use: a larger file is refused, further lines are left out, each with a trace line.
+    static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
+    static constexpr std::size_t kMaxLines = 4096;
+
+    // The text of a text asset; none (with a trace line naming it, and the limit when it is
+    // too large) when it cannot be read.
+    static std::optional<std::string> textFile(std::string_view id);
+    // The lines of a text asset, at most kMaxLines; empty when it cannot be read.
     static std::vector<std::string> coolTextFile(std::string_view id);
     // The text trimmed, split at line feeds, every piece trimmed; blank lines stay.
     static std::vector<std::string> coolStringFile(std::string_view text);

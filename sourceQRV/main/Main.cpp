@@ -129,6 +129,15 @@ void Main::setupGame() {
     fpsCounter = std::make_shared<platform::FPS>(kCounterX, kCounterY, kCounterColor);
     addChild(fpsCounter);
     toggleFPS(counterSetting());
+
+    saveNotice = std::make_shared<SaveNotice>(theStage->stageWidth(), theStage->stageHeight());
+    addChild(saveNotice);
+    if (vx::VxG::save) {
+        std::weak_ptr<SaveNotice> notice = saveNotice;
+        saveFailed_ = vx::VxG::save->onFlushFailed.addScoped([notice](const std::string& reason) {
+            if (auto shown = notice.lock()) shown->saveFailed(reason);
+        });
+    }
 }
 
 void Main::setFPSCap(double cap) {

@@ -5,7 +5,9 @@
 #include "engine/core/VxGame.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
+#include "engine/signal/VxSignalToken.h"
 #include "platform/text/FPS.h"
+#include "sourceQRV/main/SaveNotice.h"
 
 namespace platform {
 class Event;
@@ -34,8 +36,9 @@ public:
     // The "addedToStage" handler.
     void init(platform::Event* event = nullptr);
     // Fits the game (once), then adds, from bottom to top: the engine's game object on
-    // its first screen, the probe video's player (a missing probe throws) and the
-    // frame-rate counter, visible when the setting "fps" is on.
+    // its first screen, the probe video's player (a missing probe throws), the
+    // frame-rate counter, visible when the setting "fps" is on, and the notice of a
+    // failed save, shown when a write of the engine's save does not reach the disk.
     void setupGame();
 
     // The stage's frame rate: how often frame events come. The engine's own update and
@@ -56,6 +59,7 @@ public:
     bool startFullscreen = false;
     std::shared_ptr<vx::VxGame> game;
     std::shared_ptr<platform::FPS> fpsCounter;
+    std::shared_ptr<SaveNotice> saveNotice;
 
 protected:
     // The last construction step: set up at once when already on a stage, else when added to one.
@@ -63,6 +67,7 @@ protected:
 
 private:
     platform::ListenerToken addedToStage_;
+    vx::VxSignalToken saveFailed_;
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/characters/TitleSprites.h"
 #include "sourceQRV/controls/PlayerSettings.h"
+#include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
@@ -47,7 +48,7 @@ TitleState::TitleState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr 
     : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
 std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
-    const auto text = platform::Assets::getText(Paths::txt("introText"));
+    const auto text = CoolUtil::textFile(Paths::txt("introText"));
     if (!text) vx::trace("introText: the intro text cannot be read");
     return splitIntroText(text.value_or(""));
 }
@@ -214,11 +215,12 @@ void TitleState::confirm() {
     MainMenuState::firstStart = true;
     auto timer = std::make_shared<vx::VxTimer>();
     timer->start(2, [](vx::VxTimer&) {
+        // The answer does not change where the game goes: the main menu opens without it.
         const auto url = GameSave::get("versionUrl");
         requestVersion(url.isString() ? url.asString() : std::string(), [](const std::string& error) {
             if (!error.empty()) vx::trace("error: " + error);
-            VxG::switchState(std::make_shared<MainMenuState>());
         });
+        VxG::switchState(std::make_shared<MainMenuState>());
     });
 }
 

@@ -12,7 +12,8 @@ namespace game {
 
 // The first screen: finishes start-up, plays the beat-timed intro over the menu music,
 // then shows the logo, the dancing girl and the press-enter banner. ENTER skips the
-// intro, then confirms and (after the version check) opens the main menu.
+// intro, then confirms and opens the main menu, starting the version check on the way
+// (which nothing waits for).
 class TitleState : public MusicBeatState {
 public:
     explicit TitleState(vx::TransitionData::Ptr transIn = nullptr, vx::TransitionData::Ptr transOut = nullptr);

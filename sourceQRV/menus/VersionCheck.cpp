@@ -1,5 +1,6 @@
 #include "sourceQRV/menus/VersionCheck.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -13,6 +14,23 @@ namespace {
 
 constexpr int kTimeoutMs = 10000;
 
+// The worker of the requests and the flag that ends the one under way.
+struct VersionRequests {
+    std::atomic<bool> stopping{false};
+    std::unique_ptr<platform::Worker> worker;
+
+    void stop() {
+        stopping = true;
+        worker.reset();  // joins the worker once its request has seen the flag
+    }
+    ~VersionRequests() { stop(); }
+};
+
+VersionRequests& requests() {
+    static VersionRequests r;
+    return r;
+}
+
 }  // namespace
 
 void requestVersion(const std::string& url, std::function<void(const std::string& error)> done) {
@@ -21,12 +39,21 @@ void requestVersion(const std::string& url, std::function<void(const std::string
         done(url.empty() ? "" : "no application to answer on");
         return;
     }
-    // One worker for the process: the request never holds up the frame loop.
-    static platform::Worker worker(app->mainThreadQueue());
-    worker.run([url, done = std::move(done)]() -> std::function<void()> {
-        const auto response = platform::net::httpsGet(url, kTimeoutMs);
+    VersionRequests& r = requests();
+    if (!r.worker) {
+        r.stopping = false;
+        r.worker = std::make_unique<platform::Worker>(app->mainThreadQueue());
+        app->exitListeners().add("versionCheck", [](platform::ExitEvent&) { stopVersionRequest(); });
+    }
+    r.worker->run([url, done = std::move(done), &r]() -> std::function<void()> {
+        platform::net::HttpsOptions options;
+        options.cancel = &r.stopping;
+        const auto response = platform::net::httpsGet(url, kTimeoutMs, options);
+        if (r.stopping) return {};  // the game is leaving: nothing is left to tell
         return [error = response.error, done] { done(error); };
     });
 }
+
+void stopVersionRequest() { requests().stop(); }
 
 }  // namespace game

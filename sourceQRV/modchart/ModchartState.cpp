@@ -89,10 +89,11 @@ bool ModchartState::open() {
 
     const std::string path = scriptPath();
     const std::string file = platform::Assets::sourceName(path);
-    const auto text = platform::Assets::getText(path);
+    std::string why;
+    const auto text = platform::Assets::getText(path, kMaxScriptBytes, &why);
     const std::string error = !lua ? "cannot open a Lua state"
                               : text ? runScriptText(lua, *text, file)
-                                     : "cannot read " + file;
+                                     : "cannot read " + file + ": " + why;
     if (!error.empty()) {
         closeState();
         scriptFailed("LUA COMPILE ERROR:\n" + error);

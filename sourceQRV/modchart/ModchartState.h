@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,6 +63,8 @@ public:
 
     // The path of the song's script, relative to the working folder.
     static std::string scriptPath();
+    // Bytes of a song's script file; a larger one fails the script with the limit named.
+    static constexpr std::uint64_t kMaxScriptBytes = 4u << 20;
 
 private:
     bool open();

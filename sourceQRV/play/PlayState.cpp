@@ -12,6 +12,7 @@
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/characters/WiggleEffect.h"
+#include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayStateFields.h"
 #include "sourceQRV/replay/Replay.h"
@@ -112,8 +113,8 @@ void PlayState::destroy() {
 
 double PlayState::noteSpeed() {
     const platform::Dynamic setting = GameSave::get("scrollSpeed");
-    if (!setting.isNull() && setting.asFloat() != 1) return setting.asFloat();
-    return SONG ? SONG->speed() : 1;
+    if (!setting.isNull() && setting.asFloat() != 1 && isUsableSpeed(setting.asFloat())) return setting.asFloat();
+    return SONG && isUsableSpeed(SONG->speed()) ? SONG->speed() : 1;
 }
 
 void PlayState::registerClass() {

@@ -87,7 +87,8 @@ public:
     // Module counter of the one story cutscene video (0 or 1).
     static int32_t cutscene;
 
-    // The note speed: the setting "scrollSpeed" when it is not 1, else the chart's "speed".
+    // The note speed: the setting "scrollSpeed" when it is not 1, else the chart's "speed"; a
+    // speed that is not usable (isUsableSpeed) gives way to the next, then to 1.
     static double noteSpeed();
 
     // Every static back to its start value (tests; once per process in the game).

@@ -14,6 +14,7 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/data/SongName.h"
@@ -102,6 +103,11 @@ void PlayState::generateSong(const std::string& /*dataPath*/) {
         const ChartSection section = SONG->section(s);
         const platform::Dynamic entries = section.sectionNotes();
         for (std::size_t n = 0; n < entries.size(); ++n) {
+            if (unspawnNotes.size() >= ChartLimits::kMaxNotes) {
+                vx::trace("The chart has more than " + std::to_string(ChartLimits::kMaxNotes) +
+                          " notes and hold pieces; the rest are left out");
+                break;
+            }
             const platform::Dynamic entry = entries.at(n);
             double time = entry.at(0).asFloat() + globalOffset + songOffset;
             if (!(time >= 0)) time = 0;
@@ -113,8 +119,9 @@ void PlayState::generateSong(const std::string& /*dataPath*/) {
             head->sustainLength = entry.at(2).asFloat();
             head->scrollFactor->set(0, 0);
             unspawnNotes.push_back(head);
-            const double pieces = std::floor(head->sustainLength / Conductor::stepCrochet);
-            for (int i = 0; i < pieces; ++i) {
+            const std::size_t pieces = std::min(holdPieces(head->sustainLength, Conductor::stepCrochet),
+                                                ChartLimits::kMaxNotes - unspawnNotes.size());
+            for (std::size_t i = 0; i < pieces; ++i) {
                 auto piece = vx::VxSprite::create<Note>(time + Conductor::stepCrochet * (i + 1), lane,
                                                         unspawnNotes.back(), true);
                 piece->scrollFactor->set(0, 0);

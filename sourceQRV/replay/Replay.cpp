@@ -69,7 +69,7 @@ void Replay::LoadFromJSON() {
     auto fail = [](const std::string& why) { vx::trace("failed!\n" + why); };
     if (!platform::files::isBareName(path)) return fail("not a file name of the replays folder: " + path);
     std::string error;
-    auto text = platform::files::readText(file, &error, platform::files::Links::refuse);
+    auto text = platform::files::readText(file, &error, platform::files::Links::refuse, kMaxFileBytes);
     if (!text) return fail(error);
     Dynamic loaded;
     try {

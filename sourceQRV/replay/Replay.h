@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ class ChartSong;
 class Replay {
 public:
     static inline const std::string version = "1.0";
+    // Bytes of a replay file; a larger one is refused (logged with the limit), in the list too.
+    static constexpr std::uint64_t kMaxFileBytes = 8u << 20;
 
     // `path` names a file in the replays folder ("na" for a recorder that names none).
     explicit Replay(std::string path);
@@ -25,7 +28,7 @@ public:
 
     // A replay loaded from the file `path`, logged in one line.
     static std::shared_ptr<Replay> LoadReplay(const std::string& path);
-    // Reads `path` into `replay`. A missing, unreadable or malformed file, a path that
+    // Reads `path` into `replay`. A missing, unreadable, too large or malformed file, a path that
     // is not a bare file name, anything but a regular file of the folder (a symbolic
     // link, a FIFO) or a refused song name keeps the defaults (logged);
     // missing or mistyped fields take their defaults.

@@ -10,6 +10,7 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/Json.h"
 #include "sourceQRV/data/SongName.h"
+#include "sourceQRV/replay/Replay.h"
 
 namespace game {
 
@@ -37,7 +38,8 @@ std::vector<std::string> folderNames(const std::filesystem::path& folder) {
 std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, const std::string& fileName) {
     if (!platform::files::isBareName(fileName)) return skip(fileName, "not a file name");
     std::string error;
-    const auto text = platform::files::readText(folder / fileName, &error, platform::files::Links::refuse);
+    const auto text =
+        platform::files::readText(folder / fileName, &error, platform::files::Links::refuse, Replay::kMaxFileBytes);
     if (!text) return skip(fileName, error);
     platform::Dynamic record;
     try {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <set>
 
+#include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/SongName.h"
@@ -75,6 +77,43 @@ TEST_F(GamePathsTest, TextFileOfAnAssetAndOfAMissingOne) {
     write("assets/data/list.txt", "Tutorial\nBopeebo\r\n");
     EXPECT_EQ(CoolUtil::coolTextFile(Paths::txt("list")), (std::vector<std::string>{"Tutorial", "Bopeebo"}));
     EXPECT_TRUE(CoolUtil::coolTextFile(Paths::txt("missing")).empty());
+}
+
+TEST_F(GamePathsTest, TextListsPastTheirLimitsAreRefusedOrCutNamingTheLimit) {
+    std::vector<std::string> traces;
+    vx::traceFunction() = [&](const std::string& line) { traces.push_back(line); };
+    const auto linesOf = [](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) text += "line" + std::to_string(i) + "\n";
+        return text;
+    };
+    struct Case {
+        std::string text;
+        std::size_t lines;
+        const char* said;  // "" when nothing is said
+    };
+    const std::size_t most = CoolUtil::kMaxLines;
+    const Case cases[] = {
+        {linesOf(most), most, ""},
+        {linesOf(most + 1), most, "those past 4096 are left out"},
+        {"a\n" + std::string(CoolUtil::kMaxFileBytes - 2, ' '), 1, ""},
+        {"a\n" + std::string(CoolUtil::kMaxFileBytes - 1, ' '), 0, "the limit is 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        traces.clear();
+        write("assets/data/list.txt", c.text);
+        ::testing::internal::CaptureStderr();
+        const auto lines = CoolUtil::coolTextFile(Paths::txt("list"));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lines.size(), c.lines) << c.text.size();
+        const bool told = said.find(c.said) != std::string::npos ||
+                          std::any_of(traces.begin(), traces.end(),
+                                      [&](const std::string& t) { return t.find(c.said) != std::string::npos; });
+        if (*c.said) {
+            EXPECT_TRUE(told) << c.said;
+        }
+    }
+    vx::traceFunction() = vx::standardTrace;
 }
 
 TEST(GameCoolUtilTest, NumberArrayAndDifficultyNames) {

@@ -58,15 +58,17 @@ TEST_F(MainTest, APresetZoomSkipsTheFit) {
     EXPECT_DOUBLE_EQ(vx::VxG::initialZoom, 2);
 }
 
-TEST_F(MainTest, StartsTheEngineOnTheTitleBelowTheVideoAndTheCounter) {
+TEST_F(MainTest, StartsTheEngineOnTheTitleBelowTheVideoTheCounterAndTheSaveNotice) {
     Main::main(stage);
     Main& root = Main::find(stage);
-    ASSERT_EQ(root.numChildren(), 3);
+    ASSERT_EQ(root.numChildren(), 4);
     EXPECT_EQ(root.getChildAt(0), root.game.get());
     EXPECT_EQ(root.getChildAt(1)->name(), "WEBM SHIT");
     EXPECT_FALSE(root.getChildAt(1)->visible());
     EXPECT_EQ(video::GlobalVideo::getWebm()->webm().get(), root.getChildAt(1));
     EXPECT_EQ(root.getChildAt(2), root.fpsCounter.get());
+    EXPECT_EQ(root.getChildAt(3), root.saveNotice.get());
+    EXPECT_FALSE(root.saveNotice->visible());
 
     EXPECT_EQ(vx::VxG::get_state()->className(), "TitleState");
     EXPECT_EQ(vx::VxG::updateFramerate, 120);
@@ -178,7 +180,7 @@ TEST_F(MainTest, DocumentClassIsMadeByNameInTheContainerItIsGiven) {
     EXPECT_EQ(root->game, nullptr);
     stage.addChild(host);
     ASSERT_NE(root->game, nullptr);
-    EXPECT_EQ(root->numChildren(), 3);
+    EXPECT_EQ(root->numChildren(), 4);
 
     // Already on the stage: set up inside the construction.
     stage.removeChildAt(0);

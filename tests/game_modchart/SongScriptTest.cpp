@@ -263,10 +263,13 @@ TEST_F(SongScriptTest, AFailingHookIsLoggedAndTheSongGoesOn) {
 }
 
 TEST_F(SongScriptTest, AScriptThatFailsToLoadReturnsToTheMenuWithItsMessage) {
-    for (const char* script : {"syntax.lua", "toplevel.lua"}) {
-        SCOPED_TRACE(script);
+    // A script past the size limit: a comment of that many bytes.
+    const std::string huge = "--" + std::string(ModchartState::kMaxScriptBytes, 'x');
+    for (const std::string& script : {fixture("syntax.lua"), fixture("toplevel.lua"), huge}) {
+        const bool tooLarge = script.size() > ModchartState::kMaxScriptBytes;
+        SCOPED_TRACE(script.substr(0, 40));
         traces.clear();
-        useScript(fixture(script));
+        useScript(script);
         PlayState::SONG = std::make_shared<ChartSong>(chartOf(kSong, 2));
         PlayState::rep = std::make_shared<Replay>("na");
         PlayState::loadRep = true;
@@ -274,7 +277,10 @@ TEST_F(SongScriptTest, AScriptThatFailsToLoadReturnsToTheMenuWithItsMessage) {
         frame();
         EXPECT_EQ(ModchartState::lua, nullptr);
         EXPECT_TRUE(traced("LUA COMPILE ERROR:\n"));
-        EXPECT_TRUE(traced("modchart.lua:")) << "the message names the script and line";
+        EXPECT_TRUE(traced(tooLarge ? "modchart.lua\": too large" : "modchart.lua:")) << "the message names the script";
+        if (tooLarge) {
+            EXPECT_TRUE(traced("the limit is 4 MiB"));
+        }
         ASSERT_TRUE(runUntil([&] { return current() == "MainMenuState"; }, 600));
         for (int i = 0; i < 30; ++i) frame();
         EXPECT_EQ(current(), "MainMenuState");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/time/Clock.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/replay/Replay.h"
+#include "sourceQRV/replay/ReplayEntry.h"
 #include "tests/game_data/GameTestSupport.h"
 
 namespace game {
@@ -145,6 +147,43 @@ TEST_F(GameReplayTest, RefusedFilesKeepTheDefaults) {
         EXPECT_EQ(rep->replay.get("timestamp").str(), "2023-11-14 22:13:20") << name;
         ASSERT_EQ(traces.size(), 3u) << name;
         EXPECT_EQ(traces[1].rfind("failed!\n", 0), 0u) << traces[1];
+    }
+}
+
+TEST_F(GameReplayTest, FilesPastTheSizeLimitAreRefusedNamingTheLimitInPlayAndInTheList) {
+    const std::string good = R"({"songName":"bopeebo","songDiff":0,"songNotes":[5]})";
+    const std::uint64_t limit = Replay::kMaxFileBytes;
+    struct Case {
+        const char* name;
+        std::uint64_t size;  // padded with spaces up to one byte past the limit, beyond that sparse
+        bool read;
+    };
+    const Case cases[] = {
+        {"at.vexoReplay", limit, true},
+        {"over.vexoReplay", limit + 1, false},
+        {"huge.vexoReplay", 200u << 20, false},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = Replay::folder() / c.name;
+        if (c.size <= limit + 1) {
+            platform::files::writeText(file, good + std::string(c.size - good.size(), ' '));
+        } else {
+            platform::files::writeText(file, good);
+            fs::resize_file(file, c.size);
+        }
+        traces.clear();
+        auto rep = Replay::LoadReplay(c.name);
+        EXPECT_EQ(rep->replay.get("songName").str(), c.read ? "bopeebo" : "Tutorial") << c.name;
+        const bool said = std::any_of(traces.begin(), traces.end(), [&](const std::string& t) {
+            return t.find(c.name) != std::string::npos && t.find("the limit is 8 MiB") != std::string::npos;
+        });
+        EXPECT_EQ(said, !c.read) << c.name;
+        traces.clear();
+        EXPECT_EQ(readReplayEntry(Replay::folder(), c.name).has_value(), c.read) << c.name;
+        if (!c.read) {
+            ASSERT_FALSE(traces.empty()) << c.name;
+            EXPECT_NE(traces.back().find("the limit is 8 MiB"), std::string::npos) << traces.back();
+        }
     }
 }
 

@@ -4,35 +4,13 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "platform/files/Files.h"
 #include "platform/files/WorkingFolder.h"
 
 namespace files = platform::files;
 
-namespace {
-
-// Caps the size of files this process may write, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit capped = old_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
-}  // namespace
 
 TEST(Files, ListIsSortedAndMarksFolders) {
     TempFolder tmp;
@@ -134,4 +112,37 @@ TEST(WorkingFolder, ExecutableFolderHoldsThisTest) {
     auto folder = files::executableFolder();
     ASSERT_TRUE(folder.has_value());
     EXPECT_TRUE(files::isFile(*folder / "test_platform_files"));
+}
+
+TEST(Files, ReadsPastTheirLimitAreRefusedNamingFileAndLimit) {
+    TempFolder tmp;
+    const auto file = tmp.path() / "big.json";
+    struct Case {
+        std::size_t size;
+        std::uint64_t limit;
+        bool read;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {0, 0, true, ""},
+        {1024, 1024, true, ""},
+        {1025, 1024, false, "too large (1025 bytes; the limit is 1 KiB)"},
+        {3u << 20, 2u << 20, false, "too large (3 MiB; the limit is 2 MiB)"},
+        {200000, files::kNoLimit, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        ASSERT_TRUE(files::writeText(file, std::string(c.size, 'x')));
+        std::string error;
+        const auto text = files::readText(file, &error, files::Links::follow, c.limit);
+        const auto bytes = files::readBytes(file, nullptr, c.limit);
+        EXPECT_EQ(text.has_value(), c.read);
+        EXPECT_EQ(bytes.has_value(), c.read);
+        if (c.read) {
+            EXPECT_EQ(text->size(), c.size);
+        } else {
+            EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        }
+    }
 }

@@ -3,11 +3,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "LocalTlsServer.h"
+#include "LoopbackServers.h"
 #include "TestCertificates.h"
 #include "platform/net/HttpsClient.h"
 
@@ -16,32 +20,8 @@ using platform::net::HttpsOptions;
 
 namespace {
 
-// A TCP socket on 127.0.0.1 listening on a free port; connections wait in its
-// backlog and are never answered.
-class SilentListener {
-public:
-    SilentListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 4);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-    }
-    ~SilentListener() { close(); }
-    void close() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
+// Connections wait in its backlog and are never answered.
+using SilentListener = loopback::Listener;
 
 std::string local(int port, const std::string& path = "/") {
     return "https://localhost:" + std::to_string(port) + path;
@@ -160,4 +140,30 @@ TEST(HttpsClient, EndlessInterimAnswersAreRefusedBeforeTheDeadline) {
     auto r = httpsGet(local(server.port()), 60000, ca.options());
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.error.find("headers too long"), std::string::npos) << r.error;
+}
+
+TEST(HttpsClient, ACancelEndsARequestToAServerThatStallsTricklesOrHangsUp) {
+    using loopback::Kind;
+    struct Case {
+        Kind kind;
+        const char* error;
+    };
+    for (const Case& c : {Case{Kind::Stall, "cancelled"}, Case{Kind::Trickle, "cancelled"}, Case{Kind::HangUp, ""}}) {
+        SCOPED_TRACE(loopback::kindName(c.kind));
+        loopback::Server server(c.kind);
+        std::atomic<bool> cancel{false};
+        HttpsOptions options;
+        options.cancel = &cancel;
+        platform::net::HttpResponse response;
+        std::thread request([&] { response = httpsGet(server.url(), 30000, options); });
+        for (int i = 0; i < 500 && !server.accepted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(server.accepted());
+        if (c.kind == Kind::Trickle) std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few bytes in
+        cancel = true;
+        request.join();
+        EXPECT_FALSE(response.ok());
+        EXPECT_EQ(response.error.find("timed out"), std::string::npos) << response.error;
+        EXPECT_NE(response.error.find(c.error), std::string::npos) << response.error;
+        EXPECT_TRUE(server.clientLeft()) << "the connection is closed once the request returns";
+    }
 }

@@ -163,7 +163,12 @@ TEST(Json, NumbersReadExactly) {
         const auto fraction = static_cast<unsigned long long>(random() % 10000000000000000ull);
         const auto exponent = static_cast<int>(random() % 640) - 325;
         std::snprintf(text, sizeof text, "%llu.%llue%d", whole, fraction, exponent);
-        EXPECT_EQ(parseJson(text).asFloat(), std::strtod(text, nullptr)) << text;
+        const double expected = std::strtod(text, nullptr);
+        if (std::isinf(expected)) {
+            EXPECT_THROW(parseJson(text), JsonError) << "past the largest double: " << text;
+        } else {
+            EXPECT_EQ(parseJson(text).asFloat(), expected) << text;
+        }
     }
     EXPECT_EQ(parseJson("[2147483647,-2147483648]").at(1), Dynamic(INT32_MIN));
 }
@@ -183,4 +188,37 @@ TEST(Json, RereadingLargeExponentZerosKeepsStringsAndOffsets) {
     } catch (const JsonError& e) {
         EXPECT_NE(std::string(e.what()).find("offset 8:"), std::string::npos) << e.what();
     }
+}
+
+// What the writer prints reads back as a finite number within the 15 digits it keeps, and
+// writing that again gives the same text: the doubles nearest the largest one too, which the
+// short form rounds past it.
+TEST(Json, WrittenNumbersReadBackWithinTheirDigitsAndStay) {
+    const double max = std::numeric_limits<double>::max();
+    const double values[] = {
+        max,
+        -max,
+        std::nextafter(max, 0.0),
+        1.797693134862315e308,
+        1.79769313486231e308,
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::min(),
+        -1e-300,
+        0.1,
+        0.1 + 0.2,
+        400.5,
+        1e21,
+    };
+    for (double v : values) {
+        const std::string text = writeJson(Dynamic::array({v}));
+        const Dynamic back = parseJson(text);
+        ASSERT_TRUE(back.at(0).isNumber()) << text;
+        const double read = back.at(0).asFloat();
+        EXPECT_LE(std::fabs(read - v), std::fabs(v) * 1e-14) << text;
+        EXPECT_EQ(std::signbit(read), std::signbit(v)) << text;
+        EXPECT_EQ(writeJson(back), text) << "a second trip changes nothing";
+    }
+    EXPECT_EQ(parseJson(writeJson(Dynamic(max))).asFloat(), max);
+    EXPECT_EQ(parseJson(writeJson(Dynamic(-max))).asFloat(), -max);
+    EXPECT_EQ(writeJson(Dynamic(0.1 + 0.2)), "0.3") << "the short form stays where it reads back";
 }

@@ -7,6 +7,7 @@
 
 #include "StoreFixture.h"
 #include "platform/files/Files.h"
+#include "platform/runtime/Json.h"
 #include "platform/store/SolCodec.h"
 
 using platform::Dynamic;
@@ -288,4 +289,72 @@ TEST(SolCodec, FloatsAlwaysCarryAPointOrExponent) {
     auto text = platform::sol::encode(d, &error);
     ASSERT_TRUE(text) << error;
     EXPECT_EQ(*text, R"({"vxsol":1,"data":{"f":5.0,"i":5,"e":1e+21,"$$k":{"$map":{}}}})");
+}
+
+TEST_F(StoreTest, AFileOverTheSizeLimitIsSetAsideNamingTheLimit) {
+    const std::string good = R"({"vxsol":1,"data":{"a":1}})";
+    const std::uint64_t limit = SharedObject::kMaxFileBytes;
+    struct Case {
+        std::uint64_t size;  // spaces pad the document up to one byte past the limit, beyond that sparse
+        bool read;
+    };
+    for (const Case& c : {Case{limit, true}, Case{limit + 1, false}, Case{200u << 20, false}}) {
+        const auto file = root() / "vx.sol";
+        std::filesystem::remove(root() / "vx.sol.corrupt");
+        if (c.size <= limit + 1) {
+            ASSERT_TRUE(files::writeText(file, good + std::string(c.size - good.size(), ' ')));
+        } else {
+            ASSERT_TRUE(files::writeText(file, good));
+            std::filesystem::resize_file(file, c.size);
+        }
+        testing::internal::CaptureStderr();
+        auto so = reopen("vx");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(so->data().get("a"), c.read ? Dynamic(1) : Dynamic()) << c.size;
+        EXPECT_EQ(files::exists(root() / "vx.sol.corrupt"), !c.read) << c.size;
+        EXPECT_EQ(said.find("the limit is 16 MiB") != std::string::npos, !c.read) << said;
+        if (!c.read) {
+            EXPECT_EQ(std::filesystem::file_size(root() / "vx.sol.corrupt"), c.size) << "kept whole";
+        }
+        std::filesystem::remove(file);
+    }
+}
+
+TEST(SolCodec, TheReadersTakeOneDocumentAndNumbersWithinTheDoubles) {
+    struct Case {
+        std::string value;  // the text of one member's value
+        bool read;
+    };
+    const Case cases[] = {
+        {"1.7976931348623157e308", true},
+        {"1.7976931348623158e308", true},  // rounds down to the largest double
+        {"-1.7976931348623158e308", true},
+        {"1.7976931348623159e308", false},  // rounds up past it
+        {"1.79769313486232e+308", false},
+        {"-1.79769313486232e+308", false},
+        {"1e309", false},
+        {"4.9406564584124654e-324", true},
+        {"1e-400", true},
+    };
+    for (const Case& c : cases) {
+        const std::string store = R"({"vxsol":1,"data":{"a":)" + c.value + "}}";
+        const std::string chart = R"({"a":)" + c.value + "}";
+        std::string error;
+        EXPECT_EQ(platform::sol::decode(store, &error).has_value(), c.read) << c.value << ": " << error;
+        bool parsed = true;
+        try {
+            platform::parseJson(chart);
+        } catch (const platform::JsonError&) {
+            parsed = false;
+        }
+        EXPECT_EQ(parsed, c.read) << c.value;
+    }
+    const std::string document = R"({"vxsol":1,"data":{"a":1}})";
+    for (const std::string& tail : {std::string("\0", 1), std::string("\0junk", 5), std::string(" \0{}", 4),
+                                    std::string(" {}"), std::string("x")}) {
+        std::string error;
+        EXPECT_FALSE(platform::sol::decode(document + tail, &error).has_value()) << tail.size();
+        EXPECT_THROW(platform::parseJson(document + tail), platform::JsonError) << tail.size();
+    }
+    EXPECT_TRUE(platform::sol::decode(document + " \n\t", nullptr).has_value());
 }

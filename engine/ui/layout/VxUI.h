@@ -307,8 +307,9 @@ private:
     // Widgets of the node kinds this layout builds; null for the others, and for a node whose
     // size no screen can use (refused with a message).
     Widget buildWidget(const std::string& nodeName, const Xml& data);
-    // Why the sizes of the node or of its parts are refused; none when they fit, and the
-    // node's area is then counted against the layout tree's budget.
+    // Why the sizes of the node or of its parts are refused, or the node itself past the tree's
+    // widget count; none when they fit, and the node and its area are then counted against
+    // the layout tree's budgets.
     std::optional<std::string> sizeRefusal(const Xml& data) const;
     // Node kinds that have a builder here (a null result makes no widget).
     static bool isBuilderNode(const std::string& name);
@@ -355,8 +356,10 @@ private:
     // None after cleanup: nothing more is recorded.
     std::optional<std::vector<std::string>> _assetsToCleanUp = std::vector<std::string>{};
     std::optional<std::vector<std::string>> _scaledAssets = std::vector<std::string>{};
-    // Documents injected and widget area asked for so far in this layout tree (counted on the root).
+    // Documents injected, widgets and widget area asked for so far in this layout tree (counted
+    // on the root).
     mutable int _injections = 0;
+    mutable int _widgetsRequested = 0;
     mutable double _areaRequested = 0;
 };
 

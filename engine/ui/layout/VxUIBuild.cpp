@@ -29,6 +29,8 @@ namespace {
 constexpr double kMaxSide = 8192;
 constexpr double kMaxArea = 4096.0 * 4096.0;
 constexpr double kMaxTreeArea = 4 * kMaxArea;
+// Widgets of one layout tree, far above any screen's.
+constexpr int kMaxTreeWidgets = 4096;
 
 using Builder = VxUI::Widget (*)(VxUI&, const platform::XmlNode&);
 
@@ -90,11 +92,14 @@ std::optional<std::string> VxUI::sizeRefusal(const Xml& data) const {
         if (w > kMaxSide || h > kMaxSide || w * h > kMaxArea)
             return "size " + platform::numberText(w) + "x" + platform::numberText(h) + " is too large";
     }
+    if (rootLayout()._widgetsRequested >= kMaxTreeWidgets)
+        return "the layout has more than " + std::to_string(kMaxTreeWidgets) + " widgets";
     const double area = std::max(_loadWidth(data, 0), 0.0) * std::max(_loadHeight(data, 0), 0.0);
     double& used = rootLayout()._areaRequested;
     if (used + area > kMaxTreeArea)
         return "the layout's widgets ask for more than " + platform::numberText(kMaxTreeArea) + " pixels";
     used += area;
+    ++rootLayout()._widgetsRequested;
     return std::nullopt;
 }
 

@@ -51,6 +51,7 @@ void VxUI::load(const Xml& data) {
     }
     if (superIndex() == nullptr) {
         _injections = 0;
+        _widgetsRequested = 0;
         _areaRequested = 0;
         loadScreenRegion(data);
     }

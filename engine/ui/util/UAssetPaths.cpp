@@ -24,7 +24,7 @@ std::optional<std::string> assetText(const std::string& path) {
         return std::nullopt;
     }
     if (!platform::Assets::exists(path, platform::AssetType::TEXT)) return std::nullopt;
-    return platform::Assets::getText(path);
+    return platform::Assets::getText(path, kMaxFileBytes);
 }
 
 std::optional<std::filesystem::path> filePath(std::string_view path) {
@@ -115,7 +115,9 @@ std::string fixSlash(std::string_view path) { return ustr::replaceAll(path, "/",
 platform::XmlNode readXml(std::string_view path) {
     auto file = filePath(path);
     if (!file || !platform::files::isFile(*file)) return {};
-    auto text = platform::files::readText(*file);
+    std::string error;
+    auto text = platform::files::readText(*file, &error, platform::files::Links::follow, kMaxFileBytes);
+    if (!text) trace("U: " + error);
     return text ? firstElementOf(*text, false) : platform::XmlNode();
 }
 

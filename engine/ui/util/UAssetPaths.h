@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,10 @@
 // Every id and path built here stays inside the asset tree: one that would leave it
 // (through "raw:", "..", an absolute path) loads nothing, with a trace line.
 namespace vx::U {
+
+// Bytes of a layout, data or XML file read here; a larger one is refused with a trace line
+// naming it and the limit, and loads as missing.
+inline constexpr std::uint64_t kMaxFileBytes = 4u << 20;
 
 // First element of the text asset <folder><id>.<extension> ("raw:"/"RAW:" ids drop the folder);
 // empty when it is missing, refused or holds no element. Malformed XML throws platform::XmlError.

@@ -1,0 +1,96 @@
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+
+#include "FramesTest.h"
+#include "engine/frames/VxAtlasFrames.h"
+#include "platform/bitmap/BitmapData.h"
+
+using namespace vx;
+
+namespace {
+
+using Reader = std::function<VxAtlasFrames::Ptr(const VxGraphicAsset&, const std::optional<std::string>&)>;
+
+// One frame description per format, numbered so that every frame has a name of its own.
+struct Format {
+    const char* name;
+    Reader read;
+    std::string head, tail;
+    std::function<std::string(std::size_t)> frame;
+};
+
+std::vector<Format> formats() {
+    return {
+        {"sparrow", VxAtlasFrames::fromSparrow, "<TextureAtlas>", "</TextureAtlas>",
+         [](std::size_t i) {
+             return "<SubTexture name=\"f" + std::to_string(i) + "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>";
+         }},
+        {"packer text", VxAtlasFrames::fromSpriteSheetPacker, "", "",
+         [](std::size_t i) { return "f" + std::to_string(i) + " = 0 0 1 1\n"; }},
+        {"texture packer xml", VxAtlasFrames::fromTexturePackerXml, "<TextureAtlas>", "</TextureAtlas>",
+         [](std::size_t i) { return "<sprite n=\"f" + std::to_string(i) + "\" x=\"0\" y=\"0\" w=\"1\" h=\"1\"/>"; }},
+        {"texture packer json", VxAtlasFrames::fromTexturePackerJson, "{\"frames\":[", "]}",
+         [](std::size_t i) {
+             return std::string(i ? "," : "") + "{\"filename\":\"f" + std::to_string(i) +
+                    "\",\"frame\":{\"x\":0,\"y\":0,\"w\":1,\"h\":1},"
+                    "\"sourceSize\":{\"w\":1,\"h\":1},\"spriteSourceSize\":{\"x\":0,\"y\":0}}";
+         }},
+    };
+}
+
+std::string description(const Format& format, std::size_t frames) {
+    std::string text = format.head;
+    for (std::size_t i = 0; i < frames; ++i) text += format.frame(i);
+    return text + format.tail;
+}
+
+}  // namespace
+
+TEST_F(FramesTest, AtlasesPastTheFrameLimitAreRefusedNamingTheLimit) {
+    const std::size_t limit = VxFramesCollection::kMaxFrames;
+    for (const Format& format : formats()) {
+        for (std::size_t count : {limit, limit + 1}) {
+            SCOPED_TRACE(std::string(format.name) + " of " + std::to_string(count) + " frames");
+            cache().reset();
+            auto image = platform::BitmapData::create(4, 4);
+            const std::string text = description(format, count);
+            std::string error;
+            VxAtlasFrames::Ptr atlas;
+            try {
+                atlas = format.read(image, text);
+            } catch (const std::runtime_error& e) {
+                error = e.what();
+            }
+            if (count <= limit) {
+                ASSERT_TRUE(atlas);
+                EXPECT_EQ(atlas->get_numFrames(), int(count));
+                EXPECT_EQ(error, "");
+            } else {
+                EXPECT_NE(error.find("refused past the limit of 65536"), std::string::npos) << error;
+            }
+        }
+    }
+}
+
+TEST_F(FramesTest, AtlasDescriptionFilesPastTheSizeLimitReadAsNoFrames) {
+    const std::uint64_t limit = VxAtlasFrames::kMaxDescriptionBytes;
+    for (const Format& format : formats()) {
+        if (std::string(format.name) == "texture packer json") continue;  // padding would break its syntax
+        for (std::uint64_t size : {limit, limit + 1}) {
+            SCOPED_TRACE(std::string(format.name) + " of " + std::to_string(size) + " bytes");
+            cache().reset();
+            std::string text = description(format, 3);
+            text.insert(format.head.size(), std::string(size - text.size(), ' '));
+            std::ofstream(root_ / "assets/atlas/big.txt", std::ios::binary) << text;
+            testing::internal::CaptureStderr();
+            auto atlas = format.read(platform::BitmapData::create(4, 4), std::string("assets/atlas/big.txt"));
+            const std::string said = testing::internal::GetCapturedStderr();
+            ASSERT_TRUE(atlas);
+            EXPECT_EQ(atlas->getByName("f2") != nullptr, size <= limit);
+            EXPECT_EQ(said.find("big.txt\": too large (16777217 bytes; the limit is 16 MiB)") != std::string::npos,
+                      size > limit)
+                << said;
+        }
+    }
+}

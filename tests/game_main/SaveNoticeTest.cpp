@@ -1,0 +1,73 @@
+#include <optional>
+
+#include "engine/save/VxSave.h"
+#include "sourceQRV/main/SaveNotice.h"
+#include "tests/game_main/MainFixture.h"
+#include "tests/platform_files/FileSizeLimit.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How a save folder stops taking writes.
+enum class Failure { FolderIsAFile, DiskFull };
+
+class SaveNoticeTest : public MainTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(SaveNoticeTest, TheFirstFailedSaveIsToldOnScreenOnceAndTheGameGoesOn) {
+    Main::main(stage);
+    Main& root = Main::find(stage);
+    ASSERT_TRUE(root.saveNotice);
+    const SaveNotice& notice = *root.saveNotice;
+    EXPECT_FALSE(notice.visible()) << "nothing to tell before a save fails";
+    frames(10);
+
+    std::optional<FileSizeLimit> full;
+    if (GetParam() == Failure::FolderIsAFile) {
+        fs::remove_all(scratch / "save" / "bramblecat42");
+        std::ofstream(scratch / "save" / "bramblecat42") << "x";
+    } else {
+        full.emplace(1);
+    }
+    GameSave::set("downscroll", true);
+    EXPECT_FALSE(GameSave::flush());
+    ASSERT_TRUE(notice.visible());
+    EXPECT_NE(notice.text().find("could not be saved"), std::string::npos) << notice.text();
+    EXPECT_NE(notice.text().find("bramblecat42"), std::string::npos) << "the reason names the file: " << notice.text();
+    EXPECT_LE(notice.y() + notice.height(), 720.0 + 1e-9) << "inside the window";
+    EXPECT_GT(notice.height(), 0);
+    EXPECT_EQ(root.getChildAt(root.numChildren() - 1), root.saveNotice.get()) << "above the game and the counter";
+
+    const std::string first = notice.text();
+    EXPECT_FALSE(vx::VxG::save->flush()) << "a second failure, from the engine's own save";
+    EXPECT_EQ(notice.text(), first);
+    frames(int(SaveNotice::kShownMs / 1000 * stage.frameRate()) + 2);
+    EXPECT_FALSE(notice.visible()) << "hidden once its time is over";
+    EXPECT_FALSE(vx::VxG::save->flush());
+    frames(2);
+    EXPECT_FALSE(notice.visible()) << "told once";
+    full.reset();
+    EXPECT_EQ(vx::VxG::get_state()->className(), "TitleState") << "the game goes on";
+    EXPECT_TRUE(GameSave::get("downscroll").asBool()) << "the changed setting is kept in memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SaveNoticeTest, ::testing::Values(Failure::FolderIsAFile, Failure::DiskFull),
+                         [](const ::testing::TestParamInfo<Failure>& info) {
+                             return std::string(info.param == Failure::FolderIsAFile ? "folderIsAFile" : "diskFull");
+                         });
+
+TEST(SaveNoticeBand, TheBandHoldsTheWholeWrappedText) {
+    platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
+    SaveNotice notice(640, 480);
+    notice.saveFailed(std::string(300, 'w') + " " + std::string(20, 'x'));
+    ASSERT_TRUE(notice.visible());
+    const auto* text = dynamic_cast<const platform::TextField*>(notice.getChildAt(0));
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->textHeight(), 30) << "several lines";
+    EXPECT_LE(notice.y() + text->y() + text->height(), 480.0 + 1e-9);
+    EXPECT_GE(notice.height(), text->height());
+}
+
+}  // namespace
+}  // namespace game::test
