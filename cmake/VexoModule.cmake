@@ -46,7 +46,8 @@ endfunction()
 
 # vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>])
 # One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
-# Its stores go to a save folder of its own in the build tree, never the user's.
+# Each test keeps its stores in a save folder of its own (tests/support/TestMain.cpp),
+# under the build tree when run by CTest, never the user's.
 function(vexo_tests name)
   if(NOT VEXO_TESTS)
     return()
@@ -56,8 +57,12 @@ function(vexo_tests name)
   if(NOT srcs)
     return()
   endif()
+  if(NOT TARGET vexo_test_main)
+    add_library(vexo_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+    target_link_libraries(vexo_test_main PUBLIC vexo_options GTest::gtest)
+  endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main)
   set(timeout)
   if(T_TIMEOUT)
     set(timeout TIMEOUT ${T_TIMEOUT})

@@ -44,11 +44,6 @@ bool receptorGrey(uint32_t rgb) {
 class MenuFlows : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // Whole songs through the instrumented binary take far longer than the suite's time-out;
-        // the screens they pass through are tested in-process under the sanitizers.
-        GTEST_SKIP() << "key scripts through the binary run in the normal build";
-#endif
         dir_ = fs::temp_directory_path() / ("vexo-menu-flows-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 class MenuScripts : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // Whole weeks through the instrumented binary take far longer than the suite's time-out;
-        // the same flows run in-process under the sanitizers (song play and menu tests).
-        GTEST_SKIP() << "key scripts through the binary run in the normal build";
-#endif
         dir_ = fs::temp_directory_path() / ("vexo-menu-scripts-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
