@@ -3,6 +3,16 @@ add_library(vexo_options INTERFACE)
 target_include_directories(vexo_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(vexo_options INTERFACE -Wall -Wextra)
 target_compile_definitions(vexo_options INTERFACE VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Links with lld, else gold, when the toolchain has one: the test programs each link most of
+# the game, several times faster than with the default linker.
+include(CheckLinkerFlag)
+foreach(linker lld gold)
+  check_linker_flag(CXX -fuse-ld=${linker} VEXO_LINKER_${linker})
+  if(VEXO_LINKER_${linker})
+    target_link_options(vexo_options INTERFACE -fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
 if(VEXO_SANITIZE)
   target_compile_options(vexo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(vexo_options INTERFACE -fsanitize=address,undefined)
@@ -44,6 +54,8 @@ function(vexo_aggregate name root)
   target_link_libraries(${name} INTERFACE vexo_options ${mods})
 endfunction()
 
+option(VEXO_UNITY_TESTS "Compile the test files of each test program a few to a unit" ON)
+
 # vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>])
 # One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
 # Each test keeps its stores in a save folder of its own (tests/support/TestMain.cpp),
@@ -63,6 +75,8 @@ function(vexo_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main)
+  # The test files of a folder share most of their headers: compiled a few to a unit, those are read once.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VEXO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   set(timeout)
   if(T_TIMEOUT)
     set(timeout TIMEOUT ${T_TIMEOUT})
