@@ -3,16 +3,14 @@ add_library(vexo_options INTERFACE)
 target_include_directories(vexo_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(vexo_options INTERFACE -Wall -Wextra)
 target_compile_definitions(vexo_options INTERFACE VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-# Links with lld, else gold, when the toolchain has one: the test programs each link most of
-# the game, several times faster than with the default linker.
+# Links with gold when the toolchain has it: the test programs each link most of the game,
+# three times faster than with the default linker. (lld linked programs in which some
+# exceptions thrown in the game's libraries were not caught by the tests.)
 include(CheckLinkerFlag)
-foreach(linker lld gold)
-  check_linker_flag(CXX -fuse-ld=${linker} VEXO_LINKER_${linker})
-  if(VEXO_LINKER_${linker})
-    target_link_options(vexo_options INTERFACE -fuse-ld=${linker})
-    break()
-  endif()
-endforeach()
+check_linker_flag(CXX -fuse-ld=gold VEXO_LINKER_GOLD)
+if(VEXO_LINKER_GOLD)
+  target_link_options(vexo_options INTERFACE -fuse-ld=gold)
+endif()
 if(VEXO_SANITIZE)
   target_compile_options(vexo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(vexo_options INTERFACE -fsanitize=address,undefined)
@@ -58,8 +56,9 @@ option(VEXO_UNITY_TESTS "Compile the test files of each test program a few to a 
 
 # vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>])
 # One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
-# Each test keeps its stores in a save folder of its own (tests/support/TestMain.cpp),
-# under the build tree when run by CTest, never the user's.
+# Each test keeps its stores in a save folder of its own (tests/support/TestMain.cpp, which
+# also sets the drivers and fixture folder every test expects), under the build tree when
+# run by CTest, never the user's.
 function(vexo_tests name)
   if(NOT VEXO_TESTS)
     return()
@@ -83,7 +82,7 @@ function(vexo_tests name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "VEXO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null" ${timeout})
+    PROPERTIES ENVIRONMENT VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name} ${timeout})
 endfunction()
 
 # vexo_bench(<target> DIR <folder under bench/> DEPS <targets...>)

@@ -1,5 +1,6 @@
-// The main of every test program: each test keeps its stores in an empty save folder of
-// its own, so no test reads or writes the player's save, also when a program is run by hand.
+// The main of every test program, the same under CTest and run by hand: each test keeps
+// its stores in an empty save folder of its own, so no test reads or writes the player's
+// save, and the programs run without a display.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,6 +44,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Values already in the environment are kept.
+    ::setenv("VEXO_FIXTURES", VEXO_SOURCE_DIR "/tests/fixtures", 0);
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new OwnSaveFolders);
     return RUN_ALL_TESTS();
