@@ -76,6 +76,10 @@ function(vexo_tests name)
   target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main)
   # The test files of a folder share most of their headers: compiled a few to a unit, those are read once.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VEXO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  if(VEXO_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A unit includes its files, so GCC takes their fixtures in anonymous namespaces for a header's.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   set(timeout)
   if(T_TIMEOUT)
     set(timeout TIMEOUT ${T_TIMEOUT})
