@@ -78,7 +78,8 @@ int run(platform::LaunchOptions options) {
     makePathsAbsolute(options);
     platform::files::useExecutableFolder();
     ManifestResources::init(platform::Dynamic(), std::span(vexo_embedded_table, vexo_embedded_table_end));
-    platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots, options.memoryLog};
+    platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots, options.memoryLog,
+                                options.renderEveryFrame};
     if (!options.keysFile.empty()) {
         plan.keys = platform::loadKeyScript(options.keysFile);
         if (!plan.keys.ok()) {

@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds, and runs the whole suite twice:
-# a normal build, then AddressSanitizer + UndefinedBehaviorSanitizer.
+# a normal build, then AddressSanitizer + UndefinedBehaviorSanitizer; then the fuzz targets.
+# Each phase prints its wall time.
 set -euo pipefail
 cd "$(dirname "$0")"
+start=$SECONDS
+phase_start=$SECONDS
+phase() {
+  echo "== $1 took $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
 ./scripts/install-deps.sh --tests
+phase "install"
 jobs=$(nproc)
+export VEXO_BUILD_JOBS=$jobs
 
 launcher=()
 if command -v ccache >/dev/null; then
@@ -12,20 +21,25 @@ if command -v ccache >/dev/null; then
 fi
 
 run_suite() {
-  local dir=$1; shift
+  local dir=$1 name=$2; shift 2
   cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
+  phase "$name build"
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
+  phase "$name suite"
 }
 
 echo "== normal build"
-run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite build/test normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 # The leak check at exit crashed stopping threads while a GL driver loaded with dlopen had
 # thread-local storage; not intercepting __tls_get_addr avoids it.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-run_suite build/asan -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DVEXO_BENCH=OFF \
-  -DVEXO_ASSETGEN="$PWD/build/test/bin/vexo-assetgen"
+# The asset pack is the normal build's, copied.
+run_suite build/asan sanitizer -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DVEXO_BENCH=OFF \
+  -DVEXO_ASSET_PACK="$PWD/build/test/bin"
 echo "== fuzz targets (a few seconds each)"
 ./scripts/fuzz.sh 5
+phase "fuzz"
+echo "== all done in $((SECONDS - start)) s"

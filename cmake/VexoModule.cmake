@@ -3,6 +3,14 @@ add_library(vexo_options INTERFACE)
 target_include_directories(vexo_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(vexo_options INTERFACE -Wall -Wextra)
 target_compile_definitions(vexo_options INTERFACE VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# Links with gold when the toolchain has it: the test programs each link most of the game,
+# three times faster than with the default linker. (lld linked programs in which some
+# exceptions thrown in the game's libraries were not caught by the tests.)
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold VEXO_LINKER_GOLD)
+if(VEXO_LINKER_GOLD)
+  target_link_options(vexo_options INTERFACE -fuse-ld=gold)
+endif()
 if(VEXO_SANITIZE)
   target_compile_options(vexo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(vexo_options INTERFACE -fsanitize=address,undefined)
@@ -44,9 +52,13 @@ function(vexo_aggregate name root)
   target_link_libraries(${name} INTERFACE vexo_options ${mods})
 endfunction()
 
+option(VEXO_UNITY_TESTS "Compile the test files of each test program a few to a unit" ON)
+
 # vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>])
 # One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
-# Its stores go to a save folder of its own in the build tree, never the user's.
+# Each test keeps its stores in a save folder of its own (tests/support/TestMain.cpp, which
+# also sets the drivers and fixture folder every test expects), under the build tree when
+# run by CTest, never the user's.
 function(vexo_tests name)
   if(NOT VEXO_TESTS)
     return()
@@ -56,15 +68,25 @@ function(vexo_tests name)
   if(NOT srcs)
     return()
   endif()
+  if(NOT TARGET vexo_test_main)
+    add_library(vexo_test_main STATIC ${CMAKE_SOURCE_DIR}/tests/support/TestMain.cpp)
+    target_link_libraries(vexo_test_main PUBLIC vexo_options GTest::gtest)
+  endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main)
+  # The test files of a folder share most of their headers: compiled a few to a unit, those are read once.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VEXO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
+  if(VEXO_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A unit includes its files, so GCC takes their fixtures in anonymous namespaces for a header's.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   set(timeout)
   if(T_TIMEOUT)
     set(timeout TIMEOUT ${T_TIMEOUT})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "VEXO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures;VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name};SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null" ${timeout})
+    PROPERTIES ENVIRONMENT VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name} ${timeout})
 endfunction()
 
 # vexo_bench(<target> DIR <folder under bench/> DEPS <targets...>)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz with clang in build/fuzz and runs each one for
-# the given number of seconds (default 600), at most 8 at a time. Seeds: the generated asset
-# pack (build/test/bin/assets, when built), the test fixtures and tests/fuzz/seeds. The
+# Builds the libFuzzer targets of tests/fuzz with clang in build/fuzz ($VEXO_BUILD_JOBS jobs,
+# default 8) and runs each one for the given number of seconds (default 600), at most 8 at a
+# time. Seeds: the generated asset pack (build/test/bin/assets, when built), the test fixtures and tests/fuzz/seeds. The
 # growing corpora stay in build/fuzz/corpus; crash inputs go to build/fuzz/findings/ and
 # each run's log to build/fuzz/logs/ (both emptied first). Exits non-zero when any target found
 # something. VEXO_FUZZ_KEEP_GOING=1 keeps each target running past its findings (see below).
@@ -18,7 +18,7 @@ fi
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DVEXO_FUZZ=ON -DVEXO_TESTS=OFF -DVEXO_BENCH=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j 8 --target fuzzers
+cmake --build "$build" -j "${VEXO_BUILD_JOBS:-8}" --target fuzzers
 
 # seed <target> <files or folders...>: copies what exists into the target's seed folder.
 seed() {

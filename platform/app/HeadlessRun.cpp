@@ -42,6 +42,12 @@ private:
     std::string screen_;
 };
 
+bool shotAt(const HeadlessPlan& plan, int frame) {
+    for (const ScreenshotRequest& shot : plan.screenshots)
+        if (shot.frame == frame) return true;
+    return false;
+}
+
 }  // namespace
 
 int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
@@ -58,6 +64,7 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
         const auto frame = static_cast<int>(app.loop().frameCount() + 1);
         for (; key != plan.keys.strokes.end() && key->frame <= frame; ++key)
             app.injectEvent(keyboard.event(*key, app.windowId()));
+        app.loop().renderer().setPixelsNeeded(plan.renderEveryFrame || shotAt(plan, frame));
         app.runFrame([&] {
             for (const ScreenshotRequest& shot : plan.screenshots) {
                 if (shot.frame != frame || app.loop().renderer().screenshot(shot.path)) continue;

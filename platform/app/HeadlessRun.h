@@ -18,12 +18,14 @@ struct HeadlessPlan {
     KeyScript keys;
     std::vector<ScreenshotRequest> screenshots;
     std::string memoryLog;  // a line per change of screen: "<frame> <screen> resident=<KB> heap=<KB>"
+    bool renderEveryFrame = false;  // else only the frames shot need their pixels
 };
 
 // Starts an application of headless mode (unless its start is held: whoever holds it
 // calls start() during the run) and runs it on its ManualClock: no real-time waits, one
 // frame per iteration, the clock advanced by one period of the stage frame rate after
-// each frame. Before frame F its scripted keys are delivered as SDL key events; after
+// each frame. Only the frames shot need their pixels from the renderer, unless the plan
+// renders every frame. Before frame F its scripted keys are delivered as SDL key events; after
 // frame F renders, its screenshots are asked of the renderer; after a frame that
 // changed the game's screen, the process's memory goes to the memory log.
 // Returns the exit status: the application's, else 0 at the end of the plan, or 1

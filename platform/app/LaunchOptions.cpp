@@ -61,6 +61,8 @@ private:
         } else if (name == "--seed") {
             if (auto v = number(name, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
                 o.seed = static_cast<int32_t>(*v);
+        } else if (name == "--render-every-frame") {
+            o.renderEveryFrame = true;
         } else if (arg.rfind("-", 0) == 0) {
             fail("unknown option " + arg);
         } else {
@@ -108,9 +110,9 @@ private:
         const LaunchOptions& o = result_.options;
         if (o.help || o.version) return;
         const bool harness = o.frames || !o.untilScreen.empty() || !o.keysFile.empty() || !o.screenshots.empty() ||
-                             !o.memoryLog.empty();
+                             !o.memoryLog.empty() || o.renderEveryFrame;
         if (harness && !o.headless)
-            return fail("--frames, --until-screen, --keys, --screenshot and --memory-log need --headless");
+            return fail("--frames, --until-screen, --keys, --screenshot, --memory-log and --render-every-frame need --headless");
         if (o.headless && !o.frames && o.untilScreen.empty())
             return fail("--headless needs --frames N or --until-screen NAME to know when to stop");
         for (const ScreenshotRequest& s : o.screenshots)
@@ -151,6 +153,7 @@ const char* launchUsage() {
            "  --keys FILE              timed key events: lines \"<frame> down|up <key>\"\n"
            "  --screenshot F:PATH      write frame F as PNG to PATH (repeatable)\n"
            "  --memory-log PATH        append the resident and heap memory to PATH at each change of screen\n"
+           "  --render-every-frame     draw every frame through GL (else only the frames shot)\n"
            "  --version                show the game's name and version\n"
            "  --help                   show this text\n";
 }

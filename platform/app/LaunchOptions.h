@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string memoryLog;
     std::string saveDir;
     std::optional<int32_t> seed;
+    bool renderEveryFrame = false;
     std::vector<std::string> windowArguments;
 };
 

@@ -16,6 +16,9 @@ public:
         (void)pngPath;
         return false;
     }
+    // Whether the frames rendered from now on need their pixels (a screenshot or a read-back
+    // follows them). While not, a renderer may walk the display list without drawing it.
+    virtual void setPixelsNeeded(bool needed) { (void)needed; }
 };
 
 // Used when no renderer is installed: draws nothing.

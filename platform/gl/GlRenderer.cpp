@@ -66,6 +66,12 @@ void GlRenderer::destroy() {
 
 void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
+    drawn_ = pixelsNeeded_;
+    if (!pixelsNeeded_) {
+        drawCalls_ = 0;
+        walkDisplayTree(stage, walkOnly_);
+        return;
+    }
     width_ = stage.stageWidth();
     height_ = stage.stageHeight();
     GLint framebuffer = 0;
@@ -328,7 +334,7 @@ void GlRenderer::drawVector(const Graphics& graphics, size_t begin, size_t end, 
 }
 
 std::shared_ptr<BitmapData> GlRenderer::capture() const {
-    if (destroyed_ || width_ <= 0 || height_ <= 0) return nullptr;
+    if (destroyed_ || !drawn_ || width_ <= 0 || height_ <= 0) return nullptr;
     std::vector<uint8_t> bytes(size_t(width_) * size_t(height_) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
@@ -347,7 +353,7 @@ std::shared_ptr<BitmapData> GlRenderer::capture() const {
 bool GlRenderer::screenshot(const std::string& pngPath) {
     std::shared_ptr<BitmapData> picture = capture();
     if (!picture) {
-        std::fprintf(stderr, "Screenshot \"%s\" skipped: no rendered frame.\n", pngPath.c_str());
+        std::fprintf(stderr, "Screenshot \"%s\" skipped: no frame drawn.\n", pngPath.c_str());
         return false;
     }
     try {

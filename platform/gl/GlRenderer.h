@@ -33,10 +33,14 @@ public:
     void render(Stage& stage) override;
     // Writes the last rendered frame as a PNG, read from the framebuffer, so call it
     // before the buffers are swapped; false (with a message) when nothing was
-    // rendered yet or the file cannot be written.
+    // rendered yet, the last frame was only walked, or the file cannot be written.
     bool screenshot(const std::string& pngPath) override;
-    // The last rendered frame read back from the framebuffer (opaque); null before the first.
+    // The last rendered frame read back from the framebuffer (opaque); null before the
+    // first and after a frame only walked.
     std::shared_ptr<BitmapData> capture() const;
+    // While not needed, render() walks the display list without a GL call: textures of
+    // bitmaps changed meanwhile are uploaded by the next frame drawn.
+    void setPixelsNeeded(bool needed) override { pixelsNeeded_ = needed; }
 
     // Clear colour of every frame, 0xRRGGBB.
     void setBackground(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
@@ -89,6 +93,9 @@ private:
     std::shared_ptr<GlProgram> solid_;
     GLuint scratchTexture_ = 0;
     bool destroyed_ = false;
+    bool pixelsNeeded_ = true;
+    bool drawn_ = false;  // the last render went through GL
+    DroppingSink walkOnly_;
     bool hasStencil_ = false;
     uint32_t background_ = 0;
     int width_ = 0, height_ = 0;

@@ -40,6 +40,19 @@ public:
                                const RenderState& state) = 0;
 };
 
+// Takes every draw and does nothing with it: a walk of the display list alone.
+class DroppingSink : public RenderSink {
+public:
+    void pushClip(const Rectangle&, const Matrix&) override {}
+    void popClip() override {}
+    void beginFilters(const FilterList&, const Rectangle&) override {}
+    void endFilters() override {}
+    void drawBitmap(const std::shared_ptr<BitmapData>&, bool, const RenderState&) override {}
+    void drawVector(const Graphics&, size_t, size_t, const RenderState&) override {}
+    void drawQuads(const gfx::DrawQuads&, const gfx::BeginShaderFill&, const RenderState&) override {}
+    void drawTriangles(const gfx::DrawTriangles&, const gfx::BeginBitmapFill&, const RenderState&) override {}
+};
+
 // Walks a display subtree, composing matrices, alpha, colour transforms, blend modes,
 // visibility and scrollRect clips, and hands each draw to the sink. `parent` is the
 // state the subtree's parent content space has.

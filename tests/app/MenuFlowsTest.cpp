@@ -6,34 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ShotPixels.h"
 #include "VexoRun.h"
-#include "platform/bitmap/BitmapData.h"
-#include "platform/bitmap/Png.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Area {
-    int left, top, right, bottom;
-};
-
-// Pixels of `area` in the PNG at `path` for which `test(0xRRGGBB)` holds; -1 when unreadable.
-int countPixels(const fs::path& path, Area area, const std::function<bool(uint32_t)>& test) {
-    const auto image = platform::loadPng(path.string());
-    if (!image) return -1;
-    int n = 0;
-    for (int y = area.top; y < area.bottom && y < image->height(); ++y)
-        for (int x = area.left; x < area.right && x < image->width(); ++x) n += test(image->getPixel(x, y)) ? 1 : 0;
-    return n;
-}
-
-bool white(uint32_t rgb) { return (rgb >> 16 & 0xFF) > 220 && (rgb >> 8 & 0xFF) > 220 && (rgb & 0xFF) > 220; }
 
 // The receptors' pale grey-blue: every channel light, none far from the others.
 bool receptorGrey(uint32_t rgb) {
@@ -44,11 +26,6 @@ bool receptorGrey(uint32_t rgb) {
 class MenuFlows : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // Whole songs through the instrumented binary take far longer than the suite's time-out;
-        // the screens they pass through are tested in-process under the sanitizers.
-        GTEST_SKIP() << "key scripts through the binary run in the normal build";
-#endif
         dir_ = fs::temp_directory_path() / ("vexo-menu-flows-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
@@ -91,26 +68,15 @@ protected:
     fs::path dir_;
 };
 
-// Botplay switched on in the options menu, then week 1 from the story menu: its three songs
-// play themselves and the story menu comes back, where week 1 shows its score line.
-TEST_F(MenuFlows, BotplayFromTheOptionsPlaysWeekOneBackToTheStoryMenu) {
-    const VexoRun run = play("story_botplay_from_options.txt", 23400, {"23380:story-after-week.png"});
+// Botplay switched on in the options menu, then week 1 from the story menu: the option is
+// stored and in force when the week's first song starts (the week itself plays through in
+// MenuScripts).
+TEST_F(MenuFlows, BotplaySwitchedOnInTheOptionsIsInForceWhenTheWeekStarts) {
+    const VexoRun run = play("story_botplay_from_options.txt", 2600);
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_EQ(count(run.output, "BotPlay : true"), 4) << "the option, then each song's start";
+    EXPECT_EQ(count(run.output, "BotPlay : true"), 2) << "the option, then the first song's start";
     EXPECT_EQ(count(run.output, "Story Menu Selected"), 1);
-    EXPECT_EQ(count(run.output, "LOADING NEXT SONG"), 2) << "all three songs";
-    EXPECT_EQ(count(run.output, "Line 165"), 2) << "the story menu is built again after the week";
-    EXPECT_GE(count(run.output, "BotPlay detected. Score saving is disabled."), 1);
-
-    const std::string data = stored();
-    EXPECT_NE(data.find("\"botplay\":true"), std::string::npos) << data;
-    EXPECT_NE(data.find("\"weekUnlocked\""), std::string::npos) << "the week's end is stored";
-    EXPECT_NE(data.find("\"week1\":0"), std::string::npos) << "a bot's score is never kept: " << data;
-    // Week 1 selected again: "WEEK SCORE:" at the top left and its name at the top right.
-    EXPECT_GT(countPixels(shot("story-after-week.png"), {10, 10, 250, 46}, white), 200);
-    EXPECT_GT(countPixels(shot("story-after-week.png"), {900, 10, 1270, 46}, [](uint32_t c) {
-                  return (c & 0xFF) > 150;
-              }), 200) << "DADDY DEAREST";
+    EXPECT_NE(stored().find("\"botplay\":true"), std::string::npos) << stored();
 }
 
 // Every option of every category changed through the keys (the layout screen with the

@@ -17,10 +17,25 @@ extern char** environ;
 
 namespace {
 
-// The inherited environment with the changes applied. Sanitizer builds of the binary
-// get full allocation stacks and the GL driver's leaks suppressed. Full stacks on every
-// malloc deadlock in llvmpipe's shader compiler (its JIT registers unwind tables while
-// the unwinder holds its lock), so those builds draw with softpipe, which has no JIT.
+#if defined(__SANITIZE_ADDRESS__)
+// The software GL driver's libraries. Loaded for the whole run, they are not unloaded
+// before the leak check at exit, so the driver's allocations keep its name there.
+std::string preloadedGlDriver() {
+    std::string list;
+    for (const char* library : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0"}) {
+        if (!std::filesystem::exists(library)) return {};
+        list += (list.empty() ? "" : ":") + std::string(library);
+    }
+    return list;
+}
+#endif
+
+// The inherited environment with the changes applied. Sanitizer builds of the binary get
+// the GL driver's leaks suppressed: by the driver's name when its libraries can be kept
+// loaded, else through full allocation stacks (several times slower) that reach SDL's
+// frames. Full stacks on every malloc deadlock in llvmpipe's shader compiler (its JIT
+// registers unwind tables while the unwinder holds its lock), so those builds draw with
+// softpipe, which has no JIT.
 std::vector<std::string> childEnvironment(std::map<std::string, std::string> changes) {
     std::map<std::string, std::string> vars;
     for (char** e = environ; *e; ++e) {
@@ -28,11 +43,18 @@ std::vector<std::string> childEnvironment(std::map<std::string, std::string> cha
         const auto eq = entry.find('=');
         if (eq != std::string::npos) vars[entry.substr(0, eq)] = entry.substr(eq + 1);
     }
-    vars["ASAN_OPTIONS"] += (vars["ASAN_OPTIONS"].empty() ? "" : ":") + std::string("fast_unwind_on_malloc=0");
     vars["LSAN_OPTIONS"] =
         std::string("print_suppressions=0:suppressions=") + VEXO_SOURCE_DIR + "/tests/app/sdl-leaks.supp";
 #if defined(__SANITIZE_ADDRESS__)
     vars["GALLIUM_DRIVER"] = "softpipe";
+    std::string& asan = vars["ASAN_OPTIONS"];
+    asan += asan.empty() ? "" : ":";
+    if (const std::string driver = preloadedGlDriver(); driver.empty()) {
+        asan += "fast_unwind_on_malloc=0";
+    } else {
+        asan += "verify_asan_link_order=0";  // the driver comes before the sanitizer's runtime
+        vars["LD_PRELOAD"] = driver;
+    }
 #endif
     for (auto& [name, value] : changes) vars[name] = value;
     std::vector<std::string> out;

@@ -14,6 +14,7 @@
 
 using namespace vx;
 using platform::Dynamic;
+using vxtest::errorOf;
 using vxtest::TweenTest;
 
 namespace {
@@ -24,15 +25,6 @@ std::vector<VxPoint::Ptr> points(std::initializer_list<std::pair<double, double>
     std::vector<VxPoint::Ptr> list;
     for (auto [x, y] : xy) list.push_back(VxPoint::get(x, y));
     return list;
-}
-
-std::string errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
 }
 
 TEST_F(MotionTween, LinearMotionBySpeedAndItsObjectOneStepBehind) {

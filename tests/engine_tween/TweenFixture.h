@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,16 @@ inline platform::Dynamic values(std::initializer_list<std::pair<const char*, pla
     auto record = platform::Dynamic::record();
     for (auto& [key, value] : pairs) record.set(key, value);
     return record;
+}
+
+// The message of the runtime error `call` throws; empty when it throws none.
+inline std::string errorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
 }
 
 }  // namespace vxtest

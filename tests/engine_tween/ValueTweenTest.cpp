@@ -11,21 +11,13 @@
 using namespace vx;
 using platform::Dynamic;
 using vxtest::Target;
+using vxtest::errorOf;
 using vxtest::TweenTest;
 using vxtest::values;
 
 namespace {
 
 using ValueTween = TweenTest;
-
-std::string errorOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::runtime_error& e) {
-        return e.what();
-    }
-    return "";
-}
 
 TEST_F(ValueTween, StartValueIsReadAtTheFirstStepAndTheEndIsExact) {
     auto sprite = std::make_shared<Target>();

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,22 +41,48 @@ INSTANTIATE_TEST_SUITE_P(Weeks, BotplayWeekTest,
                          ::testing::Values("Tutorial", "Bopeebo", "Spookeez", "Pico", "Satin-Panties", "Cocoa",
                                            "Senpai", "Civil Diss"));
 
-// Every chart of the pack on every difficulty builds its notes in time order and plays
-// its first ten seconds in botplay without a miss.
-TEST_F(PlayTest, EveryChartBuildsAndPlaysItsOpeningWithoutAMiss) {
-    std::vector<std::pair<std::string, std::string>> charts;
-    for (const auto& folder : fs::directory_iterator(fs::path(VEXO_ASSET_TREE) / "assets" / "data")) {
-        if (!folder.is_directory()) continue;
-        for (const auto& file : fs::directory_iterator(folder.path()))
-            if (file.path().extension() == ".json") charts.emplace_back(file.path().stem().string(), folder.path().filename().string());
+// The song folders of the pack that hold charts, read when the program starts.
+std::vector<std::string> chartFolders() {
+    std::vector<std::string> folders;
+    std::error_code error;
+    for (fs::directory_iterator it(fs::path(VEXO_ASSET_TREE) / "assets" / "data", error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_directory()) continue;
+        std::error_code inner;
+        for (fs::directory_iterator file(it->path(), inner), last; !inner && file != last; file.increment(inner))
+            if (file->path().extension() == ".json") {
+                folders.push_back(it->path().filename().string());
+                break;
+            }
     }
-    ASSERT_GE(charts.size(), 60u);
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+TEST_F(PlayTest, ThePackHoldsTheChartsOfEverySongAndDifficulty) {
+    size_t charts = 0;
+    for (const std::string& folder : chartFolders())
+        for (const auto& file : fs::directory_iterator(fs::path(VEXO_ASSET_TREE) / "assets" / "data" / folder))
+            charts += file.path().extension() == ".json";
+    EXPECT_GE(charts, 60u);
+}
+
+// Every chart of a song folder, on every difficulty, builds its notes in time order and
+// plays its first ten seconds in botplay without a miss.
+class EveryChartTest : public PlayTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryChartTest, BuildsAndPlaysItsOpeningWithoutAMiss) {
+    const std::string folder = GetParam();
+    std::vector<std::string> charts;
+    for (const auto& file : fs::directory_iterator(fs::path(VEXO_ASSET_TREE) / "assets" / "data" / folder))
+        if (file.path().extension() == ".json") charts.push_back(file.path().stem().string());
+    ASSERT_FALSE(charts.empty());
 #ifdef __SANITIZE_ADDRESS__
     const double seconds = 3;  // the sanitizer build plays a shorter opening
 #else
     const double seconds = 10;
 #endif
-    for (const auto& [file, folder] : charts) {
+    for (const std::string& file : charts) {
         SCOPED_TRACE(folder + "/" + file);
         vx::VxG::resetForTests();
         PlayState::resetStatics();
@@ -90,6 +119,14 @@ TEST_F(PlayTest, EveryChartBuildsAndPlaysItsOpeningWithoutAMiss) {
         PlayerSettings::reset();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Songs, EveryChartTest, ::testing::ValuesIn(chartFolders()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name + "_" + std::to_string(info.index);  // "a-b" and "a_b" differ
+                         });
 
 }  // namespace
 }  // namespace game::test

@@ -38,7 +38,7 @@ struct PlacementCase {
     Point gf, dad, bf;
 };
 
-const std::vector<PlacementCase>& cases() {
+const std::vector<PlacementCase>& placementCases() {
     static const std::vector<PlacementCase> table = {
         {"bopeebo", 1, "stage", {400, 130}, {100, 100}, {770, 450}},
         {"spookeez", 2, "spooky", {400, 130}, {100, 300}, {770, 450}},
@@ -94,7 +94,7 @@ protected:
 };
 
 TEST_F(StagePlacementTest, EachStagePutsTheSingersInItsPlacesInFrontOfTheScenery) {
-    for (const auto& c : cases()) {
+    for (const auto& c : placementCases()) {
         SCOPED_TRACE(c.song);
         vxtest::GameDriver driver;
         platform::Stage stage{1280, 720};

@@ -24,12 +24,18 @@ namespace {
 // Keeps the screenshots asked for; paths containing "fail" are refused.
 class ShotRenderer : public Renderer {
 public:
-    void render(Stage&) override { ++rendered; }
+    void render(Stage&) override {
+        ++rendered;
+        if (pixelsNeeded) drawn.push_back(rendered);
+    }
+    void setPixelsNeeded(bool needed) override { pixelsNeeded = needed; }
     bool screenshot(const std::string& path) override {
         shots.push_back(std::to_string(rendered) + ":" + path);
         return path.find("fail") == std::string::npos;
     }
     int rendered = 0;
+    bool pixelsNeeded = true;
+    std::vector<int> drawn;  // the frames rendered while their pixels were needed
     std::vector<std::string> shots;
 };
 
@@ -257,6 +263,32 @@ TEST_F(AppApplication, HeadlessScreenshotsAreTakenAfterTheirFrameRenders) {
     plan.screenshots = {{2, "a.png"}, {3, "b.png"}, {2, "c.png"}};
     EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
     EXPECT_EQ(renderer->shots, (std::vector<std::string>{"2:a.png", "2:c.png", "3:b.png"}));
+}
+
+TEST_F(AppApplication, OnlyTheFramesShotNeedPixelsUnlessEveryFrameIsRendered) {
+    struct Case {
+        bool everyFrame;
+        std::vector<ScreenshotRequest> shots;
+        std::vector<int> drawn;
+    };
+    const Case cases[] = {
+        {false, {}, {}},
+        {false, {{2, "a.png"}, {4, "b.png"}, {2, "c.png"}}, {2, 4}},
+        {true, {}, {1, 2, 3, 4}},
+        {true, {{3, "a.png"}}, {1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        open();
+        auto renderer = std::make_shared<ShotRenderer>();
+        app_->setRenderer(renderer);
+        HeadlessPlan plan;
+        plan.frames = 4;
+        plan.screenshots = c.shots;
+        plan.renderEveryFrame = c.everyFrame;
+        EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+        EXPECT_EQ(renderer->rendered, 4) << "every frame is rendered, drawn or walked";
+        EXPECT_EQ(renderer->drawn, c.drawn) << "every frame: " << c.everyFrame << ", shots: " << c.shots.size();
+    }
 }
 
 TEST_F(AppApplication, AFailedScreenshotMakesTheRunFailAfterAllFrames) {

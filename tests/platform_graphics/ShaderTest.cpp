@@ -10,7 +10,7 @@ namespace {
 
 // Declarations of the default batch shader, with comments and a second stage
 // repeating a uniform.
-const char* kVertex = R"(
+const char* kBatchVertex = R"(
 attribute float openfl_Alpha;
 attribute vec4 openfl_ColorMultiplier;
 attribute vec4 openfl_ColorOffset;
@@ -34,7 +34,7 @@ void main(void) {
 }
 )";
 
-const char* kFragment = R"(
+const char* kBatchFragment = R"(
 #ifdef GL_ES
 precision mediump float;
 #endif
@@ -58,7 +58,7 @@ void main(void) { gl_FragColor = texture2D(bitmap, openfl_TextureCoordv); }
 }  // namespace
 
 TEST(Shader, DeclarationsBecomeParameters) {
-    Shader shader(kVertex, kFragment);
+    Shader shader(kBatchVertex, kBatchFragment);
     struct Expect {
         const char* name;
         bool attribute;
@@ -100,17 +100,17 @@ TEST(Shader, DeclarationsBecomeParameters) {
 }
 
 TEST(Shader, ProgramIdentityIsTheSourceText) {
-    Shader a(kVertex, kFragment), b(kVertex, kFragment);
-    Shader other(kVertex, std::string(kFragment) + "\n");
+    Shader a(kBatchVertex, kBatchFragment), b(kBatchVertex, kBatchFragment);
+    Shader other(kBatchVertex, std::string(kBatchFragment) + "\n");
     EXPECT_EQ(a.programId(), b.programId());
     EXPECT_EQ(a.state().program, b.state().program);
     EXPECT_NE(a.programId(), other.programId());
-    EXPECT_EQ(a.vertexSource(), kVertex);
-    EXPECT_EQ(a.fragmentSource(), kFragment);
+    EXPECT_EQ(a.vertexSource(), kBatchVertex);
+    EXPECT_EQ(a.fragmentSource(), kBatchFragment);
 }
 
 TEST(Shader, ValuesArePerInstance) {
-    Shader a(kVertex, kFragment), b(kVertex, kFragment);
+    Shader a(kBatchVertex, kBatchFragment), b(kBatchVertex, kBatchFragment);
     a.parameter("hasTransform")->setBool(true);
     a.parameter("alpha")->value = {0.5, 0.5, 0.5, 0.5};
     EXPECT_EQ(a.parameter("hasTransform")->value, std::vector<double>{1.0});
