@@ -15,6 +15,9 @@
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
+#include "sourceQRV/dialogue/DialogueBox.h"
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/addons/VxTypeText.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ShotRenderer.h"
@@ -264,13 +267,67 @@ TEST_F(ShotTest, TheFadeIntoASongCoversTheWholeWindow) {
     EXPECT_EQ(lit(*shot, 40, kH / 2), 0) << "the stage shows beside the fade";
 }
 
-TEST_F(ShotTest, WeekSixIntroDialogue) {
-    startStage({"school", "Senpai", 6, false, 100}, true);
-    runUntil([] { return false; }, 240);
-    auto shot = shoot("intro-week6-dialogue.png");
-    ASSERT_TRUE(shot);
+// Each song's dialogue box, with the opponent's and then the player's line: the box's border
+// whole in the window, the hand and the text on the box, each portrait above the box and
+// on its speaker's side.
+class DialogueShots : public ShotTest, public ::testing::WithParamInterface<StageSong> {};
+
+TEST_P(DialogueShots, TheBoxItsHandTextAndPortraitsFit) {
+    const StageSong& s = GetParam();
+    startStage(s, true);
+    std::shared_ptr<DialogueBox> box;
+    ASSERT_TRUE(runUntil([&] {
+        for (const auto& member : *VxG::get_state()->members)
+            if (auto found = std::dynamic_pointer_cast<DialogueBox>(member)) box = found;
+        return box && box->dialogueStarted;
+    }, 2400));
     EXPECT_TRUE(screen->inCutscene) << "the dialogue is up";
+    std::string name = "dialogue-" + vx::toLowerAscii(s.song);
+    std::replace(name.begin(), name.end(), ' ', '-');
+    for (const bool player : {false, true}) {
+        if (player) {
+            while (box->curCharacter != "bf" && !box->isEnding) {
+                keyDown(vx::VxKey::ENTER);
+                frame();
+                keyUp(vx::VxKey::ENTER);
+                frame();
+            }
+            ASSERT_FALSE(box->isEnding) << "no line of the player's";
+        }
+        runUntil([] { return false; }, 30);
+        auto shot = shoot(name + (player ? "-player.png" : "-opponent.png"));
+        ASSERT_TRUE(shot);
+        const Box frame = figureBox(*box->box, screen->camHUD);
+        EXPECT_TRUE(frame.within(kW, kH, 0)) << "the box " << frame << " leaves the window";
+        const Box hand = figureBox(*box->handSelect, screen->camHUD);
+        EXPECT_TRUE(hand.left >= frame.left && hand.right <= frame.right && hand.top >= frame.top &&
+                    hand.bottom <= frame.bottom)
+            << "the hand " << hand << " lies off the box " << frame;
+        const Box text = frameBox(*box->swagDialogue, screen->camHUD);
+        EXPECT_TRUE(text.left >= frame.left && text.right <= frame.right && text.top >= frame.top)
+            << "the text " << text << " lies off the box " << frame;
+        auto& portrait = player ? *box->portraitRight : *box->portraitLeft;
+        if (!portrait.visible) continue;  // a song that hides it
+        const Box face = figureBox(portrait, screen->camHUD);
+        EXPECT_TRUE(face.within(kW, kH, 0)) << "the portrait " << face << " leaves the window";
+        EXPECT_LE(face.bottom, frame.top + 0.25 * frame.height()) << "the portrait " << face << " covers the box";
+        EXPECT_LE(face.right - face.left, 0.5 * (frame.right - frame.left)) << "the portrait " << face << " is too wide";
+        const double middle = (face.left + face.right) / 2;
+        if (player) EXPECT_GT(middle, kW / 2.0) << "the player's portrait " << face << " is not on the right";
+        else EXPECT_LT(middle, kW / 2.0) << "the opponent's portrait " << face << " is not on the left";
+    }
 }
+
+const StageSong kDialogueSongs[] = {{"school", "Senpai", 6},         {"school", "Roses", 6},
+                                    {"schoolEvil", "Thorns", 6},      {"kent_hs", "Civil Diss", 7},
+                                    {"kent_hs", "NocKnock", 7}};
+
+INSTANTIATE_TEST_SUITE_P(Songs, DialogueShots, ::testing::ValuesIn(kDialogueSongs), [](const auto& info) {
+    std::string name = info.param.song;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 INSTANTIATE_TEST_SUITE_P(Stages, StageShots, ::testing::ValuesIn(kStages), [](const auto& info) {
     std::string name = std::string(info.param.stage) + "_" + info.param.song;
