@@ -13,7 +13,7 @@ inline constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/deja
 
 inline constexpr std::array<FontFile, 4> kEmbeddedFonts{{
     {"assets/fonts/pixel.otf", "DejaVuSansMono-Bold.ttf"},
-    {"assets/fonts/vcr.ttf", "DejaVuSansMono.ttf"},
+    {"assets/fonts/vcr.ttf", "DejaVuSansCondensed.ttf"},  // narrow: long bottom lines fit
     {"vx/fonts/nokiafc22.ttf", "DejaVuSansCondensed-Bold.ttf"},
     {"vx/fonts/monsterrat.ttf", "DejaVuSans.ttf"},
 }};

@@ -25,12 +25,14 @@ void addGlyph(SparrowAtlas& atlas, const std::string& prefix, const Image& glyph
     });
 }
 
+// Narrow letters: the menus' longest rows (options labels, replay names, song names with
+// their icons) fit the window at the places the menus glide them to.
 Image boldGlyph(char c) {
-    return outlinedText(Typeface::SansBold, std::string(1, c), 64, 0xFFFFFF, 0xD9DEF2, 5, palette::kInk);
+    return outlinedText(Typeface::SansNarrow, std::string(1, c), 58, 0xFFFFFF, 0xD9DEF2, 4, palette::kInk);
 }
 
 Image regularGlyph(std::string_view text) {
-    return outlinedText(Typeface::SansBold, text, 44, 0x2A2440, 0x2A2440, 2, 0xFFFFFF);
+    return outlinedText(Typeface::SansNarrow, text, 44, 0x2A2440, 0x2A2440, 2, 0xFFFFFF);
 }
 
 }  // namespace
