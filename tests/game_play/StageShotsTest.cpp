@@ -19,8 +19,7 @@
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/addons/VxTypeText.h"
 #include "tests/game_menus/DrawnBox.h"
-#include "tests/game_play/PlayFixture.h"
-#include "tests/game_play/ShotRenderer.h"
+#include "tests/game_play/PlayShotFixture.h"
 
 namespace game::test {
 namespace {
@@ -51,19 +50,8 @@ const StageSong kStages[] = {
     {"kent_hs", "NocKnock", 7}, {"kent_hs2", "Miranda Wrongs", 7},
 };
 
-class ShotTest : public PlayTest {
+class ShotTest : public PlayShotTest {
 protected:
-    void SetUp() override {
-        PlayTest::SetUp();
-        if (const std::string error = shots.open(); !error.empty()) GTEST_SKIP() << "no GL 3.3 context: " << error;
-        fs::create_directories(folder());
-    }
-    void TearDown() override {
-        shots.close();
-        PlayTest::TearDown();
-    }
-    static fs::path folder() { return fs::path(VEXO_ASSET_TREE) / "stage-shots"; }
-    std::shared_ptr<platform::BitmapData> shoot(const std::string& name) { return shots.shoot(stage, folder() / name); }
     // Pixels of the game camera's clear colour: places no scenery covers.
     static int holes(const platform::BitmapData& shot, int fromX = 0) {
         int n = 0;
@@ -187,8 +175,6 @@ protected:
         for (const Box& part : hud)
             EXPECT_FALSE(upper.meets(part)) << what << " " << figure << " is behind the HUD at " << part;
     }
-
-    ShotRenderer shots;
 };
 
 class StageShots : public ShotTest, public ::testing::WithParamInterface<StageSong> {};

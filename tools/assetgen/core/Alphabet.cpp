@@ -25,14 +25,30 @@ void addGlyph(SparrowAtlas& atlas, const std::string& prefix, const Image& glyph
     });
 }
 
-// Narrow letters: the menus' longest rows (options labels, replay names, song names with
-// their icons) fit the window at the places the menus glide them to.
+// Bold letters small enough for the menus' longest rows (options labels, replay names, song
+// names with their icons) and the pause list's third row above the bottom line. Each frame
+// starts at the capitals' top, so a row's ink starts at its y.
 Image boldGlyph(char c) {
-    return outlinedText(Typeface::SansNarrow, std::string(1, c), 58, 0xFFFFFF, 0xD9DEF2, 4, palette::kInk);
+    constexpr double kSize = 46;
+    constexpr int kOutline = 4;
+    const auto glyph = [](char letter) {
+        return outlinedText(Typeface::SansBold, std::string(1, letter), kSize, 0xFFFFFF, 0xD9DEF2, kOutline, palette::kInk);
+    };
+    static const int capTop = [&] {
+        const auto h = glyph('H');
+        for (int y = 0; y < int(h->height()); ++y)
+            for (int x = 0; x < int(h->width()); ++x)
+                if (h->getPixel32(x, y) >> 24) return y;
+        return 0;
+    }();
+    const auto full = glyph(c);
+    auto cropped = blank(int(full->width()), int(full->height()) - capTop);
+    stamp(*cropped, *full, 0, -capTop);
+    return cropped;
 }
 
 Image regularGlyph(std::string_view text) {
-    return outlinedText(Typeface::SansNarrow, text, 44, 0x2A2440, 0x2A2440, 2, 0xFFFFFF);
+    return outlinedText(Typeface::SansBold, text, 44, 0x2A2440, 0x2A2440, 2, 0xFFFFFF);
 }
 
 }  // namespace
