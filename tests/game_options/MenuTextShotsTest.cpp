@@ -96,8 +96,8 @@ TEST_F(MenuTextShots, EveryOptionsEntryAndDescriptionFits) {
             EXPECT_TRUE(line.get_autoSize()) << "the bottom line is as wide as its text";
             EXPECT_DOUBLE_EQ(line.y, kH - 18);
             EXPECT_LT(line.get_height(), 2 * 16) << "\"" << line.text << "\" takes more than one line";
-            const Box box = frameBox(line);
-            EXPECT_TRUE(box.left >= 0 && box.right <= kW) << "\"" << line.text << "\" leaves the window at " << box;
+            const Box ink = figureBox(line);
+            EXPECT_TRUE(ink.within(kW, kH, 0)) << "\"" << line.text << "\" leaves the window at " << ink;
         }
         shoot("menu-shots/options-" + std::to_string(c) + ".png");
         press(vx::VxKey::ESCAPE);  // back to the categories

@@ -79,10 +79,8 @@ TEST_P(HudShots, PauseRowsStayWholeAndApart) {
         }
         for (const auto& member : *pause->members)
             if (auto text = std::dynamic_pointer_cast<vx::VxText>(member)) {
-                // The offset line sits 18 pixels above the bottom edge: its descenders may pass it.
                 const Box box = figureBox(*text, pause->get_cameras()->front());
-                EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= kW)
-                    << "\"" << text->text << "\" leaves the window at " << box;
+                EXPECT_TRUE(box.within(kW, kH, 0)) << "\"" << text->text << "\" leaves the window at " << box;
                 drawn.emplace_back(text->text, box);
             }
         for (std::size_t a = 0; a < drawn.size(); ++a)

@@ -1,11 +1,11 @@
 #include "tools/assetgen/art/Icons.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 #include "tools/assetgen/art/Cast.h"
 #include "tools/assetgen/common/Pack.h"
+#include "tools/assetgen/common/Raster.h"
 
 namespace assetgen::art {
 
@@ -17,16 +17,6 @@ constexpr int kCell = 150, kColumns = 10, kRows = 3;
 // from the top with the notes down), and a beat bumps the icon to 1.2 times its size while
 // the HUD's camera zooms in a little.
 constexpr double kBandTop = 34, kBandBottom = 106, kMaxWidth = 140;
-
-// The opaque pixels' box of a bitmap: left, top, right, bottom (exclusive).
-std::array<int, 4> inkBox(const platform::BitmapData& image) {
-    std::array<int, 4> box{image.width(), image.height(), 0, 0};
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.getPixel32(x, y) >> 24) box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1),
-                                                     std::max(box[3], y + 1)};
-    return box;
-}
 
 Look facingRight(Look look) {
     look.facing = 1;
@@ -56,7 +46,7 @@ void cell(platform::BitmapData& grid, int index, bool losing, const std::functio
         Pen trial(*sketch, shift);  // paints when it goes
         draw(trial);
     }
-    auto [left, top, right, bottom] = inkBox(*sketch);
+    auto [left, top, right, bottom] = inkBounds(*sketch);
     left -= kCell, top -= kCell, right -= kCell, bottom -= kCell;
     const double k = std::min({1.0, (kBandBottom - kBandTop) / std::max(1, bottom - top), kMaxWidth / std::max(1, right - left)});
     const double middle = (left + right) / 2.0;
@@ -79,7 +69,7 @@ void pixelHead(platform::BitmapData& grid, int index, Look look) {
     look.outline = 1.0 / 0.16;
     auto small = pixelArt(25, 25, [&](Pen& pen) { drawHead(pen, look, faceFor(false), 12.5, 14.5, 7.5); });
     // The largest whole enlargement that fits the band, its ink centred in the band.
-    const auto [left, top, right, bottom] = inkBox(*small);
+    const auto [left, top, right, bottom] = inkBounds(*small);
     int factor = 6;
     while (factor > 1 && ((bottom - top) * factor > kBandBottom - kBandTop || (right - left) * factor > kMaxWidth)) --factor;
     auto big = upscale(*small, factor);
