@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/addons/TransitionData.h"
+#include "engine/addons/VxTransitionableState.h"
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
@@ -20,6 +22,7 @@
 #include "sourceQRV/menus/Alphabet.h"
 #include "sourceQRV/menus/FreeplayState.h"
 #include "sourceQRV/menus/LoadReplayState.h"
+#include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/TitleState.h"
 #include "sourceQRV/replay/Replay.h"
 #include "tests/game_menus/DrawnBox.h"
@@ -157,6 +160,47 @@ TEST_F(MenuListShots, TitleIntroLinesClearThePartnerLogo) {
             const Box ink = rowInk(*row);
             EXPECT_FALSE(ink.meets(logo)) << "the logo " << logo << " covers \"" << row->text << "\" " << ink;
         }
+}
+
+// Rows that are wholly pure black with neither neighbour so: a one-pixel line.
+std::vector<int> blackLines(const platform::BitmapData& shot) {
+    const auto black = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < kW; ++x) n += (shot.getPixel32(x, y) & 0xFFFFFF) == 0;
+        return n;
+    };
+    std::vector<int> lines;
+    for (int y = 1; y + 1 < kH; ++y)
+        if (black(y) == kW && black(y - 1) < kW / 2 && black(y + 1) < kW / 2) lines.push_back(y);
+    return lines;
+}
+
+// The menus' fades (as the title sets them) from the main menu out and into the options:
+// the band's soft edge slides over the screens without a hard line.
+TEST_F(MenuListShots, TheFadeFromTheMainMenuToTheOptionsDrawsNoLine) {
+    using vx::VxTransitionableState;
+    const auto region = [] { return std::make_shared<vx::VxRect>(-200, -200, kW * 1.4, kH * 1.4); };
+    VxTransitionableState::defaultTransIn = std::make_shared<vx::TransitionData>(
+        "fade", 0xFF000000, 1, std::make_shared<vx::VxPoint>(0, -1), nullptr, region());
+    VxTransitionableState::defaultTransOut = std::make_shared<vx::TransitionData>(
+        "fade", 0xFF000000, 0.7, std::make_shared<vx::VxPoint>(0, 1), nullptr, region());
+    struct Reset {
+        ~Reset() { VxTransitionableState::defaultTransIn = VxTransitionableState::defaultTransOut = nullptr; }
+    } reset;
+    ASSERT_TRUE(start(std::make_shared<MainMenuState>()));
+    frames(90);  // the fade in is over
+    vx::VxG::switchState(std::make_shared<OptionsMenu>());
+    for (int f = 0; f < 120; f += 2) {
+        frames(2);
+        auto shot = shoot("menu-shots/fade-to-options.png");
+        ASSERT_TRUE(shot);
+        const auto lines = blackLines(*shot);
+        EXPECT_TRUE(lines.empty()) << "frame " << f << ": a black line at y " << lines.front();
+        if (!lines.empty()) {
+            shoot("menu-shots/fade-to-options-line.png");
+            break;
+        }
+    }
 }
 
 }  // namespace
