@@ -10,7 +10,9 @@
 #include "engine/core/VxG.h"
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/text/VxText.h"
+#include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
+#include "sourceQRV/play/GameOverSubstate.h"
 #include "sourceQRV/play/PauseSubState.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_play/PlayShotFixture.h"
@@ -89,6 +91,22 @@ TEST_P(HudShots, PauseRowsStayWholeAndApart) {
                     << "\"" << drawn[a].first << "\" " << drawn[a].second << " over \"" << drawn[b].first << "\" "
                     << drawn[b].second;
     }
+}
+
+// The game-over screen once its camera settled on the fallen player: the player whole in
+// the window.
+TEST_P(HudShots, GameOverShowsThePlayerWhole) {
+    PlaySettings settings;
+    settings.downscroll = GetParam();
+    startSong(chartOf("Bopeebo", 2), settings);
+    ASSERT_TRUE(runToSongTime(1000));
+    screen->health = 0;
+    ASSERT_TRUE(runUntil([&] { return std::dynamic_pointer_cast<GameOverSubstate>(screen->subState) != nullptr; }, 10));
+    auto over = std::dynamic_pointer_cast<GameOverSubstate>(screen->subState);
+    runUntil([] { return false; }, 240);
+    shoot(settings.downscroll ? "game-over-downscroll.png" : "game-over-upscroll.png");
+    const Box player = figureBox(*over->bf);
+    EXPECT_TRUE(player.within(kW, kH, 2)) << "the player leaves the window at " << player;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scroll, HudShots, ::testing::Values(false, true),
