@@ -36,20 +36,25 @@ std::shared_ptr<VxSprite> TransitionFade::makeSprite(double offsetX, double offs
     if (!horizontal && !vertical) {
         sprite->makeGraphic(w, h, color);
     } else if (!horizontal) {
-        // A column twice the region's height: solid half, gradient half at the far end.
+        // A column twice the region's height: solid half, gradient half at the far end. The
+        // doubled height is rounded once, so the gradient reaches the column's last row.
+        const int total = platform::toInt32(region.height * 2);
         const int y0 = offsetY > 0 ? h : 0;
-        sprite->makeGraphic(1, platform::toInt32(region.height * 2), color, true, kBandKey);
+        sprite->makeGraphic(1, total, color, true, kBandKey);
         if (auto pixels = sprite->get_pixels()) {
-            auto strip = VxGradient::createGradientBitmapData(1, std::max(h, 0), {color, 0}, 1, offsetY > 0 ? 90 : 270);
+            const int length = offsetY > 0 ? total - h : h;
+            auto strip = VxGradient::createGradientBitmapData(1, std::max(length, 0), {color, 0}, 1, offsetY > 0 ? 90 : 270);
             pixels->copyPixels(*strip, strip->rect(), {0, double(y0)});
         }
         sprite->scale->set(region.width, 1.0);
         sprite->updateHitbox();
     } else if (!vertical) {
+        const int total = platform::toInt32(region.width * 2);
         const int x0 = offsetX > 0 ? w : 0;
-        sprite->makeGraphic(platform::toInt32(region.width * 2), 1, color, true, kBandKey);
+        sprite->makeGraphic(total, 1, color, true, kBandKey);
         if (auto pixels = sprite->get_pixels()) {
-            auto strip = VxGradient::createGradientBitmapData(std::max(w, 0), 1, {color, 0}, 1, offsetX > 0 ? 0 : 180);
+            const int length = offsetX > 0 ? total - w : w;
+            auto strip = VxGradient::createGradientBitmapData(std::max(length, 0), 1, {color, 0}, 1, offsetX > 0 ? 0 : 180);
             pixels->copyPixels(*strip, strip->rect(), {double(x0), 0});
         }
         sprite->scale->set(1.0, region.height);

@@ -1,7 +1,5 @@
 #include "sourceQRV/options/OptionsMenu.h"
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 
 #include "engine/core/VxG.h"
@@ -42,37 +40,17 @@ std::shared_ptr<Controls> playerControls() {
 
 double storedOffset() { return GameSave::get("offset").asFloat(); }
 
-// Rows glide to x = 90 plus 20 per row below the selection; two rows below it still show.
-constexpr double kFurthestRowX = 90 + 20 * 2;
-
-// A row too wide for the screen is scaled down, letters and gaps alike, until it fits.
-void fitToScreen(Alphabet& row) {
-    const double room = VxG::width - kFurthestRowX - 10;
-    const double width = row.get_width();
-    if (width <= room) return;
-    const double k = room / width;
-    for (const auto& letter : *row.group->members) {
-        if (!letter) continue;
-        letter->scale->set(letter->scale->x() * k, letter->scale->y() * k);
-        letter->updateHitbox();
-        letter->set_x(row.x + (letter->x - row.x) * k);
-        letter->set_y(row.y + (letter->y - row.y) * k);
-    }
-}
-
 std::shared_ptr<Alphabet> menuRow(double y, const std::string& label) {
     auto row = vx::VxSprite::create<Alphabet>(0, y, label, true, false);
-    fitToScreen(*row);
     row->isMenuItem = true;
     return row;
 }
 
-void tweenIntoPlace(const std::shared_ptr<vx::VxObject>& object, std::function<void()> done = nullptr) {
+void tweenIntoPlace(const std::shared_ptr<vx::VxObject>& object) {
     auto values = platform::Dynamic::record();
     values.set("y", VxG::height - 18);
     vx::TweenOptions options;
     options.ease = vx::VxEase::elasticInOut;
-    if (done) options.onComplete = [done = std::move(done)](vx::VxTween&) { done(); };
     vx::VxTween::tween(platform::Dynamic(object), values, 2, options);
 }
 
@@ -125,8 +103,7 @@ void OptionsMenu::create() {
     showCategories();
 
     currentDescription = "none";
-    // Wrapped at the screen's width: a long description takes a second line.
-    versionShit = vx::VxSprite::create<vx::VxText>(5, VxG::height + 40, VxG::width - 10, bottomLine(), 12);
+    versionShit = vx::VxSprite::create<vx::VxText>(5, VxG::height + 40, 0, bottomLine(), 12);
     versionShit->scrollFactor->set(0, 0);
     versionShit->setFormat(std::string("VCR OSD Mono"), 16, 0xFFFFFFFF, "left", vx::VxTextBorderStyle::OUTLINE,
                            0xFF000000);
@@ -137,10 +114,7 @@ void OptionsMenu::create() {
     blackBorder->set_alpha(0.5);
     add(blackBorder);
     add(versionShit);
-    std::weak_ptr<OptionsMenu> weakSelf = std::static_pointer_cast<OptionsMenu>(shared_from_this());
-    tweenIntoPlace(versionShit, [weakSelf] {
-        if (auto self = weakSelf.lock()) self->bottomLineInPlace = true;
-    });
+    tweenIntoPlace(versionShit);
     tweenIntoPlace(blackBorder);
 
     MusicBeatState::create();
@@ -175,12 +149,6 @@ std::string OptionsMenu::bottomLine() const {
     return "Offset (Left, Right, Shift for slow): " +
            platform::numberText(HelperFunctions::truncateFloat(storedOffset(), 2)) + " - Description - " +
            currentDescription;
-}
-
-void OptionsMenu::keepBottomLineOnScreen() {
-    if (!versionShit) return;
-    versionShit->set_y(std::min(VxG::height - 18.0, VxG::height - versionShit->get_height()));
-    if (blackBorder) blackBorder->set_y(versionShit->y);
 }
 
 void OptionsMenu::changeSelection(int32_t change) {
@@ -262,7 +230,6 @@ void OptionsMenu::update(double elapsed) {
         changed |= changeOffset(shift);
 
     if (isCat && versionShit) versionShit->set_text(bottomLine());
-    if (bottomLineInPlace) keepBottomLineOnScreen();
 
     if (controls->get_RESET()) {
         GameSave::set("offset", 0);

@@ -31,8 +31,6 @@ public:
     std::shared_ptr<vx::VxTypedGroup<Alphabet>> grpControls;
     std::shared_ptr<OptionCatagory> currentSelectedCat;
     std::shared_ptr<vx::VxSprite> blackBorder;
-    // Set when the bottom line's entrance is over; from then on it stays wholly on screen.
-    bool bottomLineInPlace = false;
     bool isCat = false;
 
     // The bottom line of the current options screen.
@@ -48,8 +46,6 @@ private:
     // Steps the selected value entry by the keys; true when it changed.
     bool stepValue(const std::shared_ptr<Option>& option, bool shift);
     bool acceptSelection();
-    // The bottom line (wrapped) rises by its extra lines to stay above the bottom edge.
-    void keepBottomLineOnScreen();
 };
 
 }  // namespace game

@@ -91,10 +91,24 @@ TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 64);
     EXPECT_EQ(image->height(), 48);
-    // The engine's camera fills the whole window with its black background (the mouse
-    // cursor sits in the top left corner).
+    // The engine's camera fills the whole window with its black background.
     EXPECT_EQ(image->getPixel32(40, 10), 0xFF000000u);
     EXPECT_EQ(image->getPixel32(63, 47), 0xFF000000u);
+}
+
+// The game's first frames (the title waits a second before its intro) are wholly black:
+// no cursor is drawn before the pointer has moved over the window.
+TEST_F(AppBinary, TheFirstFramesAreWhollyBlackWithoutACursor) {
+    const auto shot = (dir_ / "frame3.png").string();
+    const VexoRun run = runVexo(
+        {"--headless", "--frames", "5", "--screenshot", "3:" + shot, "--save-dir", (dir_ / "saves").string()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const auto image = platform::loadPng(shot);
+    ASSERT_TRUE(image);
+    int lit = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) lit += (image->getPixel32(x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(lit, 0);
 }
 
 TEST_F(AppBinary, BadWindowArgumentsAreReportedAndTheRunGoesOn) {

@@ -131,17 +131,20 @@ TEST_F(TransitionEffectsTest, StraightBandsFadeOutAtTheirFarEnd) {
     struct Case {
         double dx, dy;
         uint32_t firstAlpha, lastAlpha;  // alpha at the band's start and end
+        bool menuRegion = false;         // the menus' region, 1.4 times the game: 1007.99... high
     };
-    const Case cases[] = {{0, 1, 255, 0}, {0, -1, 0, 255}, {1, 0, 255, 0}, {-1, 0, 0, 255}};
+    const Case cases[] = {{0, 1, 255, 0},        {0, -1, 0, 255},       {1, 0, 255, 0},        {-1, 0, 0, 255},
+                          {0, 1, 255, 0, true},  {0, -1, 0, 255, true}, {1, 0, 255, 0, true},  {-1, 0, 0, 255, true}};
     for (const Case& c : cases) {
-        auto fade = vx::VxSprite::create<TransitionFade>(record("fade", c.dx, c.dy));
+        auto region = c.menuRegion ? std::make_shared<vx::VxRect>(-200, -200, 1.4 * 1280, 1.4 * 720) : nullptr;
+        auto fade = vx::VxSprite::create<TransitionFade>(record("fade", c.dx, c.dy, region));
         auto pixels = fade->back->get_pixels();
         const int last = std::max(pixels->width(), pixels->height()) - 1;
         const bool vertical = c.dx == 0;
         const uint32_t first = pixels->getPixel32(0, 0) >> 24;
         const uint32_t end = (vertical ? pixels->getPixel32(0, last) : pixels->getPixel32(last, 0)) >> 24;
-        EXPECT_NEAR(first, c.firstAlpha, 2) << c.dx << "," << c.dy;
-        EXPECT_NEAR(end, c.lastAlpha, 2) << c.dx << "," << c.dy;
+        EXPECT_NEAR(first, c.firstAlpha, 2) << c.dx << "," << c.dy << (c.menuRegion ? " menus' region" : "");
+        EXPECT_NEAR(end, c.lastAlpha, 2) << c.dx << "," << c.dy << (c.menuRegion ? " menus' region" : "");
         // The band's pixels are its own: a cached solid strip of the same size stays solid.
         auto solid = VxSprite::create();
         solid->makeGraphic(pixels->width(), pixels->height(), 0xFF000000);

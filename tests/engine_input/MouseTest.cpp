@@ -146,6 +146,32 @@ TEST_F(MouseTest, FocusHidesAndRestoresTheCursor) {
     EXPECT_FALSE(mouse().visible);
 }
 
+// The game's cursor image draws only where the pointer has been: not before it first moves
+// over the window, nor after it left, whatever the cursor's visibility says.
+TEST_F(MouseTest, TheCursorImageWaitsForThePointer) {
+    struct Case {
+        const char* name;
+        std::function<void(vx::VxMouse&, platform::Stage&)> act;
+        bool imageShown;
+    };
+    const Case cases[] = {
+        {"at the start", [](auto&, auto&) {}, false},
+        {"a new image before any move", [](auto& m, auto&) { m.load(); }, false},
+        {"the pointer moves in", [](auto&, auto& s) { s.sendMouseMove(40, 30); }, true},
+        {"a new image after", [](auto& m, auto&) { m.load(); }, true},
+        {"the pointer leaves", [](auto&, auto& s) { s.sendMouseLeave(); }, false},
+        {"a replay moves it", [](auto& m, auto&) { m.playback(vx::MouseRecord(10, 10, 0, 0)); }, true},
+    };
+    ASSERT_TRUE(mouse().visible);
+    for (const auto& c : cases) {
+        c.act(mouse(), *stage);
+        step();
+        ASSERT_TRUE(mouse()._cursor) << c.name;
+        EXPECT_EQ(mouse()._cursor->visible(), c.imageShown) << c.name;
+        EXPECT_TRUE(container().visible()) << c.name << ": the cursor itself stays shown";
+    }
+}
+
 TEST_F(MouseTest, TheSystemCursorFollowsTheMouse) {
     using platform::SystemCursor;
     // Made hidden, and kept hidden when the game start shows the own cursor.

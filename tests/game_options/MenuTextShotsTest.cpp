@@ -1,5 +1,5 @@
 // The menus' texts against the window: every title intro line, the main menu's version
-// line, and every options category with its longest label selected. Screenshots go into
+// line, and every options entry with its description. Screenshots go into
 // the build folder (bin/menu-shots) for a person to look at.
 #include <gtest/gtest.h>
 
@@ -68,28 +68,38 @@ TEST_F(MenuTextShots, MainMenuVersionLineFits) {
     EXPECT_GT(texts, 0);
 }
 
-TEST_F(MenuTextShots, EveryOptionsCategoryWithItsLongestLabelSelected) {
+// Every entry of every category selected in turn: every row in view fits the window at its
+// letters' own size, and the bottom line (one line, as wide as its text, at the window's
+// bottom less 18) shows each description whole.
+TEST_F(MenuTextShots, EveryOptionsEntryAndDescriptionFits) {
     GameSave::set("accuracyMod", 1);   // "Accuracy Mode: Complex"
     GameSave::set("cpuStrums", false);  // "CPU Strums stay static"
     auto menu = startMenu();
     ASSERT_TRUE(menu);
+    frames(150);  // the bottom line's entrance is over
     const int categories = int(menu->options.size());
     for (int c = 0; c < categories; ++c) {
         for (int i = 0; i < c; ++i) press(vx::VxKey::DOWN);
         press(vx::VxKey::ENTER);
-        // The longest label of the category.
         const auto& rows = *menu->grpControls->members;
-        int longest = 0;
-        for (int i = 0; i < int(rows.size()); ++i)
-            if (rows[i] && rows[i]->text.size() > rows[longest]->text.size()) longest = i;
-        for (int i = 0; i < longest; ++i) press(vx::VxKey::DOWN);
-        frames(150);  // rows glide, the bottom line settles
-        SCOPED_TRACE(menu->options[std::size_t(c)]->getName());
+        for (int entry = 0; entry < int(rows.size()); ++entry) {
+            if (entry > 0) press(vx::VxKey::DOWN);
+            frames(40);  // rows glide into place
+            SCOPED_TRACE(menu->options[std::size_t(c)]->getName() + " row " + std::to_string(entry));
+            for (const auto& row : rows) {
+                if (!row) continue;
+                expectRowFits(*row);
+                for (const auto& letter : *row->group->members)
+                    if (letter) EXPECT_DOUBLE_EQ(letter->scale->x(), 1) << "\"" << row->text << "\" is shrunk to fit";
+            }
+            auto& line = *OptionsMenu::versionShit;
+            EXPECT_TRUE(line.get_autoSize()) << "the bottom line is as wide as its text";
+            EXPECT_DOUBLE_EQ(line.y, kH - 18);
+            EXPECT_LT(line.get_height(), 2 * 16) << "\"" << line.text << "\" takes more than one line";
+            const Box ink = figureBox(line);
+            EXPECT_TRUE(ink.within(kW, kH, 0)) << "\"" << line.text << "\" leaves the window at " << ink;
+        }
         shoot("menu-shots/options-" + std::to_string(c) + ".png");
-        for (const auto& row : rows)
-            if (row) expectRowFits(*row);
-        ASSERT_TRUE(OptionsMenu::versionShit);
-        expectTextFits(*OptionsMenu::versionShit);
         press(vx::VxKey::ESCAPE);  // back to the categories
         frames(30);
     }

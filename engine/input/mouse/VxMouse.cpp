@@ -30,6 +30,8 @@ VxMouse::VxMouse(std::weak_ptr<platform::Sprite> container) : cursorContainer(st
         listenButton(_rightButton, MouseEvent::RIGHT_MOUSE_DOWN, MouseEvent::RIGHT_MOUSE_UP);
         stageListeners_.push_back(
             _stage->listen(MouseEvent::MOUSE_LEAVE, [this](platform::Event&) { onMouseLeave(); }));
+        stageListeners_.push_back(
+            _stage->listen(MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onPointerMoved(); }));
         stageListeners_.push_back(_stage->listen(MouseEvent::MOUSE_WHEEL, [this](platform::Event& event) {
             if (auto* mouseEvent = event.as<MouseEvent>()) onMouseWheel(mouseEvent->delta);
         }));
@@ -83,6 +85,13 @@ void VxMouse::onMouseWheel(int32_t delta) {
 void VxMouse::onMouseLeave() {
     if (_rightButton) _rightButton->onUp();
     if (_middleButton) _middleButton->onUp();
+    pointerInWindow = false;
+    if (_cursor) _cursor->setVisible(false);
+}
+
+void VxMouse::onPointerMoved() {
+    pointerInWindow = true;
+    if (_cursor) _cursor->setVisible(true);
 }
 
 void VxMouse::setContainerVisible(bool value) {
@@ -156,6 +165,7 @@ void VxMouse::load(VxCursorGraphic graphic, double scale, int32_t xOffset, int32
     _cursor->setY(yOffset);
     _cursor->setScaleX(scale);
     _cursor->setScaleY(scale);
+    _cursor->setVisible(pointerInWindow);
     if (container) container->addChild(_cursor);
 }
 
@@ -223,6 +233,7 @@ void VxMouse::playback(const MouseRecord& record) {
     wheel = record.wheel;
     _globalScreenX = record.x;
     _globalScreenY = record.y;
+    onPointerMoved();  // the recorded pointer is where the replay puts it
     updatePositions();
 }
 

@@ -50,6 +50,10 @@ public:
     std::shared_ptr<platform::BitmapData> _cursorBitmapData;
     bool _wheelUsed = false;
     bool _visibleWhenFocusLost = true;
+    // Whether the pointer is over the window, as far as the game has heard: until it moves
+    // there (or a replay moves it) the cursor image is not drawn, so the first frames show
+    // no cursor at a place the pointer never was.
+    bool pointerInWindow = false;
     int32_t _lastX = 0;
     int32_t _lastY = 0;
     int32_t _lastWheel = 0;
@@ -92,6 +96,7 @@ public:
     void onGameStart();
     void onMouseWheel(int32_t delta);
     void onMouseLeave();
+    void onPointerMoved();
 
     // None when nothing changed since the previous record.
     std::optional<MouseRecord> record();

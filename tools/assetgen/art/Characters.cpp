@@ -125,9 +125,12 @@ void opponents(Pack& pack) {
                                        {"Mom Pose Left", Move::Sing, RIGHT, 4, 10, -60}};
     const Look mom = cast::mom();
     writeSparrow(pack, kDir + "Mom_Assets", drawFrames(boxFor(mom), momSet, single(mom)));
+    // Placed where the opponent stands by default, her feet land on the limousine's roof, level
+    // with the player's: a little smaller, with little room above her head.
     Look momCar = mom;
     momCar.top = 0xA01838;
-    writeSparrow(pack, kDir + "momCar", drawFrames(boxFor(momCar), momSet, single(momCar)));
+    momCar.scale = 0.95;
+    writeSparrow(pack, kDir + "momCar", drawFrames({210 * momCar.scale, 395, 24 * momCar.scale, false, false}, momSet, single(momCar)));
 
     auto monsterSet = [](double downX, double downY) {
         return std::vector<AnimSpec>{{"monster idle", Move::Idle, LEFT, 12, 0, 0},

@@ -15,12 +15,14 @@ namespace {
 const std::string kWeeb = "assets/week6/images/weeb/";
 const std::string kQrv = "assets/images/qrvunit/";
 
-// Pixel box growing in over `count` frames, then steady; the box fills the lower part of a 220 x 130 frame.
+// Pixel box growing in over `count` frames, then steady, in a 220 x 130 frame. The game
+// enlarges it 5.4 times at y 45, centred: the box ends above the window's bottom, holds the
+// text lines from y 500 and the hand at (1152, 648).
 Frames pixelBox(const std::string& prefix, int count, int grow, uint32_t fill, uint32_t rim, bool spiky) {
     return sequence(prefix, count, [=](int i) {
         const double t = std::min(1.0, double(i + 1) / grow);
         return pixelArt(220, 130, [&](Pen& pen) {
-            const double w = 200 * t, h = 44 * t, x = 110 - w / 2, y = 106 - h / 2;
+            const double w = 210 * t, h = 40 * t, x = 111 - w / 2, y = 101 - h / 2;
             if (spiky)
                 for (int k = 0; k < 8; ++k) {
                     const double sx = x + w * (k + 0.5) / 8;
@@ -28,17 +30,20 @@ Frames pixelBox(const std::string& prefix, int count, int grow, uint32_t fill, u
                 }
             pen.rect(x - 2, y - 2, w + 4, h + 4, rim);
             pen.rect(x, y, w, h, fill);
-            if (t >= 1) pen.poly({{48, y}, {64, y}, {40, y - 14}}, rim);
+            if (t >= 1) pen.poly({{48, y}, {64, y}, {40, y - 10}}, rim);
         });
     });
 }
 
+// The bubble in a 560 x 158 frame, enlarged to 1080 wide at y 410: it ends above the
+// window's bottom and holds the text from y 500 and the hand's point at (1152, 648).
 Frames speechBubble(const std::string& open, const std::string& steady, uint32_t fill) {
     auto bubble = [fill](double t, double wobble) {
-        return painted(560, 150, true, [=](Pen& pen) {
-            const double w = 520 * t, h = 110 * t, x = 280 - w / 2, y = 10 + (110 - h) / 2;
-            pen.roundRect(x, y, w, h, 60 * t, fill, 6, 0x101018);
-            if (t >= 1) pen.poly({{380 + wobble, 116}, {420, 146}, {400 + wobble, 115}}, fill, 6, 0x101018);
+        return painted(560, 158, true, [=](Pen& pen) {
+            const double w = 534 * t, h = 130 * t, x = 291 - w / 2, y = 23 + (130 - h) / 2;
+            if (t >= 1) pen.poly({{380 + wobble, 26}, {420, 4}, {410 + wobble, 26}}, fill, 6, 0x101018);
+            pen.roundRect(x, y, w, h, 14 * t, fill, 6, 0x101018);
+            if (t >= 1) pen.poly({{383 + wobble, 29}, {412 + wobble, 29}, {400, 20}}, fill);
         });
     };
     Frames out = sequence(open, 5, [&](int i) { return bubble(0.4 + 0.15 * i, 0); });
@@ -46,28 +51,30 @@ Frames speechBubble(const std::string& open, const std::string& steady, uint32_t
     return out;
 }
 
-// A pixel portrait sliding up into place: head and shoulders in a 110 x 90 frame.
-Frames pixelPortrait(const std::string& prefix, Look look) {
-    look = cast::pixel(look, 0.25);
-    return sequence(prefix, 4, [look](int i) {
-        platform::Matrix at;
-        at.translate(55, 126 + (3 - i) * 4);
+// A pixel portrait sliding up into place: head and shoulders in a 220 x 80 frame, enlarged
+// 5.4 times at y 40 like the box, so it stands on the box's top; the speaker of the left
+// portrait on the box's left, the right one's on its right.
+Frames pixelPortrait(const std::string& prefix, Look look, double at) {
+    look = cast::pixel(look, 0.17);
+    return sequence(prefix, 4, [look, at](int i) {
+        platform::Matrix place;
+        place.translate(at, 104 + (3 - i) * 4);
         Pose pose;
         pose.micHand = 0;
         pose.face = Face::Happy;
-        return pixelArt(110, 90, [&](Pen& pen) { drawFigure(pen, look, pose); }, {}, at);
+        return pixelArt(220, 80, [&](Pen& pen) { drawFigure(pen, look, pose); }, {}, place);
     });
 }
 
-// A still bust for the speech-bubble songs.
-Bitmap bust(Look look, Face face) {
+// A still bust for the speech-bubble songs, its middle `at` from the left of its frame.
+Bitmap bust(Look look, Face face, int width, double at) {
     look.scale = 0.95;
-    return painted(320, 220, true, [&](Pen& pen) {
+    return painted(width, 220, true, [&](Pen& pen) {
         Pose pose;
         pose.face = face;
         pose.micHand = 0;
-        pen.roundRect(70, 150, 180, 120, 60, look.top, 5, look.line);
-        drawHead(pen, look, pose, 160, 100, 64);
+        pen.roundRect(at - 90, 150, 180, 120, 60, look.top, 5, look.line);
+        drawHead(pen, look, pose, at, 100, 64);
     });
 }
 
@@ -99,10 +106,10 @@ void generateDialogue(Pack& pack) {
     writeSparrow(pack, kQrv + "speech_bubble_talking",
                  speechBubble("Speech Bubble Normal Open", "speech bubble normal", 0xFFFFFF));
 
-    writeSparrow(pack, kWeeb + "senpaiPortrait", pixelPortrait("Senpai Portrait Enter", cast::senpai()));
+    writeSparrow(pack, kWeeb + "senpaiPortrait", pixelPortrait("Senpai Portrait Enter", cast::senpai(), 50));
     Look bf = cast::boyfriend();
     bf.facing = -1;
-    writeSparrow(pack, kWeeb + "bfPortrait", pixelPortrait("Boyfriend portrait enter", bf));
+    writeSparrow(pack, kWeeb + "bfPortrait", pixelPortrait("Boyfriend portrait enter", bf, 175));
     Look spirit = cast::pixel(cast::spirit(), 0.2);
     pack.png(kWeeb + "spiritFaceForward.png", *pixelArt(60, 60, [&](Pen& pen) {
         Pose pose;
@@ -110,21 +117,30 @@ void generateDialogue(Pack& pack) {
         pose.mouth = 0.6;
         pose.hairBlow = 0.2;
         spirit.facing = 1;
-        drawHead(pen, spirit, pose, 30, 32, 18);
+        // High in its frame: enlarged six times at y 170, the chin stays above the box's top.
+        drawHead(pen, spirit, pose, 30, 24, 16);
     }));
-    // Every dialogue box shows the hand, so it sits where each level's lookup ends.
-    pack.png("assets/images/weeb/pixelUI/hand_textbox.png", *upscale(*pixelArt(10, 8, [](Pen& pen) {
-        pen.rect(0, 3, 7, 4, 0xF8E0C8);
-        pen.rect(5, 1, 5, 2, 0xF8E0C8);
-        pen.rect(0, 6, 7, 1, 0x3A2A4A);
+    // The hand sits at (1152, 648) on every box: a pixel hand inside the pixel boxes, and, where
+    // the level has none, a small one whose point stays inside the speech bubble's corner.
+    pack.png(kWeeb + "pixelUI/hand_textbox.png", *upscale(*pixelArt(10, 8, [](Pen& pen) {
+        pen.rect(1, 2, 5, 5, 0x3A2A4A);
+        pen.rect(5, 2, 5, 2, 0x3A2A4A);
+        pen.rect(2, 3, 3, 3, 0xF8E0C8);
+        pen.rect(5, 3, 4, 1, 0xF8E0C8);
     }), 6));
+    pack.png("assets/images/weeb/pixelUI/hand_textbox.png", *painted(60, 48, true, [](Pen& pen) {
+        pen.roundRect(2, 14, 12, 16, 4, 0xF8E0C8, 2, 0x101018);
+        pen.roundRect(8, 17, 12, 6, 3, 0xF8E0C8, 2, 0x101018);
+    }));
 
-    pack.png(kQrv + "dia_drell1.png", *bust(cast::drell(false), Face::Normal));
-    pack.png(kQrv + "dia_drell2.png", *bust(cast::drell(false), Face::Happy));
-    pack.png(kQrv + "dia_drell3.png", *bust(cast::drell(true), Face::Angry));
+    // The opponent's bust is centred on the screen with its frame: it shows on the left.
+    pack.png(kQrv + "dia_drell1.png", *bust(cast::drell(false), Face::Normal, 640, 160));
+    pack.png(kQrv + "dia_drell2.png", *bust(cast::drell(false), Face::Happy, 640, 160));
+    pack.png(kQrv + "dia_drell3.png", *bust(cast::drell(true), Face::Angry, 640, 160));
     Look player = cast::boyfriend();
     player.facing = -1;
-    pack.png(kQrv + "dia_bf.png", *bust(player, Face::Happy));
+    // Placed at x 425, right of the opponent's at 320: the player's bust shows on the right.
+    pack.png(kQrv + "dia_bf.png", *bust(player, Face::Happy, 640, 480));
     dialogueText(pack);
 }
 

@@ -33,14 +33,16 @@ void stageDefault(Pack& pack) {
         }
         pen.stroke({{0, 3}, {2200, 3}}, 8, 0xA87A4C);
     }));
-    pack.png(dir + "stagecurtains.png", *painted(2600, 1400, true, [](Pen& pen) {
+    // Long enough to fall past the bottom of the view wherever the camera looks.
+    constexpr int kCurtainH = 1750;
+    pack.png(dir + "stagecurtains.png", *painted(2600, kCurtainH, true, [](Pen& pen) {
         for (int side = 0; side < 2; ++side) {
             for (int fold = 0; fold < 6; ++fold) {
                 const double w = 70;
                 const double x = side == 0 ? fold * w : 2600 - (fold + 1) * w;
                 const double sway = (side == 0 ? 1 : -1) * (5 - fold) * 18;
-                pen.poly({{x, 0}, {x + w, 0}, {x + w + sway, 1400}, {x + sway, 1400}}, fold % 2 ? 0x8E1020 : 0xB01828);
-                pen.stroke({{x + w * 0.5, 0}, {x + w * 0.5 + sway, 1400}}, 10, 0xC83040, 0.5);
+                pen.poly({{x, 0}, {x + w, 0}, {x + w + sway, kCurtainH}, {x + sway, kCurtainH}}, fold % 2 ? 0x8E1020 : 0xB01828);
+                pen.stroke({{x + w * 0.5, 0}, {x + w * 0.5 + sway, kCurtainH}}, 10, 0xC83040, 0.5);
             }
         }
         pen.poly({{0, 0}, {2600, 0}, {2600, 170}, {2300, 210}, {1300, 190}, {300, 210}, {0, 170}}, 0x9A1424, 6, 0x4A0810);
@@ -51,8 +53,11 @@ void stageDefault(Pack& pack) {
 
 namespace {
 
+// Tall enough for the ground to fill the view's bottom with the camera on the player.
+constexpr int kHouseH = 1250;
+
 void halloween(Pen& pen, double flash) {
-    pen.gradient(0, 0, 1900, 1000, {0x0A0A24, 0x1E1848, 0x382A5A});
+    pen.gradient(0, 0, 1900, kHouseH, {0x0A0A24, 0x1E1848, 0x382A5A});
     pen.ellipse(1500, 180, 90, 90, 0xF0ECC8);
     pen.glow(1500, 180, 240, 0xF0ECC8, 0.25);
     // the house
@@ -71,7 +76,7 @@ void halloween(Pen& pen, double flash) {
         pen.stroke({{x + 8, 600}, {x + 120, 420}}, 20, 0x140E14);
         pen.stroke({{x + 4, 520}, {x - 140, 470}}, 14, 0x140E14);
     }
-    pen.rect(0, 860, 1900, 140, 0x1A1A1A);
+    pen.rect(0, 860, 1900, kHouseH - 860, 0x1A1A1A);
     pen.poly({{0, 860}, {1900, 860}, {1900, 880}, {0, 900}}, 0x2A2A24);
     if (flash > 0.5)
         pen.stroke({{1180, 0}, {1120, 160}, {1200, 200}, {1080, 420}}, 14, 0xFFFFFF);
@@ -81,13 +86,13 @@ void halloween(Pen& pen, double flash) {
 
 void stageHalloween(Pack& pack) {
     Frames frames;
-    frames.emplace_back(frameName("halloweem bg0", 0), painted(1900, 1000, false, [](Pen& p) { halloween(p, 0); }));
+    frames.emplace_back(frameName("halloweem bg0", 0), painted(1900, kHouseH, false, [](Pen& p) { halloween(p, 0); }));
     const double flashes[] = {1, 0.4};
     for (int i = 0; i < 2; ++i) {
         platform::ColorTransform t;
         t.redOffset = t.greenOffset = t.blueOffset = 150 * flashes[i];
         frames.emplace_back(frameName("halloweem bg lightning strike", i),
-                            painted(1900, 1000, false, [&](Pen& p) { halloween(p, flashes[i]); }, t));
+                            painted(1900, kHouseH, false, [&](Pen& p) { halloween(p, flashes[i]); }, t));
     }
     writeSparrow(pack, "assets/week2/images/halloween_bg", frames);
 }

@@ -58,9 +58,10 @@ void stagePhilly(Pack& pack) {
         for (int i = 0; i < 60; ++i) pen.ellipse(rng.range(0, 1500), rng.range(0, 400), 2, 2, 0xFFFFFF, 0, 0, 0.7);
     }));
     const auto towers = skyline();
-    pack.png(dir + "city.png", *painted(1600, 800, true, [&](Pen& pen) {
+    // The towers reach below the canvas's skyline base, behind the tracks at every camera place.
+    pack.png(dir + "city.png", *painted(1600, 900, true, [&](Pen& pen) {
         for (const auto& t : towers) {
-            pen.rect(t.x, 800 - t.h, t.w, t.h, 0x2C2440);
+            pen.rect(t.x, 800 - t.h, t.w, t.h + 100, 0x2C2440);
             pen.rect(t.x, 800 - t.h, t.w, 8, 0x40365A);
             Rng rng(uint32_t(t.x) + 11);
             windows(pen, t.x + 10, 800 - t.h + 20, t.w - 20, t.h - 20, 36, 0x1C1830, rng, 1.0);
@@ -68,7 +69,7 @@ void stagePhilly(Pack& pack) {
     }));
     const uint32_t lights[] = {0x31A2FD, 0x31FD8C, 0xFB33F5, 0xFD4531, 0xFBA633};
     for (int i = 0; i < 5; ++i)
-        pack.png(dir + "win" + std::to_string(i) + ".png", *painted(1600, 800, true, [&](Pen& pen) {
+        pack.png(dir + "win" + std::to_string(i) + ".png", *painted(1600, 900, true, [&](Pen& pen) {
             for (const auto& t : towers) {
                 Rng rng(uint32_t(t.x) + 11);
                 windows(pen, t.x + 10, 800 - t.h + 20, t.w - 20, t.h - 20, 36, lights[i], rng, 0.55);

@@ -26,8 +26,8 @@ void windows(Pen& pen, double x, double y, double w, double h, double cell, uint
             if (rng.next() < chance) pen.rect(wx, wy, cell * 0.45, cell * 0.55, color);
 }
 
-Frames bobbers(const std::string& prefix, int count, const std::vector<Look>& looks, double spacing) {
-    double reach = spacing * double(looks.size()) * 0.5 + 120;
+Frames bobbers(const std::string& prefix, int count, const std::vector<Look>& looks, double spacing, double shift) {
+    double reach = spacing * double(looks.size()) * 0.5 + 120 + std::abs(shift);
     auto paint = [&](Pen& pen, const Step& s) {
         for (size_t i = 0; i < looks.size(); ++i) {
             Step step = s;
@@ -36,7 +36,7 @@ Frames bobbers(const std::string& prefix, int count, const std::vector<Look>& lo
             p.micHand = 0;
             p.handL = restHand(-1);
             p.handR = restHand(1);
-            p.dx += ((double(i) - double(looks.size() - 1) / 2) * spacing) / looks[i].scale;
+            p.dx += ((double(i) - double(looks.size() - 1) / 2) * spacing + shift) / looks[i].scale;
             drawFigure(pen, looks[i], p);
         }
     };

@@ -47,19 +47,21 @@ std::vector<Look> shoppers(int count, double scale, uint32_t seed) {
 
 void stageMall(Pack& pack) {
     const std::string dir = "assets/week5/images/christmas/";
-    pack.png(dir + "bgWalls.png", *painted(3100, 1650, false, [](Pen& pen) {
-        pen.gradient(0, 0, 3100, 1650, {0x6A2A30, 0x8A4A40, 0xB07A60});
-        pen.rect(0, 560, 3100, 40, 0xE0C080);
-        for (double x = 100; x < 3100; x += 500) {
+    // Wide enough that the camera on the player still sees wall at its right.
+    constexpr int kWalls = 3500;
+    pack.png(dir + "bgWalls.png", *painted(kWalls, 1650, false, [](Pen& pen) {
+        pen.gradient(0, 0, kWalls, 1650, {0x6A2A30, 0x8A4A40, 0xB07A60});
+        pen.rect(0, 560, kWalls, 40, 0xE0C080);
+        for (double x = 100; x < kWalls; x += 500) {
             pen.roundRect(x, 700, 360, 420, 20, 0x3A2A30, 8, 0x1A1014);
             pen.rect(x + 20, 720, 320, 300, 0xF0D8A0);
             pen.rect(x, 640, 360, 60, 0x2A6A4A);
         }
-        for (double x = 50; x < 3100; x += 240) {
+        for (double x = 50; x < kWalls; x += 240) {
             pen.stroke({{x, 80}, {x + 120, 140}, {x + 240, 80}}, 6, 0x2A8A4A);
             pen.ellipse(x + 120, 140, 14, 14, 0xF04040);
         }
-        pen.rect(0, 1200, 3100, 450, 0x5A3A3A);
+        pen.rect(0, 1200, kWalls, 450, 0x5A3A3A);
     }));
     writeSparrow(pack, dir + "upperBop", bobbers("Upper Crowd Bob", 8, shoppers(6, 0.55, 21), 140));
     pack.png(dir + "bgEscalator.png", *painted(3100, 1650, true, [](Pen& pen) {

@@ -9,7 +9,11 @@ namespace assetgen::art {
 
 namespace {
 
-constexpr int kW = 256, kH = 144;
+// The game sizes every layer from the sky's width: wide enough that the street runs past the
+// view's right edge with the camera on the player.
+constexpr int kW = 320, kH = 144;
+// The street reaches below the view's bottom wherever the camera looks.
+constexpr int kStreetH = 180;
 
 void pixelTree(Pen& pen, double x, double base, double size, uint32_t leaves, double sway) {
     pen.rect(x - size * 0.08, base - size * 0.6, size * 0.16, size * 0.6, 0x6A3A2A);
@@ -39,20 +43,26 @@ void stageSchool(Pack& pack) {
         pen.ellipse(190, 22, 28, 9, 0xFFFFFF);
     }));
     pack.png(dir + "weebSchool.png", *pixelArt(kW, kH, [](Pen& pen) { schoolHouse(pen, 0xF0E0C8, 0x8A3A4A, 0x80B0E0); }));
-    pack.png(dir + "weebStreet.png", *pixelArt(kW, kH, [](Pen& pen) {
-        pen.rect(0, 104, kW, 40, 0x8A8A96);
+    pack.png(dir + "weebStreet.png", *pixelArt(kW, kStreetH, [](Pen& pen) {
+        pen.rect(0, 104, kW, kStreetH - 104, 0x8A8A96);
         pen.rect(0, 100, kW, 5, 0xC8C8D0);
         for (double x = 6; x < kW; x += 32) pen.rect(x, 122, 16, 2, 0xF0F0F0);
     }));
     pack.png(dir + "weebTreesBack.png", *pixelArt(kW, kH, [](Pen& pen) {
         for (double x = 10; x < kW; x += 28) pixelTree(pen, x, 110, 30, 0xF0A0C0, 0);
     }));
+    // Blossom boughs hanging in front: placed high and enlarged, only their lower rows reach
+    // down into the top of the view.
     Frames trees;
     for (int i = 0; i < 19; ++i) {
         const double sway = 2 * std::sin(2 * M_PI * i / 19.0);
         trees.emplace_back("trees_" + std::to_string(i), pixelArt(kW, kH, [sway](Pen& pen) {
-            pixelTree(pen, 40, 140, 110, 0xE880A8, sway);
-            pixelTree(pen, 216, 140, 110, 0xE880A8, sway);
+            for (double x = 8; x < kW; x += 46) {
+                const double drop = std::fmod(x * 7, 9);
+                pen.ellipse(x + sway, 112 + drop, 20, 10, 0xE880A8);
+                pen.ellipse(x + 12 + sway, 120 + drop, 12, 6, shade(0xE880A8, 1.15));
+                pen.ellipse(x - 10 + sway, 118 + drop, 10, 5, shade(0xE880A8, 0.85));
+            }
         }));
     }
     writePackerText(pack, dir + "weebTrees", trees);
@@ -92,18 +102,21 @@ void stageSchool(Pack& pack) {
         girls.push_back(f);
     writeSparrow(pack, dir + "bgFreaks", girls);
 
-    // Twice the size of the other pixel pictures, the school in the middle: scaled six
-    // times about its centre, it fills the view around all three singers.
+    // Twice the size of the other pixel pictures: scaled six times about its centre, it fills
+    // the view around all three singers. The haunted school runs the whole width, so no
+    // corner of a wall shows wherever the camera looks.
     Frames evil;
     for (int i = 0; i < 6; ++i)
         evil.emplace_back(frameName("background 2", i), pixelArt(kW * 2, kH * 2, [i](Pen& pen) {
-            const double ox = kW / 2.0, oy = kH / 2.0;
-            pen.rect(0, 0, kW * 2, kH * 2, 0x1A0008);
+            const double oy = kH / 2.0, shift = (i % 3) - 1;
+            pen.gradient(0, 0, kW * 2, oy + 100, {0x080004, 0x1A0008, 0x2A0410});
+            pen.rect(0, oy + 24, kW * 2, 78, 0x400818);
+            pen.rect(0, oy + 20 - (i % 2), kW * 2, 6, 0x200008);
+            for (double x = 4; x < kW * 2; x += 18)
+                for (int row = 0; row < 2; ++row)
+                    pen.rect(x + shift, oy + 36 + row * 26, 10, 14, (i + row) % 2 ? 0xFF3040 : 0xC01020);
             pen.rect(0, oy + 100 + (i % 2), kW * 2, kH * 2 - oy - 100, 0x300010);
-            const double shift = (i % 3) - 1;
-            pen.rect(ox + 48 + shift, oy + 46, 160, 62, 0x400818);
-            pen.poly({{ox + 40 + shift, oy + 48}, {ox + 128, oy + 24.0 - (i % 2)}, {ox + 216 - shift, oy + 48}}, 0x200008);
-            for (double x = 56; x < 200; x += 18) pen.rect(ox + x + shift, oy + 56, 10, 12, i % 2 ? 0xFF3040 : 0xC01020);
+            pen.rect(0, oy + 100 + (i % 2), kW * 2, 2, 0x600820);
         }));
     writeSparrow(pack, dir + "animatedEvilSchool", evil);
 
@@ -173,11 +186,12 @@ void stageKent(Pack& pack) {
                                    {person(0x2A8A6A, 0x3A2A1A, Hair::Slick, Hat::None, 0.9),
                                     person(0xE0A030, 0x101010, Hair::Bob, Hat::None, 0.9)},
                                    160));
+    // The pair stands right of the opponent, clear of both singers.
     writeTexturePackerJson(pack, dir + "merlo",
                            bobbers("teamup", 12,
                                    {person(0xA03030, 0xE8C060, Hair::Long, Hat::None, 0.9),
                                     person(0x3A3A7A, 0x6A3A1A, Hair::Spiky, Hat::Cap, 0.9)},
-                                   160));
+                                   160, 410));
 }
 
 }  // namespace assetgen::art

@@ -12,12 +12,13 @@ namespace assetgen {
 
 namespace {
 
-constexpr std::array<const char*, 2> kFiles{"DejaVuSans-Bold.ttf", "DejaVuSansMono-Bold.ttf"};
+constexpr std::array<const char*, 3> kFiles{"DejaVuSans-Bold.ttf", "DejaVuSansMono-Bold.ttf",
+                                            "DejaVuSansCondensed-Bold.ttf"};
 
 }  // namespace
 
 platform::FontFace& typeface(Typeface face) {
-    static std::array<std::unique_ptr<platform::FontFace>, 2> open;
+    static std::array<std::unique_ptr<platform::FontFace>, kFiles.size()> open;
     auto& slot = open[size_t(face)];
     if (!slot) {
         std::string error;

@@ -10,7 +10,8 @@ class FontFace;
 namespace assetgen {
 
 // The system fonts the drawings letter with (DejaVu, from the setup's font package).
-enum class Typeface { SansBold, MonoBold };
+// SansNarrow: the condensed cut of SansBold, for lettering that must fit long lines.
+enum class Typeface { SansBold, MonoBold, SansNarrow };
 platform::FontFace& typeface(Typeface face);
 
 // The coverage of a line of text (ASCII) at `size` pixels, tightly cropped to the ink

@@ -129,4 +129,13 @@ void stamp(platform::BitmapData& dst, const platform::BitmapData& src, int x, in
     }
 }
 
+std::array<int, 4> inkBounds(const platform::BitmapData& image) {
+    std::array<int, 4> box{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.getPixel32(x, y) >> 24)
+                box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x + 1), std::max(box[3], y + 1)};
+    return box;
+}
+
 }  // namespace assetgen

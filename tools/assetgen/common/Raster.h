@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ void paintMask(platform::BitmapData& target, const Mask& mask, int x, int y, uin
 // Paints a vertical gradient from `top` to `bottom` (0xRRGGBB) through the mask.
 void paintMaskGradient(platform::BitmapData& target, const Mask& mask, int x, int y, uint32_t top, uint32_t bottom,
                        double alpha = 1);
+
+// The box of the image's pixels that are not wholly clear: left, top, right, bottom
+// (right and bottom exclusive); left > right for a clear image.
+std::array<int, 4> inkBounds(const platform::BitmapData& image);
 
 // Copies `src` onto `dst` at (x, y) with "over" blending.
 void stamp(platform::BitmapData& dst, const platform::BitmapData& src, int x, int y);

@@ -1,5 +1,6 @@
 #include "tools/assetgen/core/MenuParts.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -13,7 +14,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kWobble = 2;  // pixels each frame may shift
+constexpr int kWobble = 1;  // pixels each frame may shift
 constexpr std::array<std::array<int, 2>, 3> kShift{{{0, 0}, {1, -1}, {-1, 1}}};
 
 // Three frames of the same glyph, nudged so the letter shivers as it loops.
@@ -25,8 +26,23 @@ void addGlyph(SparrowAtlas& atlas, const std::string& prefix, const Image& glyph
     });
 }
 
+// Bold letters narrow and short enough for the menus' longest rows (replay names, options
+// labels, song names with their icons) and for the pause list's third row above the bottom
+// line: condensed, cropped to their ink across and from the capitals' top down, so a row's
+// ink starts at its y.
 Image boldGlyph(char c) {
-    return outlinedText(Typeface::SansBold, std::string(1, c), 64, 0xFFFFFF, 0xD9DEF2, 5, palette::kInk);
+    constexpr double kSize = 42;
+    constexpr int kOutline = 3;
+    const auto glyph = [](char letter) {
+        return outlinedText(Typeface::SansNarrow, std::string(1, letter), kSize, 0xFFFFFF, 0xD9DEF2, kOutline,
+                            palette::kInk);
+    };
+    static const int capTop = inkBounds(*glyph('H'))[1];
+    const auto full = glyph(c);
+    const auto [left, top, right, bottom] = inkBounds(*full);
+    auto cropped = blank(std::max(1, right - left + 2), int(full->height()) - capTop);
+    stamp(*cropped, *full, 1 - left, -capTop);
+    return cropped;
 }
 
 Image regularGlyph(std::string_view text) {
