@@ -12,6 +12,7 @@
 #include "platform/assets/Assets.h"
 #include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/data/Paths.h"
+#include "tests/support/GameStatics.h"
 #include "tests/support/TileEngine.h"
 
 namespace game {
@@ -21,17 +22,15 @@ class AlphabetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::test::resetTileEngine(1280, 720);
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
-        Paths::reset();
         timers = std::make_shared<vx::VxTimerManager>();
         vx::VxTimer::globalManager = timers;
     }
     void TearDown() override {
         vx::VxG::resetForTests();
         vx::BitmapCache::instance().reset();
-        platform::Assets::reset();
-        Paths::reset();
+        game::testing::resetGameStatics();
     }
     std::shared_ptr<vx::VxTimerManager> timers;
     static std::vector<AlphaCharacter::Ptr> glyphs(const Alphabet& text) {

@@ -20,6 +20,7 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
 #include "tests/engine_addons/TransitionFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace game::test {
 namespace {
@@ -57,7 +58,7 @@ const std::vector<PlacementCase>& placementCases() {
 class StagePlacementTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
@@ -66,10 +67,7 @@ protected:
         GameSave::bind(stored, [] { return true; });
     }
     void TearDown() override {
-        PlayState::resetStatics();
-        GameSave::reset();
-        Paths::reset();
-        platform::Assets::reset();
+        game::testing::resetGameStatics();
     }
 
     // A free-play start of the song's chart; the created screen.

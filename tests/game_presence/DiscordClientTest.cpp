@@ -12,6 +12,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "tests/platform_presence/FakePresenceServer.h"
+#include "tests/support/GameStatics.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ protected:
     void TearDown() override {
         DiscordClient::shutdown();
         vx::traceFunction() = vx::standardTrace;
-        GameSave::reset();
+        game::testing::resetGameStatics();
         std::filesystem::remove_all(folder);
     }
     std::string socket() const { return (folder / "discord-ipc-0").string(); }

@@ -8,6 +8,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/presence/NGio.h"
 #include "sourceQRV/scoring/Highscore.h"
+#include "tests/support/GameStatics.h"
 
 namespace game {
 namespace {
@@ -54,13 +55,13 @@ protected:
     void SetUp() override {
         NGio::reset();
         NGio::setKit(kit);
-        GameSave::reset();
+        game::testing::resetGameStatics();
         vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;
         NGio::reset();
-        GameSave::reset();
+        game::testing::resetGameStatics();
     }
     std::shared_ptr<FakeKit> kit = std::make_shared<FakeKit>();
     std::vector<std::string> traces;

@@ -13,7 +13,6 @@ class GameHighscoreTest : public testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Highscore::reset();
         GameSave::bind(Dynamic::record(), [this] {
             ++flushes;
             return flushWorks;
@@ -23,7 +22,6 @@ protected:
     }
     void TearDown() override {
         vx::traceFunction() = savedTrace;
-        Highscore::reset();
         GameTest::TearDown();
     }
     Dynamic stored() { return GameSave::get("songScores"); }
