@@ -36,9 +36,10 @@ echo "== sanitizer build"
 # thread-local storage; not intercepting __tls_get_addr avoids it.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# The asset pack is the normal build's, copied.
+# The asset pack is the normal build's, copied. -O1 keeps the sanitizers' reports exact and the
+# key-script runs through the binary within a minute each.
 run_suite build/asan sanitizer -DCMAKE_BUILD_TYPE=Debug -DVEXO_SANITIZE=ON -DVEXO_BENCH=OFF \
-  -DVEXO_ASSET_PACK="$PWD/build/test/bin"
+  -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DVEXO_ASSET_PACK="$PWD/build/test/bin"
 echo "== fuzz targets (a few seconds each)"
 ./scripts/fuzz.sh 5
 phase "fuzz"

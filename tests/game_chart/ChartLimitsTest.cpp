@@ -8,6 +8,7 @@
 #include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/chart/Section.h"
 #include "sourceQRV/chart/Song.h"
+#include "sourceQRV/chart/Tempo.h"
 #include "tests/game_data/GameTestSupport.h"
 
 namespace game {

@@ -31,8 +31,6 @@
 namespace game::test {
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-
 // The ink of a row's letters on the screen.
 Box rowInk(Alphabet& row) {
     Box ink;

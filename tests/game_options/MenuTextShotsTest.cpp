@@ -18,8 +18,6 @@
 namespace game::test {
 namespace {
 
-constexpr int kW = 1280, kH = 720;
-
 class MenuTextShots : public OptionsScreenshotTest {
 protected:
     // Every letter of a row that shows in the window's height lies within its width.

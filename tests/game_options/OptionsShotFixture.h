@@ -8,6 +8,9 @@
 
 namespace game::test {
 
+// The window the menus are shot in.
+inline constexpr int kW = 1280, kH = 720;
+
 // The options screens and menus drawn by GL into the build's bin folder, for a person to
 // look at (the folder "menu-shots" there is made for names that lead with it).
 class OptionsScreenshotTest : public OptionsTest {

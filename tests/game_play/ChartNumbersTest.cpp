@@ -4,6 +4,7 @@
 
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/chart/ChartLimits.h"
+#include "sourceQRV/chart/Tempo.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
