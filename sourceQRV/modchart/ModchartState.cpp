@@ -11,6 +11,7 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/app/MessageBox.h"
 #include "platform/assets/Assets.h"
+#include "platform/files/Files.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/NumberText.h"
@@ -68,6 +69,33 @@ std::string ModchartState::scriptPath() {
     return Paths::lua(vx::toLowerAscii(PlayState::SONG ? PlayState::SONG->song() : "") + "/modchart");
 }
 
+std::optional<std::filesystem::path> ModchartState::scriptFile() {
+    auto file = platform::Assets::path(scriptPath());
+    if (!file || !platform::files::isFile(*file)) return std::nullopt;
+    return file;
+}
+
+namespace {
+
+// The script's text; the reason in `error` when there is none.
+std::optional<std::string> readScript(std::string& error) {
+    const auto file = ModchartState::scriptFile();
+    if (!file) {
+        error = "cannot read " + ModchartState::scriptPath();
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (std::filesystem::file_size(*file, ec) > ScriptBudget::bytes || ec) {
+        error = ModchartState::scriptPath() + " is larger than the script's memory budget";
+        return std::nullopt;
+    }
+    auto text = platform::files::readText(*file, &error);
+    if (!text && error.empty()) error = "cannot read " + ModchartState::scriptPath();
+    return text;
+}
+
+}  // namespace
+
 ModchartState::Ptr ModchartState::createModchartState() {
     auto host = std::make_shared<ModchartState>();
     host->open();
@@ -84,10 +112,12 @@ bool ModchartState::open() {
     vx::trace(std::string("LuaJIT version: ") + LUAJIT_VERSION);
 
     const std::string path = scriptPath();
-    const auto text = platform::Assets::getText(path);
-    const std::string error = !lua ? "cannot open a Lua state"
-                              : text ? runScriptText(lua, *text, path)
-                                     : "cannot read " + path;
+    std::string error;
+    const auto text = readScript(error);
+    if (!lua)
+        error = "cannot open a Lua state";
+    else if (text)
+        error = runScriptText(lua, *text, path);
     if (!error.empty()) {
         closeState();
         scriptFailed("LUA COMPILE ERROR:\n" + error);
@@ -107,12 +137,25 @@ std::string ModchartState::guarded(const std::string& call, const std::function<
     const std::string error = protectedRun(state, call, body);
     --runningCalls;
     const std::string failure = guardOf(state).failure;
-    if (!failure.empty() && lua == state) {
-        if (runningCalls == 0) closeState();
-        if (!failed_) scriptFailed("LUA ERROR:\n" + failure);
-        failed_ = true;
-    }
+    if (!failure.empty() && lua == state) fail(failure);
     return error;
+}
+
+void ModchartState::fail(const std::string& message) {
+    objects_.stop();
+    if (lua && guardOf(lua).failure.empty()) guardOf(lua).failure = message;
+    if (runningCalls == 0) closeState();
+    if (!failed_) scriptFailed("LUA ERROR:\n" + message);
+    failed_ = true;
+}
+
+void ModchartState::update(double elapsed) {
+    if (!lua) return;
+    try {
+        objects_.step(elapsed);
+    } catch (const std::exception& e) {
+        fail(std::string("a tween the script started failed: ") + e.what());
+    }
 }
 
 void ModchartState::publishGlobals() {
@@ -173,7 +216,10 @@ void ModchartState::registerCallbacks() {
     registerSpriteCallbacks(lua, weak_from_this());
 }
 
-void ModchartState::die() { closeState(); }
+void ModchartState::die() {
+    objects_.stop();
+    closeState();
+}
 
 std::string ModchartState::executeState(const std::string& name, const std::vector<Dynamic>& args) {
     const Dynamic status = callLua(name, args);

@@ -1,11 +1,14 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Dynamic.h"
+#include "sourceQRV/modchart/ScriptObjects.h"
 
 struct lua_State;
 
@@ -32,8 +35,13 @@ public:
     // error is logged (ScriptLog), a spent budget fails the script the same way.
     static Ptr createModchartState();
 
-    // Closes the song's script; later calls do nothing.
+    // Closes the song's script and drops its tweens; later calls do nothing.
     void die();
+    // Steps the tweens the script started. A failure there (or in their callbacks) fails
+    // the script as a spent budget does; the game goes on.
+    void update(double elapsed);
+    // What the script made on the game's side, under its budget.
+    ScriptObjects& objects() { return objects_; }
     // Calls the script's global function `name`; its result as text (unused).
     std::string executeState(const std::string& name, const std::vector<platform::Dynamic>& args);
     // Calls the script function `name` when the script defines one; an error in it is
@@ -59,8 +67,11 @@ public:
     // The song screen's field of that name; null when it has none.
     static platform::Dynamic getPropertyByName(const std::string& id);
 
-    // The path of the song's script, relative to the working folder.
+    // The asset id of the song's script.
     static std::string scriptPath();
+    // The song's script file (a mod's when the overlay has one), when it exists; looked up
+    // on the file system, so a script that no manifest lists is found.
+    static std::optional<std::filesystem::path> scriptFile();
 
 private:
     bool open();
@@ -70,8 +81,11 @@ private:
     void publishGlobals();
     void publishReceptorGlobals();
     void registerCallbacks();
+    // The alert and the way back to the menu, once; the state closes when no call runs.
+    void fail(const std::string& message);
 
     bool failed_ = false;
+    ScriptObjects objects_;
 };
 
 }  // namespace game

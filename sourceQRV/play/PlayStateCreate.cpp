@@ -21,6 +21,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
+#include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
@@ -100,10 +101,9 @@ void PlayState::create() {
 
     const std::string song = SONG->song();
     const std::string songLower = vx::toLowerAscii(song);
-    // The song's script is looked up through the asset layer, never as a raw path.
-    const std::string scriptId = Paths::lua(songLower + "/modchart");
-    executeModchart = platform::Assets::exists(scriptId, platform::AssetType::TEXT);
-    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + scriptId);
+    // The song's script file is looked up through the asset layer and its mod overlay.
+    executeModchart = ModchartState::scriptFile().has_value();
+    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + ModchartState::scriptPath());
 
     storyDifficultyText = difficultyText(storyDifficulty);
     iconRPC = presenceIcon(SONG->player2());
