@@ -1,6 +1,5 @@
 #include "sourceQRV/modchart/ScriptObjects.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/sprite/VxSprite.h"
@@ -43,6 +42,10 @@ void ScriptObjects::addSprite(const std::shared_ptr<vx::VxSprite>& sprite, std::
 }
 
 std::shared_ptr<vx::VxTweenManager> ScriptObjects::tweenManager(lua_State* L) {
+    // A tween of no length never starts, so it would stay listed without end.
+    const auto listed = tweens_->_tweens;
+    for (const auto& tween : listed)
+        if (!tween->active) tweens_->remove(tween);
     if (tweens_->_tweens.size() + 1 > ScriptBudget::tweens)
         spendBudget(L, "the script ran more than " + std::to_string(ScriptBudget::tweens) +
                            " tweens at once and was stopped");

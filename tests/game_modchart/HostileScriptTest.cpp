@@ -1,10 +1,18 @@
+#include <lua.hpp>
+#include <sys/resource.h>
+
 #include <chrono>
+#include <filesystem>
 
 #include "engine/addons/TransitionData.h"
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/camera/VxCamera.h"
+#include "engine/timer/VxTimer.h"
 #include "platform/app/MessageBox.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/runtime/Properties.h"
+#include "sourceQRV/modchart/LuaBridge.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
 #include "tests/game_modchart/ModchartFixture.h"
 
 namespace game::test {
@@ -19,6 +27,7 @@ protected:
         platform::setMessageSink(alerts);
     }
     void TearDown() override {
+        ScriptBudget::reset();
         platform::setMessageSink(nullptr);
         ModchartTest::TearDown();
     }
@@ -39,6 +48,12 @@ protected:
         std::size_t count = 0;
         for (const auto& line : traces) count += line.find(part) != std::string::npos;
         return count;
+    }
+    // The process's peak resident memory, in bytes.
+    static std::size_t peakBytes() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
     }
     std::shared_ptr<platform::RecordingMessageSink> alerts = std::make_shared<platform::RecordingMessageSink>();
 };
@@ -158,6 +173,122 @@ TEST_F(HostileScriptTest, EverySongScreenFieldIsReadAndWrittenByName) {
     const auto hud = screen->camHUD;
     platform::setProperty(*screen, "camHUD", 5);
     EXPECT_EQ(screen->camHUD, hud) << "an object field keeps its object against a value of another kind";
+}
+
+TEST_F(HostileScriptTest, NumbersThatAreNotFiniteReachEveryCallbackAndReadBackGlobalAndATweenFromNaNEnds) {
+    useScript(fixture("nonfinite.lua"));
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    ASSERT_NE(ModchartState::lua, nullptr);
+    // Every registered callback, so that one added later is probed too.
+    lua_State* L = ModchartState::lua;
+    lua_newtable(L);
+    int count = 0;
+    for (const auto& [name, callable] : Lua_helper::callbacks()) {
+        lua_pushstring(L, name.c_str());
+        lua_rawseti(L, -2, ++count);
+    }
+    lua_setfield(L, LUA_GLOBALSINDEX, "names");
+    ASSERT_GT(count, 80);
+
+    runIntoSong(500);
+    ASSERT_TRUE(runUntil([&] { return current() != "PlayState" || var("tweenDone", "bool").asBool(); }, 600));
+    EXPECT_EQ(current(), "PlayState");
+    ASSERT_TRUE(alerts->shown.empty()) << alerts->shown[0].text;
+    EXPECT_EQ(var("probed").asFloat(), count * 20);
+    EXPECT_GT(var("refused").asFloat(), 0);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(current(), "PlayState");
+}
+
+TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMessage) {
+    const struct {
+        const char* mode;
+        const char* message;
+    } cases[] = {{"pixels", "held more than 128 MB of pixels"},
+                 {"sprites", "kept more than 256 sprites alive"},
+                 {"tweens", "ran more than 1024 tweens at once"},
+                 {"caught", "ran more than 1024 tweens at once"},
+                 {"calls", "\"update\" ran for more than 1 s"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        alerts->shown.clear();
+        if (driver.game) driver.game->detach();
+        useScript("mode = \"" + std::string(c.mode) + "\"\n" + fixture("floods.lua"));
+        addImage("big", 512, 512);
+        addImage("small", 1, 1);
+        const std::size_t peakBefore = peakBytes();
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        expectAlertAndMenu(c.message);
+        EXPECT_LT(peakBytes() - peakBefore, 2 * ScriptBudget::spriteBytes);
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(current(), "MainMenuState");
+    }
+}
+
+TEST_F(HostileScriptTest, FieldsTheSongScreenInheritsAreReadByName) {
+    startWith("inherited.lua");
+    runIntoSong(1500);
+    PlayState::luaModchart->callLua("readAll", {});
+    const struct {
+        const char* global;
+        platform::Dynamic expected;
+    } cases[] = {{"curBeatRead", screen->curBeat},
+                 {"curStepRead", screen->curStep},
+                 {"visibleRead", screen->visible},
+                 {"existsRead", screen->exists},
+                 {"IDRead", screen->ID},
+                 {"persistentUpdateRead", screen->persistentUpdate},
+                 {"lengthRead", screen->length},
+                 {"startTimerLoops", screen->startTimer->loops},
+                 {"startTimerTime", screen->startTimer->time}};
+    ASSERT_GT(screen->curStep, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.global);
+        const platform::Dynamic read = var(c.global, "");
+        EXPECT_FALSE(read.isNull());
+        EXPECT_EQ(read, c.expected) << read.asString();
+    }
+}
+
+TEST_F(HostileScriptTest, AScriptThatNoManifestListsRunsFromTheSongsFolderOrTheModOverlay) {
+    const struct {
+        const char* where;
+        bool overlay;
+    } cases[] = {{"the song's data folder", false}, {"the mod overlay", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (driver.game) driver.game->detach();
+        traces.clear();
+        // A tree of its own whose pack files are copies, with the pack's manifest.
+        const fs::path root = scratch.root / (c.overlay ? "overlaid" : "copied");
+        fs::create_directories(root);
+        fs::copy(fs::path(VEXO_ASSET_TREE) / "assets", root / "assets", fs::copy_options::recursive);
+        fs::create_directory_symlink(fs::path(VEXO_ASSET_TREE) / "manifest", root / "manifest");
+        platform::Assets::setBaseFolder(root);
+        std::string error;
+        auto library = platform::AssetLibrary::fromManifestFile("default", root / "manifest" / "default.json", &error);
+        ASSERT_NE(library, nullptr) << error;
+        platform::Assets::registerLibrary(library);
+        const fs::path folder = c.overlay ? root / "mods" / "script" / "data" / "bopeebo" : root / "assets" / "data" / "bopeebo";
+        fs::create_directories(folder);
+        std::ofstream(folder / "modchart.lua") << fixture("hooks.lua");
+        if (c.overlay) platform::Assets::setModOverlay("mods", {"script"});
+        if (!c.overlay) {
+            ASSERT_FALSE(platform::Assets::exists(ModchartState::scriptPath())) << "no manifest lists it";
+        }
+
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        runIntoSong(500);
+        EXPECT_TRUE(traced("Mod chart: true - "));
+        EXPECT_GT(var("updates").asFloat(), 10);
+        EXPECT_TRUE(alerts->shown.empty());
+    }
 }
 
 }  // namespace
