@@ -218,12 +218,14 @@ TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMe
         useScript("mode = \"" + std::string(c.mode) + "\"\n" + fixture("floods.lua"));
         addImage("big", 512, 512);
         addImage("small", 1, 1);
-        const std::size_t peakBefore = peakBytes();
         PlaySettings settings;
         settings.botplay = true;
         startSong(chartOf(kSong, 2), settings);
+        // The script makes nothing before the song plays; what it made after stays within its
+        // budgets together (a sanitizer's quarantine keeps freed images for a while).
+        const std::size_t peakBefore = peakBytes();
         expectAlertAndMenu(c.message);
-        EXPECT_LT(peakBytes() - peakBefore, 2 * ScriptBudget::spriteBytes);
+        EXPECT_LT(peakBytes() - peakBefore, ScriptBudget::spriteBytes + ScriptBudget::bytes);
         for (int i = 0; i < 10; ++i) frame();
         EXPECT_EQ(current(), "MainMenuState");
     }
