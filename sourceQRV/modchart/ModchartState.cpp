@@ -123,6 +123,7 @@ bool ModchartState::open() {
         scriptFailed("LUA COMPILE ERROR:\n" + error);
         return false;
     }
+    opened_ = lua;
     publishGlobals();
     const std::string registering = guarded("registering the callbacks", [this](lua_State*) { registerCallbacks(); });
     if (!registering.empty()) ScriptLog::write("Lua error while registering the callbacks: " + registering);
@@ -156,6 +157,17 @@ void ModchartState::update(double elapsed) {
     } catch (const std::exception& e) {
         fail(std::string("a tween the script started failed: ") + e.what());
     }
+}
+
+void ModchartState::own(ScriptOwnership& object, const std::string& description) {
+    object.description = description;
+    object.onFailure = [host = weak_from_this()](const std::string& message) {
+        auto live = host.lock();
+        if (live && lua && lua == live->opened_)
+            live->fail(message);
+        else
+            vx::trace(message);
+    };
 }
 
 void ModchartState::publishGlobals() {

@@ -9,6 +9,7 @@
 
 #include "platform/runtime/Dynamic.h"
 #include "sourceQRV/modchart/ScriptObjects.h"
+#include "sourceQRV/modchart/ScriptOwned.h"
 
 struct lua_State;
 
@@ -42,6 +43,10 @@ public:
     void update(double elapsed);
     // What the script made on the game's side, under its budget.
     ScriptObjects& objects() { return objects_; }
+    // Makes `object` (`description` names it to the script) the script's: a failure in its
+    // update or draw fails the script as a spent budget does. Once the script was closed,
+    // the failure is only traced.
+    void own(ScriptOwnership& object, const std::string& description);
     // Calls the script's global function `name`; its result as text (unused).
     std::string executeState(const std::string& name, const std::vector<platform::Dynamic>& args);
     // Calls the script function `name` when the script defines one; an error in it is
@@ -85,6 +90,8 @@ private:
     void fail(const std::string& message);
 
     bool failed_ = false;
+    // The state this host opened; a failure reported after it closed does not reach a later one.
+    lua_State* opened_ = nullptr;
     ScriptObjects objects_;
 };
 

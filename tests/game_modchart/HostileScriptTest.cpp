@@ -11,8 +11,10 @@
 #include "platform/app/MessageBox.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/runtime/Properties.h"
+#include "sourceQRV/characters/Character.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
+#include "sourceQRV/modchart/ScriptOwned.h"
 #include "tests/game_modchart/ModchartFixture.h"
 
 namespace game::test {
@@ -290,6 +292,82 @@ TEST_F(HostileScriptTest, AScriptThatNoManifestListsRunsFromTheSongsFolderOrTheM
         EXPECT_TRUE(traced("Mod chart: true - "));
         EXPECT_GT(var("updates").asFloat(), 10);
         EXPECT_TRUE(alerts->shown.empty());
+    }
+}
+
+TEST_F(HostileScriptTest, ObjectsTheScriptMadeOrChangedStayUpdatedAndDrawnWithHostileValues) {
+    const char* modes[] = {"hugeSprite",        "nanSprite",      "removedSprite", "unknownSingers",
+                           "girlfriendSings",   "missingAnimations", "swappedInALoop", "hugeNotes",
+                           "screenObjects",     "zoomZero",       "zoomExtremes"};
+    for (const char* mode : modes) {
+        SCOPED_TRACE(mode);
+        alerts->shown.clear();
+        if (driver.game) driver.game->detach();
+        useScript("mode = \"" + std::string(mode) + "\"\n" + fixture("later.lua"));
+        addImage("small", 4, 4);
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        runIntoSong(2000);
+        EXPECT_GT(var("frames").asFloat(), 60) << "the script still runs";
+        EXPECT_TRUE(alerts->shown.empty()) << alerts->shown[0].text;
+    }
+}
+
+// A sprite (or singer) whose own update or draw breaks after it was handed to the script.
+template <class Base>
+class Breaking : public Base {
+public:
+    using Base::Base;
+    static inline bool inDraw = false;
+    static inline int updates = 0;
+    static inline int draws = 0;
+    void update(double elapsed) override {
+        ++updates;
+        if (!inDraw) throw std::runtime_error("broken frames");
+        Base::update(elapsed);
+    }
+    void draw() override {
+        ++draws;
+        if (inDraw) throw std::length_error("vector too long");
+        Base::draw();
+    }
+};
+
+TEST_F(HostileScriptTest, AFailureInTheUpdateOrDrawOfWhatTheScriptOwnsFailsTheScriptAndTheGameGoesOn) {
+    const struct {
+        bool character;
+        bool inDraw;
+        const char* message;
+    } cases[] = {{false, false, "the sprite \"bad\" failed while updating: broken frames"},
+                 {false, true, "the sprite \"bad\" failed while drawing: vector too long"},
+                 {true, false, "the opponent \"bad\" failed while updating: broken frames"},
+                 {true, true, "the opponent \"bad\" failed while drawing: vector too long"}};
+    using Sprite = Breaking<vx::VxSprite>;
+    using Singer = Breaking<Character>;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        alerts->shown.clear();
+        restartWith("hooks.lua");
+        runIntoSong(200);
+        Sprite::inDraw = Singer::inDraw = c.inDraw;
+        Sprite::updates = Singer::updates = Sprite::draws = Singer::draws = 0;
+        std::shared_ptr<vx::VxSprite> bad;
+        if (c.character) {
+            auto singer = vx::VxSprite::create<ScriptOwned<Singer>>(0.0, 0.0, "dad", false);
+            PlayState::luaModchart->own(*singer, "the opponent \"bad\"");
+            bad = singer;
+        } else {
+            auto sprite = vx::VxSprite::create<ScriptOwned<Sprite>>(0.0, 0.0);
+            PlayState::luaModchart->own(*sprite, "the sprite \"bad\"");
+            bad = sprite;
+        }
+        screen->addObject(bad);
+        expectAlertAndMenu(c.message);
+        EXPECT_EQ(Sprite::updates + Singer::updates, 1);
+        EXPECT_EQ(Sprite::draws + Singer::draws, c.inDraw ? 1 : 0) << "a broken object is not drawn";
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(current(), "MainMenuState");
     }
 }
 
