@@ -231,6 +231,7 @@ void ModchartState::registerCallbacks() {
 void ModchartState::die() {
     objects_.stop();
     closeState();
+    luaSprites.clear();
 }
 
 std::string ModchartState::executeState(const std::string& name, const std::vector<Dynamic>& args) {

@@ -36,7 +36,7 @@ public:
     // error is logged (ScriptLog), a spent budget fails the script the same way.
     static Ptr createModchartState();
 
-    // Closes the song's script and drops its tweens; later calls do nothing.
+    // Closes the song's script and drops its tweens and its sprites' names; later calls do nothing.
     void die();
     // Steps the tweens the script started. A failure there (or in their callbacks) fails
     // the script as a spent budget does; the game goes on.

@@ -226,10 +226,14 @@ TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMe
         // The script makes nothing before the song plays; what it made after stays within its
         // budgets together (a sanitizer's quarantine keeps freed images for a while).
         const std::size_t peakBefore = peakBytes();
+        std::weak_ptr<vx::VxSprite> made;
+        runUntil([&] { return current() != "PlayState" || !ModchartState::luaSprites.empty(); }, 600);
+        if (!ModchartState::luaSprites.empty()) made = ModchartState::luaSprites.begin()->second;
         expectAlertAndMenu(c.message);
         EXPECT_LT(peakBytes() - peakBefore, ScriptBudget::spriteBytes + ScriptBudget::bytes);
         for (int i = 0; i < 10; ++i) frame();
         EXPECT_EQ(current(), "MainMenuState");
+        EXPECT_TRUE(made.expired()) << "the sprites went with the song";
     }
 }
 
