@@ -375,5 +375,19 @@ TEST_F(HostileScriptTest, AFailureInTheUpdateOrDrawOfWhatTheScriptOwnsFailsTheSc
     }
 }
 
+TEST_F(HostileScriptTest, AFailureOfWhatAClosedScriptOwnedIsTracedAndTheSongGoesOn) {
+    startWith("hooks.lua");
+    runIntoSong(200);
+    Breaking<vx::VxSprite>::inDraw = true;
+    auto bad = vx::VxSprite::create<ScriptOwned<Breaking<vx::VxSprite>>>(0.0, 0.0);
+    PlayState::luaModchart->own(*bad, "the sprite \"bad\"");
+    PlayState::luaModchart->die();
+    screen->addObject(bad);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(current(), "PlayState");
+    EXPECT_TRUE(alerts->shown.empty());
+    EXPECT_EQ(tracedCount("the sprite \"bad\" failed while drawing: vector too long"), 1u);
+}
+
 }  // namespace
 }  // namespace game::test
