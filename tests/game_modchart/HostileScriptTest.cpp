@@ -198,7 +198,7 @@ TEST_F(HostileScriptTest, NumbersThatAreNotFiniteReachEveryCallbackAndReadBackGl
     ASSERT_TRUE(runUntil([&] { return current() != "PlayState" || var("tweenDone", "bool").asBool(); }, 600));
     EXPECT_EQ(current(), "PlayState");
     ASSERT_TRUE(alerts->shown.empty()) << alerts->shown[0].text;
-    EXPECT_EQ(var("probed").asFloat(), count * 20);
+    EXPECT_EQ(var("probed").asFloat(), count * 30);
     EXPECT_GT(var("refused").asFloat(), 0);
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_EQ(current(), "PlayState");
