@@ -40,6 +40,8 @@ constexpr const char* kAlertTitle = "Vexo Engine Modcharts";
 
 // Calls into the script now running; a failed script's state is closed when the last ends.
 int runningCalls = 0;
+// Scripts opened so far; the last one is the running script while a state is open.
+int openings = 0;
 
 void closeState() {
     if (!ModchartState::lua) return;
@@ -123,7 +125,7 @@ bool ModchartState::open() {
         scriptFailed("LUA COMPILE ERROR:\n" + error);
         return false;
     }
-    opened_ = lua;
+    opening_ = ++openings;
     publishGlobals();
     const std::string registering = guarded("registering the callbacks", [this](lua_State*) { registerCallbacks(); });
     if (!registering.empty()) ScriptLog::write("Lua error while registering the callbacks: " + registering);
@@ -163,7 +165,7 @@ void ModchartState::own(ScriptOwnership& object, const std::string& description)
     object.description = description;
     object.onFailure = [host = weak_from_this()](const std::string& message) {
         auto live = host.lock();
-        if (live && lua && lua == live->opened_)
+        if (live && lua && live->opening_ == openings)
             live->fail(message);
         else
             vx::trace(message);

@@ -90,8 +90,9 @@ private:
     void fail(const std::string& message);
 
     bool failed_ = false;
-    // The state this host opened; a failure reported after it closed does not reach a later one.
-    lua_State* opened_ = nullptr;
+    // Which opening of a script this host made (0: none), so that a failure reported after
+    // it closed does not reach a later script.
+    int opening_ = 0;
     ScriptObjects objects_;
 };
 
