@@ -5,6 +5,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxObject.h"
+#include "engine/core/VxState.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "platform/runtime/Properties.h"
 
@@ -60,6 +61,19 @@ void registerObject() {
     Properties::addField("VxObject", "wasTouching", &VxObject::wasTouching);
     Properties::addField("VxObject", "allowCollisions", &VxObject::allowCollisions);
     Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
+}
+
+// Groups of every member type share one class name; screens are groups.
+void registerGroupAndState() {
+    Properties::registerClass("VxTypedGroup", "VxBasic");
+    Properties::add("VxTypedGroup", "length", [](Object& o) -> Dynamic {
+        auto* group = dynamic_cast<VxGroupBase*>(&o);
+        return group ? Dynamic(group->slotCount()) : Dynamic();
+    });
+    Properties::registerClass("VxState", "VxTypedGroup");
+    Properties::addField("VxState", "persistentUpdate", &VxState::persistentUpdate);
+    Properties::addField("VxState", "persistentDraw", &VxState::persistentDraw);
+    Properties::addField("VxState", "destroySubStates", &VxState::destroySubStates);
 }
 
 class VxGStatics : public Object {
@@ -138,6 +152,7 @@ void registerCoreProperties() {
     if (!Properties::isRegistered("VxObject")) {
         registerBasic();
         registerObject();
+        registerGroupAndState();
         registerStatics();
     }
     registered.set();

@@ -5,8 +5,8 @@
 
 namespace vx {
 
-// Registers the by-name properties of VxBasic, VxObject and the VxG statics (once;
-// later calls do nothing).
+// Registers the by-name properties of VxBasic, VxObject, groups ("length"), VxState and
+// the VxG statics (once; later calls do nothing).
 void registerCoreProperties();
 
 // The VxG statics as one object for by-name access ("VxG"): writes of updateFramerate,

@@ -1,7 +1,5 @@
 #include "engine/tween/VarTween.h"
 
-#include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "engine/tween/TweenFields.h"
@@ -19,6 +17,7 @@ VarTween& VarTween::tween(const Dynamic& object, const Dynamic& values, double d
     _properties = values;
     this->duration = duration;
     _propertyInfos.clear();
+    _startValuesRead = false;
     start();
     initializeVars();
     return *this;
@@ -34,8 +33,7 @@ void VarTween::initializeVars() {
         auto ref = resolveFieldPath(_object, path, &part);
         if (!ref)
             throw std::runtime_error("The object does not have the property " + quoted(part) + " in " + quoted(path));
-        _propertyInfos.push_back(
-            {ref->owner, ref->field, std::numeric_limits<double>::quiet_NaN(), end.isNumber() ? end.asFloat() : 0});
+        _propertyInfos.push_back({ref->owner, ref->field, 0, end.isNumber() ? end.asFloat() : 0});
     }
 }
 
@@ -43,11 +41,12 @@ void VarTween::setStartValues() {
     for (auto& info : _propertyInfos) {
         Dynamic value = readField(info.object, info.field);
         if (value.isNull()) throw std::runtime_error("The object does not have the property " + quoted(info.field));
-        double start = value.isNumber() ? value.asFloat() : std::numeric_limits<double>::quiet_NaN();
-        if (std::isnan(start)) throw std::runtime_error("The property " + quoted(info.field) + " is not numeric.");
+        if (!value.isNumber()) throw std::runtime_error("The property " + quoted(info.field) + " is not numeric.");
+        const double start = value.asFloat();
         info.startValue = start;
         info.range -= start;
     }
+    _startValuesRead = true;
 }
 
 void VarTween::update(double elapsed) {
@@ -55,7 +54,7 @@ void VarTween::update(double elapsed) {
         VxTween::update(elapsed);
         return;
     }
-    if (!_propertyInfos.empty() && std::isnan(_propertyInfos.front().startValue)) setStartValues();
+    if (!_startValuesRead) setStartValues();
     auto keep = self();  // a callback may cancel and release this tween
     VxTween::update(elapsed);
     // A callback may have destroyed the tween, which empties the records.

@@ -12,7 +12,7 @@ public:
     struct PropertyInfo {
         platform::Dynamic object;  // owner of the field
         std::string field;
-        double startValue;  // NaN until read
+        double startValue;  // 0 until read
         double range;       // the end value until the start is read, then end - start
     };
 
@@ -22,6 +22,8 @@ public:
     platform::Dynamic _object;
     platform::Dynamic _properties;
     std::vector<PropertyInfo> _propertyInfos;
+    // Set once the start values were read (a field may hold NaN, which is a number).
+    bool _startValuesRead = false;
 
     // Throws when `values` is not an object or a dotted path passes through a non-object.
     VarTween& tween(const platform::Dynamic& object, const platform::Dynamic& values, double duration);
@@ -30,7 +32,7 @@ public:
     bool isTweenOf(const platform::Dynamic& object, std::optional<std::string_view> field = {}) const override;
 
     void initializeVars();
-    // Throws when a field is missing, null or not numeric.
+    // Throws when a field is missing, null or not a number (NaN and the infinities are numbers).
     void setStartValues();
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Trace.h"
+#include "engine/core/VxProperties.h"
+#include "platform/runtime/Properties.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/GameRoot.h"
@@ -11,6 +13,22 @@
 namespace game {
 
 int32_t MusicBeatState::currentColor = 0;
+
+void MusicBeatState::registerClass() {
+    using platform::Properties;
+    vx::registerCoreProperties();
+    if (Properties::isRegistered("MusicBeatState")) return;
+    Properties::registerClass("VxTransitionableState", "VxState");
+    Properties::addField("VxTransitionableState", "transOutFinished", &vx::VxTransitionableState::transOutFinished);
+    Properties::registerClass("VxUIState", "VxTransitionableState");
+    Properties::addField("VxUIState", "hideCursorOnSubstate", &vx::VxUIState::hideCursorOnSubstate);
+    Properties::registerClass("MusicBeatState", "VxUIState");
+    Properties::addField("MusicBeatState", "lastBeat", &MusicBeatState::lastBeat);
+    Properties::addField("MusicBeatState", "lastStep", &MusicBeatState::lastStep);
+    Properties::addField("MusicBeatState", "curStep", &MusicBeatState::curStep);
+    Properties::addField("MusicBeatState", "curBeat", &MusicBeatState::curBeat);
+    Properties::addField("MusicBeatState", "skippedFrames", &MusicBeatState::skippedFrames);
+}
 
 void MusicBeatState::create() {
     platform::Dynamic cap = GameSave::get("fpsCap");

@@ -42,6 +42,9 @@ public:
     void updateCurStep();
     void updateBeat();
 
+    // The by-name fields of this class and of the engine screens it derives from (once).
+    static void registerClass();
+
 private:
     void updateRainbow();
     void updateFPSCap();

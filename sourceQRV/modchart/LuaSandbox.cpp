@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "sourceQRV/modchart/LuaPatterns.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
 
 namespace game {
@@ -62,6 +63,7 @@ void keepOnly(lua_State* L, const char* table, std::initializer_list<const char*
 void openSandbox(lua_State* L) {
     openLibrary(L, luaopen_base, "");
     openLibrary(L, luaopen_string, LUA_STRLIBNAME);
+    boundPatternMatching(L);
     openLibrary(L, luaopen_table, LUA_TABLIBNAME);
     openLibrary(L, luaopen_math, LUA_MATHLIBNAME);
     openLibrary(L, luaopen_bit, LUA_BITLIBNAME);

@@ -6,7 +6,7 @@ struct lua_State;
 namespace game {
 
 // A fresh budgeted Lua state (ScriptGuard) that offers scripts only: base (without dofile,
-// loadfile, newproxy or bytecode loading), string, table, math, bit and
+// loadfile, newproxy or bytecode loading), string (its pattern matching bounded), table, math, bit and
 // os.time/clock/date/difftime. Null when it cannot be made; closed by closeGuardedState.
 lua_State* newSandboxState();
 

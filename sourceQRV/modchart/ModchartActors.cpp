@@ -79,16 +79,18 @@ void swapCharacter(std::shared_ptr<T>& slot, std::shared_ptr<T> next, const std:
 void ModchartState::changeDadCharacter(const std::string& id) {
     const double x = PlayState::dad ? PlayState::dad->x : 0, y = PlayState::dad ? PlayState::dad->y : 0;
     auto screen = PlayState::instance.lock();
-    swapCharacter(PlayState::dad, vx::VxSprite::create<Character>(x, y, id, false), screen ? screen->iconP2 : nullptr,
-                  id);
+    auto next = vx::VxSprite::create<ScriptOwned<Character>>(x, y, id, false);
+    own(*next, "the opponent \"" + id + "\"");
+    swapCharacter<Character>(PlayState::dad, next, screen ? screen->iconP2 : nullptr, id);
 }
 
 void ModchartState::changeBoyfriendCharacter(const std::string& id) {
     const double x = PlayState::boyfriend ? PlayState::boyfriend->x : 0;
     const double y = PlayState::boyfriend ? PlayState::boyfriend->y : 0;
     auto screen = PlayState::instance.lock();
-    swapCharacter(PlayState::boyfriend, vx::VxSprite::create<Boyfriend>(x, y, id),
-                  screen ? screen->iconP1 : nullptr, id);
+    auto next = vx::VxSprite::create<ScriptOwned<Boyfriend>>(x, y, id);
+    own(*next, "the player \"" + id + "\"");
+    swapCharacter<Boyfriend>(PlayState::boyfriend, next, screen ? screen->iconP1 : nullptr, id);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/app/MessageBox.h"
 #include "platform/assets/Assets.h"
+#include "platform/files/Files.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/NumberText.h"
@@ -39,6 +40,8 @@ constexpr const char* kAlertTitle = "Vexo Engine Modcharts";
 
 // Calls into the script now running; a failed script's state is closed when the last ends.
 int runningCalls = 0;
+// Scripts opened so far; the last one is the running script while a state is open.
+int openings = 0;
 
 void closeState() {
     if (!ModchartState::lua) return;
@@ -64,9 +67,23 @@ void scriptFailed(const std::string& message) {
 
 }  // namespace
 
-std::string ModchartState::scriptPath() {
-    return Paths::lua(vx::toLowerAscii(PlayState::SONG ? PlayState::SONG->song() : "") + "/modchart");
+namespace {
+
+// The script's text; the reason, naming the file read, in `error` when there is none.
+std::optional<std::string> readScript(std::string& error) {
+    const std::string shown = platform::Assets::sourceName(ScriptHost::scriptPath());
+    const auto file = ScriptHost::scriptFile();
+    if (!file) {
+        error = "cannot read " + shown;
+        return std::nullopt;
+    }
+    std::string why;
+    auto text = platform::files::readText(*file, &why, platform::files::Links::follow, ModchartState::kMaxScriptBytes);
+    if (!text) error = "cannot read " + shown + (why.empty() ? "" : ": " + why);
+    return text;
 }
+
+}  // namespace
 
 ModchartState::Ptr ModchartState::createModchartState() {
     auto host = std::make_shared<ModchartState>();
@@ -88,17 +105,18 @@ bool ModchartState::open() {
     vx::trace(std::string("LuaJIT version: ") + LUAJIT_VERSION);
 
     const std::string path = scriptPath();
-    const std::string file = platform::Assets::sourceName(path);
-    std::string why;
-    const auto text = platform::Assets::getText(path, kMaxScriptBytes, &why);
-    const std::string error = !lua ? "cannot open a Lua state"
-                              : text ? runScriptText(lua, *text, file)
-                                     : "cannot read " + file + ": " + why;
+    std::string error;
+    const auto text = readScript(error);
+    if (!lua)
+        error = "cannot open a Lua state";
+    else if (text)
+        error = runScriptText(lua, *text, platform::Assets::sourceName(path));
     if (!error.empty()) {
         closeState();
         scriptFailed("LUA COMPILE ERROR:\n" + error);
         return false;
     }
+    opening_ = ++openings;
     publishGlobals();
     const std::string registering = guarded("registering the callbacks", [this](lua_State*) { registerCallbacks(); });
     if (!registering.empty()) ScriptLog::write("Lua error while registering the callbacks: " + registering);
@@ -113,12 +131,36 @@ std::string ModchartState::guarded(const std::string& call, const std::function<
     const std::string error = protectedRun(state, call, body);
     --runningCalls;
     const std::string failure = guardOf(state).failure;
-    if (!failure.empty() && lua == state) {
-        if (runningCalls == 0) closeState();
-        if (!failed_) scriptFailed("LUA ERROR:\n" + failure);
-        failed_ = true;
-    }
+    if (!failure.empty() && lua == state) fail(failure);
     return error;
+}
+
+void ModchartState::fail(const std::string& message) {
+    objects_.stop();
+    if (lua && guardOf(lua).failure.empty()) guardOf(lua).failure = message;
+    if (runningCalls == 0) closeState();
+    if (!failed_) scriptFailed("LUA ERROR:\n" + message);
+    failed_ = true;
+}
+
+void ModchartState::update(double elapsed) {
+    if (!lua) return;
+    try {
+        objects_.step(elapsed);
+    } catch (const std::exception& e) {
+        fail(std::string("a tween the script started failed: ") + e.what());
+    }
+}
+
+void ModchartState::own(ScriptOwnership& object, const std::string& description) {
+    object.description = description;
+    object.onFailure = [host = weak_from_this()](const std::string& message) {
+        auto live = host.lock();
+        if (live && lua && live->opening_ == openings)
+            live->fail(message);
+        else
+            vx::trace(message);
+    };
 }
 
 void ModchartState::publishGlobals() {
@@ -179,7 +221,11 @@ void ModchartState::registerCallbacks() {
     registerSpriteCallbacks(lua, weak_from_this());
 }
 
-void ModchartState::die() { closeState(); }
+void ModchartState::die() {
+    objects_.stop();
+    closeState();
+    luaSprites.clear();
+}
 
 std::string ModchartState::executeState(const std::string& name, const std::vector<Dynamic>& args) {
     const Dynamic status = callLua(name, args);

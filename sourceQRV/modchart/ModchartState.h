@@ -3,10 +3,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/Dynamic.h"
+#include "sourceQRV/modchart/ScriptObjects.h"
+#include "sourceQRV/modchart/ScriptOwned.h"
 #include "sourceQRV/play/ScriptHost.h"
 
 struct lua_State;
@@ -36,8 +39,17 @@ public:
     // Makes this host the one the song screen opens (`ScriptHost::openForSong`).
     static void install();
 
-    // Closes the song's script; later calls do nothing.
+    // Closes the song's script and drops its tweens and its sprites' names; later calls do nothing.
     void die() override;
+    // Steps the tweens the script started. A failure there (or in their callbacks) fails
+    // the script as a spent budget does; the game goes on.
+    void update(double elapsed) override;
+    // What the script made on the game's side, under its budget.
+    ScriptObjects& objects() { return objects_; }
+    // Makes `object` (`description` names it to the script) the script's: a failure in its
+    // update or draw fails the script as a spent budget does. Once the script was closed,
+    // the failure is only traced.
+    void own(ScriptOwnership& object, const std::string& description);
     // Calls the script's global function `name`; its result as text (unused).
     std::string executeState(const std::string& name, const std::vector<platform::Dynamic>& args) override;
     // Calls the script function `name` when the script defines one; an error in it is
@@ -61,8 +73,6 @@ public:
     // The song screen's field of that name; null when it has none.
     static platform::Dynamic getPropertyByName(const std::string& id);
 
-    // The path of the song's script, relative to the working folder.
-    static std::string scriptPath();
     // Bytes of a song's script file; a larger one fails the script with the limit named.
     static constexpr std::uint64_t kMaxScriptBytes = 4u << 20;
 
@@ -74,8 +84,14 @@ private:
     void publishGlobals();
     void publishReceptorGlobals();
     void registerCallbacks();
+    // The alert and the way back to the menu, once; the state closes when no call runs.
+    void fail(const std::string& message);
 
     bool failed_ = false;
+    // Which opening of a script this host made (0: none), so that a failure reported after
+    // it closed does not reach a later script.
+    int opening_ = 0;
+    ScriptObjects objects_;
 };
 
 }  // namespace game

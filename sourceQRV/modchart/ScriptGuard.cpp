@@ -7,15 +7,22 @@
 #include <stdexcept>
 
 #include "platform/runtime/NumberText.h"
+#include "sourceQRV/modchart/LuaBridge.h"
 
 namespace game {
 
 double ScriptBudget::seconds = 1.0;
 std::size_t ScriptBudget::bytes = std::size_t{256} << 20;
+std::size_t ScriptBudget::sprites = 256;
+std::size_t ScriptBudget::spriteBytes = std::size_t{128} << 20;
+std::size_t ScriptBudget::tweens = 1024;
 
 void ScriptBudget::reset() {
     seconds = 1.0;
     bytes = std::size_t{256} << 20;
+    sprites = 256;
+    spriteBytes = std::size_t{128} << 20;
+    tweens = 1024;
 }
 
 namespace {
@@ -119,6 +126,11 @@ void closeGuardedState(lua_State* L) {
     ScriptGuard* guard = &guardOf(L);
     lua_close(L);
     delete guard;
+}
+
+void spendBudget(lua_State* L, const std::string& message) {
+    if (L && guardOf(L).failure.empty()) guardOf(L).failure = message;
+    throw ScriptError(message);
 }
 
 std::string protectedRun(lua_State* L, const std::string& call, const std::function<void(lua_State*)>& body) {

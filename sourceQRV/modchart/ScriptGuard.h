@@ -8,11 +8,15 @@ struct lua_State;
 
 namespace game {
 
-// What one script may spend: wall time per call into it and memory for its whole state.
+// What one script may spend: wall time per call into it, memory for its whole state, and
+// what it keeps alive on the game's side (its sprites and their pixels, its running tweens).
 struct ScriptBudget {
     static double seconds;
     static std::size_t bytes;
-    // Back to one second and 256 MB.
+    static std::size_t sprites;
+    static std::size_t spriteBytes;
+    static std::size_t tweens;
+    // Back to one second, 256 MB, 256 sprites holding 128 MB of pixels and 1024 tweens.
     static void reset();
 };
 
@@ -34,6 +38,10 @@ struct ScriptGuard {
 lua_State* newGuardedState();
 void closeGuardedState(lua_State* L);
 ScriptGuard& guardOf(lua_State* L);
+
+// Marks the script as failed by a spent budget (`message` names it) and throws it as a
+// ScriptError, so the running call ends and the script does not run again.
+[[noreturn]] void spendBudget(lua_State* L, const std::string& message);
 
 // Runs `body` (Lua API calls) as one protected call named `call`, under the time budget.
 // Empty on success, else the Lua error message (the guard's failure when a budget ran out).

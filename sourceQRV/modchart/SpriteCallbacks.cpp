@@ -24,19 +24,24 @@ std::filesystem::path songFolder() {
     return script->parent_path();
 }
 
-// The image shrunk to fit the game area (never enlarged), on a graphic of its own.
-std::shared_ptr<vx::VxSprite> spriteOf(const platform::BitmapData& image) {
+// The image shrunk to fit the game area (never enlarged), on a graphic of its own, once
+// the script's budget admits its pixels.
+std::shared_ptr<ScriptOwned<vx::VxSprite>> spriteOf(const platform::BitmapData& image, ScriptObjects& made) {
     const double scale = std::min({static_cast<double>(vx::VxG::width) / image.width(),
                                    static_cast<double>(vx::VxG::height) / image.height(), 1.0});
-    auto sprite = vx::VxSprite::create<vx::VxSprite>(0.0, 0.0);
-    sprite->makeGraphic(std::max(1, platform::toInt32(image.width() * scale)),
-                        std::max(1, platform::toInt32(image.height() * scale)), 0x00000000, true);
+    const int width = std::max(1, platform::toInt32(image.width() * scale));
+    const int height = std::max(1, platform::toInt32(image.height() * scale));
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    made.admitSprite(ModchartState::lua, bytes);
+    auto sprite = vx::VxSprite::create<ScriptOwned<vx::VxSprite>>(0.0, 0.0);
+    sprite->makeGraphic(width, height, 0x00000000, true);
     auto pixels = sprite->get_pixels()->clone();
     pixels->fillRect(pixels->rect(), 0x00000000);
     platform::Matrix matrix;
     matrix.scale(scale, scale);
     pixels->draw(image, &matrix, nullptr, platform::BlendMode::NORMAL, nullptr, true);
     sprite->set_pixels(pixels);
+    made.addSprite(sprite, bytes);
     return sprite;
 }
 
@@ -46,7 +51,8 @@ std::string ModchartState::makeLuaSprite(const std::string& spritePath, const st
                                          bool drawBehind) {
     auto screen = PlayState::instance.lock();
     if (!screen) throw ScriptError("no song is playing");
-    auto sprite = spriteOf(*loadScriptImage(songFolder(), spritePath));
+    auto sprite = spriteOf(*loadScriptImage(songFolder(), spritePath), objects_);
+    own(*sprite, "the sprite \"" + toBeCalled + "\"");
     luaSprites[toBeCalled] = sprite;
     if (drawBehind) {
         screen->removeObject(PlayState::gf);

@@ -1,9 +1,11 @@
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "engine/core/VxG.h"
 #include "engine/tween/VxEase.h"
 #include "engine/tween/VxTween.h"
+#include "engine/tween/VxTweenManager.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/ModchartCallbacks.h"
@@ -58,14 +60,17 @@ void addTween(lua_State* L, const std::weak_ptr<ModchartState>& host, const Twee
             values.set(field.name, field.integer ? Dynamic(args.integer(first + i)) : Dynamic(args.number(first + i)));
         }
         const double duration = args.number(first + form.fields.size());
+        if (!std::isfinite(duration)) throw ScriptError("a tween's duration must be a finite number of seconds");
         const std::string completion = args.name(first + form.fields.size() + 1);
+        auto live = host.lock();
+        if (!live) throw ScriptError("the script host is closed");
         vx::TweenOptions options;
         options.ease = ease;
         options.onComplete = [host, completion, id](vx::VxTween&) {
             if (completion.empty()) return;
-            if (auto live = host.lock()) live->callLua(completion, {id});
+            if (auto running = host.lock()) running->callLua(completion, {id});
         };
-        vx::VxTween::tween(Dynamic(target), values, duration, options);
+        live->objects().tweenManager(ModchartState::lua)->tween(Dynamic(target), values, duration, options);
         return {};
     });
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "platform/app/Application.h"
 #include "sourceQRV/modchart/LuaBridge.h"
@@ -35,6 +36,17 @@ private:
     }
 };
 
+// The largest window side a script may ask for, in pixels.
+constexpr int kMaxWindowSide = 16384;
+
+int windowSide(const ArgReader& args, std::size_t i) {
+    const int side = args.integer(i);
+    if (side > kMaxWindowSide)
+        throw ScriptError("a window side of " + std::to_string(side) + " pixels is larger than " +
+                          std::to_string(kMaxWindowSide));
+    return std::max(1, side);
+}
+
 }  // namespace
 
 std::shared_ptr<ScriptWindow>& ScriptWindow::current() {
@@ -56,7 +68,7 @@ void registerWindowCallbacks(lua_State* L) {
     Lua_helper::add_callback(L, "getWindowY", [window](const LuaArgs&) -> Dynamic { return window()->y(); });
     Lua_helper::add_callback(L, "resizeWindow", [window](const LuaArgs& a) -> Dynamic {
         const ArgReader args(a);
-        window()->resize(std::max(1, args.integer(0)), std::max(1, args.integer(1)));
+        window()->resize(windowSide(args, 0), windowSide(args, 1));
         return {};
     });
     Lua_helper::add_callback(L, "getScreenWidth", [window](const LuaArgs&) -> Dynamic { return window()->screenWidth(); });

@@ -119,6 +119,7 @@ double PlayState::noteSpeed() {
 
 void PlayState::registerClass() {
     using platform::Properties;
+    MusicBeatState::registerClass();
     if (Properties::isRegistered("PlayState")) return;
     Properties::registerClass("PlayState", "MusicBeatState");
     registerPlayStateFields();

@@ -101,10 +101,9 @@ void PlayState::create() {
 
     const std::string song = SONG->song();
     const std::string songLower = vx::toLowerAscii(song);
-    // The song's script is looked up through the asset layer, never as a raw path.
-    const std::string scriptId = Paths::lua(songLower + "/modchart");
-    executeModchart = platform::Assets::exists(scriptId, platform::AssetType::TEXT);
-    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + platform::Assets::sourceName(scriptId));
+    // The song's script file is looked up through the asset layer and its mod overlay.
+    executeModchart = ScriptHost::scriptFile().has_value();
+    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + platform::Assets::sourceName(ScriptHost::scriptPath()));
 
     storyDifficultyText = difficultyText(storyDifficulty);
     iconRPC = presenceIcon(SONG->player2());

@@ -9,6 +9,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
+#include "engine/timer/VxTimer.h"
 #include "engine/ui/bars/VxBar.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/characters/BackgroundDancers.h"
@@ -29,6 +30,21 @@ Dynamic valueOf(const std::shared_ptr<T>& object) {
     return object ? Dynamic(object) : Dynamic();
 }
 Dynamic valueOf(double number) { return number; }
+// A timer is no by-name object: it reads as a record of its state and is not written.
+Dynamic valueOf(const std::shared_ptr<vx::VxTimer>& timer) {
+    if (!timer) return {};
+    Dynamic out = Dynamic::record();
+    out.set("time", timer->time);
+    out.set("loops", timer->loops);
+    out.set("active", timer->active);
+    out.set("finished", timer->finished);
+    out.set("timeLeft", timer->get_timeLeft());
+    out.set("elapsedTime", timer->get_elapsedTime());
+    out.set("loopsLeft", timer->get_loopsLeft());
+    out.set("elapsedLoops", timer->get_elapsedLoops());
+    out.set("progress", timer->get_progress());
+    return out;
+}
 Dynamic valueOf(const std::string& text) { return text; }
 
 template <class E>
@@ -47,6 +63,7 @@ bool assign(const Dynamic& value, std::shared_ptr<T>& field) {
     field = std::move(object);
     return true;
 }
+bool assign(const Dynamic&, std::shared_ptr<vx::VxTimer>&) { return false; }
 bool assign(const Dynamic& value, double& field) {
     if (!value.isNumber()) return false;
     field = value.asFloat();
@@ -189,6 +206,7 @@ void registerPlayStateFields() {
     add("lightningStrikeBeat", &P::lightningStrikeBeat);
     add("lightningOffset", &P::lightningOffset);
     add("curLight", &P::curLight);
+    add("startTimer", &P::startTimer);
 }
 
 }  // namespace game

@@ -58,6 +58,7 @@ void PlayState::update(double elapsed) {
     perfectMode = false;
     if (GameSave::flag("botplay") && VxG::keys && VxG::keys->justPressed.get_ONE()) camHUD->set_visible(!camHUD->visible);
     if (executeModchart && luaModchart && songStarted) updateScriptExchange(elapsed);
+    if (luaModchart) luaModchart->update(elapsed);
 
     const double now = platform::clock().epochMs();
     while (!notesHitArray.empty() && notesHitArray.back() + 1000 < now) notesHitArray.pop_back();

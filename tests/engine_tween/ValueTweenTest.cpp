@@ -29,6 +29,30 @@ TEST_F(ValueTween, StartValueIsReadAtTheFirstStepAndTheEndIsExact) {
     EXPECT_EQ(sprite->alpha, 0);
 }
 
+TEST_F(ValueTween, FieldsThatAreNotFiniteAreNumbersToTweenFromAndTo) {
+    const double nan = std::nan(""), inf = INFINITY;
+    struct Case {
+        double start, end;
+        bool nanAtEnd;  // else the end value itself
+    };
+    const Case cases[] = {{nan, 10, true}, {inf, 10, true}, {-inf, 0, true}, {0, nan, true}, {0, inf, false},
+                          {5, -inf, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + " to " + std::to_string(c.end));
+        auto sprite = std::make_shared<Target>();
+        sprite->alpha = c.start;
+        auto t = VxTween::tween(sprite, values({{"alpha", c.end}}), 1);
+        EXPECT_EQ(errorOf([&] { step(0.5); }), "");
+        EXPECT_EQ(errorOf([&] { step(0.6); }), "");
+        EXPECT_TRUE(t->finished || manager->_tweens.empty()) << "the tween ran to its end";
+        if (c.nanAtEnd)
+            EXPECT_TRUE(std::isnan(sprite->alpha)) << sprite->alpha;
+        else
+            EXPECT_EQ(sprite->alpha, c.end);
+        manager->clear();
+    }
+}
+
 TEST_F(ValueTween, NamedAndDottedFields) {
     auto sprite = std::make_shared<Target>();
     auto t = VxTween::tween(sprite, values({{"x", 100}, {"scale.x", 3}}), 1);

@@ -1,10 +1,20 @@
+#include <lua.hpp>
+#include <sys/resource.h>
+
 #include <chrono>
+#include <filesystem>
 
 #include "engine/addons/TransitionData.h"
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/camera/VxCamera.h"
+#include "engine/timer/VxTimer.h"
 #include "platform/app/MessageBox.h"
+#include "platform/assets/AssetLibrary.h"
 #include "platform/runtime/Properties.h"
+#include "sourceQRV/characters/Character.h"
+#include "sourceQRV/modchart/LuaBridge.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
+#include "sourceQRV/modchart/ScriptOwned.h"
 #include "tests/game_modchart/ModchartFixture.h"
 
 namespace game::test {
@@ -19,6 +29,7 @@ protected:
         platform::setMessageSink(alerts);
     }
     void TearDown() override {
+        ScriptBudget::reset();
         platform::setMessageSink(nullptr);
         ModchartTest::TearDown();
     }
@@ -39,6 +50,12 @@ protected:
         std::size_t count = 0;
         for (const auto& line : traces) count += line.find(part) != std::string::npos;
         return count;
+    }
+    // The process's peak resident memory, in bytes.
+    static std::size_t peakBytes() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
     }
     std::shared_ptr<platform::RecordingMessageSink> alerts = std::make_shared<platform::RecordingMessageSink>();
 };
@@ -161,6 +178,218 @@ TEST_F(HostileScriptTest, EverySongScreenFieldIsReadAndWrittenByName) {
     const auto hud = screen->camHUD;
     platform::setProperty(*screen, "camHUD", 5);
     EXPECT_EQ(screen->camHUD, hud) << "an object field keeps its object against a value of another kind";
+}
+
+TEST_F(HostileScriptTest, NumbersThatAreNotFiniteReachEveryCallbackAndReadBackGlobalAndATweenFromNaNEnds) {
+    useScript(fixture("nonfinite.lua"));
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    ASSERT_NE(ModchartState::lua, nullptr);
+    // Every registered callback, so that one added later is probed too.
+    lua_State* L = ModchartState::lua;
+    lua_newtable(L);
+    int count = 0;
+    for (const auto& [name, callable] : Lua_helper::callbacks()) {
+        lua_pushstring(L, name.c_str());
+        lua_rawseti(L, -2, ++count);
+    }
+    lua_setfield(L, LUA_GLOBALSINDEX, "names");
+    ASSERT_GT(count, 80);
+
+    runIntoSong(500);
+    ASSERT_TRUE(runUntil([&] { return current() != "PlayState" || var("tweenDone", "bool").asBool(); }, 600));
+    EXPECT_EQ(current(), "PlayState");
+    ASSERT_TRUE(alerts->shown.empty()) << alerts->shown[0].text;
+    EXPECT_EQ(var("probed").asFloat(), count * 30);
+    EXPECT_GT(var("refused").asFloat(), 0);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(current(), "PlayState");
+}
+
+TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMessage) {
+    const struct {
+        const char* mode;
+        const char* message;
+    } cases[] = {{"pixels", "held more than 128 MB of pixels"},
+                 {"sprites", "kept more than 256 sprites alive"},
+                 {"tweens", "ran more than 1024 tweens at once"},
+                 {"caught", "ran more than 1024 tweens at once"},
+                 {"calls", "\"update\" ran for more than 1 s"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        alerts->shown.clear();
+        if (driver.game) driver.game->detach();
+        useScript("mode = \"" + std::string(c.mode) + "\"\n" + fixture("floods.lua"));
+        addImage("big", 512, 512);
+        addImage("small", 1, 1);
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        // The script makes nothing before the song plays; what it made after stays within its
+        // budgets together (a sanitizer's quarantine keeps freed images for a while).
+        const std::size_t peakBefore = peakBytes();
+        std::weak_ptr<vx::VxSprite> made;
+        runUntil([&] { return current() != "PlayState" || !ModchartState::luaSprites.empty(); }, 600);
+        if (!ModchartState::luaSprites.empty()) made = ModchartState::luaSprites.begin()->second;
+        expectAlertAndMenu(c.message);
+        EXPECT_LT(peakBytes() - peakBefore, ScriptBudget::spriteBytes + ScriptBudget::bytes);
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(current(), "MainMenuState");
+        EXPECT_TRUE(made.expired()) << "the sprites went with the song";
+    }
+}
+
+TEST_F(HostileScriptTest, FieldsTheSongScreenInheritsAreReadByName) {
+    startWith("inherited.lua");
+    runIntoSong(1500);
+    scriptHost()->callLua("readAll", {});
+    const struct {
+        const char* global;
+        platform::Dynamic expected;
+    } cases[] = {{"curBeatRead", screen->curBeat},
+                 {"curStepRead", screen->curStep},
+                 {"visibleRead", screen->visible},
+                 {"existsRead", screen->exists},
+                 {"IDRead", screen->ID},
+                 {"persistentUpdateRead", screen->persistentUpdate},
+                 {"lengthRead", screen->length},
+                 {"startTimerLoops", screen->startTimer->loops},
+                 {"startTimerTime", screen->startTimer->time}};
+    ASSERT_GT(screen->curStep, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.global);
+        const platform::Dynamic read = var(c.global, "");
+        EXPECT_FALSE(read.isNull());
+        EXPECT_EQ(read, c.expected) << read.asString();
+    }
+}
+
+TEST_F(HostileScriptTest, AScriptThatNoManifestListsRunsFromTheSongsFolderOrTheModOverlay) {
+    const struct {
+        const char* where;
+        bool overlay;
+    } cases[] = {{"the song's data folder", false}, {"the mod overlay", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (driver.game) driver.game->detach();
+        traces.clear();
+        // A tree of its own whose pack files are copies, with the pack's manifest.
+        const fs::path root = scratch.root / (c.overlay ? "overlaid" : "copied");
+        fs::create_directories(root);
+        fs::copy(fs::path(VEXO_ASSET_TREE) / "assets", root / "assets", fs::copy_options::recursive);
+        fs::create_directory_symlink(fs::path(VEXO_ASSET_TREE) / "manifest", root / "manifest");
+        platform::Assets::setBaseFolder(root);
+        std::string error;
+        auto library = platform::AssetLibrary::fromManifestFile("default", root / "manifest" / "default.json", &error);
+        ASSERT_NE(library, nullptr) << error;
+        platform::Assets::registerLibrary(library);
+        const fs::path folder = c.overlay ? root / "mods" / "script" / "data" / "bopeebo" : root / "assets" / "data" / "bopeebo";
+        fs::create_directories(folder);
+        std::ofstream(folder / "modchart.lua") << fixture("hooks.lua");
+        if (c.overlay) platform::Assets::setModOverlay("mods", {"script"});
+        if (!c.overlay) {
+            ASSERT_FALSE(platform::Assets::exists(ModchartState::scriptPath())) << "no manifest lists it";
+        }
+
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        runIntoSong(500);
+        EXPECT_TRUE(traced("Mod chart: true - "));
+        EXPECT_GT(var("updates").asFloat(), 10);
+        EXPECT_TRUE(alerts->shown.empty());
+    }
+}
+
+TEST_F(HostileScriptTest, ObjectsTheScriptMadeOrChangedStayUpdatedAndDrawnWithHostileValues) {
+    const char* modes[] = {"hugeSprite",        "nanSprite",      "removedSprite", "unknownSingers",
+                           "girlfriendSings",   "missingAnimations", "swappedInALoop", "hugeNotes",
+                           "screenObjects",     "zoomZero",       "zoomExtremes"};
+    for (const char* mode : modes) {
+        SCOPED_TRACE(mode);
+        alerts->shown.clear();
+        if (driver.game) driver.game->detach();
+        useScript("mode = \"" + std::string(mode) + "\"\n" + fixture("later.lua"));
+        addImage("small", 4, 4);
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        runIntoSong(2000);
+        EXPECT_GT(var("frames").asFloat(), 60) << "the script still runs";
+        EXPECT_TRUE(alerts->shown.empty()) << alerts->shown[0].text;
+    }
+}
+
+// A sprite (or singer) whose own update or draw breaks after it was handed to the script.
+template <class Base>
+class Breaking : public Base {
+public:
+    using Base::Base;
+    static inline bool inDraw = false;
+    static inline int updates = 0;
+    static inline int draws = 0;
+    void update(double elapsed) override {
+        ++updates;
+        if (!inDraw) throw std::runtime_error("broken frames");
+        Base::update(elapsed);
+    }
+    void draw() override {
+        ++draws;
+        if (inDraw) throw std::length_error("vector too long");
+        Base::draw();
+    }
+};
+
+TEST_F(HostileScriptTest, AFailureInTheUpdateOrDrawOfWhatTheScriptOwnsFailsTheScriptAndTheGameGoesOn) {
+    const struct {
+        bool character;
+        bool inDraw;
+        const char* message;
+    } cases[] = {{false, false, "the sprite \"bad\" failed while updating: broken frames"},
+                 {false, true, "the sprite \"bad\" failed while drawing: vector too long"},
+                 {true, false, "the opponent \"bad\" failed while updating: broken frames"},
+                 {true, true, "the opponent \"bad\" failed while drawing: vector too long"}};
+    using Sprite = Breaking<vx::VxSprite>;
+    using Singer = Breaking<Character>;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        alerts->shown.clear();
+        restartWith("hooks.lua");
+        runIntoSong(200);
+        Sprite::inDraw = Singer::inDraw = c.inDraw;
+        Sprite::updates = Singer::updates = Sprite::draws = Singer::draws = 0;
+        std::shared_ptr<vx::VxSprite> bad;
+        if (c.character) {
+            auto singer = vx::VxSprite::create<ScriptOwned<Singer>>(0.0, 0.0, "dad", false);
+            scriptHost()->own(*singer, "the opponent \"bad\"");
+            bad = singer;
+        } else {
+            auto sprite = vx::VxSprite::create<ScriptOwned<Sprite>>(0.0, 0.0);
+            scriptHost()->own(*sprite, "the sprite \"bad\"");
+            bad = sprite;
+        }
+        screen->addObject(bad);
+        expectAlertAndMenu(c.message);
+        EXPECT_EQ(Sprite::updates + Singer::updates, 1);
+        EXPECT_EQ(Sprite::draws + Singer::draws, c.inDraw ? 1 : 0) << "a broken object is not drawn";
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(current(), "MainMenuState");
+    }
+}
+
+TEST_F(HostileScriptTest, AFailureOfWhatAClosedScriptOwnedIsTracedAndTheSongGoesOn) {
+    startWith("hooks.lua");
+    runIntoSong(200);
+    Breaking<vx::VxSprite>::inDraw = true;
+    auto bad = vx::VxSprite::create<ScriptOwned<Breaking<vx::VxSprite>>>(0.0, 0.0);
+    scriptHost()->own(*bad, "the sprite \"bad\"");
+    PlayState::luaModchart->die();
+    screen->addObject(bad);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(current(), "PlayState");
+    EXPECT_TRUE(alerts->shown.empty());
+    EXPECT_EQ(tracedCount("the sprite \"bad\" failed while drawing: vector too long"), 1u);
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 
 namespace game::test {
 
+// The song's script host as the script library made it (the song screen sees only its
+// ScriptHost side).
+inline std::shared_ptr<ModchartState> scriptHost() {
+    return std::dynamic_pointer_cast<ModchartState>(PlayState::luaModchart);
+}
+
 // A pack song with a script beside it: the script and its images sit in a mod folder
 // laid over the asset tree, so the pack itself is never touched.
 class ModchartTest : public PlayTest {

@@ -104,5 +104,33 @@ TEST_F(SandboxTest, ABytecodeScriptIsRefusedAndASyntaxErrorNamesItsLine) {
     EXPECT_NE(message.find("test.lua:2"), std::string::npos) << message;
 }
 
+TEST_F(SandboxTest, PatternMatchingThatCouldBacktrackWithoutEndIsRefusedAndOrdinaryMatchingWorks) {
+    const struct {
+        const char* script;
+        bool refused;
+    } cases[] = {
+        {"local s = string.rep('a', 100000) return s:find('.-.-.-.-b')", true},
+        {"local s = string.rep('a', 100000) return string.match(s, '(a*)*b')", true},
+        {"local s = string.rep('a', 100000) return s:gsub('a-a-a-b', '')", true},
+        {"local s = string.rep('a', 100000) for w in s:gmatch('.-.-.-b') do end", true},
+        {"local s = string.rep('(', 100000) return s:find('%b()%b()%b()')", true},
+        {"local s = string.rep('a', 400000) return s:find(string.rep('a', 200000) .. 'b', 1, true)", true},
+        {"local s = string.rep('ab', 50000) return s:match('(a)%1%1%1x')", true},
+        {"assert(('a b  c'):gsub('%s+', '_') == 'a_b_c')", false},
+        {"assert(('key = value'):match('^(%w+)%s*=%s*(%w+)$') == 'key')", false},
+        {"local n = 0 for w in string.rep('word ', 2000):gmatch('%S+') do n = n + 1 end assert(n == 2000)", false},
+        {"assert(string.find(string.rep('x', 100000) .. 'y', 'y', 1, true) == 100001)", false},
+        {"assert(string.find('a.b', '.', 1, true) == 2 and ('[x]'):match('%[(.)%]') == 'x')", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string error = run(c.script);
+        if (c.refused)
+            EXPECT_NE(error.find("steps on a text of"), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
+    }
+}
+
 }  // namespace
 }  // namespace game::test

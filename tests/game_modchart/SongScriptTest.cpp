@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/camera/VxCamera.h"
 #include "engine/text/VxText.h"
 #include "engine/ui/bars/VxBar.h"
@@ -122,6 +124,35 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_EQ(PlayState::dad->x, oldDad->x);
     EXPECT_EQ(PlayState::boyfriend->curCharacter, "bf-christmas");
     EXPECT_EQ(current(), "PlayState");
+}
+
+TEST_F(SongScriptTest, WindowSizesPastTheLargestSideAreRefusedAndSmallOnesMadeOnePixel) {
+    auto window = std::make_shared<FakeWindow>();
+    ScriptWindow::current() = window;
+    useScript("function tryResize(w, h) outcome = select(2, pcall(resizeWindow, w, h)) or 'taken' end");
+    PlaySettings settings;
+    startSong(chartOf(kSong, 2), settings);
+    const double nan = std::nan("");
+    const struct {
+        double width, height;
+        int takenWidth, takenHeight;  // 0: refused
+    } cases[] = {{1280, 720, 1280, 720}, {16384, 16384, 16384, 16384}, {16385, 10, 0, 0},
+                 {10, 1e9, 0, 0},        {-5, 0, 1, 1},                {nan, 1e300, 1, 1},
+                 {2147483648.0, 10, 1, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        window->w = window->h = 0;
+        scriptHost()->callLua("tryResize", {c.width, c.height});
+        if (c.takenWidth == 0) {
+            EXPECT_NE(var("outcome").asString().find("larger than 16384"), std::string::npos) << var("outcome").asString();
+            EXPECT_EQ(window->w, 0) << "nothing was resized";
+        } else {
+            EXPECT_EQ(var("outcome").asString(), "taken");
+            EXPECT_EQ(window->w, c.takenWidth);
+            EXPECT_EQ(window->h, c.takenHeight);
+        }
+    }
+    ScriptWindow::current() = nullptr;
 }
 
 TEST_F(SongScriptTest, ReceptorsAndRenderedNotesAreRepositionedEveryFrame) {
