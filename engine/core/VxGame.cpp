@@ -173,7 +173,10 @@ void VxGame::switchState() {
     VxG::inputs->onStateSwitch();
     VxG::sound->destroy(false);
     VxG::signals->preStateSwitch.dispatch();
+    // The old screen goes before the cache is cleared, so that the graphics of its members
+    // that were never destroyed (never added, or removed and dropped) are evicted too.
     if (auto old = _state) old->destroy();
+    _state = nullptr;
     VxG::bitmap->clearCache();
     _state = _requestedState;
     if (_gameJustStarted) VxG::signals->preGameStart.dispatch();
@@ -181,8 +184,9 @@ void VxGame::switchState() {
     if (auto state = _state) state->create();
     if (_gameJustStarted) gameStart();
     VxG::signals->postStateSwitch.dispatch();
-    // What the old screen held is free now (its music goes when the new one starts its own).
-    platform::returnFreedMemory();
+    // What the old screen held is free once the next frame has let go of its textures
+    // (its music goes when the new one starts its own).
+    platform::returnFreedMemoryAfterFrame();
 }
 
 void VxGame::gameStart() {

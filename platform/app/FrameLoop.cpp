@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/time/Clock.h"
 
@@ -28,6 +29,10 @@ void FrameLoop::update(LoopBackend& backend) {
 void FrameLoop::frame(LoopBackend& backend, const std::function<void()>& beforePresent) {
     Stage::broadcast(Event::ENTER_FRAME);
     renderer_->render(*stage_);
+    if (takeFreedMemoryRequest()) {
+        renderer_->releaseUnused();
+        returnFreedMemory();
+    }
     if (beforePresent) beforePresent();
     backend.present();
     ++frames_;

@@ -64,6 +64,10 @@ void GlRenderer::destroy() {
     glDeleteTextures(1, &scratchTexture_);
 }
 
+void GlRenderer::releaseUnused() {
+    if (textures_) textures_->sweep();
+}
+
 void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
     width_ = stage.stageWidth();
