@@ -43,7 +43,10 @@ for ((week = first; week < ${#songs[@]}; ++week)); do
     fi
     frame=$((frame + length))
 done
-# After the last week's ending: the main menu, into the story menu once more.
+# After the last week: past the closing picture to the trailer, then from the main menu
+# into the story menu once more.
+press "$frame" Return
+frame=$((frame + video))
 press "$frame" Return
 frame=$((frame + 1200))
 sort -n -s -k1,1 "$keys" -o "$keys"

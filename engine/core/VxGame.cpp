@@ -178,14 +178,16 @@ void VxGame::switchState() {
     if (auto old = _state) old->destroy();
     _state = nullptr;
     VxG::bitmap->clearCache();
+    // Its graphics and their textures go before the new screen loads its own.
+    platform::returnFreedMemory();
     _state = _requestedState;
     if (_gameJustStarted) VxG::signals->preGameStart.dispatch();
     VxG::signals->preStateCreate.dispatch(_state);
     if (auto state = _state) state->create();
     if (_gameJustStarted) gameStart();
     VxG::signals->postStateSwitch.dispatch();
-    // What the old screen held is free once the next frame has let go of its textures
-    // (its music goes when the new one starts its own).
+    // And once more after the next frame: what creating the screen let go of, the old
+    // music (it goes when the new screen starts its own).
     platform::returnFreedMemoryAfterFrame();
 }
 

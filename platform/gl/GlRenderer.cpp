@@ -244,7 +244,7 @@ uint64_t GlRenderer::vertexBytes() const {
 }
 
 void GlRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) {
-    if (destroyed_ || !bitmap || !bitmap->data()) return;
+    if (destroyed_ || !bitmap || bitmap->empty()) return;
     Mesh mesh = rectMesh(0, 0, bitmap->width(), bitmap->height());
     addOwnerAttributes(mesh, state.alpha, state.colorTransform);
     drawTextured(mesh, textures_->texture(bitmap), smoothing, false, state);

@@ -1,5 +1,7 @@
 #include "platform/runtime/FreedMemory.h"
 
+#include <utility>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -12,9 +14,17 @@ bool& requested() {
     return value;
 }
 
+std::function<void()>& rendererRelease() {
+    static std::function<void()> release;
+    return release;
+}
+
 }  // namespace
 
+void setRendererRelease(std::function<void()> release) { rendererRelease() = std::move(release); }
+
 void returnFreedMemory() {
+    if (rendererRelease()) rendererRelease()();
 #if defined(__GLIBC__)
     ::malloc_trim(0);
 #endif

@@ -44,7 +44,9 @@ TEST_F(SpriteTest, TheCacheEvictsAGraphicOnceItsSpritesAreGoneHoweverTheyWent) {
     BitmapCache::instance().clearCache();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(BitmapCache::instance().checkCache(cases[i].key), cases[i].kept) << cases[i].key;
-        if (!cases[i].kept) EXPECT_TRUE(graphics[i].expired()) << cases[i].key;
+        if (!cases[i].kept) {
+            EXPECT_TRUE(graphics[i].expired()) << cases[i].key;
+        }
     }
 }
 
