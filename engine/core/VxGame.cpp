@@ -174,16 +174,22 @@ void VxGame::switchState() {
     VxG::inputs->onStateSwitch();
     VxG::sound->destroy(false);
     VxG::signals->preStateSwitch.dispatch();
+    // The old screen goes before the cache is cleared, so that the graphics of its members
+    // that were never destroyed (never added, or removed and dropped) are evicted too.
     if (auto old = _state) old->destroy();
+    _state = nullptr;
     VxG::bitmap->clearCache();
+    // Its graphics and their textures go before the new screen loads its own.
+    platform::returnFreedMemory();
     _state = _requestedState;
     if (_gameJustStarted) VxG::signals->preGameStart.dispatch();
     VxG::signals->preStateCreate.dispatch(_state);
     if (auto state = _state) state->create();
     if (_gameJustStarted) gameStart();
     VxG::signals->postStateSwitch.dispatch();
-    // What the old screen held is free now (its music goes when the new one starts its own).
-    platform::returnFreedMemory();
+    // And once more after the next frame: what creating the screen let go of, the old
+    // music (it goes when the new screen starts its own).
+    platform::returnFreedMemoryAfterFrame();
 }
 
 void VxGame::gameStart() {

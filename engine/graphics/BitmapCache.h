@@ -33,6 +33,7 @@ public:
     GraphicPtr addGraphic(const GraphicPtr& graphic);
     GraphicPtr get(const std::string& key) const;
     bool checkCache(const std::string& key) const { return get(key) != nullptr; }
+    std::size_t size() const { return _cache.size(); }
     Key findKeyForBitmap(const std::shared_ptr<platform::BitmapData>& bmd) const;
     static std::string getKeyForClass(const VxBitmapClass& source) { return source.name; }
 

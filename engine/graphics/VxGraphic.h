@@ -61,6 +61,9 @@ public:
 
     int get_useCount() const { return _useCount; }
     int set_useCount(int value);
+    // One user fewer, left for the cache's next clearing to evict: for users going away
+    // without being destroyed (a sprite never added, or removed and dropped).
+    void dropUse() { --_useCount; }
     bool get_destroyOnNoUse() const { return _destroyOnNoUse; }
     bool set_destroyOnNoUse(bool value);
     bool get_canBeDumped() const { return assetsClass || assetsKey; }

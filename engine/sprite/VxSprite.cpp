@@ -68,7 +68,9 @@ VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraph
     if (simpleGraphic) extra().simpleGraphic = std::move(simpleGraphic);
 }
 
-VxSprite::~VxSprite() = default;
+VxSprite::~VxSprite() {
+    if (graphic) graphic->dropUse();
+}
 
 VxSprite::Extra& VxSprite::extra() {
     if (!extra_) extra_ = std::make_unique<Extra>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/time/Clock.h"
 
@@ -12,6 +13,9 @@ FrameLoop::FrameLoop(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) { 
 
 void FrameLoop::setRenderer(std::shared_ptr<Renderer> renderer) {
     renderer_ = renderer ? std::move(renderer) : std::make_shared<NullRenderer>();
+    setRendererRelease([weak = std::weak_ptr<Renderer>(renderer_)] {
+        if (auto renderer = weak.lock()) renderer->releaseUnused();
+    });
 }
 
 Timers::Id FrameLoop::setTimeout(std::function<void()> fn, double delayMs) {
@@ -28,6 +32,7 @@ void FrameLoop::update(LoopBackend& backend) {
 void FrameLoop::frame(LoopBackend& backend, const std::function<void()>& beforePresent) {
     Stage::broadcast(Event::ENTER_FRAME);
     renderer_->render(*stage_);
+    if (takeFreedMemoryRequest()) returnFreedMemory();
     if (beforePresent) beforePresent();
     backend.present();
     ++frames_;

@@ -10,6 +10,9 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(Stage& stage) = 0;
+    // Deletes what the renderer keeps for display objects that are gone (textures of
+    // disposed bitmaps). Called outside render().
+    virtual void releaseUnused() {}
     // Writes the frame last rendered as a PNG file. Called after render() and before
     // the frame is presented. False when the renderer cannot (or the write failed).
     virtual bool screenshot(const std::string& pngPath) {

@@ -250,6 +250,16 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
         trace("\"" + sourceName(id) + "\" is not a usable image: " + e.what());
         return nullptr;
     }
+    // The file's bytes, far smaller than the pixels, let a renderer drop the pixels once
+    // they are in a texture.
+    bitmap->setPixelSource([file = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))] {
+        int width = 0, height = 0;
+        try {
+            return decodePngPixels(file->data(), file->size(), width, height);
+        } catch (const ImageError&) {
+            return std::vector<uint32_t>();
+        }
+    });
     if (useCache) state().bitmaps[std::string(id)] = bitmap;
     return bitmap;
 }

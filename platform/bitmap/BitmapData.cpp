@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/bitmap/PixelMath.h"
@@ -114,9 +115,41 @@ std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, std::v
     return bmp;
 }
 
+const uint32_t* BitmapData::data() const {
+    const auto& pixels = stored();
+    return pixels.empty() ? nullptr : pixels.data();
+}
+
 uint32_t* BitmapData::mutableData() {
+    auto& pixels = stored();
     touch();
-    return pixels_.empty() ? nullptr : pixels_.data();
+    return pixels.empty() ? nullptr : pixels.data();
+}
+
+void BitmapData::setPixelSource(PixelSource source) {
+    source_ = std::move(source);
+    sourceVersion_ = version_;
+}
+
+bool BitmapData::releasePixels() {
+    if (!source_ || released_ || keepPixels_ || version_ != sourceVersion_ || pixels_.empty()) return false;
+    std::vector<uint32_t>().swap(pixels_);
+    released_ = true;
+    return true;
+}
+
+std::vector<uint32_t>& BitmapData::stored() const {
+    if (!released_) return pixels_;
+    released_ = false;
+    // Read again once: a bitmap whose pixels are wanted after its upload keeps them.
+    keepPixels_ = true;
+    std::vector<uint32_t> again = source_();
+    if (again.size() != size_t(width_) * size_t(height_)) {
+        std::fprintf(stderr, "A %dx%d image could not be read again; it stays transparent.\n", width_, height_);
+        again.assign(size_t(width_) * size_t(height_), 0);
+    }
+    pixels_ = std::move(again);
+    return pixels_;
 }
 
 void BitmapData::assign(const BitmapData& other) {
@@ -124,7 +157,8 @@ void BitmapData::assign(const BitmapData& other) {
     width_ = other.width_;
     height_ = other.height_;
     transparent_ = other.transparent_;
-    pixels_ = other.pixels_;
+    pixels_ = other.stored();
+    released_ = false;
     touch();
 }
 
@@ -262,15 +296,16 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    return fromPixels(width_, height_, pixels_, transparent_);
+    return fromPixels(width_, height_, stored(), transparent_);
 }
 
 void BitmapData::dispose() {
     if (disposed_) return;
     disposed_ = true;
     width_ = height_ = 0;
-    pixels_.clear();
-    pixels_.shrink_to_fit();
+    std::vector<uint32_t>().swap(pixels_);
+    released_ = false;
+    source_ = nullptr;
     touch();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,7 +61,8 @@ public:
     uint64_t id() const { return id_; }
 
     // Raw pixels, width * height entries (nullptr when empty).
-    const uint32_t* data() const { return pixels_.empty() ? nullptr : pixels_.data(); }
+    const uint32_t* data() const;
+    bool empty() const { return width_ == 0 || height_ == 0; }
     // Writable pixels; bumps the version. Keep alpha 0xFF on opaque bitmaps.
     uint32_t* mutableData();
 
@@ -103,6 +105,16 @@ public:
 
     std::shared_ptr<BitmapData> clone() const;
     void dispose();
+
+    // How the pixels of an image loaded from a file are read again (width * height of them).
+    using PixelSource = std::function<std::vector<uint32_t>()>;
+    // The pixels as they are now can be read again from `source`.
+    void setPixelSource(PixelSource source);
+    // Lets go of the pixels when a copy lives elsewhere (a texture) and they can be read
+    // again: the bitmap is unchanged since its source was set and they were never read
+    // back before. Any later use of the pixels reads them again, once. True when released.
+    bool releasePixels();
+    bool pixelsReleased() const { return released_; }
     void lock() {}
     void unlock() {}
 
@@ -111,8 +123,10 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
     IntRect clipToBounds(const Rectangle& r) const;
-    uint32_t& at(int x, int y) { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
-    uint32_t at(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+    // The pixels, read again from the source first when they were released.
+    std::vector<uint32_t>& stored() const;
+    uint32_t& at(int x, int y) { return stored()[size_t(y) * size_t(width_) + size_t(x)]; }
+    uint32_t at(int x, int y) const { return stored()[size_t(y) * size_t(width_) + size_t(x)]; }
     uint32_t fixAlpha(uint32_t argb) const { return transparent_ ? argb : (argb | 0xFF000000u); }
     void touch() { ++version_; }
 
@@ -122,7 +136,11 @@ private:
     bool disposed_ = false;
     uint64_t version_ = 1;
     uint64_t id_ = 0;
-    std::vector<uint32_t> pixels_;
+    mutable std::vector<uint32_t> pixels_;
+    PixelSource source_;
+    uint64_t sourceVersion_ = 0;
+    mutable bool released_ = false;
+    mutable bool keepPixels_ = false;
 };
 
 }  // namespace platform

@@ -58,9 +58,9 @@ void BitmapData::draw(const BitmapData& src, const Matrix* matrix, const ColorTr
 
     // Drawing a bitmap onto itself reads from a copy.
     std::vector<uint32_t> copy;
-    const uint32_t* from = src.pixels_.data();
+    const uint32_t* from = src.stored().data();
     if (&src == this) {
-        copy = pixels_;
+        copy = stored();
         from = copy.data();
     }
     bool opaque = !src.transparent_;

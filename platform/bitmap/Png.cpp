@@ -43,9 +43,10 @@ void writeBytes(png_structp png, png_bytep data, size_t length) {
 
 void flushNothing(png_structp) {}
 
-// Decodes into `rgba` (4 bytes per pixel); false with io.error set on failure.
-// Only plain data lives in this frame, so the error jump skips no destructor.
-bool readRgba(PngIo& io, std::vector<uint8_t>& rgba, png_uint_32& width, png_uint_32& height) {
+// Decodes into `rgba`, the bytes R, G, B, A of each pixel in the storage of one uint32;
+// false with io.error set on failure. Only plain data lives in this frame, so the error
+// jump skips no destructor.
+bool readRgba(PngIo& io, std::vector<uint32_t>& rgba, png_uint_32& width, png_uint_32& height) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &io, onError, onWarning);
     if (!png) {
         io.error = "out of memory";
@@ -72,9 +73,9 @@ bool readRgba(PngIo& io, std::vector<uint8_t>& rgba, png_uint_32& width, png_uin
         png_set_interlace_handling(png);
         png_read_update_info(png, info);
         if (png_get_rowbytes(png, info) != size_t(width) * 4) png_error(png, "unsupported pixel layout");
-        rgba.resize(size_t(width) * height * 4);
+        rgba.resize(size_t(width) * height);
         rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + size_t(y) * width * 4;
+        for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(rgba.data() + size_t(y) * width);
         png_read_image(png, rows.data());
         png_read_end(png, nullptr);
         ok = true;
@@ -107,20 +108,29 @@ bool writeRgba(PngIo& io, const std::vector<uint8_t>& pixels, png_uint_32 width,
 
 }  // namespace
 
-std::shared_ptr<BitmapData> decodePng(const uint8_t* bytes, size_t size) {
+std::vector<uint32_t> decodePngPixels(const uint8_t* bytes, size_t size, int& width, int& height) {
     if (!bytes || size < 8 || png_sig_cmp(bytes, 0, 8) != 0) throw ImageError("not a PNG image");
     PngIo io;
     io.in = bytes;
     io.inSize = size;
-    std::vector<uint8_t> rgba;
-    png_uint_32 width = 0, height = 0;
-    if (!readRgba(io, rgba, width, height)) throw ImageError("corrupt PNG image: " + io.error);
-    std::vector<uint32_t> pixels(size_t(width) * height);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const uint8_t* p = &rgba[i * 4];
-        pixels[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    std::vector<uint32_t> pixels;
+    png_uint_32 w = 0, h = 0;
+    if (!readRgba(io, pixels, w, h)) throw ImageError("corrupt PNG image: " + io.error);
+    // In place, so a large image is never held twice while it loads.
+    for (uint32_t& pixel : pixels) {
+        uint8_t p[4];
+        std::memcpy(p, &pixel, 4);
+        pixel = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
     }
-    return BitmapData::fromPixels(int(width), int(height), std::move(pixels), true);
+    width = int(w);
+    height = int(h);
+    return pixels;
+}
+
+std::shared_ptr<BitmapData> decodePng(const uint8_t* bytes, size_t size) {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels = decodePngPixels(bytes, size, width, height);
+    return BitmapData::fromPixels(width, height, std::move(pixels), true);
 }
 
 std::shared_ptr<BitmapData> decodePng(const std::vector<uint8_t>& bytes) { return decodePng(bytes.data(), bytes.size()); }

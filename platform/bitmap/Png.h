@@ -13,6 +13,8 @@ namespace platform {
 // 16-bit, interlaced, tRNS) decoded to a transparent straight-ARGB bitmap.
 // Throws ImageError with a message on corrupt or unreadable data.
 std::shared_ptr<BitmapData> decodePng(const uint8_t* bytes, size_t size);
+// The same decoding to width * height straight ARGB pixels.
+std::vector<uint32_t> decodePngPixels(const uint8_t* bytes, size_t size, int& width, int& height);
 std::shared_ptr<BitmapData> decodePng(const std::vector<uint8_t>& bytes);
 std::shared_ptr<BitmapData> loadPng(const std::string& path);
 

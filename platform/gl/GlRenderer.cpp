@@ -64,6 +64,10 @@ void GlRenderer::destroy() {
     glDeleteTextures(1, &scratchTexture_);
 }
 
+void GlRenderer::releaseUnused() {
+    if (textures_) textures_->sweep();
+}
+
 void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
     drawn_ = pixelsNeeded_;
@@ -246,7 +250,7 @@ uint64_t GlRenderer::vertexBytes() const {
 }
 
 void GlRenderer::drawBitmap(const std::shared_ptr<BitmapData>& bitmap, bool smoothing, const RenderState& state) {
-    if (destroyed_ || !bitmap || !bitmap->data()) return;
+    if (destroyed_ || !bitmap || bitmap->empty()) return;
     Mesh mesh = rectMesh(0, 0, bitmap->width(), bitmap->height());
     addOwnerAttributes(mesh, state.alpha, state.colorTransform);
     drawTextured(mesh, textures_->texture(bitmap), smoothing, false, state);

@@ -31,6 +31,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void render(Stage& stage) override;
+    void releaseUnused() override;
     // Writes the last rendered frame as a PNG, read from the framebuffer, so call it
     // before the buffers are swapped; false (with a message) when nothing was
     // rendered yet, the last frame was only walked, or the file cannot be written.

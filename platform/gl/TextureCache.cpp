@@ -1,5 +1,6 @@
 #include "platform/gl/TextureCache.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace platform {
@@ -17,10 +18,10 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &transparent_);
 }
 
-std::vector<uint8_t> TextureCache::premultipliedRgba(const BitmapData& bitmap) {
-    size_t count = size_t(bitmap.width()) * size_t(bitmap.height());
-    std::vector<uint8_t> bytes(count * 4);
-    const uint32_t* pixels = bitmap.data();
+void TextureCache::premultiplyRows(const BitmapData& bitmap, int firstRow, int rows, std::vector<uint8_t>& bytes) {
+    const size_t count = size_t(bitmap.width()) * size_t(rows);
+    bytes.resize(count * 4);
+    const uint32_t* pixels = bitmap.data() + size_t(firstRow) * size_t(bitmap.width());
     for (size_t i = 0; i < count; ++i) {
         uint32_t p = pixels[i];
         uint32_t a = p >> 24;
@@ -30,19 +31,26 @@ std::vector<uint8_t> TextureCache::premultipliedRgba(const BitmapData& bitmap) {
         bytes[i * 4 + 2] = scale(p & 0xFF);
         bytes[i * 4 + 3] = uint8_t(a);
     }
-    return bytes;
 }
 
 void TextureCache::upload(GLuint texture, const BitmapData& bitmap) {
-    std::vector<uint8_t> bytes = premultipliedRgba(bitmap);
+    const int width = bitmap.width(), height = bitmap.height();
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width(), bitmap.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!bitmap.data()) return;
+    // Band by band, so a large bitmap is not copied whole on its way to the texture.
+    const int band = std::max(1, kUploadBandBytes / std::max(1, width * 4));
+    std::vector<uint8_t> bytes;
+    for (int row = 0; row < height; row += band) {
+        const int rows = std::min(band, height - row);
+        premultiplyRows(bitmap, row, rows, bytes);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    }
 }
 
 GLuint TextureCache::texture(const std::shared_ptr<BitmapData>& bitmap) {
-    if (!bitmap || !bitmap->data()) return transparent_;
+    if (!bitmap || bitmap->empty()) return transparent_;
     if (bitmap->width() > maxSize_ || bitmap->height() > maxSize_) {
         if (refused_.insert(bitmap->id()).second)
             std::fprintf(stderr, "Bitmap of %dx%d exceeds the texture size limit %d; drawn transparent.\n",
@@ -58,6 +66,8 @@ GLuint TextureCache::texture(const std::shared_ptr<BitmapData>& bitmap) {
         upload(entry.texture, *bitmap);
         entry.version = bitmap->version();
         ++uploadCount_;
+        // An image read from a file lives on in the texture alone.
+        bitmap->releasePixels();
     }
     return entry.texture;
 }

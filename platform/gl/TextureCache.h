@@ -29,10 +29,12 @@ public:
     size_t size() const { return entries_.size(); }
     size_t uploadCount() const { return uploadCount_; }
 
-    // Premultiplied RGBA bytes of straight ARGB pixels.
-    static std::vector<uint8_t> premultipliedRgba(const BitmapData& bitmap);
-    // Replaces the whole image of `texture` with the bitmap's pixels.
+    // Premultiplied RGBA bytes of `rows` rows of the bitmap's straight ARGB pixels from `firstRow`.
+    static void premultiplyRows(const BitmapData& bitmap, int firstRow, int rows, std::vector<uint8_t>& bytes);
+    // Replaces the whole image of `texture` with the bitmap's pixels, premultiplied.
     static void upload(GLuint texture, const BitmapData& bitmap);
+    // The premultiplied copy made on the way to a texture is at most about this large.
+    static constexpr int kUploadBandBytes = 1 << 20;
 
 private:
     struct Entry {

@@ -5,6 +5,7 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/sprite/VxSolidPanel.h"
 #include "engine/text/VxText.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/util/AsciiCase.h"
@@ -72,8 +73,7 @@ void DialogueBox::startMusic() {
 }
 
 void DialogueBox::buildBackdrop() {
-    bgFade = VxSprite::create(-300, -300);
-    bgFade->makeGraphic(wholePart(VxG::width * 2.7), wholePart(VxG::height * 2.7), 0xFF808080);
+    bgFade = vx::solidPanel(-300, -300, wholePart(VxG::width * 2.7), wholePart(VxG::height * 2.7), 0xFF808080);
     bgFade->scrollFactor->set(0, 0);
     bgFade->set_alpha(0);
     add(bgFade);

@@ -295,9 +295,9 @@ private:
     // Song position frame, bar and name text, drawn on the HUD camera.
     void buildSongPositionBar(double max);
     void lightsIntro();
-    // A panel of `color` over the game camera's whole view at its zoom, scroll factor 0:
-    // twice the view's size from 100 pixels before its top-left corner.
-    static std::shared_ptr<vx::VxSprite> viewPanel(uint32_t color);
+    // A panel of `color` from (x, y), twice the game's size, scroll factor 0, grown to the
+    // game camera's whole view where its zoom shows more.
+    static std::shared_ptr<vx::VxSprite> introPanel(double x, double y, uint32_t color);
     void routeIntro(const std::shared_ptr<DialogueBox>& box);
     void countdownTick(int counter);
     void thornsFigure(const std::shared_ptr<vx::VxSprite>& figure, const std::shared_ptr<vx::VxSprite>& red,

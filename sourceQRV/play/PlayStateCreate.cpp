@@ -115,7 +115,7 @@ void PlayState::create() {
     camHUD = vx::VxCamera::create(0, 0, VxG::width, VxG::height);
     camHUD->bgColor &= 0x00FFFFFF;
     VxG::cameras->reset(camGame);
-    VxG::cameras->add(camHUD, false);
+    VxG::cameras->add(camHUD);
     vx::VxCamera::set_defaultCameras(std::make_shared<std::vector<std::shared_ptr<vx::VxCamera>>>(
         std::vector<std::shared_ptr<vx::VxCamera>>{camGame}));
     persistentUpdate = true;
@@ -280,7 +280,7 @@ void PlayState::routeIntro(const std::shared_ptr<DialogueBox>& box) {
 }
 
 void PlayState::lightsIntro() {
-    auto black = viewPanel(0xFF000000);
+    auto black = introPanel(0, 0, 0xFF000000);
     add(black);
     camHUD->set_visible(false);
     std::weak_ptr<PlayState> weakSelf = std::static_pointer_cast<PlayState>(shared_from_this());

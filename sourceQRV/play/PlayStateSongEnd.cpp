@@ -7,6 +7,7 @@
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/sprite/VxSolidPanel.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/chart/Song.h"
@@ -65,8 +66,8 @@ void PlayState::loadNextStorySong() {
     vx::trace(vx::toLowerAscii(next) + suffix);
     if (vx::toLowerAscii(SONG->song()) == "eggnog") {
         const double zoom = VxG::camera->zoom;
-        auto black = vx::VxSprite::create(-VxG::width * zoom, -VxG::height * zoom);
-        black->makeGraphic(VxG::width * 3, VxG::height * 3, 0xFF000000);
+        auto black = vx::solidPanel(-VxG::width * zoom, -VxG::height * zoom, VxG::width * 3, VxG::height * 3,
+                                    0xFF000000);
         black->scrollFactor->set(0, 0);
         add(black);
         camHUD->set_visible(false);

@@ -1,13 +1,13 @@
 // The start of a song: intro panels, the school intros, the countdown and the song itself.
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/sprite/VxSolidPanel.h"
 #include "engine/text/VxText.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/tween/VxEase.h"
@@ -43,18 +43,8 @@ const CountdownSet& countdownSet(const std::string& stage) {
 
 }  // namespace
 
-std::shared_ptr<vx::VxSprite> PlayState::viewPanel(uint32_t color) {
-    double left = 0, top = 0, width = VxG::width, height = VxG::height;
-    if (const auto& camera = VxG::camera) {
-        left = camera->viewOffsetX;
-        top = camera->viewOffsetY;
-        width = camera->viewOffsetWidth - left;
-        height = camera->viewOffsetHeight - top;
-    }
-    auto sprite = vx::VxSprite::create(left - 100, top - 100);
-    sprite->makeGraphic(platform::toInt32(std::ceil(width * 2)), platform::toInt32(std::ceil(height * 2)), color);
-    sprite->scrollFactor->set(0, 0);
-    return sprite;
+std::shared_ptr<vx::VxSprite> PlayState::introPanel(double x, double y, uint32_t color) {
+    return vx::coveringPanel(x, y, VxG::width * 2.0, VxG::height * 2.0, color, VxG::camera);
 }
 
 void PlayState::startCountdown() {
@@ -110,9 +100,9 @@ void PlayState::countdownTick(int counter) {
 }
 
 void PlayState::schoolIntro(std::shared_ptr<DialogueBox> dialogueBox) {
-    auto black = viewPanel(0xFF000000);
+    auto black = introPanel(-100, -100, 0xFF000000);
     add(black);
-    auto red = viewPanel(0xFFFF1B31);
+    auto red = introPanel(-100, -100, 0xFFFF1B31);
     auto figure = vx::VxSprite::create();
     figure->set_frames(Paths::getSparrowAtlas("weeb/senpaiCrazy"));
     figure->animation->addByPrefix("idle", "Senpai Pre Explosion", 24, false);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "GameFixture.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxCamera.h"
@@ -8,6 +13,7 @@
 #include "engine/sound/VxSound.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundSystem.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/sound/VirtualSoundBackend.h"
 
 using namespace vx;
@@ -399,3 +405,30 @@ TEST_F(VxGameTest, DrawCallsCountOneFrameInTileMode) {
     EXPECT_EQ(a->draws, 1);
     EXPECT_EQ(VxDrawBaseItem::drawCalls, 0);
 }
+
+namespace {
+
+// The renderer lets go of what it kept for the old screen (its textures) before the new
+// screen loads its own, so the two screens' graphics are never held at once.
+TEST_F(VxGameTest, TheRendererReleasesBetweenTheOldScreenAndTheNewOnesCreation) {
+    auto a = makeState("A"), b = makeState("B");
+    std::weak_ptr<LoggingState> old = a;
+    std::vector<std::string> releases;
+    platform::setRendererRelease([&] { releases.push_back(old.expired() ? "old gone" : "old alive"); });
+    b->onCreate = [&] { releases.push_back("B.create"); };
+    // Not the first screen, which the game keeps to start again from.
+    start(makeState("First"));
+    VxG::switchState(a);
+    frame(17);
+    a.reset();
+    releases.clear();
+    VxG::switchState(b);
+    frame(17);
+    platform::setRendererRelease(nullptr);
+    ASSERT_FALSE(releases.empty());
+    EXPECT_EQ(releases.front(), "old gone");
+    EXPECT_EQ(std::find(releases.begin(), releases.end(), "B.create") - releases.begin(), 1)
+        << "released once before the creation";
+}
+
+}  // namespace

@@ -1,3 +1,10 @@
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/VxGraphic.h"
+#include "engine/sprite/VxSprite.h"
 #include "engine/input/keyboard/VxKey.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/play/EndingState.h"
@@ -84,6 +91,61 @@ TEST_F(CutsceneStoryTest, TheTrailerPlaysAfterTheClosingPictureThenTheMainMenu) 
     ASSERT_TRUE(runUntil([&] { return current() == "MainMenuState"; }, 2000));
     EXPECT_GT(trailer->videoFrames, 0);
     EXPECT_EQ(handler->webm()->renderedCount, trailer->videoFrames) << "the whole trailer was shown";
+}
+
+// The song screen that opens the cutscene, the closing picture before the trailer, the
+// video screens and their graphics are gone once the screen after them is current; the
+// player keeps neither picture nor file of a video that ended.
+TEST_F(CutsceneStoryTest, NothingOfAVideoOrTheScreenBeforeItOutlivesThem) {
+    struct Case {
+        const char* path;
+        std::function<std::shared_ptr<vx::VxState>()> first;  // the screen that leads to the video
+        std::function<void()> leave;                          // what moves it on
+        const char* after;                                    // the screen that follows the video
+    };
+    const std::vector<Case> cases = {
+        {"the cutscene before the first song",
+         [] {
+             PlayState::SONG = std::make_shared<ChartSong>(chartOf("Miranda Wrongs", 2));
+             PlayState::storyDifficulty = 2;
+             return std::make_shared<PlayState>();
+         },
+         [] {}, "PlayState"},
+        {"the trailer after the closing picture",
+         [] {
+             PlayState::storyWeek = 7;
+             return std::make_shared<EndingState>();
+         },
+         [this] { keyDown(vx::VxKey::ENTER); }, "MainMenuState"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        applySettings(PlaySettings{});
+        PlayState::cutscene = 0;
+        driver.start(stage, std::make_shared<vx::VxState>());
+        PlayerSettings::init();
+        frame();
+        auto leading = c.first();
+        std::weak_ptr<vx::VxState> first = leading;
+        vx::VxG::switchState(leading);
+        leading.reset();
+        frame();
+        c.leave();
+        ASSERT_TRUE(runUntil([&] { return current() == "VideoState"; }, 10));
+        keyUp(vx::VxKey::ENTER);
+        std::weak_ptr<vx::VxState> video = vx::VxG::get_state();
+        std::vector<std::weak_ptr<vx::VxGraphic>> graphics;
+        for (const auto& member : *video.lock()->members)
+            if (auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member); sprite && sprite->graphic)
+                graphics.push_back(sprite->graphic);
+        ASSERT_FALSE(graphics.empty());
+        ASSERT_TRUE(runUntil([&] { return current() == c.after; }, 2000));
+        frame();
+        EXPECT_TRUE(first.expired()) << "the screen before the video";
+        EXPECT_TRUE(video.expired()) << "the video screen";
+        for (const auto& graphic : graphics) EXPECT_TRUE(graphic.expired()) << "a graphic of the video screen";
+        EXPECT_FALSE(handler->webm()->bitmapData()) << "the last picture";
+    }
 }
 
 }  // namespace

@@ -78,5 +78,49 @@ TEST_F(LeavingSongTest, NothingOfTheSongOutlivesTheSwitchToAMenu) {
     EXPECT_TRUE(instrumental.expired()) << "the decoded instrumental";
 }
 
+// Songs with and without dialogue, the intro panels of weeks 5, 6 and 7 and the score pop-ups:
+// once a plain screen follows, the bitmap cache holds what it held before the song.
+TEST_F(LeavingSongTest, TheBitmapCacheHoldsNothingOfASongOnceItIsLeft) {
+    struct Case {
+        const char* song;
+        int week;
+        bool story;
+        double ms;  // song time reached (negative: frames of the intro only)
+    };
+    const std::vector<Case> cases = {
+        {"Bopeebo", 1, false, 3000},          // no dialogue: the box is built and never shown
+        {"Senpai", 6, true, -300},            // black fade, then the dialogue box
+        {"Thorns", 6, true, -150},            // red panel and the figure
+        {"Winter-Horrorland", 5, true, -60},  // the lights sequence's black panel
+        {"Civil Diss", 7, true, -300},        // week 7's intro on its far-out camera
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.song);
+        applySettings(PlaySettings{.botplay = true});
+        PlayState::resetStatics();
+        PlayState::isStoryMode = c.story;
+        PlayState::storyWeek = c.week;
+        PlayState::SONG = std::make_shared<ChartSong>(chartOf(c.song, 1));
+        Paths::setCurrentLevel("week" + std::to_string(c.week));
+        driver.start(stage, std::make_shared<vx::VxState>());
+        PlayerSettings::init();
+        frame();
+        frame();
+        const std::size_t before = vx::BitmapCache::instance().size();
+        std::weak_ptr<PlayState> song = screen = std::make_shared<PlayState>();
+        vx::VxG::switchState(screen);
+        frame();
+        screen.reset();
+        if (c.ms > 0)
+            ASSERT_TRUE(runToSongTime(c.ms));
+        else
+            for (int i = 0; i < -c.ms; ++i) frame();
+        vx::VxG::switchState(std::make_shared<vx::VxState>());
+        frame();
+        EXPECT_TRUE(song.expired());
+        EXPECT_EQ(vx::BitmapCache::instance().size(), before);
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/bitmap/BitmapData.h"
 #include "platform/time/Clock.h"
 #include "tests/video_webm/PackVideos.h"
@@ -159,6 +164,55 @@ TEST_F(WebmPlayerTest, AFailedOpenLeavesThePlayerAsItWas) {
     player->play();
     frame(16);
     EXPECT_EQ(player->renderedCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// However a video stops, its file, decoder and picture go with it; a new open plays again.
+TEST_F(WebmPlayerTest, AStoppedVideoLetsGoOfItsFileAndPicture) {
+    struct Case {
+        const char* how;
+        std::function<void()> stop;
+    };
+    const std::vector<Case> cases = {
+        {"played to its end", [this] {
+             for (int i = 0; i < 2000 && player->playing; ++i) frame(1000.0 / 60);
+         }},
+        {"stopped", [this] { player->stop(); }},
+        {"stopped quietly", [this] { player->stop(true); }},
+        {"paused, resumed, then stopped", [this] {
+             player->changePlaying(false);
+             player->changePlaying(true);
+             player->stop();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto file = std::make_shared<video::WebmIoFile>(packvideos::probe());
+        std::weak_ptr<video::WebmIo> opened = file;
+        player->fuck(std::move(file), false);
+        player->play();
+        frame(16);
+        std::weak_ptr<platform::BitmapData> picture = player->bitmapData();
+        ASSERT_FALSE(picture.expired());
+        c.stop();
+        EXPECT_FALSE(player->playing);
+        EXPECT_TRUE(opened.expired()) << "the file";
+        EXPECT_TRUE(picture.expired()) << "the picture";
+        // Whatever is asked of it now does nothing.
+        player->restart();
+        player->changePlaying(true);
+        frame(16);
+        player->stop();
+        open(packvideos::probe());
+        player->play();
+        const int32_t shown = player->renderedCount;
+        frame(16);
+        EXPECT_EQ(player->renderedCount, shown + 1);
+        player->stop();
+    }
 }
 
 }  // namespace

@@ -7,10 +7,8 @@
 namespace video {
 
 void WebmHandler::makePlayer() {
-    auto io = std::make_shared<WebmIoFile>(vidPath);
     auto player = std::make_shared<WebmPlayer>();
-    player->fuck(io, false);
-    io_ = std::move(io);
+    player->fuck(std::make_shared<WebmIoFile>(vidPath), false);
     webm_ = std::move(player);
     webm_->addEventListener(WebmEvent::PLAY, [this](platform::Event&) { played = true; });
     webm_->addEventListener(WebmEvent::COMPLETE, [this](platform::Event&) { onEnd(); });
@@ -21,9 +19,7 @@ void WebmHandler::makePlayer() {
 }
 
 void WebmHandler::updatePlayer() {
-    auto io = std::make_shared<WebmIoFile>(vidPath);
-    webm_->fuck(io, false);
-    io_ = std::move(io);
+    webm_->fuck(std::make_shared<WebmIoFile>(vidPath), false);
 }
 
 void WebmHandler::play() {

@@ -37,7 +37,6 @@ public:
 
 private:
     std::shared_ptr<WebmPlayer> webm_;
-    std::shared_ptr<WebmIoFile> io_;
     bool initialized_ = false;
 };
 

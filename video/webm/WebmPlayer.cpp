@@ -23,9 +23,10 @@ void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
     soundEnabled = withSound;
     if (!BLANK_BYTES) BLANK_BYTES = std::make_shared<const std::vector<uint8_t>>(BYTES_PER_SAMPLE, 0);
     if (!demuxer->soundError().empty()) videoLog("Video: the sound is left out: " + demuxer->soundError());
-    io_ = std::move(io);
-    vpxDecoder_ = std::move(decoder);
+    // The demuxer reads through the file: the old one goes before the old file.
     webmDecoder_ = std::move(demuxer);
+    vpxDecoder_ = std::move(decoder);
+    io_ = std::move(io);
     const WebmInfo& info = webmDecoder_->info();
     setSmoothing(true);
     setBitmapData(platform::BitmapData::create(info.width, info.height, false, 0));
@@ -57,7 +58,7 @@ void WebmPlayer::play() {
 void WebmPlayer::onSpriteEnterFrame() { stepVideoFrame(); }
 
 void WebmPlayer::stepVideoFrame() {
-    if (!playing) return;
+    if (!playing || !webmDecoder_) return;
     const int32_t startCount = renderedCount;
     wasHitOnce = true;
     const double elapsed = now() - startTime;
@@ -178,6 +179,11 @@ void WebmPlayer::dispose() {
         bitmapData()->dispose();
         setBitmapData(nullptr);
     }
+    // The decoder's pictures and the file go with the picture; the next open makes new ones.
+    webmDecoder_.reset();
+    vpxDecoder_.reset();
+    io_.reset();
+    outputSound = {};
 }
 
 void WebmPlayer::restart() {

@@ -35,7 +35,7 @@ public:
     // Vorbis track plays through a sample-data sound while the video plays.
     void fuck(std::shared_ptr<WebmIo> io, bool soundEnabled = true);
     void play();
-    // Stops and releases the bitmap; reports "stop" unless `quiet`.
+    // Stops and releases the bitmap, the decoder and the file; reports "stop" unless `quiet`.
     void stop(bool quiet = false);
     void restart();
     // False pauses, true resumes.
