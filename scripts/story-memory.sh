@@ -2,7 +2,8 @@
 # Memory over the whole story in one process: the game headless with botplay plays the
 # tutorial and every week from the story menu, then goes back to it once more; prints the
 # memory log (a line per change of screen: frame, screen, resident set and heap in use).
-# Takes long (every frame is drawn); not part of the suite.
+# Every frame is drawn through GL, as in a window, so that textures hold the images as they
+# do for a player; it takes long. Not part of the suite.
 #
 #   scripts/story-memory.sh [build folder [first week]]   # default build/test, 0 (the tutorial)
 set -euo pipefail
@@ -52,7 +53,7 @@ frame=$((frame + 1200))
 sort -n -s -k1,1 "$keys" -o "$keys"
 
 : > "$dir/memory.log"
-SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --headless --frames "$frame" --keys "$keys" \
+SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --headless --render-every-frame --frames "$frame" --keys "$keys" \
     --save-dir "$dir/save" --memory-log "$dir/memory.log" > "$dir/output.txt" 2>&1 &
 pid=$!
 # The resident set twice a second, against the screen then current (the log's last line).

@@ -76,8 +76,10 @@ void playSession(benchmark::State& state, const KeyScript& keys, int frames) {
     std::ofstream(dir / "save" / "bramblecat42" / "tamble.sol") << R"({"vxsol":1,"data":{"botplay":true}})";
     std::ofstream(dir / "keys.txt") << keys.text();
     for (auto _ : state) {
-        if (runGame({"--headless", "--frames", std::to_string(frames), "--keys", (dir / "keys.txt").string(),
-                     "--save-dir", (dir / "save").string(), "--memory-log", (dir / "memory.log").string()}) != 0)
+        // Every frame through GL, as in a window: textures then hold the images as for a player.
+        if (runGame({"--headless", "--render-every-frame", "--frames", std::to_string(frames), "--keys",
+                     (dir / "keys.txt").string(), "--save-dir", (dir / "save").string(), "--memory-log",
+                     (dir / "memory.log").string()}) != 0)
             state.SkipWithError("the game binary failed");
     }
     const auto log = readLog(dir / "memory.log");

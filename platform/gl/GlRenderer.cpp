@@ -74,6 +74,8 @@ void GlRenderer::render(Stage& stage) {
     if (!pixelsNeeded_) {
         drawCalls_ = 0;
         walkDisplayTree(stage, walkOnly_);
+        // Textures of bitmaps gone meanwhile still go, so a long unshot run stays flat.
+        textures_->sweep();
         return;
     }
     width_ = stage.stageWidth();

@@ -18,9 +18,6 @@ namespace fs = std::filesystem;
 class ShortTap : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        GTEST_SKIP() << "key scripts through the binary run in the normal build";
-#endif
         dir_ = fs::temp_directory_path() / ("vexo-short-tap-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);

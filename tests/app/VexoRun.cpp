@@ -74,13 +74,18 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                 int timeoutSeconds) {
+    return runProgram(VEXO_BINARY, args, env, timeoutSeconds);
+}
+
+VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
+                   const std::map<std::string, std::string>& env, int timeoutSeconds) {
     VexoRun run;
     std::string outPath = (std::filesystem::temp_directory_path() / "vexo-run-XXXXXX").string();
     const int fd = mkstemp(outPath.data());
     if (fd < 0) return run;
     close(fd);
 
-    std::vector<std::string> argv{VEXO_BINARY};
+    std::vector<std::string> argv{binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = childEnvironment(env);
     auto argvP = pointers(argv);

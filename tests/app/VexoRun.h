@@ -14,3 +14,6 @@ struct VexoRun {
 // is killed and its status is -1.
 VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},
                 int timeoutSeconds = 0);
+// The same for another copy of the game binary (an installed one).
+VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
+                   const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 0);

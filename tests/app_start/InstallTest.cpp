@@ -12,6 +12,8 @@
 #include "platform/bitmap/Png.h"
 #include "tests/support/TempFiles.h"
 
+#include "VexoRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,10 +55,14 @@ TEST(Install, APrefixHoldsTheGameItsDesktopEntryAndIconAndTheGameStartsFromThere
 
     // Started through the link on the path, from elsewhere: the game finds its folder.
     const fs::path shot = dir / "title.png";
-    const std::string run = "cd / && '" + (prefix / "bin/vexo").string() + "' --headless --frames 60 --save-dir '" +
-                            (dir / "save").string() + "' --screenshot 60:'" + shot.string() + "'";
-    ASSERT_EQ(shell(run, dir / "run.log"), 0) << readFile(dir / "run.log");
-    EXPECT_EQ(readFile(dir / "run.log").find("no asset"), std::string::npos) << readFile(dir / "run.log");
+    const fs::path here = fs::current_path();
+    fs::current_path("/");
+    const VexoRun run = runProgram((prefix / "bin/vexo").string(),
+                                   {"--headless", "--frames", "60", "--save-dir", (dir / "save").string(),
+                                    "--screenshot", "60:" + shot.string()});
+    fs::current_path(here);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("no asset"), std::string::npos) << run.output;
     EXPECT_TRUE(fs::is_regular_file(shot));
     std::error_code ignored;
     fs::remove_all(dir, ignored);

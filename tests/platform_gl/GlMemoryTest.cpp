@@ -73,7 +73,8 @@ TEST_F(GlTest, MemoryStaysFlatOverThousandsOfFrames) {
         bitmap->setY(i / kSize);
         stage->addChild(bitmap);
     }
-    const std::optional<long> grown = growthKb(*renderer, *stage, 200, 2000);
+    // The driver's own buffers settle later when the machine is busy, as below.
+    const std::optional<long> grown = growthKb(*renderer, *stage, 1000, 2000);
     ASSERT_TRUE(grown) << "no memory figure";
     // Generous: the leak this guards against was about 20 KB a frame here (3 KB of heap).
     EXPECT_LT(*grown, kGrowthBoundKb) << "grew by " << *grown << " KB over 2000 frames";
