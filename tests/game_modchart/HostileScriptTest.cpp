@@ -207,6 +207,16 @@ TEST_F(HostileScriptTest, NumbersThatAreNotFiniteReachEveryCallbackAndReadBackGl
     EXPECT_EQ(current(), "PlayState");
 }
 
+// What the address sanitizer holds besides: its quarantine of freed blocks (256 MB by default)
+// and the shadow of the budgets' bytes. A flood without a budget grows by gigabytes.
+std::size_t sanitizerBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return (std::size_t(256) << 20) + (ScriptBudget::spriteBytes + ScriptBudget::bytes) / 8;
+#else
+    return 0;
+#endif
+}
+
 TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMessage) {
     const struct {
         const char* mode;
@@ -227,13 +237,13 @@ TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMe
         settings.botplay = true;
         startSong(chartOf(kSong, 2), settings);
         // The script makes nothing before the song plays; what it made after stays within its
-        // budgets together (a sanitizer's quarantine keeps freed images for a while).
+        // budgets together.
         const std::size_t peakBefore = peakBytes();
         std::weak_ptr<vx::VxSprite> made;
         runUntil([&] { return current() != "PlayState" || !ModchartState::luaSprites.empty(); }, 600);
         if (!ModchartState::luaSprites.empty()) made = ModchartState::luaSprites.begin()->second;
         expectAlertAndMenu(c.message);
-        EXPECT_LT(peakBytes() - peakBefore, ScriptBudget::spriteBytes + ScriptBudget::bytes);
+        EXPECT_LT(peakBytes() - peakBefore, ScriptBudget::spriteBytes + ScriptBudget::bytes + sanitizerBytes());
         for (int i = 0; i < 10; ++i) frame();
         EXPECT_EQ(current(), "MainMenuState");
         EXPECT_TRUE(made.expired()) << "the sprites went with the song";
