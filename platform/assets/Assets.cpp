@@ -10,6 +10,7 @@
 #include "platform/bitmap/Png.h"
 #include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
+#include "platform/runtime/GccFalseAlarm.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/Font.h"
@@ -120,7 +121,8 @@ std::optional<std::vector<std::uint8_t>> readFound(std::string_view id, const Fo
     if (found.file) {
         bytes = files::readBytes(*found.file, &why, maxBytes);
     } else if (found.bytes.size() > maxBytes) {
-        why = "\"" + std::string(id) + "\" is " + files::tooLargeText(found.bytes.size(), maxBytes);
+        VEXO_GCC12_RESTRICT_FALSE_ALARM(
+            why = "\"" + std::string(id) + "\" is " + files::tooLargeText(found.bytes.size(), maxBytes);)
     } else {
         bytes.emplace(found.bytes.begin(), found.bytes.end());
     }
