@@ -26,10 +26,7 @@ bool receptorGrey(uint32_t rgb) {
 class MenuFlows : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexo-menu-flows-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = freshTestFolder("vexo-menu-flows");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

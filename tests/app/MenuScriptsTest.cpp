@@ -18,9 +18,7 @@ namespace fs = std::filesystem;
 class MenuScripts : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexo-menu-scripts-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = freshTestFolder("vexo-menu-scripts");
         fs::create_directories(dir_ / "bramblecat42");
         std::ofstream(store()) << R"({"vxsol":1,"data":{"botplay":true}})";
     }

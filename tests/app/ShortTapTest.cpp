@@ -18,10 +18,7 @@ namespace fs = std::filesystem;
 class ShortTap : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vexo-short-tap-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = freshTestFolder("vexo-short-tap");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

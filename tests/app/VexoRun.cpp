@@ -1,5 +1,6 @@
 #include "VexoRun.h"
 
+#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 extern char** environ;
 
@@ -117,4 +119,13 @@ VexoRun runProgram(const std::string& binary, const std::vector<std::string>& ar
     run.output = text.str();
     std::filesystem::remove(outPath);
     return run;
+}
+
+std::filesystem::path freshTestFolder(const std::string& prefix) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (prefix + "-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,3 +18,7 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
 // The same for another copy of the game binary (an installed one).
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 0);
+
+// An empty folder of the running test's own under the temporary folder
+// ("<prefix>-<pid>-<test name>"), made afresh.
+std::filesystem::path freshTestFolder(const std::string& prefix);
