@@ -65,7 +65,29 @@ void GlRenderer::destroy() {
 }
 
 void GlRenderer::releaseUnused() {
-    if (textures_) textures_->sweep();
+    if (destroyed_ || !textures_ || textures_->sweep() == 0) return;
+    letGoOfDeletedTextures();
+}
+
+void GlRenderer::letGoOfDeletedTextures() {
+    // A driver may keep a deleted texture's storage while its own state or a queued draw
+    // still refers to it: the software rasteriser keeps it until the next draw. Binding
+    // the empty texture to every unit, one empty draw that takes that state in, and a
+    // finish are each needed for it to let go now.
+    for (int unit = 0; unit < kMaxTextureUnits; ++unit) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, textures_->transparent());
+    }
+    glActiveTexture(GL_TEXTURE0);
+    meshes_->bind();
+    Mesh mesh = rectMesh(0, 0, 0, 0);
+    addOwnerAttributes(mesh, 1, {});
+    const size_t frameDrawCalls = drawCalls_;
+    drawTextured(mesh, textures_->transparent(), false, false, RenderState{});
+    drawCalls_ = frameDrawCalls;
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glFinish();
 }
 
 void GlRenderer::render(Stage& stage) {

@@ -76,6 +76,8 @@ private:
     // Content space to clip space through `matrix` (content to stage pixels), column-major.
     std::array<float, 16> clipMatrix(const Matrix& matrix) const;
     void drawMask(const std::array<Point, 4>& corners);
+    // Makes the driver free the storage of textures just deleted (see releaseUnused).
+    void letGoOfDeletedTextures();
     void drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state);
     void drawSolid(const Rectangle& rect, const Matrix& matrix, const std::array<float, 4>& premultiplied);
     // Draws `source` (a frame-sized target texture) over `area` of the bound framebuffer

@@ -72,16 +72,19 @@ GLuint TextureCache::texture(const std::shared_ptr<BitmapData>& bitmap) {
     return entry.texture;
 }
 
-void TextureCache::sweep() {
+size_t TextureCache::sweep() {
+    size_t deleted = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         std::shared_ptr<BitmapData> bitmap = it->second.bitmap.lock();
         if (!bitmap || bitmap->disposed()) {
             glDeleteTextures(1, &it->second.texture);
             it = entries_.erase(it);
+            ++deleted;
         } else {
             ++it;
         }
     }
+    return deleted;
 }
 
 }  // namespace platform

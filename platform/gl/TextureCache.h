@@ -24,8 +24,8 @@ public:
     // or oversized bitmap.
     GLuint texture(const std::shared_ptr<BitmapData>& bitmap);
     GLuint transparent() const { return transparent_; }
-    // Deletes the textures of bitmaps that no longer exist.
-    void sweep();
+    // Deletes the textures of bitmaps that no longer exist; how many went.
+    size_t sweep();
     size_t size() const { return entries_.size(); }
     size_t uploadCount() const { return uploadCount_; }
 

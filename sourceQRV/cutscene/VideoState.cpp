@@ -9,6 +9,7 @@
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/sprite/VxSolidPanel.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/text/VxText.h"
 #include "platform/assets/Assets.h"
@@ -55,8 +56,7 @@ void VideoState::create() {
         fuckingVolume = m->get_volume();
         m->set_volume(0);
     }
-    auto backdrop = vx::VxSprite::create<vx::VxSprite>(0, 0);
-    backdrop->makeGraphic(VxG::width, VxG::height, 0xFF000000);
+    auto backdrop = vx::solidPanel(0, 0, VxG::width, VxG::height, 0xFF000000);
     add(backdrop);
     defaultText = std::string("If Your On HTML5\nTap Anything...\nThe Bottom Text Indicates If You\nAre Using HTML5...\n\n") +
                   "You Are Not Using HTML5...\nThe Video Didnt Load!";

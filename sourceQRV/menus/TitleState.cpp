@@ -17,6 +17,7 @@
 #include "engine/save/VxSave.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/sprite/VxSolidPanel.h"
 #include "engine/timer/VxTimer.h"
 #include "platform/app/Application.h"
 #include "platform/assets/Assets.h"
@@ -100,8 +101,7 @@ void TitleState::create() {
 }
 
 void TitleState::buildScene() {
-    auto black = vx::VxSprite::create();
-    black->makeGraphic(VxG::width, VxG::height, 0xFF000000);
+    auto black = vx::solidPanel(0, 0, VxG::width, VxG::height, 0xFF000000);
     add(black);
 
     gfDance = makeTitleDancer();
@@ -123,8 +123,7 @@ void TitleState::buildScene() {
     add(credGroup);
     textGroup = std::make_shared<vx::VxGroup>();
 
-    blackScreen = vx::VxSprite::create();
-    blackScreen->makeGraphic(VxG::width, VxG::height, 0xFF000000);
+    blackScreen = vx::solidPanel(0, 0, VxG::width, VxG::height, 0xFF000000);
     credGroup->add(blackScreen);
 
     ngSpr = vx::VxSprite::create(0, VxG::height * 0.52);

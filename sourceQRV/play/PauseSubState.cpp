@@ -8,6 +8,7 @@
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/sprite/VxSolidPanel.h"
 #include "engine/text/VxText.h"
 #include "engine/tween/VxEase.h"
 #include "engine/tween/VxTween.h"
@@ -64,8 +65,7 @@ PauseSubState::PauseSubState(double, double) {
     pauseMusic->play(false, VxG::random->int_(0, std::max(half, 0)));
     if (VxG::sound && VxG::sound->list) VxG::sound->list->add(pauseMusic);
 
-    auto bg = vx::VxSprite::create(0, 0);
-    bg->makeGraphic(VxG::width, VxG::height, 0xFF000000);
+    auto bg = vx::solidPanel(0, 0, VxG::width, VxG::height, 0xFF000000);
     bg->set_alpha(0);
     bg->scrollFactor->set(0, 0);
     add(bg);

@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@
 
 #ifdef VEXO_TEST_ASAN
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
 #endif
 
 namespace platform::test {
@@ -35,6 +38,7 @@ long memoryKb() { return long(__sanitizer_get_current_allocated_bytes() / 1024);
 #else
 constexpr long kGrowthBoundKb = 16 * 1024;
 long memoryKb() {
+    ::malloc_trim(0);
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -95,6 +99,30 @@ TEST_F(GlTest, MemoryStaysFlatOverThousandsOfQuadBatches) {
     const std::optional<long> grown = growthKb(*renderer, *stage, 1000, 2000);
     ASSERT_TRUE(grown) << "no memory figure";
     EXPECT_LT(*grown, kGrowthBoundKb) << "grew by " << *grown << " KB over 2000 frames";
+}
+
+// Textures of bitmaps that are gone are given back when the renderer is asked to release
+// what is unused (at a change of screen), not at the next frame drawn: the next screen
+// loads its own images before that frame.
+TEST_F(GlTest, ReleasingUnusedGivesBackTheTexturesOfBitmapsGone) {
+    constexpr int kSide = 2048;  // 16 MB a texture
+    constexpr int kCount = 4;
+    for (int i = 0; i < kCount; ++i) {
+        auto bitmap = std::make_shared<Bitmap>(BitmapData::create(kSide, kSide, true, 0xFF3366CC + i));
+        bitmap->setScaleX(double(kSize) / kSide);
+        bitmap->setScaleY(double(kSize) / kSide);
+        stage->addChild(bitmap);
+    }
+    renderer->render(*stage);
+    renderer->render(*stage);
+    glFinish();
+    // The bitmaps and their pixels go; their textures stay until released.
+    while (stage->numChildren() > 0) stage->removeChildAt(0);
+    const long withTextures = memoryKb();
+    ASSERT_GT(withTextures, 0) << "no memory figure";
+    renderer->releaseUnused();
+    const long released = withTextures - memoryKb();
+    EXPECT_GT(released, 3 * 16 * 1024) << "gave back only " << released << " KB of the textures' 64 MB";
 }
 
 }  // namespace
