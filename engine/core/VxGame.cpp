@@ -222,7 +222,6 @@ void VxGame::onResize() {
     if (!theStage) return;
     if (VxG::renderTile) VxG::bitmap->onContext();
     resizeGame(theStage->stageWidth(), theStage->stageHeight());
-    assetsListener_ = platform::Assets::onChange().add([] { VxG::bitmap->onAssetsReload(); });
 }
 
 void VxGame::resizeGame(int width, int height) {

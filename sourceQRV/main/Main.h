@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "engine/signal/VxSignalToken.h"
 #include "platform/text/FPS.h"
+#include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/main/SaveNotice.h"
 
 namespace platform {
@@ -49,6 +50,9 @@ public:
     double getFPS() const;
     void toggleFPS(bool enabled);
     void changeFPSColor(uint32_t color);
+
+    // Whether the screens show their watermark texts; the flag they read through GameRoot.
+    static inline bool& watermarks = GameRoot::watermarks;
 
     int32_t gameWidth = 1280;
     int32_t gameHeight = 720;

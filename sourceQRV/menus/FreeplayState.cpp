@@ -57,11 +57,7 @@ void FreeplayState::addSong(const std::string& songName, int32_t weekNum, const 
 
 void FreeplayState::addWeek(const std::vector<std::string>& names, int32_t weekNum,
                             const std::vector<std::string>& characters) {
-    std::size_t num = 0;
-    for (const auto& name : names) {
-        addSong(name, weekNum, num < characters.size() ? characters[num] : "");
-        if (characters.size() != 1) ++num;
-    }
+    addWeekRows(songs, names, weekNum, characters);
 }
 
 void FreeplayState::create() {

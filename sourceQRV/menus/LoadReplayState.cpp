@@ -10,7 +10,6 @@
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/Paths.h"
-#include "sourceQRV/menus/StoryWeeks.h"
 #include "sourceQRV/options/OptionsMenu.h"
 #include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
@@ -44,6 +43,12 @@ void LoadReplayState::create() {
         controlsStrings.push_back(entry.label);
     }
     if (controlsStrings.empty()) controlsStrings.push_back(noReplays);
+    addWeek({"Bopeebo", "Zudur", "Dadbattle"}, 1, {"dad"});
+    addWeek({"Spookeez", "South", "Monster"}, 2, {"spooky"});
+    addWeek({"Pico", "Philly", "Blammed"}, 3, {"pico"});
+    addWeek({"Satin-Panties", "High", "Milf"}, 4, {"mom"});
+    addWeek({"Cocoa", "Eggnog", "Winter-Horrorland"}, 5, {"parents-christmas", "parents-christmas", "monster-christmas"});
+    addWeek({"Senpai", "Roses", "Thorns"}, 6, {"senpai", "senpai", "spirit"});
 
     bg->set_color(0xFFEA71FD);
     bg->setGraphicSize(platform::toInt32(bg->get_width() * 1.1));
@@ -68,6 +73,23 @@ void LoadReplayState::create() {
     add(poggerDetails);
     changeSelection();
     MusicBeatState::create();
+}
+
+void LoadReplayState::addSong(const std::string& songName, int32_t weekNum, const std::string& songCharacter) {
+    songs.emplace_back(songName, weekNum, songCharacter);
+}
+
+void LoadReplayState::addWeek(const std::vector<std::string>& names, int32_t weekNum,
+                              const std::vector<std::string>& characters) {
+    addWeekRows(songs, names, weekNum, characters);
+}
+
+int32_t LoadReplayState::getWeekNumbFromSong(const std::string& songName) const {
+    int32_t week = 0;
+    const std::string wanted = vx::toLowerAscii(songName);
+    for (const auto& row : songs)
+        if (vx::toLowerAscii(row.songName) == wanted) week = row.week;
+    return week;
 }
 
 void LoadReplayState::changeSelection(int32_t change) {
@@ -108,7 +130,7 @@ void LoadReplayState::accept() {
     PlayState::SONG = chart;
     PlayState::isStoryMode = false;
     PlayState::storyDifficulty = entry.songDiff;
-    PlayState::storyWeek = storyWeekOfSong(entry.songName);
+    PlayState::storyWeek = getWeekNumbFromSong(entry.songName);
     VxG::switchState(LoadingState::getNextState(std::make_shared<PlayState>(), false));
 }
 

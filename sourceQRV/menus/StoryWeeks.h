@@ -15,9 +15,4 @@ struct StoryWeek {
 // The built-in weeks, week 0 (the tutorial) first.
 const std::vector<StoryWeek>& storyWeeks();
 
-// The story week a song belongs to, matched case-insensitively with spaces and "-"
-// treated alike ("Dadbattle" and "Dad Battle" and "Satin-Panties" find their weeks);
-// 0 when no week has it.
-int storyWeekOfSong(const std::string& song);
-
 }  // namespace game

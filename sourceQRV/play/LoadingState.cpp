@@ -55,7 +55,7 @@ std::string LoadingState::getSongPath() { return Paths::inst(PlayState::SONG ? P
 std::string LoadingState::getVocalPath() { return Paths::voices(PlayState::SONG ? PlayState::SONG->song() : ""); }
 
 void LoadingState::create() {
-    MusicBeatState::create();
+    // No base create: the screen fades its camera in itself, without the screens' transition.
     buildScene();
     callbacks = MultiCallback::alloc([this] { onLoad(); });
     auto introComplete = callbacks->add("introComplete");

@@ -7,7 +7,6 @@
 #include "engine/core/Trace.h"
 #include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
-#include "platform/runtime/IntMath.h"
 #include "platform/runtime/Json.h"
 #include "sourceQRV/data/SongName.h"
 #include "sourceQRV/replay/Replay.h"
@@ -56,7 +55,9 @@ std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, 
     entry.fileName = fileName;
     entry.songName = song.asString();
     const auto diff = record.get("songDiff");
-    entry.songDiff = diff.isNull() ? 1 : std::clamp(platform::toInt32(diff.asFloat()), 0, 2);
+    // Easy and hard are 0 and 2; anything else, missing or out of range, is normal.
+    const double level = diff.isNumber() ? diff.asFloat() : 1;
+    entry.songDiff = level == 0 ? 0 : level == 2 ? 2 : 1;
     entry.label = fileName.substr(0, fileName.find("time")) + " " + difficultyWord(entry.songDiff);
     return entry;
 }

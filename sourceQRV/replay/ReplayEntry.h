@@ -10,7 +10,7 @@ namespace game {
 struct ReplayEntry {
     std::string fileName;
     std::string songName;
-    int32_t songDiff = 1;  // clamped to 0 (easy) .. 2 (hard)
+    int32_t songDiff = 1;  // 0 easy, 2 hard, 1 normal for any other value
     std::string label;     // the file name up to "time", a space and the difficulty word
 };
 

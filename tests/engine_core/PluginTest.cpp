@@ -205,6 +205,22 @@ TEST_F(VxGameTest, AssetChangesReachTheBitmapCacheUntilDetached) {
     EXPECT_EQ(bitmap->reloads, 1);
 }
 
+// A resize leaves the cache's listener where the game's creation placed it, once.
+TEST_F(VxGameTest, ResizeLeavesTheAssetChangeListenerInPlace) {
+    std::vector<std::string> heard;
+    struct Recording : BitmapFrontEnd {
+        std::vector<std::string>& heard;
+        explicit Recording(std::vector<std::string>& heard) : heard(heard) {}
+        void onAssetsReload() override { heard.push_back("cache"); }
+    };
+    VxG::bitmap = std::make_shared<Recording>(heard);
+    start(makeState("A"));
+    auto later = platform::Assets::onChange().add([&heard] { heard.push_back("later listener"); });
+    stage->resize(800, 600);
+    platform::Assets::onChange().emit();
+    EXPECT_EQ(heard, (std::vector<std::string>{"cache", "later listener"}));
+}
+
 TEST_F(VxGameTest, DetachedGameLeavesNoStageListener) {
     start(makeState("A"));
     EXPECT_TRUE(stage->hasEventListener(platform::Event::ENTER_FRAME));

@@ -126,7 +126,8 @@ TEST_F(MainTest, TheScreensReachTheRootThroughTheGameRootLink) {
     EXPECT_EQ(link.getFPS(), root.getFPS());
     EXPECT_EQ(root.fpsCounter->text(), "FPS: " + std::to_string(static_cast<int>(root.getFPS())));
 
-    GameRoot::watermarks = false;
+    Main::watermarks = false;
+    EXPECT_FALSE(GameRoot::watermarks) << "the root's flag is the one the screens read";
     stage.removeChildAt(0);
     vx::VxG::resetForTests();
     // With the root gone, the link keeps values as the default one does.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/addons/TransitionData.h"
+#include "engine/addons/VxTransitionableState.h"
 #include "engine/animation/VxAnimationController.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
@@ -128,6 +130,15 @@ TEST_F(LoadingScreenTest, LoadsTheSongAndTheWeekThenLeavesAfterItsFadeAndMinimum
     EXPECT_LE(shown, 92);
     EXPECT_EQ(current(), "LoadTarget");
     EXPECT_FALSE(music->get_playing()) << "stopped on leaving";
+}
+
+// The screen fades its camera in itself: the default in-transition does not play over it.
+TEST_F(LoadingScreenTest, ShowsNoDefaultTransitionOnTheWayIn) {
+    startGame();
+    vx::VxTransitionableState::defaultTransIn = std::make_shared<vx::TransitionData>("fade", 0xFF000000, 1);
+    auto screen = enter();
+    EXPECT_EQ(screen->subState, nullptr) << "a transition opened over the loading screen";
+    vx::VxTransitionableState::defaultTransIn = nullptr;
 }
 
 TEST_F(LoadingScreenTest, WhatCannotLoadIsReportedAndTheScreenStillGoesOn) {

@@ -7,6 +7,7 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/app/UrlOpener.h"
 #include "sourceQRV/menus/FreeplayState.h"
+#include "sourceQRV/menus/LoadReplayState.h"
 #include "sourceQRV/options/OptionsMenu.h"
 #include "tests/game_menus/MenuFixture.h"
 
@@ -130,6 +131,21 @@ TEST_F(MenuTest, FreePlayRowsComeFromTheSongList) {
         EXPECT_EQ(row.songCharacter, c.character) << c.line;
         EXPECT_EQ(row.week, c.week) << c.line;
     }
+}
+
+// The replay list knows weeks 1 to 6 by their chart names; any other name is week 0.
+TEST_F(MenuTest, ReplayListFindsWeeksInItsOwnTable) {
+    auto list = std::make_shared<LoadReplayState>();
+    start(list);
+    ASSERT_EQ(list->songs.size(), 18u);
+    EXPECT_EQ(list->songs[0].songCharacter, "dad");
+    EXPECT_EQ(list->songs[14].songCharacter, "monster-christmas");
+    EXPECT_EQ(list->songs[17].songCharacter, "spirit");
+    const std::pair<std::string, int> cases[] = {
+        {"Bopeebo", 1},     {"dadbattle", 1},   {"Philly", 3}, {"SATIN-PANTIES", 4}, {"Winter-Horrorland", 5},
+        {"Thorns", 6},      {"Dad Battle", 0},  {"Philly Nice", 0}, {"Civil Diss", 0},   {"Tutorial", 0},
+    };
+    for (const auto& [song, week] : cases) EXPECT_EQ(list->getWeekNumbFromSong(song), week) << song;
 }
 
 TEST_F(MenuTest, FreePlaySongOnHardStartsOutsideStoryMode) {

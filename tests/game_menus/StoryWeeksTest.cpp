@@ -10,13 +10,9 @@
 namespace game {
 namespace {
 
-TEST(StoryWeeksTest, SongNamesFindTheirWeeksAfterNormalising) {
-    const std::pair<std::string, int> cases[] = {
-        {"Dadbattle", 1}, {"Dad Battle", 1}, {"Philly", 3},  {"philly nice", 3},     {"Satin-Panties", 4},
-        {"Winter-Horrorland", 5}, {"Civil Diss", 7}, {"nocknock", 7}, {"Tutorial", 0}, {"Unknown", 0},
-    };
-    for (const auto& [song, week] : cases) EXPECT_EQ(storyWeekOfSong(song), week) << song;
-    EXPECT_EQ(storyWeeks().size(), 8u) << "week 7 exists";
+TEST(StoryWeeksTest, EightWeeksWithThreeCharactersEach) {
+    ASSERT_EQ(storyWeeks().size(), 8u) << "week 7 exists";
+    for (const auto& week : storyWeeks()) EXPECT_EQ(week.characters.size(), 3u) << week.name;
 }
 
 TEST(MenuScoreTest, ApproachesTheStoredScoreAndSnapsWithinTen) {
