@@ -102,6 +102,15 @@ void registerGroupAndState() {
         auto* group = dynamic_cast<VxGroupBase*>(&o);
         return group ? Dynamic(group->slotCount()) : Dynamic();
     });
+    Properties::add(
+        "VxTypedGroup", "maxSize",
+        [](Object& o) -> Dynamic {
+            auto* group = dynamic_cast<VxGroupBase*>(&o);
+            return group ? Dynamic(group->get_maxSize()) : Dynamic();
+        },
+        [](Object& o, const Dynamic& v) {
+            if (auto* group = dynamic_cast<VxGroupBase*>(&o)) group->set_maxSize(v.asInt());
+        });
     Properties::registerClass("VxState", "VxTypedGroup");
     Properties::addField("VxState", "persistentUpdate", &VxState::persistentUpdate);
     Properties::addField("VxState", "persistentDraw", &VxState::persistentDraw);
