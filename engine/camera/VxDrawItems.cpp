@@ -197,8 +197,8 @@ namespace {
 
 struct Storage {
     std::vector<std::unique_ptr<VxDrawBaseItem>> owned;
-    VxDrawBaseItem* tiles = nullptr;
-    VxDrawBaseItem* triangles = nullptr;
+    VxDrawBaseItem* _storageTilesHead = nullptr;
+    VxDrawBaseItem* _storageTrianglesHead = nullptr;
 };
 
 // Lives to the end of the process, so cameras destroyed during exit can still hand back items.
@@ -229,17 +229,19 @@ int count(VxDrawBaseItem* head) {
 
 }  // namespace
 
-VxDrawQuadsItem* VxDrawItemStorage::takeQuads() { return take<VxDrawQuadsItem>(storage().tiles); }
-VxDrawTrianglesItem* VxDrawItemStorage::takeTriangles() { return take<VxDrawTrianglesItem>(storage().triangles); }
+VxDrawQuadsItem* VxDrawItemStorage::takeQuads() { return take<VxDrawQuadsItem>(storage()._storageTilesHead); }
+VxDrawTrianglesItem* VxDrawItemStorage::takeTriangles() {
+    return take<VxDrawTrianglesItem>(storage()._storageTrianglesHead);
+}
 
 void VxDrawItemStorage::give(VxDrawBaseItem& item) {
-    auto& head = item.type == VxDrawItemType::TILES ? storage().tiles : storage().triangles;
+    auto& head = item.type == VxDrawItemType::TILES ? storage()._storageTilesHead : storage()._storageTrianglesHead;
     item.reset();
     item.nextTyped = head;
     head = &item;
 }
 
-int VxDrawItemStorage::freeQuads() { return count(storage().tiles); }
-int VxDrawItemStorage::freeTriangles() { return count(storage().triangles); }
+int VxDrawItemStorage::freeQuads() { return count(storage()._storageTilesHead); }
+int VxDrawItemStorage::freeTriangles() { return count(storage()._storageTrianglesHead); }
 
 }  // namespace vx

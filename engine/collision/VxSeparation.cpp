@@ -7,11 +7,10 @@
 
 namespace vx {
 
-namespace {
+VxRect VxObject::_firstSeparateVxRect;
+VxRect VxObject::_secondSeparateVxRect;
 
-// The swept rectangles of the last overlap computation.
-VxRect firstSeparateRect;
-VxRect secondSeparateRect;
+namespace {
 
 // One axis of the separation: X moves along x with the sides LEFT/RIGHT, Y along y with UP/DOWN.
 struct Axis {
@@ -77,9 +76,9 @@ double computeOverlap(VxObject& o1, VxObject& o2, bool checkMax, const Axis& axi
     double d1 = axis.position(o1) - axis.lastPosition(o1);
     double d2 = axis.position(o2) - axis.lastPosition(o2);
     if (d1 == d2) return 0;
-    sweep(o1, axis, firstSeparateRect);
-    sweep(o2, axis, secondSeparateRect);
-    const VxRect &r1 = firstSeparateRect, &r2 = secondSeparateRect;
+    sweep(o1, axis, VxObject::_firstSeparateVxRect);
+    sweep(o2, axis, VxObject::_secondSeparateVxRect);
+    const VxRect &r1 = VxObject::_firstSeparateVxRect, &r2 = VxObject::_secondSeparateVxRect;
     if (!(r2.x < r1.x + r1.width && r1.x < r2.x + r2.width && r2.y < r1.y + r1.height && r1.y < r2.y + r2.height))
         return 0;
     double maxOverlap = checkMax ? std::fabs(d1) + std::fabs(d2) + VxObject::SEPARATE_BIAS

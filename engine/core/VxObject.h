@@ -30,6 +30,9 @@ public:
 
     static bool defaultPixelPerfectPosition;
     static double SEPARATE_BIAS;
+    // The swept rectangles of the last overlap computation.
+    static VxRect _firstSeparateVxRect;
+    static VxRect _secondSeparateVxRect;
 
     VxObject(double X = 0, double Y = 0, double width = 0, double height = 0);
     std::string className() const override { return "VxObject"; }

@@ -23,6 +23,12 @@ void addRouted(const char* name, Get get, Set set) {
     Properties::addAccessors<VxObject>("VxObject", name, get, set);
 }
 
+// Null for an absent object.
+template <class T>
+Dynamic objectValue(const std::shared_ptr<T>& object) {
+    return object ? Dynamic(object) : Dynamic();
+}
+
 void registerBasic() {
     Properties::registerClass("VxBasic");
     Properties::addField("VxBasic", "ID", &VxBasic::ID);
@@ -31,6 +37,32 @@ void registerBasic() {
     Properties::addField("VxBasic", "alive", &VxBasic::alive);
     Properties::addField("VxBasic", "exists", &VxBasic::exists);
     Properties::addField("VxBasic", "vxType", &VxBasic::vxType);
+    Properties::addAccessors<VxBasic>(
+        "VxBasic", "camera", [](VxBasic& b) { return objectValue(b.get_camera()); },
+        [](VxBasic& b, const Dynamic& v) { b.set_camera(v.objectAs<VxCamera>()); });
+    // The list reads as an array of its cameras; an array written becomes a new own list,
+    // null the default cameras.
+    Properties::addAccessors<VxBasic>(
+        "VxBasic", "cameras",
+        [](VxBasic& b) {
+            const VxCameraList list = b.get_cameras();
+            if (!list) return Dynamic();
+            Dynamic items = Dynamic::array();
+            for (const auto& camera : *list) items.push(objectValue(camera));
+            return items;
+        },
+        [](VxBasic& b, const Dynamic& v) {
+            if (!v.isArray()) {
+                b.set_cameras(nullptr);
+                return;
+            }
+            auto list = std::make_shared<std::vector<std::shared_ptr<VxCamera>>>();
+            for (const Dynamic& item : *v.arrayRef()) list->push_back(item.objectAs<VxCamera>());
+            b.set_cameras(std::move(list));
+        });
+    Properties::add(
+        "VxBasic", "idEnumerator", [](Object&) { return Dynamic(VxBasic::idEnumerator); },
+        [](Object&, const Dynamic& v) { VxBasic::idEnumerator = v.asInt(); });
 }
 
 void registerObject() {
@@ -70,6 +102,15 @@ void registerGroupAndState() {
         auto* group = dynamic_cast<VxGroupBase*>(&o);
         return group ? Dynamic(group->slotCount()) : Dynamic();
     });
+    Properties::add(
+        "VxTypedGroup", "maxSize",
+        [](Object& o) -> Dynamic {
+            auto* group = dynamic_cast<VxGroupBase*>(&o);
+            return group ? Dynamic(group->get_maxSize()) : Dynamic();
+        },
+        [](Object& o, const Dynamic& v) {
+            if (auto* group = dynamic_cast<VxGroupBase*>(&o)) group->set_maxSize(v.asInt());
+        });
     Properties::registerClass("VxState", "VxTypedGroup");
     Properties::addField("VxState", "persistentUpdate", &VxState::persistentUpdate);
     Properties::addField("VxState", "persistentDraw", &VxState::persistentDraw);
@@ -87,12 +128,6 @@ void addStatic(const char* name, Get get, std::function<void(const Dynamic&)> se
     platform::PropertySetter setter;
     if (set) setter = [set](Object&, const Dynamic& v) { set(v); };
     Properties::add("VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
-}
-
-// Null for an absent object.
-template <class T>
-Dynamic objectValue(const std::shared_ptr<T>& object) {
-    return object ? Dynamic(object) : Dynamic();
 }
 
 template <class T>

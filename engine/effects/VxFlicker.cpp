@@ -19,18 +19,18 @@ int32_t loopCount(double duration, double interval) {
 
 }  // namespace
 
-VxPool<VxFlicker>& VxFlicker::pool() {
+VxPool<VxFlicker>& VxFlicker::_pool() {
     static VxPool<VxFlicker> p;
     return p;
 }
 
-VxFlicker::Registry& VxFlicker::boundObjects() {
+VxFlicker::Registry& VxFlicker::_boundObjects() {
     static Registry r;
     return r;
 }
 
 void VxFlicker::prune() {
-    auto& bound = boundObjects();
+    auto& bound = _boundObjects();
     for (auto it = bound.begin(); it != bound.end();) {
         if (!it->first.expired()) {
             ++it;
@@ -39,7 +39,7 @@ void VxFlicker::prune() {
         auto flicker = it->second;
         it = bound.erase(it);
         if (flicker->timer) flicker->timer->cancel();
-        pool().put(flicker);
+        _pool().put(flicker);
     }
 }
 
@@ -48,35 +48,35 @@ std::shared_ptr<VxFlicker> VxFlicker::flicker(const std::shared_ptr<VxObject>& o
                                               Callback completionCallback, Callback progressCallback) {
     if (!object) return nullptr;
     prune();
-    if (auto it = boundObjects().find(object); it != boundObjects().end()) {
+    if (auto it = _boundObjects().find(object); it != _boundObjects().end()) {
         if (!forceRestart) return it->second;
         it->second->stop();
     }
     if (interval <= 0) interval = VxG::elapsed;
-    auto flicker = pool().get();
+    auto flicker = _pool().get();
     flicker->start(object, duration, interval, endVisibility, std::move(completionCallback),
                    std::move(progressCallback));
-    boundObjects()[object] = flicker;
+    _boundObjects()[object] = flicker;
     return flicker;
 }
 
 bool VxFlicker::isFlickering(const std::shared_ptr<VxObject>& object) {
     prune();
-    return object && boundObjects().count(object) > 0;
+    return object && _boundObjects().count(object) > 0;
 }
 
 void VxFlicker::stopFlickering(const std::shared_ptr<VxObject>& object) {
     prune();
     if (!object) return;
-    if (auto it = boundObjects().find(object); it != boundObjects().end()) it->second->stop();
+    if (auto it = _boundObjects().find(object); it != _boundObjects().end()) it->second->stop();
 }
 
 void VxFlicker::resetStatics() {
-    auto bound = std::move(boundObjects());
-    boundObjects().clear();
+    auto bound = std::move(_boundObjects());
+    _boundObjects().clear();
     for (auto& [obj, flicker] : bound)
         if (flicker->timer) flicker->timer->cancel();
-    pool().clear();
+    _pool().clear();
 }
 
 void VxFlicker::start(const std::shared_ptr<VxObject>& object, double duration, double interval, bool endVisibility,
@@ -106,9 +106,9 @@ void VxFlicker::stop() {
 
 void VxFlicker::release() {
     auto self = shared_from_this();
-    auto& bound = boundObjects();
+    auto& bound = _boundObjects();
     if (auto it = bound.find(object); it != bound.end() && it->second == self) bound.erase(it);
-    pool().put(self);
+    _pool().put(self);
 }
 
 void VxFlicker::destroy() {

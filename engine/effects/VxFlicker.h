@@ -47,8 +47,8 @@ public:
 
 private:
     using Registry = std::map<std::weak_ptr<VxObject>, std::shared_ptr<VxFlicker>, std::owner_less<>>;
-    static VxPool<VxFlicker>& pool();
-    static Registry& boundObjects();
+    static VxPool<VxFlicker>& _pool();
+    static Registry& _boundObjects();
     // Drops the bindings of objects that no longer exist.
     static void prune();
 

@@ -16,6 +16,9 @@ public:
     virtual int32_t slotCount() const = 0;
     // The member in a slot; null for an empty slot or an index out of range.
     virtual std::shared_ptr<VxBasic> slotAt(int32_t index) const = 0;
+    // The most slots the group fills (0: unlimited); the setter cuts what lies beyond.
+    virtual int32_t get_maxSize() const = 0;
+    virtual int32_t set_maxSize(int32_t size) = 0;
     // Takes the object out as the typed `remove` does, whatever the member type; false when
     // it is not a member.
     virtual bool removeMember(const std::shared_ptr<VxBasic>& object, bool splice) = 0;

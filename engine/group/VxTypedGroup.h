@@ -50,7 +50,8 @@ public:
     Signal& get_memberAdded() { return lazySignal(_memberAdded); }
     Signal& get_memberRemoved() { return lazySignal(_memberRemoved); }
 
-    int32_t set_maxSize(int32_t size) {
+    int32_t get_maxSize() const override { return maxSize; }
+    int32_t set_maxSize(int32_t size) override {
         maxSize = absInt(size);
         if (_marker >= maxSize) _marker = 0;
         if (maxSize == 0 || !members || maxSize >= length) return maxSize;
@@ -281,7 +282,6 @@ public:
         if (!members) return;
         auto list = std::move(members);
         members = nullptr;
-        length = 0;
         _index.clear();
         for (auto& m : *list)
             if (m) m->destroy();

@@ -15,6 +15,7 @@ namespace {
 }  // namespace
 
 VxBaseTilemap::VxBaseTilemap() : VxObject(0, 0, 0, 0) {
+    registerTilemapClass();
     vxType = VxType::TILEMAP;
     set_immovable(true);
     set_moves(false);

@@ -16,6 +16,10 @@
 
 namespace vx {
 
+// Registers the tile map's fields (and the static "offsetAutoTile") for by-name access once;
+// lists read as arrays of copies. The random source is not a value and has no name.
+void registerTilemapClass();
+
 // What every load hands on to the concrete map with the tile values.
 struct VxTilemapGraphics {
     VxGraphicSource tileGraphic;

@@ -82,13 +82,10 @@ void VxBaseTilemap::raySimplifyPath(Points& points) {
     int lastIndex = -1;
     for (size_t i = 1; i < points.size(); ++i) {
         if (!points[i]) continue;
-        if (lastIndex < 0) {
-            lastIndex = static_cast<int>(i);
-            continue;
-        }
+        // The first point after the source is asked too; with nothing before it, it is kept.
         if (ray(*source, *points[i])) {
-            points[lastIndex] = nullptr;
-        } else {
+            if (lastIndex >= 0) points[lastIndex] = nullptr;
+        } else if (lastIndex >= 0) {
             source = points[lastIndex];
         }
         lastIndex = static_cast<int>(i);

@@ -36,6 +36,20 @@ struct Reading {
 
 Dynamic readValue(lua_State* L, int index, Reading& reading);
 
+// The field name of the key below the value on top: the converted key as text
+// (a number in its shortest form, a boolean as true or false).
+std::string keyText(lua_State* L, Reading& reading) {
+    switch (lua_type(L, -2)) {
+        case LUA_TNUMBER: return platform::numberText(lua_tonumber(L, -2));
+        case LUA_TSTRING: {
+            std::size_t len = 0;
+            const char* s = lua_tolstring(L, -2, &len);
+            return std::string(s, len);
+        }
+        default: return readValue(L, -2, reading).asString();
+    }
+}
+
 bool isArrayTable(lua_State* L, int index) {
     lua_pushnil(L);
     while (lua_next(L, index) != 0) {
@@ -77,10 +91,7 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
                 (*items)[slot] = std::move(value);
             }
         } else {
-            const std::string key = lua_type(L, -2) == LUA_TNUMBER ? platform::numberText(lua_tonumber(L, -2))
-                                    : lua_type(L, -2) == LUA_TSTRING ? std::string(lua_tostring(L, -2))
-                                                                       : std::string(luaL_typename(L, -2));
-            out.set(key, std::move(value));
+            out.set(keyText(L, reading), std::move(value));
         }
         lua_pop(L, 1);
     }

@@ -190,6 +190,11 @@ TEST_F(SeparationTest, ComingFromTheRightGivesANegativeOverlap) {
     EXPECT_DOUBLE_EQ(VxObject::computeOverlapX(a, b), -2);
     EXPECT_EQ(a->touching, VxObject::LEFT);
     EXPECT_EQ(b->touching, VxObject::RIGHT);
+    const VxRect &swept1 = VxObject::_firstSeparateVxRect, &swept2 = VxObject::_secondSeparateVxRect;
+    EXPECT_EQ((std::vector<double>{swept1.x, swept1.y, swept1.width, swept1.height}),
+              (std::vector<double>{8, 0, 15, 10}));
+    EXPECT_EQ((std::vector<double>{swept2.x, swept2.y, swept2.width, swept2.height}),
+              (std::vector<double>{0, 0, 10, 10}));
 }
 
 TEST_F(SeparationTest, DestroyedObjectIsNeverSeparated) {

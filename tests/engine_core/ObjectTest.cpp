@@ -239,3 +239,30 @@ TEST_F(VxObjectTest, PropertiesByNameGoThroughSetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VxObjectTest, BasicCamerasAndCounterByName) {
+    auto basic = std::make_shared<VxBasic>();
+    auto defaultCam = VxCamera::create();
+    VxG::cameras->add(defaultCam);
+    auto own = VxCamera::create();
+    EXPECT_EQ(platform::getProperty(*basic, "camera").objectRef(), defaultCam);
+    EXPECT_TRUE(platform::setProperty(*basic, "camera", platform::Dynamic(own)));
+    EXPECT_EQ(basic->get_camera(), own);
+
+    platform::Dynamic list = platform::getProperty(*basic, "cameras");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.at(0).objectRef(), own);
+    EXPECT_TRUE(platform::setProperty(*basic, "cameras", platform::Dynamic::array()));
+    EXPECT_TRUE(basic->get_cameras()->empty()) << "an own empty list";
+    EXPECT_TRUE(platform::setProperty(*basic, "cameras", platform::Dynamic()));
+    EXPECT_EQ(basic->get_cameras(), VxCamera::get_defaultCameras());
+
+    const int next = VxBasic::idEnumerator;
+    EXPECT_EQ(platform::getProperty(*basic, "idEnumerator").asInt(), next);
+    EXPECT_TRUE(platform::setProperty(*basic, "idEnumerator", 40));
+    EXPECT_EQ(std::make_shared<VxBasic>()->ID, 40);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/group/VxTypedGroup.h"
+#include "platform/runtime/Properties.h"
 
 using namespace vx;
 
@@ -235,6 +236,10 @@ TEST_F(VxTypedGroupTest, SetMaxSizeShrinksDestroyingTheRest) {
     EXPECT_EQ(removed, (std::vector<int>{2, 3}));
     EXPECT_EQ(items[3]->destroyed, 1);
     EXPECT_EQ(g.set_maxSize(-3), 3);
+    EXPECT_TRUE(platform::setProperty(g, "maxSize", 1)) << "by name through the setter";
+    EXPECT_EQ(g.length, 1);
+    EXPECT_EQ(removed, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(platform::getProperty(g, "maxSize").asInt(), 1);
 }
 
 TEST_F(VxTypedGroupTest, SortIsStableAndTakesTheOrder) {
@@ -365,6 +370,7 @@ TEST_F(VxTypedGroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {
     g.destroy();
     EXPECT_EQ(a->destroyed, 1);
     EXPECT_EQ(g.members, nullptr);
+    EXPECT_EQ(g.length, 1) << "destroy leaves the count alone";
     EXPECT_EQ(g.remove(a), nullptr);
     EXPECT_EQ(g.add(b), nullptr);
     EXPECT_EQ(g.recycle(), nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/core/VxG.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/Properties.h"
 #include "tests/engine_tile/GridMap.h"
 
 using vx::VxTilemapAutoTiling;
@@ -132,6 +133,38 @@ TEST_F(TilemapLoadTest, TheBaseAloneNamesTheMissingConcreteOperation) {
     EXPECT_TRUE(base.setTile(0, 0, 3, false));
     vx::VxPoint p(1, 1);
     EXPECT_THROW(base.overlapsPoint(p), std::runtime_error);
+    vx::VxBaseTilemap::Points twoPoints{vx::VxPoint::get(0, 0), vx::VxPoint::get(8, 0)};
+    try {
+        base.raySimplifyPath(twoPoints);
+        FAIL() << "the first point after the source asks for a ray";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "ray must be implemented");
+    }
+}
+
+TEST_F(TilemapLoadTest, FieldsAndTheOffsetTableByName) {
+    GridMap map;
+    vx::VxTilemapGraphics graphics;
+    graphics.startingIndex = 3;
+    map.loadMapFromCSV("1,0\n0,2", graphics);
+    using platform::getProperty;
+    using platform::setProperty;
+    EXPECT_EQ(getProperty(map, "widthInTiles").asInt(), 2);
+    EXPECT_EQ(getProperty(map, "totalTiles").asInt(), 4);
+    EXPECT_EQ(getProperty(map, "_startingIndex").asInt(), 3);
+    EXPECT_EQ(getProperty(map, "auto").asString(), "OFF");
+    EXPECT_EQ(getProperty(map, "_data").size(), 4u);
+    EXPECT_EQ(getProperty(map, "_data").at(3).asInt(), 2);
+    EXPECT_EQ(getProperty(map, "_tileObjects").size(), 3u);
+    EXPECT_EQ(getProperty(map, "offsetAutoTile").at(255).asInt(), 209);
+    EXPECT_TRUE(getProperty(map, "customTileRemap").isNull());
+
+    EXPECT_TRUE(setProperty(map, "auto", "FULL"));
+    EXPECT_EQ(map.auto_, VxTilemapAutoTiling::FULL);
+    EXPECT_TRUE(setProperty(map, "customTileRemap", platform::Dynamic::array({5, 6})));
+    EXPECT_EQ(map.customTileRemap, (std::vector<int>{5, 6}));
+    EXPECT_TRUE(setProperty(map, "heightInTiles", 7));
+    EXPECT_EQ(map.heightInTiles, 7);
 }
 
 TEST_F(TilemapLoadTest, TileValuesAreReadAndWrittenOnlyInsideTheMap) {

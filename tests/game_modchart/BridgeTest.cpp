@@ -56,6 +56,12 @@ TEST_F(BridgeTest, TablesArriveAsArraysOrRecords) {
 
     ASSERT_EQ(run("echo({[1.5] = 'half', [0] = 'zero'})"), "");
     EXPECT_EQ(received[0].get("1.5").asString(), "half");
+    ASSERT_EQ(run("echo({[true] = 'yes', [1e20] = 'big', ['a\\0b'] = 'nul', [{}] = 'table'})"), "")
+        << "keys named by their text";
+    EXPECT_EQ(received[0].size(), 4u);
+    EXPECT_EQ(received[0].get("true").asString(), "yes");
+    EXPECT_EQ(received[0].get("1e+20").asString(), "big");
+    EXPECT_EQ(received[0].get(std::string("a\0b", 3)).asString(), "nul");
 
     ASSERT_EQ(run("echo({[0] = 'z', [-3] = 'n', [2] = 'b'})"), "") << "keys below 1 are dropped";
     EXPECT_EQ(received[0].size(), 2u);
