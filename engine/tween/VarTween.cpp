@@ -1,5 +1,6 @@
 #include "engine/tween/VarTween.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/tween/TweenFields.h"
@@ -33,7 +34,7 @@ void VarTween::initializeVars() {
         auto ref = resolveFieldPath(_object, path, &part);
         if (!ref)
             throw std::runtime_error("The object does not have the property " + quoted(part) + " in " + quoted(path));
-        _propertyInfos.push_back({ref->owner, ref->field, 0, end.isNumber() ? end.asFloat() : 0});
+        _propertyInfos.push_back({ref->owner, ref->field, std::nan(""), end.isNumber() ? end.asFloat() : 0});
     }
 }
 
@@ -45,8 +46,9 @@ void VarTween::setStartValues() {
         const double start = value.asFloat();
         info.startValue = start;
         info.range -= start;
+        // Once the first field is read the start is not read again, even if a later field throws.
+        _startValuesRead = true;
     }
-    _startValuesRead = true;
 }
 
 void VarTween::update(double elapsed) {

@@ -12,7 +12,7 @@ public:
     struct PropertyInfo {
         platform::Dynamic object;  // owner of the field
         std::string field;
-        double startValue;  // 0 until read
+        double startValue;  // not-a-number until read
         double range;       // the end value until the start is read, then end - start
     };
 
@@ -22,7 +22,7 @@ public:
     platform::Dynamic _object;
     platform::Dynamic _properties;
     std::vector<PropertyInfo> _propertyInfos;
-    // Set once the start values were read (a field may hold NaN, which is a number).
+    // Set once the first start value was read (a field may hold NaN, which is a number).
     bool _startValuesRead = false;
 
     // Throws when `values` is not an object or a dotted path passes through a non-object.

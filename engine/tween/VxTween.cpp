@@ -86,7 +86,7 @@ void VxTween::update(double elapsed) {
     double delay = runDelay();
     if (delay > _secondsSinceStart) return;
 
-    scale = duration > 0 ? std::max(0.0, _secondsSinceStart - delay) / duration : 1;
+    scale = duration != 0 ? std::max(0.0, _secondsSinceStart - delay) / duration : 1;
     if (ease) scale = ease(scale);
     if (backward) scale = 1 - scale;
 
@@ -144,7 +144,7 @@ void VxTween::finish() {
             break;
         case VxTweenType::LOOPING:
         case VxTweenType::PINGPONG:
-            if (duration > 0) {
+            if (duration != 0) {
                 _secondsSinceStart = std::fmod(_secondsSinceStart - _delayToUse, duration) + _delayToUse;
                 scale = std::max(0.0, _secondsSinceStart - _delayToUse) / duration;
             }

@@ -184,8 +184,7 @@ void ChartingState::addSectionUI() {
     copyBack_ = stepper(110, 132, 1, 1, -999, 999, 0);
     check_mustHitSection = checkBox(10, 30, "Camera Points to P1?", true);
     check_mustHitSection->name = "check_mustHit";
-    // Inside the panel's back (it ends above y 400), under the section buttons.
-    check_altAnim = checkBox(10, 200, "Alternate Animation", false);
+    check_altAnim = checkBox(10, 400, "Alternate Animation", false);
     check_altAnim->name = "check_altAnim";
     check_changeBPM = checkBox(10, 60, "Change BPM", false);
     check_changeBPM->name = "check_changeBPM";
@@ -215,8 +214,7 @@ void ChartingState::addNoteUI() {
     stepperSusLength->set_value(0);
     tab_group_note->add(stepperSusLength);
     tab_group_note->add(label(74, 10, "Note Sustain Length"));
-    // Under the stepper, so the button leaves its label readable.
-    tab_group_note->add(vx::VxSprite::create<vx::VxButton>(10, 35, "Apply Data"));
+    tab_group_note->add(vx::VxSprite::create<vx::VxButton>(100, 10, "Apply Data"));
     UI_box->addGroup(tab_group_note);
 }
 
@@ -271,8 +269,8 @@ void ChartingState::onStepperChange(Stepper& s) {
         curSelectedNote.arrayRef()->at(2) = Dynamic(clampAt(0, 0));
         updateGrid();
     } else if (s.name == "section_bpm") {
-        // Never 0: section start times divide by the tempo.
-        currentSection().set("bpm", platform::toInt32(clampAt(1, 1)));
+        // Stored as its whole part, so 0.1 stores 0; the tempo rule leaves such a change out.
+        currentSection().set("bpm", platform::toInt32(clampAt(0.1, 0.1)));
         updateGrid();
     } else if (s.name == "song_vocalvol") {
         if (vocals) vocals->set_volume(clampAt(0.1, 0.1));

@@ -70,10 +70,8 @@ void ChartingState::update(double elapsed) {
     turnSectionWhilePlaying();
     handleMouse();
 
-    if (justPressed(VxKey::ENTER)) {
-        leaveForSongPlay();
-        return;
-    }
+    // The switch waits for the end of the frame: the rest of this update still runs.
+    if (justPressed(VxKey::ENTER)) leaveForSongPlay();
     if (justPressed(VxKey::E)) changeNoteSustain(Conductor::stepCrochet);
     if (justPressed(VxKey::Q)) changeNoteSustain(-Conductor::stepCrochet);
     if (justPressed(VxKey::TAB)) {

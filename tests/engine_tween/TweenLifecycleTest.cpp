@@ -150,6 +150,20 @@ TEST_F(TweenLifecycle, ZeroDurationNeverRunsAndStaysListedUntilASwitch) {
     EXPECT_TRUE(manager->_tweens.empty());
 }
 
+TEST_F(TweenLifecycle, NegativeDurationEndsInItsFirstStep) {
+    // The raw progress is divided by the duration as it is; the end still lands on 1.
+    double eased = 0, atStart = 0;
+    TweenOptions options = logging("a");
+    options.ease = [&](double t) { return eased = t; };
+    options.onStart = [&](VxTween& t) { atStart = t.scale; };
+    auto t = VxTween::num(0, 5, -2, options);
+    step(0.5);
+    EXPECT_EQ(eased, -0.25);
+    EXPECT_EQ(atStart, -0.25);
+    EXPECT_EQ(t->value, 5);
+    EXPECT_FALSE(listed(t));
+}
+
 TEST_F(TweenLifecycle, NegativeDelaysAreStoredAsTheirSize) {
     TweenOptions options;
     options.startDelay = -2;

@@ -111,6 +111,18 @@ TEST_F(ValueTween, ErrorTexts) {
     }
 }
 
+TEST_F(ValueTween, StartValuesReadBeforeAFailingFieldAreKept) {
+    // "b" is missing at the first read: the error leaves "a" read, and the next step
+    // neither reads "a" again nor throws; "b" never got a start value.
+    auto record = values({{"a", 2}});
+    VxTween::tween(record, values({{"a", 10}, {"b", 10}}), 1);
+    EXPECT_EQ(errorOf([&] { step(0.25); }), "The object does not have the property \"b\"");
+    record.set("b", 0);
+    EXPECT_EQ(errorOf([&] { step(0.25); }), "");
+    EXPECT_DOUBLE_EQ(record.get("a").asFloat(), 2 + 8 * 0.25);  // the failed step added no time
+    EXPECT_TRUE(std::isnan(record.get("b").asFloat()));
+}
+
 TEST_F(ValueTween, NothingIsWrittenDuringTheStartDelay) {
     auto sprite = std::make_shared<Target>();
     auto options = logging("a");

@@ -56,7 +56,7 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     vx::VxG::cameras->render();
     vx::VxG::cameras->unlock();
     renderer->render(*stage);
-    const auto path = std::filesystem::current_path() / "dialogue-midline.png";
+    const auto path = std::filesystem::path(VEXO_ASSET_TREE) / "dialogue-midline.png";
     ASSERT_TRUE(renderer->screenshot(path.string()));
     auto shot = renderer->capture();
     ASSERT_TRUE(shot);

@@ -1,4 +1,5 @@
 #include "platform/runtime/Json.h"
+#include "sourceQRV/beat/Conductor.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {
@@ -32,6 +33,21 @@ TEST_F(EditorTest, EnterPlayTestsTheEditedChartAndSevenComesBackToIt) {
     platform::Dynamic same = back->_song->record.deepCopy();
     same.set("notes", notes);
     EXPECT_EQ(platform::writeJson(same), edited);
+}
+
+TEST_F(EditorTest, TheFrameThatPressesEnterRunsItsOtherKeysToo) {
+    open();
+    clickWorld(cellX(2), cellY(3));  // placed and selected
+    const double step = Conductor::stepCrochet;
+    keyDown(VxKey::ENTER);
+    keyDown(VxKey::E);
+    frame();
+    keyUp(VxKey::ENTER);
+    keyUp(VxKey::E);
+    ASSERT_TRUE(runUntil([&] { return current() == "PlayState"; }, 20));
+    // The sustain added in that frame reaches song play with the chart.
+    EXPECT_EQ(rows(PlayState::SONG->notes().at(0).get("sectionNotes")),
+              (std::vector<NoteRow>{{3 * step, 2, step}}));
 }
 
 }  // namespace

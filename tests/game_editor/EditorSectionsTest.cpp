@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUITabMenu.h"
+#include "sourceQRV/beat/Conductor.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {
@@ -62,10 +63,14 @@ TEST_F(EditorSectionsTest, SectionPageEditsTheCurrentSection) {
     EXPECT_FALSE(section(0).get("mustHitSection").asBool());
     EXPECT_TRUE(section(0).get("changeBPM").asBool());
 
-    // A tempo of 0 would divide section times by 0: it is raised to 1.
+    // 0 is raised to 0.1 on the stepper and stored as its whole part; the tempo rule
+    // then leaves such a change out, so the clock keeps the song's tempo.
+    const double clockTempo = Conductor::bpm;
     typeInto(*editor->stepperSectionBPM, 0);
-    EXPECT_EQ(section(0).get("bpm"), Dynamic(1));
-    EXPECT_EQ(editor->stepperSectionBPM->value, 1);
+    EXPECT_EQ(section(0).get("bpm"), Dynamic(0));
+    EXPECT_EQ(editor->stepperSectionBPM->value, 0.1);
+    EXPECT_EQ(Conductor::bpm, clockTempo);
+    EXPECT_EQ(editor->sectionStartTime(), 0);
     typeInto(*editor->stepperSectionBPM, 120.6);
     EXPECT_EQ(section(0).get("bpm"), Dynamic(120));
 
@@ -80,6 +85,29 @@ TEST_F(EditorSectionsTest, SectionPageEditsTheCurrentSection) {
     // A 32-step section: row 8 is 4 steps in (at 120 beats per minute, 125 ms a step).
     clickWorld(cellX(0), cellY(8));
     EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{500, 0, 0}}));
+}
+
+TEST_F(EditorSectionsTest, SectionAndNotePageWidgetsStandAtTheirPlaces) {
+    open();
+    // Offsets from the page's corner; the box lies below the panel's back and the button
+    // over the sustain label, as the layout places them.
+    auto alternate = editor->check_altAnim;
+    auto apply = button(*editor->tab_group_note, "Apply Data");
+    ASSERT_TRUE(apply);
+    struct Case {
+        std::shared_ptr<vx::VxSprite> widget;
+        std::shared_ptr<vx::VxUIGroup> page;
+        double x, y;
+    };
+    const Case cases[] = {{alternate, editor->UI_box->getTabGroup("Section"), 10, 400},
+                          {apply, editor->tab_group_note, 100, 10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.widget->x - c.page->x, c.x);
+        EXPECT_EQ(c.widget->y - c.page->y, c.y);
+    }
+    showTab("Section");
+    clickWidget(*alternate->box);
+    EXPECT_TRUE(section(0).get("altAnim").asBool());
 }
 
 TEST_F(EditorSectionsTest, CopyClearAndSwapWorkOnTheCurrentSection) {
