@@ -42,8 +42,8 @@ public:
             VxSignal* s;
             ~End() { s->endDispatch(); }
         } end{this};
-        for (std::size_t i = 0; i < handlers_.size(); ++i) {
-            auto handler = std::static_pointer_cast<VxSignalHandler<Args...>>(handlers_[i]);
+        for (std::size_t i = 0; i < handlers.size(); ++i) {
+            auto handler = std::static_pointer_cast<VxSignalHandler<Args...>>(handlers[i]);
             Listener listener = handler->listener;  // survives removal by the call itself
             if (!listener) continue;
             listener(args...);
