@@ -11,7 +11,7 @@ VxBaseSignal::VxBaseSignal() : self_(std::make_shared<VxBaseSignal*>(this)) {}
 
 VxBaseSignal::~VxBaseSignal() { destroy(); }
 
-VxBaseSignal::HandlerPtr VxBaseSignal::find(const VxListenerId& id) const {
+VxBaseSignal::HandlerPtr VxBaseSignal::getHandler(const VxListenerId& id) const {
     if (id.isNull()) return nullptr;
     for (const auto& h : handlers)
         if (h->listenerId() == id) return h;
@@ -19,7 +19,7 @@ VxBaseSignal::HandlerPtr VxBaseSignal::find(const VxListenerId& id) const {
 }
 
 VxBaseSignal::HandlerPtr VxBaseSignal::findForRegister(const VxListenerId& id, bool dispatchOnce) const {
-    HandlerPtr existing = find(id);
+    HandlerPtr existing = getHandler(id);
     if (existing && existing->dispatchOnce != dispatchOnce)
         throw std::runtime_error(
             "You cannot addOnce() then add() the same listener without removing the relationship first.");
@@ -29,7 +29,7 @@ VxBaseSignal::HandlerPtr VxBaseSignal::findForRegister(const VxListenerId& id, b
 VxSignalToken VxBaseSignal::makeToken(const VxListenerId& id) const { return VxSignalToken(self_, id); }
 
 void VxBaseSignal::remove(const VxListenerId& id) {
-    HandlerPtr h = find(id);
+    HandlerPtr h = getHandler(id);
     if (!h) return;
     if (processingListeners()) {
         pendingRemove.push_back(std::move(h));
@@ -39,7 +39,7 @@ void VxBaseSignal::remove(const VxListenerId& id) {
     h->destroy();
 }
 
-bool VxBaseSignal::has(const VxListenerId& id) const { return find(id) != nullptr; }
+bool VxBaseSignal::has(const VxListenerId& id) const { return getHandler(id) != nullptr; }
 
 void VxBaseSignal::removeAll() {
     // Take the list first: a handler's destroy may release objects that touch this signal.

@@ -20,6 +20,8 @@ public:
     // Removes the listener with this identity; deferred while a dispatch runs.
     void remove(const VxListenerId& id);
     bool has(const VxListenerId& id) const;
+    // The first handler of this listener, or null.
+    std::shared_ptr<VxSignalHandlerBase> getHandler(const VxListenerId& id) const;
     // Destroys every handler; a running dispatch ends after the current listener.
     void removeAll();
     // removeAll, then the signal takes no more listeners.
@@ -45,8 +47,6 @@ protected:
     std::vector<HandlerPtr> handlers;
 
 private:
-    HandlerPtr find(const VxListenerId& id) const;
-
     std::vector<HandlerPtr> pendingRemove;
     int dispatchDepth_ = 0;
     bool destroyed_ = false;
