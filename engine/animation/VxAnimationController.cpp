@@ -227,12 +227,12 @@ void VxAnimationController::reverse() {
 
 std::map<std::string, VxAnimation::Ptr>& VxAnimationController::animationTable() {
     if (!extra_) extra_ = std::make_unique<Extra>();
-    return extra_->animations;
+    return extra_->_animations;
 }
 
 const std::shared_ptr<VxPrerotatedAnimation>& VxAnimationController::prerotated() const {
     static const std::shared_ptr<VxPrerotatedAnimation> none;
-    return extra_ ? extra_->prerotated : none;
+    return extra_ ? extra_->_prerotated : none;
 }
 
 VxAnimationController::~VxAnimationController() {
@@ -258,8 +258,8 @@ void VxAnimationController::randomFrame() {
 
 VxAnimation::Ptr VxAnimationController::getByName(const std::string& name) const {
     if (!extra_) return nullptr;
-    auto it = extra_->animations.find(name);
-    return it == extra_->animations.end() ? nullptr : it->second;
+    auto it = extra_->_animations.find(name);
+    return it == extra_->_animations.end() ? nullptr : it->second;
 }
 
 void VxAnimationController::fireCallback() {
@@ -281,13 +281,13 @@ void VxAnimationController::remove(const std::string& name) {
     // The current animation is dropped first: a destroyed animation is never played again.
     if (anim == _curAnim) _curAnim = nullptr;
     reportState();
-    extra_->animations.erase(name);
+    extra_->_animations.erase(name);
     anim->destroy();
 }
 
 void VxAnimationController::clearAnimations() {
     std::map<std::string, VxAnimation::Ptr> animations;
-    if (extra_) animations.swap(extra_->animations);
+    if (extra_) animations.swap(extra_->_animations);
     _curAnim = nullptr;
     reportState();
     for (auto& entry : animations) entry.second->destroy();
@@ -295,8 +295,8 @@ void VxAnimationController::clearAnimations() {
 
 void VxAnimationController::clearPrerotated() {
     if (extra_) {
-        if (auto rotated = std::move(extra_->prerotated)) rotated->destroy();
-        extra_->prerotated = nullptr;
+        if (auto rotated = std::move(extra_->_prerotated)) rotated->destroy();
+        extra_->_prerotated = nullptr;
     }
     reportState();
 }
@@ -319,7 +319,7 @@ VxAnimationController::Ptr VxAnimationController::copyFrom(const Ptr& controller
     if (!controller || controller.get() == this) return shared_from_this();
     destroyAnimations();
     if (controller->extra_)
-        for (const auto& [name, anim] : controller->extra_->animations)
+        for (const auto& [name, anim] : controller->extra_->_animations)
             add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
     if (controller->prerotated()) createPrerotated();
     if (auto name = controller->get_name()) play(name);
@@ -335,7 +335,7 @@ void VxAnimationController::createPrerotated(Ptr controller) {
     if (!ownerSprite || !s) return;
     if (!extra_) extra_ = std::make_unique<Extra>();
     auto rotated = std::make_shared<VxPrerotatedAnimation>(owner, ownerSprite->get_bakedRotationAngle());
-    extra_->prerotated = rotated;
+    extra_->_prerotated = rotated;
     reportState();
     rotated->set_angle(s->get_angle());
 }

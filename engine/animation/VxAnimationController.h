@@ -120,8 +120,8 @@ private:
     VxAnimation::Ptr _curAnim;
     // The named animations and the prerotated one, made by the first of them.
     struct Extra {
-        std::map<std::string, VxAnimation::Ptr> animations;
-        std::shared_ptr<VxPrerotatedAnimation> prerotated;
+        std::map<std::string, VxAnimation::Ptr> _animations;
+        std::shared_ptr<VxPrerotatedAnimation> _prerotated;
     };
     std::unique_ptr<Extra> extra_;
 };

@@ -189,16 +189,18 @@ VxAtlas& VxAtlas::generateFromQueue() {
     return *this;
 }
 
-// Widest first, then tallest; with rotation, largest area first.
+int64_t VxAtlas::bitmapSorter(const QueueEntry& a, const QueueEntry& b) const {
+    auto size = [](const BitmapPtr& bmd) { return bmd ? std::pair{bmd->width(), bmd->height()} : std::pair{0, 0}; };
+    auto [aw, ah] = size(a.bmd);
+    auto [bw, bh] = size(b.bmd);
+    if (allowRotation) return int64_t(bw) * bh - int64_t(aw) * ah;
+    return aw == bw ? int64_t(bh) - ah : int64_t(bw) - aw;
+}
+
 void VxAtlas::addFromAtlasObjects(std::vector<QueueEntry> entries) {
     _tempStorage.reset();
-    auto size = [](const BitmapPtr& b) { return b ? std::pair{b->width(), b->height()} : std::pair{0, 0}; };
-    std::stable_sort(entries.begin(), entries.end(), [&](const QueueEntry& a, const QueueEntry& b) {
-        auto [aw, ah] = size(a.bmd);
-        auto [bw, bh] = size(b.bmd);
-        if (allowRotation) return int64_t(aw) * ah > int64_t(bw) * bh;
-        return aw == bw ? ah > bh : aw > bw;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [this](const QueueEntry& a, const QueueEntry& b) { return bitmapSorter(a, b) < 0; });
     for (const auto& entry : entries)
         if (entry.bmd) addNode(entry.bmd, entry.keyStr);
 }

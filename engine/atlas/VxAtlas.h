@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,6 +118,8 @@ private:
     int heightLimit() const;
     bool fits(int w, int h) const;
     void addFromAtlasObjects(std::vector<QueueEntry> entries);
+    // Negative when `a` goes first: largest area first with rotation, else widest, then tallest.
+    int64_t bitmapSorter(const QueueEntry& a, const QueueEntry& b) const;
     static void deleteSubtree(const VxNode::Ptr& node);
 
     std::shared_ptr<VxGraphic> _graphic;

@@ -13,8 +13,9 @@ void InputFrontEnd::addManager(const std::shared_ptr<IVxInputManager>& manager) 
 
 std::shared_ptr<IVxInputManager> InputFrontEnd::replace(const std::shared_ptr<IVxInputManager>& oldManager,
                                                         const std::shared_ptr<IVxInputManager>& newManager) {
+    // The list never holds null: a missing new manager replaces nothing.
     auto it = std::find(list.begin(), list.end(), oldManager);
-    if (!oldManager || it == list.end()) return nullptr;
+    if (!oldManager || !newManager || it == list.end()) return nullptr;
     *it = newManager;
     return newManager;
 }

@@ -19,7 +19,7 @@ public:
         addManager(manager);
         return manager;
     }
-    // Null when `oldManager` is not listed.
+    // Null, with the list unchanged, when `oldManager` is not listed or `newManager` is null.
     std::shared_ptr<IVxInputManager> replace(const std::shared_ptr<IVxInputManager>& oldManager,
                                              const std::shared_ptr<IVxInputManager>& newManager);
     void reset();

@@ -19,7 +19,7 @@ VxGraphic::VxGraphic(std::optional<std::string> key, BitmapPtr bitmap, std::opti
     : key(std::move(key)),
       persist(persist.value_or(defaultPersist)),
       shader(std::make_shared<VxGraphicsShader>()),
-      frameCollections_(std::make_unique<std::map<VxFrameCollectionType, Collections>>()) {
+      frameCollections(std::make_unique<std::map<VxFrameCollectionType, Collections>>()) {
     set_bitmap(bitmap);
 }
 
@@ -195,26 +195,26 @@ void VxGraphic::destroy() {
     assetsKey = std::nullopt;
     assetsClass = nullptr;
     _imageFrame = nullptr;
-    if (!frameCollections_) return;
+    if (!frameCollections) return;
     for (auto& type : frameCollectionTypes) {
-        auto it = frameCollections_->find(type);
-        if (it != frameCollections_->end()) VxDestroyUtil::destroyArray(it->second);
+        auto it = frameCollections->find(type);
+        if (it != frameCollections->end()) VxDestroyUtil::destroyArray(it->second);
     }
-    frameCollections_ = nullptr;
+    frameCollections = nullptr;
     frameCollectionTypes.clear();
 }
 
 void VxGraphic::addFrameCollection(const std::shared_ptr<VxFramesCollection>& collection) {
-    if (!collection || !collection->type || !frameCollections_) return;
+    if (!collection || !collection->type || !frameCollections) return;
     getFramesCollections(*collection->type).push_back(collection);
 }
 
 VxGraphic::Collections& VxGraphic::getFramesCollections(const VxFrameCollectionType& type) {
-    if (!frameCollections_) {
+    if (!frameCollections) {
         noCollections_.clear();
         return noCollections_;
     }
-    return (*frameCollections_)[type];
+    return (*frameCollections)[type];
 }
 
 std::shared_ptr<VxFrame> VxGraphic::getEmptyFrame(VxPoint& size) {

@@ -79,7 +79,7 @@ public:
     void onAssetsReload();
     // Disposes the bitmap and drops the collection registry; the collections stay alive.
     void destroy() override;
-    bool destroyed() const { return !frameCollections_; }
+    bool destroyed() const { return !frameCollections; }
 
     // Registry of the collections cut from this graphic. A destroyed graphic registers
     // nothing and lists nothing.
@@ -102,7 +102,7 @@ public:
 
 private:
     BitmapPtr bitmap_;
-    std::unique_ptr<std::map<VxFrameCollectionType, Collections>> frameCollections_;
+    std::unique_ptr<std::map<VxFrameCollectionType, Collections>> frameCollections;
     Collections noCollections_;
     std::shared_ptr<VxImageFrame> _imageFrame;
     int _useCount = 0;

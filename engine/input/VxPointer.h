@@ -50,7 +50,7 @@ protected:
 private:
     void screenPositionInto(const VxCamera* camera, VxPoint& result) const;
     void worldPositionInto(const VxCamera* camera, VxPoint& result) const;
-    static VxPoint& cachedPoint();
+    static VxPoint& _cachedPoint();
 };
 
 }  // namespace vx

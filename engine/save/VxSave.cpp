@@ -23,7 +23,7 @@ bool VxSave::bind(const std::string& storeName, const std::string& storePath) {
 }
 
 bool VxSave::flush(int /*minFileSize*/, FlushListener onComplete) {
-    if (!isBound()) return false;
+    if (!checkBinding()) return false;
     _onComplete = std::move(onComplete);
     VxSaveStatus status;
     std::string failure;
@@ -59,7 +59,7 @@ bool VxSave::onDone(VxSaveStatus status) {
 }
 
 bool VxSave::erase() {
-    if (!isBound()) return false;
+    if (!checkBinding()) return false;
     _sharedObject->clear();
     // The store's own record, now empty: later values reach the file on the next flush.
     data = _sharedObject->data();

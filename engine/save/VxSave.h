@@ -43,7 +43,7 @@ public:
     bool erase();
     // Unbinds without writing; safe twice.
     void destroy() override;
-    bool isBound() const { return _sharedObject != nullptr; }
+    bool checkBinding() const { return _sharedObject != nullptr; }
 
 private:
     bool onDone(VxSaveStatus status);

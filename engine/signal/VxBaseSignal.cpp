@@ -11,15 +11,15 @@ VxBaseSignal::VxBaseSignal() : self_(std::make_shared<VxBaseSignal*>(this)) {}
 
 VxBaseSignal::~VxBaseSignal() { destroy(); }
 
-VxBaseSignal::HandlerPtr VxBaseSignal::find(const VxListenerId& id) const {
+VxBaseSignal::HandlerPtr VxBaseSignal::getHandler(const VxListenerId& id) const {
     if (id.isNull()) return nullptr;
-    for (const auto& h : handlers_)
+    for (const auto& h : handlers)
         if (h->listenerId() == id) return h;
     return nullptr;
 }
 
 VxBaseSignal::HandlerPtr VxBaseSignal::findForRegister(const VxListenerId& id, bool dispatchOnce) const {
-    HandlerPtr existing = find(id);
+    HandlerPtr existing = getHandler(id);
     if (existing && existing->dispatchOnce != dispatchOnce)
         throw std::runtime_error(
             "You cannot addOnce() then add() the same listener without removing the relationship first.");
@@ -29,39 +29,39 @@ VxBaseSignal::HandlerPtr VxBaseSignal::findForRegister(const VxListenerId& id, b
 VxSignalToken VxBaseSignal::makeToken(const VxListenerId& id) const { return VxSignalToken(self_, id); }
 
 void VxBaseSignal::remove(const VxListenerId& id) {
-    HandlerPtr h = find(id);
+    HandlerPtr h = getHandler(id);
     if (!h) return;
     if (processingListeners()) {
-        pendingRemove_.push_back(std::move(h));
+        pendingRemove.push_back(std::move(h));
         return;
     }
-    handlers_.erase(std::find(handlers_.begin(), handlers_.end(), h));
+    handlers.erase(std::find(handlers.begin(), handlers.end(), h));
     h->destroy();
 }
 
-bool VxBaseSignal::has(const VxListenerId& id) const { return find(id) != nullptr; }
+bool VxBaseSignal::has(const VxListenerId& id) const { return getHandler(id) != nullptr; }
 
 void VxBaseSignal::removeAll() {
     // Take the list first: a handler's destroy may release objects that touch this signal.
     std::vector<HandlerPtr> old;
-    old.swap(handlers_);
+    old.swap(handlers);
     for (auto& h : old) h->destroy();
 }
 
 void VxBaseSignal::destroy() {
     removeAll();
-    pendingRemove_.clear();
+    pendingRemove.clear();
     destroyed_ = true;
 }
 
 void VxBaseSignal::endDispatch() {
     if (--dispatchDepth_ > 0) return;
     // Removal may queue nothing more now, but a destroyed handler's release may; walk by index.
-    for (std::size_t i = 0; i < pendingRemove_.size(); ++i) {
-        VxListenerId id = pendingRemove_[i]->listenerId();
+    for (std::size_t i = 0; i < pendingRemove.size(); ++i) {
+        VxListenerId id = pendingRemove[i]->listenerId();
         remove(id);
     }
-    pendingRemove_.clear();
+    pendingRemove.clear();
 }
 
 }  // namespace vx

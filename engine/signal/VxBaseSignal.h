@@ -20,6 +20,8 @@ public:
     // Removes the listener with this identity; deferred while a dispatch runs.
     void remove(const VxListenerId& id);
     bool has(const VxListenerId& id) const;
+    // The first handler of this listener, or null.
+    std::shared_ptr<VxSignalHandlerBase> getHandler(const VxListenerId& id) const;
     // Destroys every handler; a running dispatch ends after the current listener.
     void removeAll();
     // removeAll, then the signal takes no more listeners.
@@ -27,7 +29,7 @@ public:
 
     bool processingListeners() const { return dispatchDepth_ > 0; }
     bool destroyed() const { return destroyed_; }
-    std::size_t numListeners() const { return handlers_.size(); }
+    std::size_t numListeners() const { return handlers.size(); }
 
 protected:
     using HandlerPtr = std::shared_ptr<VxSignalHandlerBase>;
@@ -35,19 +37,17 @@ protected:
     // Returns the existing handler of the same listener, or null when a new one must be made.
     // Throws when the listener is registered with the other dispatchOnce.
     HandlerPtr findForRegister(const VxListenerId& id, bool dispatchOnce) const;
-    void append(HandlerPtr handler) { handlers_.push_back(std::move(handler)); }
+    void append(HandlerPtr handler) { handlers.push_back(std::move(handler)); }
     VxSignalToken makeToken(const VxListenerId& id) const;
 
     // Brackets one dispatch; endDispatch applies the removals queued meanwhile.
     void beginDispatch() { ++dispatchDepth_; }
     void endDispatch();
 
-    std::vector<HandlerPtr> handlers_;
+    std::vector<HandlerPtr> handlers;
 
 private:
-    HandlerPtr find(const VxListenerId& id) const;
-
-    std::vector<HandlerPtr> pendingRemove_;
+    std::vector<HandlerPtr> pendingRemove;
     int dispatchDepth_ = 0;
     bool destroyed_ = false;
     std::shared_ptr<VxBaseSignal*> self_;

@@ -18,6 +18,9 @@ public:
     void addOnce(const Listener& listener) { registerListener(listener, true); }
     void remove(const Listener& listener) { VxBaseSignal::remove(listener.id()); }
     bool has(const Listener& listener) const { return VxBaseSignal::has(listener.id()); }
+    std::shared_ptr<VxSignalHandler<Args...>> getHandler(const Listener& listener) const {
+        return std::static_pointer_cast<VxSignalHandler<Args...>>(VxBaseSignal::getHandler(listener.id()));
+    }
 
     // add() with a token that removes the listener when it goes out of scope.
     [[nodiscard]] VxSignalToken addScoped(const Listener& listener) {
@@ -42,8 +45,8 @@ public:
             VxSignal* s;
             ~End() { s->endDispatch(); }
         } end{this};
-        for (std::size_t i = 0; i < handlers_.size(); ++i) {
-            auto handler = std::static_pointer_cast<VxSignalHandler<Args...>>(handlers_[i]);
+        for (std::size_t i = 0; i < handlers.size(); ++i) {
+            auto handler = std::static_pointer_cast<VxSignalHandler<Args...>>(handlers[i]);
             Listener listener = handler->listener;  // survives removal by the call itself
             if (!listener) continue;
             listener(args...);

@@ -2,13 +2,13 @@
 
 namespace vx {
 
-VxPool<LabelValuePair>& LabelValuePair::pool() {
+VxPool<LabelValuePair>& LabelValuePair::_pool() {
     static VxPool<LabelValuePair> instance;
     return instance;
 }
 
 std::shared_ptr<LabelValuePair> LabelValuePair::weak(std::string label, platform::Dynamic value) {
-    auto pair = pool().get();
+    auto pair = _pool().get();
     pair->create(std::move(label), std::move(value));
     return pair;
 }
@@ -20,7 +20,7 @@ LabelValuePair& LabelValuePair::create(std::string newLabel, platform::Dynamic n
 }
 
 void LabelValuePair::put() {
-    if (auto self = weak_from_this().lock()) pool().put(self);
+    if (auto self = weak_from_this().lock()) _pool().put(self);
 }
 
 void LabelValuePair::destroy() {

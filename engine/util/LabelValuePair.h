@@ -11,7 +11,7 @@ namespace vx {
 // One entry of a debug text.
 class LabelValuePair : public IVxDestroyable, public std::enable_shared_from_this<LabelValuePair> {
 public:
-    static VxPool<LabelValuePair>& pool();
+    static VxPool<LabelValuePair>& _pool();
 
     // A pair from the pool holding these values.
     static std::shared_ptr<LabelValuePair> weak(std::string label, platform::Dynamic value);

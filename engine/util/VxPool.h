@@ -14,19 +14,19 @@ public:
     using Ptr = std::shared_ptr<T>;
     using Factory = std::function<Ptr()>;
 
-    explicit VxPool(Factory make = [] { return std::make_shared<T>(); }) : make_(std::move(make)) {}
+    explicit VxPool(Factory make = [] { return std::make_shared<T>(); }) : _class(std::move(make)) {}
 
     // The spare object put last, or a new one (not recorded) when the pool is empty.
     Ptr get() {
-        if (count_ == 0) return make_();
-        return pool_[--count_];
+        if (_count == 0) return _class();
+        return _pool[--_count];
     }
 
     // Returns an object unless it is already spare; null is ignored.
     void put(const Ptr& obj) {
         if (!obj) return;
-        auto it = std::find(pool_.begin(), pool_.end(), obj);
-        if (it != pool_.end() && static_cast<std::size_t>(it - pool_.begin()) < count_) return;
+        auto it = std::find(_pool.begin(), _pool.end(), obj);
+        if (it != _pool.end() && static_cast<std::size_t>(it - _pool.begin()) < _count) return;
         putUnsafe(obj);
     }
 
@@ -50,29 +50,29 @@ public:
     }
 
     void preAllocate(int numObjects) {
-        for (int i = 0; i < numObjects; ++i) store(make_());
+        for (int i = 0; i < numObjects; ++i) store(_class());
     }
 
     // Empties the pool and returns its old slots, stale ones included.
     std::vector<Ptr> clear() {
         std::vector<Ptr> old;
-        old.swap(pool_);
-        count_ = 0;
+        old.swap(_pool);
+        _count = 0;
         return old;
     }
 
-    int length() const { return static_cast<int>(count_); }
+    int length() const { return static_cast<int>(_count); }
 
 private:
     void store(const Ptr& obj) {
-        if (count_ == pool_.size()) pool_.push_back(obj);
-        else pool_[count_] = obj;
-        ++count_;
+        if (_count == _pool.size()) _pool.push_back(obj);
+        else _pool[_count] = obj;
+        ++_count;
     }
 
-    Factory make_;
-    std::vector<Ptr> pool_;
-    std::size_t count_ = 0;
+    Factory _class;  // makes a new element when the pool is empty
+    std::vector<Ptr> _pool;
+    std::size_t _count = 0;
 };
 
 }  // namespace vx

@@ -69,7 +69,7 @@ void NGio::onNGLogin() {
     vx::trace("logged in! user:" + kit().userName());
     isLoggedIn = true;
     // Into the engine's store, written by its next flush (the store's file is readable by its owner only).
-    if (vx::VxG::save && vx::VxG::save->isBound()) vx::VxG::save->data.set(kSessionIdKey, kit().sessionId());
+    if (vx::VxG::save && vx::VxG::save->checkBinding()) vx::VxG::save->data.set(kSessionIdKey, kit().sessionId());
     kit().requestMedals([this] { onNGMedalFetch(); });
     kit().requestScoreBoards([this] { onNGBoardsFetch(); });
     ngDataLoaded.dispatch();
@@ -106,7 +106,7 @@ void NGio::setKit(std::shared_ptr<OnlineKit> kit) {
 OnlineKit& NGio::kit() { return *session().kit; }
 
 std::string NGio::sessionId() {
-    return vx::VxG::save && vx::VxG::save->isBound() ? vx::VxG::save->data.get(kSessionIdKey).str() : std::string();
+    return vx::VxG::save && vx::VxG::save->checkBinding() ? vx::VxG::save->data.get(kSessionIdKey).str() : std::string();
 }
 
 void NGio::reset() {

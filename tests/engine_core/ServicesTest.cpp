@@ -42,6 +42,26 @@ TEST_F(VxGameTest, InputAddKeepsTheFirstOfAClassAndReturnsWhatWasGiven) {
     EXPECT_EQ(std::count(VxG::inputs->list.begin(), VxG::inputs->list.end(), spare), 0);
 }
 
+TEST_F(VxGameTest, InputReplaceSwapsOnlyAListedManagerForAReal) {
+    auto listed = std::make_shared<NamedInput>("Pad");
+    auto stranger = std::make_shared<NamedInput>("Wheel");
+    auto fresh = std::make_shared<NamedInput>("Pad");
+    VxG::inputs->add(listed);
+    const auto before = VxG::inputs->list;
+    struct Case {
+        const char* what;
+        std::shared_ptr<IVxInputManager> oldManager, newManager;
+    };
+    for (const auto& c : {Case{"old not listed", stranger, fresh}, Case{"no new manager", listed, nullptr}}) {
+        EXPECT_EQ(VxG::inputs->replace(c.oldManager, c.newManager), nullptr) << c.what;
+        EXPECT_EQ(VxG::inputs->list, before) << c.what;
+    }
+    EXPECT_EQ(VxG::inputs->replace(listed, fresh), fresh);
+    EXPECT_EQ(std::count(VxG::inputs->list.begin(), VxG::inputs->list.end(), fresh), 1);
+    EXPECT_EQ(std::count(VxG::inputs->list.begin(), VxG::inputs->list.end(), listed), 0);
+    VxG::inputs->update();
+}
+
 // The engine store in a folder of the test's own.
 class VolumeServicesTest : public VxGameTest {
 protected:

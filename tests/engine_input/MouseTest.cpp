@@ -81,12 +81,12 @@ TEST_F(MouseTest, ClickBetweenStepsIsPressedThenReleased) {
     EXPECT_EQ(mouse()._rightButton->current, S::RELEASED);
 }
 
-// Notches arriving between two steps add up, so none is lost.
-TEST_F(MouseTest, WheelSumsNotchesForOneStep) {
+// Of several wheel events between two steps only the latest counts, for one step.
+TEST_F(MouseTest, WheelHoldsTheLatestDeltaForOneStep) {
     stage->sendMouseWheel(3);
     stage->sendMouseWheel(-1);
     step();
-    EXPECT_EQ(mouse().wheel, 2);
+    EXPECT_EQ(mouse().wheel, -1);
     step();
     EXPECT_EQ(mouse().wheel, 0);
     stage->sendMouseWheel(1);

@@ -134,7 +134,7 @@ TEST_F(SaveTest, CloseWritesTellsAndUnbinds) {
     EXPECT_TRUE(save.close(0, [&](bool ok) { heard = ok; }));
     EXPECT_EQ(heard, true);
     EXPECT_TRUE(save.data.isNull());
-    EXPECT_FALSE(save.isBound());
+    EXPECT_FALSE(save.checkBinding());
     EXPECT_TRUE(save.name.empty());
     EXPECT_FALSE(save.flush());
     EXPECT_EQ(rebound("vx")->data.get("mute"), Dynamic(true));
@@ -145,7 +145,7 @@ TEST_F(SaveTest, RefusedNamesLeaveTheSaveUnbound) {
         VxSave save;
         ASSERT_TRUE(save.bind("vx"));
         EXPECT_FALSE(save.bind(name)) << name;
-        EXPECT_FALSE(save.isBound());
+        EXPECT_FALSE(save.checkBinding());
         EXPECT_TRUE(save.data.isNull());
         EXPECT_FALSE(save.flush());
         EXPECT_FALSE(save.erase());
@@ -196,6 +196,6 @@ TEST_F(SaveTest, DestroyIsSafeTwiceAndWritesNothing) {
     save.data.set("x", 1);
     save.destroy();
     save.destroy();
-    EXPECT_FALSE(save.isBound());
+    EXPECT_FALSE(save.checkBinding());
     EXPECT_FALSE(std::filesystem::exists(root_ / "vx.sol"));
 }

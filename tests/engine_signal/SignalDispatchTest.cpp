@@ -32,10 +32,16 @@ TEST_F(SignalTest, AddTwiceKeepsOneHandlerAndRemoveDropsIt) {
     s.add(freeA);
     EXPECT_EQ(s.numListeners(), 1u);
     EXPECT_TRUE(s.has(freeA));
+    auto handler = s.getHandler(freeA);
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(s.registerListener(freeA, false), handler);
+    EXPECT_FALSE(s.getHandler(freeB));
     s.dispatch();
     EXPECT_EQ(gLog, std::vector<std::string>{"a"});
     s.remove(freeA);
     EXPECT_FALSE(s.has(freeA));
+    EXPECT_FALSE(s.getHandler(freeA));
+    EXPECT_FALSE(handler->listener) << "a removed handler is destroyed";
     s.dispatch();
     EXPECT_EQ(gLog.size(), 1u);
 }

@@ -55,7 +55,7 @@ TEST(VxPool, PreAllocateAndClear) {
 }
 
 TEST(LabelValuePair, WeakPairsComeFromAndReturnToTheirPool) {
-    LabelValuePair::pool().clear();
+    LabelValuePair::_pool().clear();
     auto pair = LabelValuePair::weak("x", 5);
     EXPECT_EQ(pair->label, "x");
     EXPECT_EQ(pair->value.asInt(), 5);

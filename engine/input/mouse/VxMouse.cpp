@@ -10,7 +10,6 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/runtime/IntMath.h"
 
 namespace vx {
 
@@ -78,7 +77,7 @@ void VxMouse::reset() {
 
 void VxMouse::onMouseWheel(int32_t delta) {
     if (!enabled) return;
-    wheel = _wheelUsed ? platform::wrapAdd(wheel, delta) : delta;
+    wheel = delta;
     _wheelUsed = true;
 }
 

@@ -37,7 +37,7 @@ public:
 
     // False: button and wheel events are ignored (positions still update).
     bool enabled = true;
-    // Sum of the wheel notches (positive upward) since the previous step, for one step.
+    // The delta of the latest wheel event (positive upward), for the one step after it.
     int32_t wheel = 0;
     std::weak_ptr<platform::Sprite> cursorContainer;
     bool visible = true;
