@@ -67,18 +67,23 @@ TEST(GamepadManager, SlotsAndShortcutsAcrossConnectAndDisconnect) {
     EXPECT_EQ(m.firstActive, pad2);
 }
 
-TEST(GamepadManager, DevicesListedBeforeTheManagerJoinAtFirstUpdate) {
+TEST(GamepadManager, DevicesListedBeforeTheManagerJoinAtCreation) {
     auto input = platform::GameInput::create();
     input->connect("Wireless Controller");
-    auto manager = std::make_shared<VxGamepadManager>(input);
+    input->connect("Pro Controller");
+    auto manager = VxGamepadManager::create(input);
+    ASSERT_EQ(manager->get_numActiveGamepads(), 2);
+    EXPECT_EQ(manager->getByID(0)->model, Model::PS4);
+    EXPECT_EQ(manager->getByID(1)->model, Model::SWITCH_PRO);
+    EXPECT_EQ(manager->getByID(0)->device(), input->getDeviceAt(0));
+    EXPECT_TRUE(input->getDeviceAt(0)->enabled);
+    EXPECT_EQ(manager->firstActive, manager->getByID(0));
+    EXPECT_EQ(manager->lastActive, manager->getByID(1));
     int signals = 0;
     manager->deviceConnected.add([&](const std::shared_ptr<VxGamepad>&) { ++signals; });
     manager->update();
-    manager->update();
-    ASSERT_EQ(manager->get_numActiveGamepads(), 1);
-    EXPECT_EQ(manager->getByID(0)->model, Model::PS4);
-    EXPECT_TRUE(input->getDeviceAt(0)->enabled);
-    EXPECT_EQ(signals, 1);
+    EXPECT_EQ(manager->get_numActiveGamepads(), 2);
+    EXPECT_EQ(signals, 0);  // their signals went out at creation
 }
 
 TEST(GamepadManager, QueriesAcrossGamepads) {
