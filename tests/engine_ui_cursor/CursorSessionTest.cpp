@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/keyboard/VxKey.h"
+#include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/engine_ui_cursor/CursorSession.h"
 
@@ -164,6 +165,43 @@ TEST_F(CursorSession, LayoutListsAreWalkedSideBySide) {
     EXPECT_EQ(current(), "r1") << "past the end of a list: the next list";
     tap(VxKey::LEFT);
     EXPECT_EQ(current(), "l2") << "back before its start: the last of the previous list";
+}
+
+TEST_F(CursorSession, ASidewaysMoveIntoTheNextListPlacesByTheListLeft) {
+    // The middle list holds nothing the cursor can point at.
+    start(R"(<data>
+        <button id="l1" x="100" y="100"/><text id="t" x="400" y="100" text="-"/><button id="r1" x="700" y="100"/>
+        <cursor><list ids="l1"/><list ids="t"/><list ids="r1"/></cursor>
+    </data>)");
+    ASSERT_EQ(cursor().lists().size(), 3u);
+    ASSERT_EQ(current(), "l1");
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    struct Step {
+        int listIndex, location;
+        bool visible;
+        const char* current;
+    };
+    // Into the empty list from a full one: location 0, shown where it was; out of the empty
+    // one: location -1, hidden; the next move reaches the widget.
+    for (const Step& s : {Step{1, 0, true, "-"}, Step{2, -1, false, "-"}, Step{2, 0, true, "r1"}}) {
+        tap(VxKey::RIGHT);
+        EXPECT_EQ(cursor().listIndex, s.listIndex);
+        EXPECT_EQ(cursor().location, s.location) << "list " << s.listIndex;
+        EXPECT_EQ(cursor().visible, s.visible) << "list " << s.listIndex;
+        EXPECT_EQ(current(), s.current);
+    }
+}
+
+TEST_F(CursorSession, AClickMovesAPlainMouseSetAfterTheCursor) {
+    start(kLayout);
+    vx::VxG::set_mouse(std::make_shared<vx::VxMouse>(vx::VxG::mouse->cursorContainer));
+    stage->sendKey(true, VxKey::ENTER, 0);
+    frame();
+    auto widget = cursor().getCurrentWidget();
+    EXPECT_EQ(vx::VxG::mouse->_globalScreenX, static_cast<int>(widget->x + widget->get_width() / 2));
+    EXPECT_EQ(vx::VxG::mouse->_globalScreenY, static_cast<int>(widget->y + widget->get_height() / 2));
+    stage->sendKey(false, VxKey::ENTER, 0);
+    frame();
 }
 
 TEST_F(CursorSession, AScreenWithoutClickableWidgetsHidesTheCursor) {

@@ -224,9 +224,10 @@ void VxUICursor::moveHorizontally(int xStep) {
     } else if (u >= lists) {
         set_listIndex(u - lists);
     } else {
+        // Measured against the list being left, as set_listIndex does.
         listIndex = u;
-        _updateCursor();
         location = _widgets->empty() ? -1 : 0;
+        _updateCursor();
         _updateCursor();
     }
     if (xStep == -1) {
