@@ -2,7 +2,7 @@
 // manager on a running UI screen (hover delay, flipping at the screen edge, hiding).
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/text/VxText.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/state/VxUIState.h"
 #include "engine/ui/tooltip/VxUITooltip.h"
@@ -158,6 +158,8 @@ TEST_F(UITooltipManager, ShowsAfterTheHoverDelayAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(tips.tooltip->visible);
     EXPECT_EQ(tips.tooltip->titleText()->text, "Save");
     EXPECT_EQ(tips.tooltip->bodyText()->text, "Writes the chart");
+    EXPECT_EQ(tips.tooltip->titleText()->className(), "VxUIText");
+    EXPECT_EQ(tips.tooltip->bodyText()->className(), "VxUIText");
     const auto& bkg = tips.tooltip->background();
     EXPECT_LE(bkg->x + bkg->get_width(), 200) << "left of the widget by default";
     EXPECT_EQ(bkg->y, 100) << "tops aligned";
@@ -272,6 +274,23 @@ TEST(UITooltipManagerAlone, TheArrowSettingReachesAFreshBox) {
     tips.set_showTooltipArrow(true);
     EXPECT_TRUE(tips.tooltip->arrow()->visible);
     EXPECT_FALSE(tips.isVisible()) << "the box is no screen's member until a tooltip shows";
+}
+
+TEST(UITooltipManagerAlone, KeepsOneOwnerTheStateBeforeTheSubState) {
+    auto state = std::make_shared<vx::VxState>();
+    auto subState = std::make_shared<vx::VxState>();
+    vx::VxUITooltipManager tips(state, subState);
+    EXPECT_EQ(tips.owner(), state);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+    widget->makeGraphic(40, 20, 0xFF2040A0);
+    tips.add(widget, std::make_shared<vx::TooltipInfo>());
+    tips.showTooltipFor(widget);
+    ASSERT_TRUE(tips.isVisible());
+    EXPECT_EQ(state->members->size(), 2u) << "the invisible button and the box";
+    EXPECT_TRUE(subState->members->empty()) << "the sub-state is not an owner";
+
+    vx::VxUITooltipManager subOnly({}, subState);
+    EXPECT_EQ(subOnly.owner(), subState);
 }
 
 class UITooltipBox : public UILayoutTest {};
