@@ -181,5 +181,10 @@ TEST(GamepadManager, UnpluggingWhileADirectionIsHeldLeavesNothingPressed) {
     pads.input->disconnect(pad->device());
     pads.manager->update();
     EXPECT_FALSE(pads.manager->anyPressed(ID::LEFT_STICK_DIGITAL_LEFT));
-    EXPECT_FALSE(pad->pressed.LEFT_STICK_DIGITAL_LEFT());  // a kept reference answers false too
+    // A kept reference answers false too, to every query.
+    EXPECT_FALSE(pad->pressed.LEFT_STICK_DIGITAL_LEFT());
+    EXPECT_FALSE(pad->checkStatus(ID::NONE, Button::PRESSED));
+    EXPECT_FALSE(pad->released.check(ID::NONE));
+    EXPECT_FALSE(pad->released.NONE());
+    EXPECT_FALSE(pad->released.ALL());
 }
