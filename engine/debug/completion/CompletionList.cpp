@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/VxG.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 
@@ -32,6 +33,7 @@ CompletionList::CompletionList(int capacity, platform::Stage* stage) {
     _scrollBar = std::make_shared<CompletionListScrollBar>(CompletionListEntry::WIDTH, 0, 5, actualHeight);
     addChild(_scrollBar);
     updateSelectedItem();
+    if (!stage) stage = VxG::get_stage();
     if (stage)
         _keyDown = stage->listen(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
             onKeyDown(static_cast<platform::KeyboardEvent&>(e).keyCode);

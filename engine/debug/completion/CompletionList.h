@@ -21,7 +21,7 @@ namespace vx::debug {
 // listener on the stage ends with the list.
 class CompletionList : public platform::Sprite {
 public:
-    // `stage` receives the key listener (none: keys reach the list only through onKeyDown).
+    // `stage` receives the key listener; by default the game's stage.
     CompletionList(int capacity, platform::Stage* stage = nullptr);
     std::string className() const override { return "CompletionList"; }
 
