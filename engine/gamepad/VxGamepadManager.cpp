@@ -20,9 +20,9 @@ std::shared_ptr<VxGamepadManager> VxGamepadManager::create(std::shared_ptr<GameI
 VxGamepadManager::VxGamepadManager(Key, std::shared_ptr<GameInput> gameInput) : _gameInput(std::move(gameInput)) {
     if (!_gameInput) return;
     _addedListener = _gameInput->addListener(GameInput::Event::DeviceAdded,
-                                             [this](const std::shared_ptr<GameInputDevice>& d) { addGamepad(d); });
-    _removedListener = _gameInput->addListener(GameInput::Event::DeviceRemoved,
-                                               [this](const std::shared_ptr<GameInputDevice>& d) { removeGamepad(d); });
+                                             [this](const std::shared_ptr<GameInputDevice>& d) { onDeviceAdded(d); });
+    _removedListener = _gameInput->addListener(
+        GameInput::Event::DeviceRemoved, [this](const std::shared_ptr<GameInputDevice>& d) { onDeviceRemoved(d); });
 }
 
 VxGamepadManager::~VxGamepadManager() { destroy(); }

@@ -36,6 +36,9 @@ public:
     std::shared_ptr<VxGamepad> createByID(int id, VxGamepadModel model);
     void removeByID(int id);
     void removeGamepad(const std::shared_ptr<platform::GameInputDevice>& device);
+    // The platform's "deviceAdded" and "deviceRemoved" events.
+    void onDeviceAdded(const std::shared_ptr<platform::GameInputDevice>& device) { addGamepad(device); }
+    void onDeviceRemoved(const std::shared_ptr<platform::GameInputDevice>& device) { removeGamepad(device); }
     int findGamepadIndex(const std::shared_ptr<platform::GameInputDevice>& device) const;
     static VxGamepadModel getModelFromDeviceName(const std::optional<std::string>& name);
 

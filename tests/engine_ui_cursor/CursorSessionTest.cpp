@@ -23,6 +23,25 @@ const char* kLayout = R"(<data>
     <checkbox id="chk" x="100" y="400"/>
 </data>)";
 
+TEST(CursorOrders, VisibleFirstThenRowsThenColumns) {
+    auto at = [](double x, double y, bool visible = true) {
+        auto sprite = vx::VxSprite::create<vx::VxSprite>(x, y);
+        sprite->visible = visible;
+        return sprite;
+    };
+    auto left = at(0, 10), right = at(50, 10), below = at(0, 20), hidden = at(0, 0, false);
+    const struct {
+        VxUICursor::Widget a, b;
+        int xy;
+    } cases[] = {{left, right, -1}, {right, left, 1}, {right, below, -1}, {hidden, left, 1},
+                 {left, hidden, -1}, {left, left, 0}};
+    for (const auto& c : cases) EXPECT_EQ(VxUICursor::_sortXYVisible(c.a, c.b), c.xy);
+    EXPECT_EQ(VxUICursor::_sortIDVisible(left, right), left->ID < right->ID ? -1 : 1);
+    EXPECT_EQ(VxUICursor::_sortIDVisible(hidden, left), 1);
+    EXPECT_EQ(VxUICursor::_sortXYWidgetList({0, 10, 0, 0, nullptr}, {5, 10, 0, 0, nullptr}), -1);
+    EXPECT_EQ(VxUICursor::_sortXYWidgetList({9, 20, 0, 0, nullptr}, {0, 10, 0, 0, nullptr}), 1);
+}
+
 TEST_F(CursorSession, StartsOnTheFirstWidgetAndTabsAroundIt) {
     start(kLayout);
     EXPECT_EQ(current(), "a");

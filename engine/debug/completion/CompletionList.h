@@ -51,6 +51,8 @@ public:
     const std::shared_ptr<CompletionListScrollBar>& scrollBar() const { return _scrollBar; }
 
 private:
+    void createPopupEntries(int amount);
+    void createScrollBar();
     void updateEntries();
     void updateLabels();
     void updateSelectedItem();
@@ -60,7 +62,7 @@ private:
 
     std::optional<std::string> _filter;
     std::vector<std::string> _items;
-    std::vector<std::string> _originalItems;
+    std::vector<std::string> originalItems;
     std::vector<std::shared_ptr<CompletionListEntry>> _entries;
     std::shared_ptr<CompletionListScrollBar> _scrollBar;
     platform::ListenerToken _keyDown;

@@ -72,14 +72,16 @@ void Transform::update() {
     updateTargetArea();
     updateMarkersPosition();
     handleInteractionsWithMarkersUI();
-    if (_actionHappening) {
-        if (_actionMarker == MARKER_ROTATE)
-            updateRotateAction();
-        else if (_actionMarker >= MARKER_SCALE_X && _actionMarker <= MARKER_SCALE_Y)
-            updateScaleAction();
-        if (_brain->pointerJustReleased) stopAction();
-    }
+    if (_actionHappening) updateAction();
     _current.reset();
+}
+
+void Transform::updateAction() {
+    if (_actionMarker == MARKER_ROTATE)
+        updateRotateAction();
+    else if (_actionMarker >= MARKER_SCALE_X && _actionMarker <= MARKER_SCALE_Y)
+        updateScaleAction();
+    if (_brain->pointerJustReleased) stopAction();
 }
 
 void Transform::draw() {

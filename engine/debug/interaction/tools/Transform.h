@@ -60,6 +60,7 @@ private:
     void updateMarkersRotation(double width, double height);
     void handleInteractionsWithMarkersUI();
     void startAction(int marker);
+    void updateAction();
     void updateRotateAction();
     void updateScaleAction();
     void updateScaleActionDirection();
