@@ -24,7 +24,7 @@ void BM_ControlsFrame(benchmark::State& state) {
     auto game = vx::VxGame::make(*stage, 0, 0, nullptr, 1, 60, 60, true);
     stage->addChild(game);
     auto devices = platform::GameInput::create();
-    auto pads = std::make_shared<vx::VxGamepadManager>(devices);
+    auto pads = vx::VxGamepadManager::create(devices);
     VxG::inputs->replace(VxG::gamepads, pads);
     VxG::gamepads = pads;
     devices->connect("Xbox 360 Controller");

@@ -155,7 +155,7 @@ void VxG::init(const std::shared_ptr<VxGame>& theGame, int w, int h, double zoom
     keys = inputs->add(std::make_shared<VxKeyboard>());
     set_mouse(std::make_shared<VxMouse>(game->_inputContainer));
     touches = inputs->add(std::make_shared<VxTouchManager>());
-    gamepads = inputs->add(std::make_shared<VxGamepadManager>());
+    gamepads = inputs->add(VxGamepadManager::create());
     save->bind("vx");
     plugins = std::make_shared<PluginFrontEnd>();
     vcr = std::make_shared<VCRFrontEnd>();

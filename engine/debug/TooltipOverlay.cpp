@@ -27,14 +27,20 @@ TooltipOverlay::TooltipOverlay(const std::shared_ptr<platform::DisplayObject>& t
     updateSize();
     setVisible(false);
     if (target) {
-        _over = target->listen(platform::MouseEvent::MOUSE_OVER, [this](platform::Event& e) {
-            if (visible()) return;
-            auto& m = static_cast<platform::MouseEvent&>(e);
-            setX(m.stageX + MARGIN_X);
-            setY(m.stageY + MARGIN_Y);
-            setVisible(true);
-        });
-        _out = target->listen(platform::MouseEvent::MOUSE_OUT, [this](platform::Event&) { setVisible(false); });
+        auto handle = [this](platform::Event& e) { handleMouseEvents(e); };
+        _over = target->listen(platform::MouseEvent::MOUSE_OVER, handle);
+        _out = target->listen(platform::MouseEvent::MOUSE_OUT, handle);
+    }
+}
+
+void TooltipOverlay::handleMouseEvents(platform::Event& event) {
+    if (event.type() == platform::MouseEvent::MOUSE_OVER && !visible()) {
+        auto& m = static_cast<platform::MouseEvent&>(event);
+        setX(m.stageX + MARGIN_X);
+        setY(m.stageY + MARGIN_Y);
+        setVisible(true);
+    } else if (event.type() == platform::MouseEvent::MOUSE_OUT) {
+        setVisible(false);
     }
 }
 
@@ -105,8 +111,8 @@ void TooltipOverlay::destroy() {
 namespace {
 
 struct Registry {
-    std::shared_ptr<platform::Sprite> container;
-    std::vector<std::shared_ptr<TooltipOverlay>> tooltips;
+    std::shared_ptr<platform::Sprite> _container;
+    std::vector<std::shared_ptr<TooltipOverlay>> _tooltips;
 };
 
 Registry& registry() {
@@ -116,18 +122,18 @@ Registry& registry() {
 
 }  // namespace
 
-void Tooltip::init(std::shared_ptr<platform::Sprite> container) { registry().container = std::move(container); }
+void Tooltip::init(std::shared_ptr<platform::Sprite> container) { registry()._container = std::move(container); }
 
 std::shared_ptr<TooltipOverlay> Tooltip::add(const std::shared_ptr<platform::DisplayObject>& target,
                                              const std::string& text) {
     auto box = std::make_shared<TooltipOverlay>(target, text);
-    if (registry().container) registry().container->addChild(box);
-    registry().tooltips.push_back(box);
+    if (registry()._container) registry()._container->addChild(box);
+    registry()._tooltips.push_back(box);
     return box;
 }
 
 bool Tooltip::remove(const std::shared_ptr<platform::DisplayObject>& target) {
-    auto& list = registry().tooltips;
+    auto& list = registry()._tooltips;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& box) { return box && box->owner() == target; });
     if (it == list.end()) return false;
     auto box = *it;
@@ -137,8 +143,8 @@ bool Tooltip::remove(const std::shared_ptr<platform::DisplayObject>& target) {
 }
 
 void Tooltip::reset() {
-    registry().tooltips.clear();
-    registry().container.reset();
+    registry()._tooltips.clear();
+    registry()._container.reset();
 }
 
 }  // namespace vx::debug

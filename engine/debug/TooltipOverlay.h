@@ -39,6 +39,9 @@ public:
     int boxHeight() const { return _height; }
 
 private:
+    // The owner's "mouseOver" shows the box beside the pointer, its "mouseOut" hides it.
+    void handleMouseEvents(platform::Event& event);
+
     int _width = 0, _height = 0;
     platform::Point _maxSize;
     std::shared_ptr<platform::Bitmap> _background, _shadow;

@@ -123,6 +123,7 @@ std::string VxGamepad::toString() const {
 }
 
 bool VxGamepad::checkStatus(int inputID, int state) const {
+    if (!connected) return false;  // a disconnected pad answers false, to NONE too
     if (inputID == VxGamepadInputID::ANY) return anyButton(state);
     if (inputID == VxGamepadInputID::NONE) return !anyButton(state);
     return checkStatusRaw(mapping->getRawID(inputID), state);

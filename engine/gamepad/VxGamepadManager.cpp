@@ -10,24 +10,22 @@ namespace vx {
 using platform::GameInput;
 using platform::GameInputDevice;
 
-VxGamepadManager::VxGamepadManager(std::shared_ptr<GameInput> gameInput) : _gameInput(std::move(gameInput)) {
+std::shared_ptr<VxGamepadManager> VxGamepadManager::create(std::shared_ptr<GameInput> gameInput) {
+    auto manager = std::make_shared<VxGamepadManager>(Key{}, std::move(gameInput));
+    if (auto& input = manager->_gameInput)
+        for (int i = 0; i < input->numDevices(); ++i) manager->addGamepad(input->getDeviceAt(i));
+    return manager;
+}
+
+VxGamepadManager::VxGamepadManager(Key, std::shared_ptr<GameInput> gameInput) : _gameInput(std::move(gameInput)) {
     if (!_gameInput) return;
     _addedListener = _gameInput->addListener(GameInput::Event::DeviceAdded,
-                                             [this](const std::shared_ptr<GameInputDevice>& d) { addGamepad(d); });
-    _removedListener = _gameInput->addListener(GameInput::Event::DeviceRemoved,
-                                               [this](const std::shared_ptr<GameInputDevice>& d) { removeGamepad(d); });
+                                             [this](const std::shared_ptr<GameInputDevice>& d) { onDeviceAdded(d); });
+    _removedListener = _gameInput->addListener(
+        GameInput::Event::DeviceRemoved, [this](const std::shared_ptr<GameInputDevice>& d) { onDeviceRemoved(d); });
 }
 
 VxGamepadManager::~VxGamepadManager() { destroy(); }
-
-void VxGamepadManager::addPresentDevices() {
-    _presentDevicesAdded = true;
-    if (!_gameInput) return;
-    for (int i = 0; i < _gameInput->numDevices(); ++i) {
-        bool known = i < static_cast<int>(_gamepads.size()) && _gamepads[static_cast<std::size_t>(i)];
-        if (!known) addGamepad(_gameInput->getDeviceAt(i));
-    }
-}
 
 void VxGamepadManager::addGamepad(const std::shared_ptr<GameInputDevice>& device) {
     if (!device) return;
@@ -188,7 +186,6 @@ double VxGamepadManager::anyMovedYAxis(const VxGamepadAnalogStick* stick) const 
 }
 
 void VxGamepadManager::update() {
-    if (!_presentDevicesAdded) addPresentDevices();
     for (std::size_t i = 0; i < _gamepads.size(); ++i)
         if (auto gamepad = _gamepads[i]) gamepad->update();
 }
@@ -206,7 +203,6 @@ void VxGamepadManager::destroy() {
     lastActive = nullptr;
     _addedListener.reset();
     _removedListener.reset();
-    _presentDevicesAdded = true;
 }
 
 }  // namespace vx

@@ -16,9 +16,18 @@ namespace vx {
 // answers queries across all of them.
 class VxGamepadManager : public IVxInputManager {
 public:
-    // Listens to the given device list (the process-wide one by default). Devices
-    // already listed become gamepads at the first update.
-    explicit VxGamepadManager(std::shared_ptr<platform::GameInput> gameInput = platform::GameInput::shared());
+    struct Key {
+    private:
+        Key() = default;
+        friend class VxGamepadManager;
+    };
+
+    // A manager listening to the given device list (the process-wide one by default), with
+    // every device already listed made a gamepad.
+    static std::shared_ptr<VxGamepadManager> create(
+        std::shared_ptr<platform::GameInput> gameInput = platform::GameInput::shared());
+    // Through create(): the gamepads need the manager's shared reference.
+    VxGamepadManager(Key, std::shared_ptr<platform::GameInput> gameInput);
     ~VxGamepadManager() override;
 
     std::string className() const override { return "VxGamepadManager"; }
@@ -27,6 +36,9 @@ public:
     std::shared_ptr<VxGamepad> createByID(int id, VxGamepadModel model);
     void removeByID(int id);
     void removeGamepad(const std::shared_ptr<platform::GameInputDevice>& device);
+    // The platform's "deviceAdded" and "deviceRemoved" events.
+    void onDeviceAdded(const std::shared_ptr<platform::GameInputDevice>& device) { addGamepad(device); }
+    void onDeviceRemoved(const std::shared_ptr<platform::GameInputDevice>& device) { removeGamepad(device); }
     int findGamepadIndex(const std::shared_ptr<platform::GameInputDevice>& device) const;
     static VxGamepadModel getModelFromDeviceName(const std::optional<std::string>& name);
 
@@ -66,12 +78,9 @@ public:
     std::vector<std::shared_ptr<VxGamepad>> _activeGamepads;
 
 private:
-    void addPresentDevices();
-
     std::shared_ptr<platform::GameInput> _gameInput;
     platform::GameInputListenerToken _addedListener;
     platform::GameInputListenerToken _removedListener;
-    bool _presentDevicesAdded = false;
 };
 
 }  // namespace vx

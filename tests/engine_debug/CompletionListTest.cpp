@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DebugStage.h"
+#include "engine/core/VxGame.h"
+#include "engine/core/VxState.h"
 #include "engine/debug/completion/CompletionList.h"
 #include "engine/debug/console/ConsoleUtil.h"
 
@@ -90,6 +92,17 @@ TEST_F(CompletionListTest, KeyListenerEndsWithTheList) {
     { auto list = makeList(2); stage->removeChild(list.get()); }
     EXPECT_FALSE(stage->hasEventListener("keyDown"));
     key(40);
+}
+
+TEST_F(CompletionListTest, ListensToTheGamesStageByDefault) {
+    auto game = vx::VxGame::make(*stage, 0, 0, [] { return std::make_shared<vx::VxState>(); }, 1, 60, 60, true);
+    stage->addChild(game);
+    auto list = std::make_shared<CompletionList>(2);
+    list->closed = [this] { ++closedCount; };
+    list->show(0, {"alpha", "beta"});
+    key(27);
+    EXPECT_FALSE(list->visible()) << "Escape reached it";
+    EXPECT_EQ(closedCount, 1);
 }
 
 TEST_F(CompletionListTest, CompletesTheConsolesNames) {

@@ -195,6 +195,61 @@ TEST_F(InteractionTest, SelectionFramesAreDrawnOnlyWhenBlitting) {
     EXPECT_TRUE(vx::VxSpriteUtil::flashGfx().commands().empty()) << "the transform tool turns them off";
 }
 
+TEST_F(InteractionTest, ToolsDrawTheirOverlaysOnlyWhenBlitting) {
+    auto& canvas = vx::VxSpriteUtil::flashGfx();
+    auto drawn = [&](Tool& tool) {
+        canvas.clear();
+        tool.draw();
+        VxG::renderBlit = true;
+        tool.draw();
+        VxG::renderBlit = false;
+        return canvas.commands();
+    };
+    // The pointer's rubber band while it is being drawn.
+    auto* pointer = panel->getTool<Pointer>();
+    clickButton(*pointer);
+    VxG::camera->scroll = {10, 5};
+    press(20, 20);
+    step();
+    move(60, 50);
+    step();
+    auto band = drawn(*pointer);
+    ASSERT_EQ(band.size(), 2u);
+    EXPECT_EQ(std::get<platform::gfx::LineStyle>(band[0]).color, 0xBB0000u);
+    const auto& rect = std::get<platform::gfx::DrawRect>(band[1]);
+    EXPECT_EQ(rect.width, 40);
+    EXPECT_EQ(rect.height, 30);
+    EXPECT_EQ(rect.x, pointer->selectionArea().x - 10);
+    release(60, 50);
+    step();
+    EXPECT_TRUE(drawn(*pointer).empty()) << "no band after the release";
+
+    // The transform tool's outline through the four handles and the handles themselves.
+    VxG::camera->scroll = {0, 0};
+    panel->selectedItems->clear();
+    panel->selectedItems->add(a);
+    auto* transform = panel->getTool<Transform>();
+    clickButton(*transform);
+    step();
+    const auto& m = transform->markers();
+    auto shapes = drawn(*transform);
+    ASSERT_EQ(shapes.size(), 14u);
+    const auto& outline = std::get<platform::gfx::LineStyle>(shapes[0]);
+    EXPECT_EQ(outline.color & 0xFFFFFFu, 0xFF00FFu);
+    EXPECT_EQ(outline.caps, platform::CapsStyle::SQUARE);
+    EXPECT_EQ(std::get<platform::gfx::MoveTo>(shapes[1]).x, m[0].x);
+    EXPECT_EQ(std::get<platform::gfx::LineTo>(shapes[5]).x, m[3].x);
+    EXPECT_EQ(std::get<platform::gfx::LineTo>(shapes[6]).y, m[0].y) << "closed at the first handle";
+    EXPECT_EQ(std::get<platform::gfx::BeginFill>(shapes[8]).color, 0xFF00FFu);
+    const auto& rotate = std::get<platform::gfx::DrawCircle>(shapes[9]);
+    EXPECT_EQ(rotate.x, m[0].x);
+    EXPECT_DOUBLE_EQ(rotate.radius, 2.7);
+    const auto& scaleX = std::get<platform::gfx::DrawRect>(shapes[10]);
+    EXPECT_DOUBLE_EQ(scaleX.x, m[1].x - 1.5);
+    EXPECT_DOUBLE_EQ(scaleX.width, 3);
+    EXPECT_TRUE(std::holds_alternative<platform::gfx::EndFill>(shapes[13]));
+}
+
 TEST_F(InteractionTest, NothingRunsWhileTheDebuggerIsHidden) {
     VxG::debugger->set_visible(false);
     EXPECT_FALSE(panel->isActive());

@@ -105,13 +105,20 @@ TEST_F(WindowTest, StageListenersEndWithTheWindow) {
 }
 
 TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
-    for (const char* name : vx::debug::kAllIconResources) {
+    // Side of each square icon, in the order of the table.
+    const int sides[] = {11, 11, 11, 8, 11, 11, 11, 11, 11, 11, 12, 10, 11, 11, 11, 11, 10, 10, 10, 10, 11, 10, 10};
+    static_assert(std::size(sides) == std::size(vx::debug::kAllIconResources));
+    for (std::size_t i = 0; i < std::size(sides); ++i) {
+        const char* name = vx::debug::kAllIconResources[i];
         auto bytes = platform::EmbeddedResources::find(name);
         ASSERT_TRUE(bytes) << name;
+        ASSERT_GT(bytes->size(), 26u) << name;
+        EXPECT_EQ((*bytes)[24], 8) << name << ": 8 bits per channel";
+        EXPECT_EQ((*bytes)[25], 6) << name << ": with alpha";
         auto image = platform::decodePng(bytes->data(), bytes->size());
         ASSERT_TRUE(image) << name;
-        EXPECT_GE(image->width(), 8) << name;
-        EXPECT_LE(image->width(), 12) << name;
+        EXPECT_EQ(image->width(), sides[i]) << name;
+        EXPECT_EQ(image->height(), sides[i]) << name;
     }
     EXPECT_EQ(vx::debug::GraphicCloseButton().width(), 8);
     EXPECT_EQ(vx::debug::GraphicWindowHandle().height(), 10);

@@ -8,7 +8,7 @@
 // A manager over a device list of its own, with helpers to move a fake device's controls.
 struct FakePads {
     std::shared_ptr<platform::GameInput> input = platform::GameInput::create();
-    std::shared_ptr<vx::VxGamepadManager> manager = std::make_shared<vx::VxGamepadManager>(input);
+    std::shared_ptr<vx::VxGamepadManager> manager = vx::VxGamepadManager::create(input);
 
     std::shared_ptr<vx::VxGamepad> connect(const std::string& name = "Xbox 360 Controller") {
         auto device = input->connect(name);

@@ -67,18 +67,23 @@ TEST(GamepadManager, SlotsAndShortcutsAcrossConnectAndDisconnect) {
     EXPECT_EQ(m.firstActive, pad2);
 }
 
-TEST(GamepadManager, DevicesListedBeforeTheManagerJoinAtFirstUpdate) {
+TEST(GamepadManager, DevicesListedBeforeTheManagerJoinAtCreation) {
     auto input = platform::GameInput::create();
     input->connect("Wireless Controller");
-    auto manager = std::make_shared<VxGamepadManager>(input);
+    input->connect("Pro Controller");
+    auto manager = VxGamepadManager::create(input);
+    ASSERT_EQ(manager->get_numActiveGamepads(), 2);
+    EXPECT_EQ(manager->getByID(0)->model, Model::PS4);
+    EXPECT_EQ(manager->getByID(1)->model, Model::SWITCH_PRO);
+    EXPECT_EQ(manager->getByID(0)->device(), input->getDeviceAt(0));
+    EXPECT_TRUE(input->getDeviceAt(0)->enabled);
+    EXPECT_EQ(manager->firstActive, manager->getByID(0));
+    EXPECT_EQ(manager->lastActive, manager->getByID(1));
     int signals = 0;
     manager->deviceConnected.add([&](const std::shared_ptr<VxGamepad>&) { ++signals; });
     manager->update();
-    manager->update();
-    ASSERT_EQ(manager->get_numActiveGamepads(), 1);
-    EXPECT_EQ(manager->getByID(0)->model, Model::PS4);
-    EXPECT_TRUE(input->getDeviceAt(0)->enabled);
-    EXPECT_EQ(signals, 1);
+    EXPECT_EQ(manager->get_numActiveGamepads(), 2);
+    EXPECT_EQ(signals, 0);  // their signals went out at creation
 }
 
 TEST(GamepadManager, QueriesAcrossGamepads) {
@@ -176,5 +181,10 @@ TEST(GamepadManager, UnpluggingWhileADirectionIsHeldLeavesNothingPressed) {
     pads.input->disconnect(pad->device());
     pads.manager->update();
     EXPECT_FALSE(pads.manager->anyPressed(ID::LEFT_STICK_DIGITAL_LEFT));
-    EXPECT_FALSE(pad->pressed.LEFT_STICK_DIGITAL_LEFT());  // a kept reference answers false too
+    // A kept reference answers false too, to every query.
+    EXPECT_FALSE(pad->pressed.LEFT_STICK_DIGITAL_LEFT());
+    EXPECT_FALSE(pad->checkStatus(ID::NONE, Button::PRESSED));
+    EXPECT_FALSE(pad->released.check(ID::NONE));
+    EXPECT_FALSE(pad->released.NONE());
+    EXPECT_FALSE(pad->released.ALL());
 }

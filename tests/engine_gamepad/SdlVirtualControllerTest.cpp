@@ -26,7 +26,7 @@ TEST(GamepadSdl, VirtualControllerIsRecognisedAndItsButtonsArrive) {
         auto input = platform::GameInput::create();
         platform::SdlGameControllers controllers(input);
         if (!controllers.started()) GTEST_SKIP() << "SDL game controllers cannot start here: " << SDL_GetError();
-        auto manager = std::make_shared<VxGamepadManager>(input);
+        auto manager = VxGamepadManager::create(input);
         VirtualJoystick joystick(r.name);
         if (!joystick.error().empty()) GTEST_SKIP() << joystick.error();
 

@@ -23,7 +23,7 @@ class ActionFixture : public InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        auto pads = std::make_shared<vx::VxGamepadManager>(padDevices);
+        auto pads = vx::VxGamepadManager::create(padDevices);
         vx::VxG::inputs->replace(vx::VxG::gamepads, pads);
         vx::VxG::gamepads = pads;
     }

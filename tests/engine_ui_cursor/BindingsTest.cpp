@@ -117,9 +117,16 @@ TEST_F(CursorSession, AnyAndNoneButtons) {
     EXPECT_TRUE(any.justPressed());
     EXPECT_FALSE(none.checkJustPressed());
     EXPECT_FALSE(padless.justPressed() || padless.pressed() || padless.justReleased());
+    VxMultiGamepadAnalogStick toRight(pad, VxMultiGamepadAnalogStick::getStickInput("left_analog_stick_x_plus"));
+    pad->device()->setControlValue(0, 0.9);  // held while the pad is unplugged
+    frame();
+    ASSERT_TRUE(toRight.pressed());
     padDevices->disconnect(pad->device());
     frame();
+    EXPECT_FALSE(toRight.pressed());
     EXPECT_FALSE(any.pressed()) << "a disconnected pad answers false";
+    EXPECT_FALSE(none.checkJustPressed()) << "to NONE too";
+    EXPECT_FALSE(none.justPressed() || none.pressed() || none.justReleased());
 }
 
 }  // namespace

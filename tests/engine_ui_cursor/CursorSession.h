@@ -65,7 +65,7 @@ protected:
         screen = std::make_shared<CursorScreen>();
         game = vx::VxGame::make(*stage, 0, 0, [s = screen] { return s; }, 1, 60, 60, true);
         stage->addChild(game);
-        auto pads = std::make_shared<vx::VxGamepadManager>(padDevices);
+        auto pads = vx::VxGamepadManager::create(padDevices);
         vx::VxG::inputs->replace(vx::VxG::gamepads, pads);
         vx::VxG::gamepads = pads;
         frame();

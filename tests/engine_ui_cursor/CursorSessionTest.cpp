@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/keyboard/VxKey.h"
+#include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/engine_ui_cursor/CursorSession.h"
 
@@ -21,6 +22,25 @@ const char* kLayout = R"(<data>
     <button id="d" x="290" y="300"/>
     <checkbox id="chk" x="100" y="400"/>
 </data>)";
+
+TEST(CursorOrders, VisibleFirstThenRowsThenColumns) {
+    auto at = [](double x, double y, bool visible = true) {
+        auto sprite = vx::VxSprite::create<vx::VxSprite>(x, y);
+        sprite->visible = visible;
+        return sprite;
+    };
+    auto left = at(0, 10), right = at(50, 10), below = at(0, 20), hidden = at(0, 0, false);
+    const struct {
+        VxUICursor::Widget a, b;
+        int xy;
+    } cases[] = {{left, right, -1}, {right, left, 1}, {right, below, -1}, {hidden, left, 1},
+                 {left, hidden, -1}, {left, left, 0}};
+    for (const auto& c : cases) EXPECT_EQ(VxUICursor::_sortXYVisible(c.a, c.b), c.xy);
+    EXPECT_EQ(VxUICursor::_sortIDVisible(left, right), left->ID < right->ID ? -1 : 1);
+    EXPECT_EQ(VxUICursor::_sortIDVisible(hidden, left), 1);
+    EXPECT_EQ(VxUICursor::_sortXYWidgetList({0, 10, 0, 0, nullptr}, {5, 10, 0, 0, nullptr}), -1);
+    EXPECT_EQ(VxUICursor::_sortXYWidgetList({9, 20, 0, 0, nullptr}, {0, 10, 0, 0, nullptr}), 1);
+}
 
 TEST_F(CursorSession, StartsOnTheFirstWidgetAndTabsAroundIt) {
     start(kLayout);
@@ -164,6 +184,43 @@ TEST_F(CursorSession, LayoutListsAreWalkedSideBySide) {
     EXPECT_EQ(current(), "r1") << "past the end of a list: the next list";
     tap(VxKey::LEFT);
     EXPECT_EQ(current(), "l2") << "back before its start: the last of the previous list";
+}
+
+TEST_F(CursorSession, ASidewaysMoveIntoTheNextListPlacesByTheListLeft) {
+    // The middle list holds nothing the cursor can point at.
+    start(R"(<data>
+        <button id="l1" x="100" y="100"/><text id="t" x="400" y="100" text="-"/><button id="r1" x="700" y="100"/>
+        <cursor><list ids="l1"/><list ids="t"/><list ids="r1"/></cursor>
+    </data>)");
+    ASSERT_EQ(cursor().lists().size(), 3u);
+    ASSERT_EQ(current(), "l1");
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    struct Step {
+        int listIndex, location;
+        bool visible;
+        const char* current;
+    };
+    // Into the empty list from a full one: location 0, shown where it was; out of the empty
+    // one: location -1, hidden; the next move reaches the widget.
+    for (const Step& s : {Step{1, 0, true, "-"}, Step{2, -1, false, "-"}, Step{2, 0, true, "r1"}}) {
+        tap(VxKey::RIGHT);
+        EXPECT_EQ(cursor().listIndex, s.listIndex);
+        EXPECT_EQ(cursor().location, s.location) << "list " << s.listIndex;
+        EXPECT_EQ(cursor().visible, s.visible) << "list " << s.listIndex;
+        EXPECT_EQ(current(), s.current);
+    }
+}
+
+TEST_F(CursorSession, AClickMovesAPlainMouseSetAfterTheCursor) {
+    start(kLayout);
+    vx::VxG::set_mouse(std::make_shared<vx::VxMouse>(vx::VxG::mouse->cursorContainer));
+    stage->sendKey(true, VxKey::ENTER, 0);
+    frame();
+    auto widget = cursor().getCurrentWidget();
+    EXPECT_EQ(vx::VxG::mouse->_globalScreenX, static_cast<int>(widget->x + widget->get_width() / 2));
+    EXPECT_EQ(vx::VxG::mouse->_globalScreenY, static_cast<int>(widget->y + widget->get_height() / 2));
+    stage->sendKey(false, VxKey::ENTER, 0);
+    frame();
 }
 
 TEST_F(CursorSession, AScreenWithoutClickableWidgetsHidesTheCursor) {

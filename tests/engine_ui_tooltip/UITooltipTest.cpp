@@ -2,7 +2,8 @@
 // manager on a running UI screen (hover delay, flipping at the screen edge, hiding).
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/text/VxText.h"
+#include "engine/graphics/BitmapCache.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/state/VxUIState.h"
 #include "engine/ui/tooltip/VxUITooltip.h"
@@ -158,6 +159,8 @@ TEST_F(UITooltipManager, ShowsAfterTheHoverDelayAndHidesWhenThePointerLeaves) {
     EXPECT_TRUE(tips.tooltip->visible);
     EXPECT_EQ(tips.tooltip->titleText()->text, "Save");
     EXPECT_EQ(tips.tooltip->bodyText()->text, "Writes the chart");
+    EXPECT_EQ(tips.tooltip->titleText()->className(), "VxUIText");
+    EXPECT_EQ(tips.tooltip->bodyText()->className(), "VxUIText");
     const auto& bkg = tips.tooltip->background();
     EXPECT_LE(bkg->x + bkg->get_width(), 200) << "left of the widget by default";
     EXPECT_EQ(bkg->y, 100) << "tops aligned";
@@ -274,7 +277,55 @@ TEST(UITooltipManagerAlone, TheArrowSettingReachesAFreshBox) {
     EXPECT_FALSE(tips.isVisible()) << "the box is no screen's member until a tooltip shows";
 }
 
+TEST(UITooltipManagerAlone, KeepsOneOwnerTheStateBeforeTheSubState) {
+    auto state = std::make_shared<vx::VxState>();
+    auto subState = std::make_shared<vx::VxState>();
+    vx::VxUITooltipManager tips(state, subState);
+    EXPECT_EQ(tips.owner(), state);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+    widget->makeGraphic(40, 20, 0xFF2040A0);
+    tips.add(widget, std::make_shared<vx::TooltipInfo>());
+    tips.showTooltipFor(widget);
+    ASSERT_TRUE(tips.isVisible());
+    EXPECT_EQ(state->members->size(), 2u) << "the invisible button and the box";
+    EXPECT_TRUE(subState->members->empty()) << "the sub-state is not an owner";
+
+    vx::VxUITooltipManager subOnly({}, subState);
+    EXPECT_EQ(subOnly.owner(), subState);
+}
+
 class UITooltipBox : public UILayoutTest {};
+
+TEST_F(UITooltipBox, BitmapKeysAndTheArrowOutline) {
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    TooltipStyle plain;
+    plain.background = 0xFFFFFFFF;
+    plain.borderSize = 0;
+    plain.borderColor = 0xFF0000FF;
+    EXPECT_EQ(VxUITooltip::getStyleKey(10, 20, plain), "10,20,0xFFFFFFFF,0,0xFF0000FF");
+
+    auto& cache = vx::BitmapCache::instance();
+    vx::VxUITooltipManager tips({}, {});
+    EXPECT_TRUE(cache.checkCache("100,50,0x00FFFFCA,1,0xFF000000")) << "the manager's first box";
+    EXPECT_TRUE(cache.checkCache("arrowBkg:16777162,1,-16777216,right"));
+
+    auto borderless = std::make_shared<TooltipStyle>();
+    borderless->borderSize = 0;
+    EXPECT_EQ(vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, borderless)->arrowOutline(), nullptr);
+
+    auto thick = std::make_shared<TooltipStyle>();
+    thick->borderSize = 2;
+    auto box = vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, thick);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    box->show(*widget, "Title", "Body");
+    const auto& outline = box->arrowOutline();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->get_width(), 19);
+    EXPECT_EQ(outline->get_height(), 19);
+    EXPECT_EQ(outline->x, box->arrow()->x - 2);
+    EXPECT_EQ(outline->y, box->arrow()->y - 2);
+}
 
 TEST_F(UITooltipBox, ScreenshotOfABoxBesideItsWidgetAndFlipped) {
     LayoutScreenshot screenshot;

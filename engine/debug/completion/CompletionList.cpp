@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/VxG.h"
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 
@@ -23,25 +24,34 @@ CompletionList::CompletionList(int capacity, platform::Stage* stage) {
     platform::Sprite::setVisible(false);
     upperVisibleIndex = capacity - 1;
     actualHeight = capacity * CompletionListEntry::HEIGHT;
-    for (int i = 0; i < capacity; ++i) {
-        auto entry = std::make_shared<CompletionListEntry>();
-        entry->platform::Sprite::setY(CompletionListEntry::HEIGHT * i);
-        _entries.push_back(entry);
-        addChild(entry);
-    }
-    _scrollBar = std::make_shared<CompletionListScrollBar>(CompletionListEntry::WIDTH, 0, 5, actualHeight);
-    addChild(_scrollBar);
+    createPopupEntries(capacity);
+    createScrollBar();
     updateSelectedItem();
+    if (!stage) stage = VxG::get_stage();
     if (stage)
         _keyDown = stage->listen(platform::KeyboardEvent::KEY_DOWN, [this](platform::Event& e) {
             onKeyDown(static_cast<platform::KeyboardEvent&>(e).keyCode);
         });
 }
 
+void CompletionList::createPopupEntries(int amount) {
+    for (int i = 0; i < amount; ++i) {
+        auto entry = std::make_shared<CompletionListEntry>();
+        entry->platform::Sprite::setY(CompletionListEntry::HEIGHT * i);
+        _entries.push_back(entry);
+        addChild(entry);
+    }
+}
+
+void CompletionList::createScrollBar() {
+    _scrollBar = std::make_shared<CompletionListScrollBar>(CompletionListEntry::WIDTH, 0, 5, actualHeight);
+    addChild(_scrollBar);
+}
+
 void CompletionList::show(double x, std::vector<std::string> items) {
     platform::Sprite::setVisible(true);
     setX(x);
-    _originalItems = std::move(items);
+    originalItems = std::move(items);
     set_filter(std::string());
     updateEntries();
 }
@@ -63,7 +73,7 @@ std::vector<std::string> CompletionList::filterItems(const std::optional<std::st
     const std::string f = filter.value_or("");
     const std::string needle = lower(f);
     std::vector<std::string> kept;
-    for (const std::string& item : _originalItems)
+    for (const std::string& item : originalItems)
         if (lower(item).find(needle) != std::string::npos) kept.push_back(item);
     sortItems(f, kept);
     return kept;

@@ -21,7 +21,7 @@ namespace vx::debug {
 // listener on the stage ends with the list.
 class CompletionList : public platform::Sprite {
 public:
-    // `stage` receives the key listener (none: keys reach the list only through onKeyDown).
+    // `stage` receives the key listener; by default the game's stage.
     CompletionList(int capacity, platform::Stage* stage = nullptr);
     std::string className() const override { return "CompletionList"; }
 
@@ -51,6 +51,8 @@ public:
     const std::shared_ptr<CompletionListScrollBar>& scrollBar() const { return _scrollBar; }
 
 private:
+    void createPopupEntries(int amount);
+    void createScrollBar();
     void updateEntries();
     void updateLabels();
     void updateSelectedItem();
@@ -60,7 +62,7 @@ private:
 
     std::optional<std::string> _filter;
     std::vector<std::string> _items;
-    std::vector<std::string> _originalItems;
+    std::vector<std::string> originalItems;
     std::vector<std::shared_ptr<CompletionListEntry>> _entries;
     std::shared_ptr<CompletionListScrollBar> _scrollBar;
     platform::ListenerToken _keyDown;

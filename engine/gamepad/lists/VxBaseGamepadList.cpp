@@ -11,11 +11,12 @@ bool VxBaseGamepadList::checkRaw(int rawID) const { return gamepad.checkStatusRa
 bool VxBaseGamepadList::ANY() const { return gamepad.anyButton(status); }
 
 bool VxBaseGamepadList::ALL() const {
+    if (!gamepad.connected) return false;
     for (auto& [raw, button] : gamepad.buttons)
         if (!button->hasState(status)) return false;
     return true;
 }
 
-bool VxBaseGamepadList::NONE() const { return !ANY(); }
+bool VxBaseGamepadList::NONE() const { return gamepad.connected && !ANY(); }
 
 }  // namespace vx

@@ -15,7 +15,7 @@ public:
     bool check(int inputID) const;
     bool checkRaw(int rawID) const;
     bool ANY() const;
-    // True for a gamepad without buttons.
+    // True for a gamepad without buttons; a disconnected one answers false to all three.
     bool ALL() const;
     bool NONE() const;
 

@@ -13,16 +13,18 @@ void VxMultiGamepad::destroy() {
     gamepad = nullptr;
 }
 
+bool VxMultiGamepad::live() const { return gamepad && gamepad->connected; }
+
 bool VxMultiGamepad::checkJustPressed() const {
-    return gamepad && gamepad->checkStatus(input, VxGamepadButton::JUST_PRESSED);
+    return live() && gamepad->checkStatus(input, VxGamepadButton::JUST_PRESSED);
 }
 bool VxMultiGamepad::checkJustReleased() const {
-    return gamepad && gamepad->checkStatus(input, VxGamepadButton::JUST_RELEASED);
+    return live() && gamepad->checkStatus(input, VxGamepadButton::JUST_RELEASED);
 }
-bool VxMultiGamepad::checkPressed() const { return gamepad && gamepad->checkStatus(input, VxGamepadButton::PRESSED); }
+bool VxMultiGamepad::checkPressed() const { return live() && gamepad->checkStatus(input, VxGamepadButton::PRESSED); }
 
 bool VxMultiGamepad::anyHeld(const Codes& codes, bool value) const {
-    if (!gamepad) return false;
+    if (!live()) return false;
     const bool held = codes && gamepad->checkButtonArrayState(*codes, VxGamepadButton::PRESSED);
     return held == value;
 }

@@ -23,6 +23,10 @@ public:
     bool checkCombos(bool value) const override;
     bool checkForbiddens(bool value) const override;
 
+protected:
+    // A gamepad that is still connected.
+    bool live() const;
+
 private:
     bool anyHeld(const Codes& codes, bool value) const;
 };

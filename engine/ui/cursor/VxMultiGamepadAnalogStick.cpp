@@ -34,7 +34,7 @@ void VxMultiGamepadAnalogStick::destroy() {
 }
 
 const VxGamepadAnalogStick* VxMultiGamepadAnalogStick::stick() const {
-    if (!gamepad || !sInput || !gamepad->mapping) return nullptr;
+    if (!live() || !sInput || !gamepad->mapping) return nullptr;
     if (sInput->id != VxGamepadInputID::LEFT_ANALOG_STICK && sInput->id != VxGamepadInputID::RIGHT_ANALOG_STICK)
         return nullptr;
     return gamepad->mapping->getAnalogStick(sInput->id);

@@ -137,7 +137,7 @@ bool VxUICursor::set_visible(bool value) { return VxUISprite::set_visible(value)
 void VxUICursor::destroy() {
     VxUISprite::destroy();
     if (VxG::mouse == _newMouse) _newMouse = nullptr;
-    clearKeys();
+    _clearKeys();
     if (anchor) anchor->destroy();
     anchor = nullptr;
     for (auto& list : _lists)

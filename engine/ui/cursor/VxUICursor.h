@@ -89,6 +89,13 @@ public:
     bool jumpToXY(double px, double py);
     void findVisibleLocation(int start, bool forward = true, bool wrapAround = true);
     const std::vector<CursorWidgetList>& lists() const { return _lists; }
+    // Orders of the lists and their widgets: -1 puts the first argument first, 1 the second.
+    // Visible widgets first, then top to bottom, then left to right.
+    static int _sortXYVisible(const Widget& a, const Widget& b);
+    // Visible widgets first, then by object id.
+    static int _sortIDVisible(const Widget& a, const Widget& b);
+    // Top to bottom, then left to right.
+    static int _sortXYWidgetList(const CursorWidgetList& a, const CursorWidgetList& b);
 
     // Mouse imitation; points in screen pixels, null for the current widget's centre.
     void _doMouseMove(VxPoint::Ptr point = nullptr);
@@ -109,8 +116,8 @@ private:
     void _checkClickKeys();
     void _flipAnchor(const std::string& side, VxObject& target);
     void installMouse();
-    void clearKeys();
-    void addToKeys(Bindings& list, std::shared_ptr<VxBaseMultiInput> binding);
+    void _clearKeys();
+    void _addToKeys(Bindings& list, std::shared_ptr<VxBaseMultiInput> binding);
     // A mouse event on the stage with the keyboard's modifier flags.
     void sendMouseEvent(const char* type, double localX, double localY) const;
     int _findNextY(int yStep, int ref, const std::vector<Widget>* widgets,

@@ -78,12 +78,8 @@ void VxUICursor::_doMouseMove(VxPoint::Ptr point) {
     const bool obtained = !point;
     if (obtained) point = _getWidgetPoint();
     if (!point) return;
-    auto mouse = std::dynamic_pointer_cast<VxUIMouse>(VxG::mouse);
-    if (dispatchEvents && mouse && VxG::scaleMode) {
-        const auto& scale = VxG::scaleMode->scale;
-        mouse->_globalScreenX = platform::toInt32(point->x() / scale->x());
-        mouse->_globalScreenY = platform::toInt32(point->y() / scale->y());
-        mouse->updatePositions();
+    if (dispatchEvents) {
+        if (VxG::mouse && VxG::scaleMode) VxG::mouse->setGlobalScreenPositionUnsafe(point->x(), point->y());
         if (_newMouse) _newMouse->updateGlobalScreenPosition = false;
         sendMouseEvent(platform::MouseEvent::MOUSE_MOVE, point->x(), point->y());
     }
@@ -117,11 +113,9 @@ void VxUICursor::_doRelease(VxPoint::Ptr point) {
     if (obtained) point->put();
     // The pointer goes back to where the real mouse is.
     if (_newMouse && VxG::game && VxG::scaleMode) {
-        const auto& scale = VxG::scaleMode->scale;
         _newMouse->updateGlobalScreenPosition = true;
-        _newMouse->_globalScreenX = platform::toInt32(platform::toInt32(VxG::game->mouseX()) / scale->x());
-        _newMouse->_globalScreenY = platform::toInt32(platform::toInt32(VxG::game->mouseY()) / scale->y());
-        _newMouse->updatePositions();
+        _newMouse->setGlobalScreenPositionUnsafe(platform::toInt32(VxG::game->mouseX()),
+                                                 platform::toInt32(VxG::game->mouseY()));
     }
 }
 

@@ -17,7 +17,7 @@ std::shared_ptr<VxBaseMultiInput> key(int code, VxBaseMultiInput::Codes combos =
 }
 }  // namespace
 
-void VxUICursor::clearKeys() {
+void VxUICursor::_clearKeys() {
     for (Bindings* list : {&keysUp, &keysDown, &keysLeft, &keysRight, &keysClick}) {
         for (auto it = list->rbegin(); it != list->rend(); ++it)
             if (*it) (*it)->destroy();
@@ -25,7 +25,7 @@ void VxUICursor::clearKeys() {
     }
 }
 
-void VxUICursor::addToKeys(Bindings& list, std::shared_ptr<VxBaseMultiInput> binding) {
+void VxUICursor::_addToKeys(Bindings& list, std::shared_ptr<VxBaseMultiInput> binding) {
     for (const auto& existing : list)
         if (binding->equals(existing.get())) return;
     list.push_back(std::move(binding));
@@ -33,41 +33,41 @@ void VxUICursor::addToKeys(Bindings& list, std::shared_ptr<VxBaseMultiInput> bin
 
 void VxUICursor::setDefaultKeys(int code) {
     _defaultCode = code;
-    clearKeys();
+    _clearKeys();
     struct Keys {
         int bit, right, left, down, up;
     };
     if (code & KEYS_TAB) {
-        addToKeys(keysRight, key(VxKey::TAB, std::nullopt, std::vector<int>{VxKey::SHIFT}));
-        addToKeys(keysLeft, key(VxKey::TAB, std::vector<int>{VxKey::SHIFT}));
-        addToKeys(keysClick, key(VxKey::ENTER));
+        _addToKeys(keysRight, key(VxKey::TAB, std::nullopt, std::vector<int>{VxKey::SHIFT}));
+        _addToKeys(keysLeft, key(VxKey::TAB, std::vector<int>{VxKey::SHIFT}));
+        _addToKeys(keysClick, key(VxKey::ENTER));
     }
     for (const Keys& set : {Keys{KEYS_ARROWS, VxKey::RIGHT, VxKey::LEFT, VxKey::DOWN, VxKey::UP},
                             Keys{KEYS_WASD, VxKey::D, VxKey::A, VxKey::S, VxKey::W},
                             Keys{KEYS_NUMPAD, VxKey::NUMPADSIX, VxKey::NUMPADFOUR, VxKey::NUMPADTWO,
                                  VxKey::NUMPADEIGHT}}) {
         if (!(code & set.bit)) continue;
-        addToKeys(keysRight, key(set.right));
-        addToKeys(keysLeft, key(set.left));
-        addToKeys(keysDown, key(set.down));
-        addToKeys(keysUp, key(set.up));
-        addToKeys(keysClick, key(VxKey::ENTER));
+        _addToKeys(keysRight, key(set.right));
+        _addToKeys(keysLeft, key(set.left));
+        _addToKeys(keysDown, key(set.down));
+        _addToKeys(keysUp, key(set.up));
+        _addToKeys(keysClick, key(VxKey::ENTER));
     }
     if (!_gamepad) _gamepad = getGamepad(true);
 
     using ID = VxGamepadInputID;
     auto button = [this](int id) { return std::make_shared<VxMultiGamepad>(_gamepad, id); };
     if (code & GAMEPAD_DPAD) {
-        addToKeys(keysLeft, button(ID::DPAD_LEFT));
-        addToKeys(keysRight, button(ID::DPAD_RIGHT));
-        addToKeys(keysDown, button(ID::DPAD_DOWN));
-        addToKeys(keysUp, button(ID::DPAD_UP));
-        addToKeys(keysClick, button(ID::A));
+        _addToKeys(keysLeft, button(ID::DPAD_LEFT));
+        _addToKeys(keysRight, button(ID::DPAD_RIGHT));
+        _addToKeys(keysDown, button(ID::DPAD_DOWN));
+        _addToKeys(keysUp, button(ID::DPAD_UP));
+        _addToKeys(keysClick, button(ID::A));
     }
     if (code & GAMEPAD_SHOULDER_BUTTONS) {
-        addToKeys(keysLeft, button(ID::LEFT_SHOULDER));
-        addToKeys(keysRight, button(ID::RIGHT_SHOULDER));
-        addToKeys(keysClick, button(ID::A));
+        _addToKeys(keysLeft, button(ID::LEFT_SHOULDER));
+        _addToKeys(keysRight, button(ID::RIGHT_SHOULDER));
+        _addToKeys(keysClick, button(ID::A));
     }
     for (const auto& entry : {std::pair{GAMEPAD_LEFT_STICK, ID::LEFT_ANALOG_STICK},
                               std::pair{GAMEPAD_RIGHT_STICK, ID::RIGHT_ANALOG_STICK}}) {
@@ -76,11 +76,11 @@ void VxUICursor::setDefaultKeys(int code) {
         auto stick = [&](XY axis, bool positive) {
             return std::make_shared<VxMultiGamepadAnalogStick>(_gamepad, StickInput{stickID, axis, positive});
         };
-        addToKeys(keysLeft, stick(XY::X, false));
-        addToKeys(keysRight, stick(XY::X, true));
-        addToKeys(keysUp, stick(XY::Y, false));
-        addToKeys(keysDown, stick(XY::Y, true));
-        addToKeys(keysClick, button(ID::A));
+        _addToKeys(keysLeft, stick(XY::X, false));
+        _addToKeys(keysRight, stick(XY::X, true));
+        _addToKeys(keysUp, stick(XY::Y, false));
+        _addToKeys(keysDown, stick(XY::Y, true));
+        _addToKeys(keysClick, button(ID::A));
     }
 }
 

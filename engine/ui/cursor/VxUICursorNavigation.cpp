@@ -17,19 +17,12 @@ using Widget = VxUICursor::Widget;
 
 bool pointable(const Widget& w) { return dynamic_cast<const ICursorPointable*>(w.get()) != nullptr; }
 
-// Visible widgets first, then top to bottom, then left to right.
-bool beforeXY(const Widget& a, const Widget& b) {
-    if (a->visible != b->visible) return a->visible;
-    if (a->y != b->y) return a->y < b->y;
-    return a->x < b->x;
+void sortXYVisible(std::vector<Widget>& widgets) {
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const Widget& a, const Widget& b) { return VxUICursor::_sortXYVisible(a, b) < 0; });
 }
 
-bool beforeID(const Widget& a, const Widget& b) {
-    if (a->visible != b->visible) return a->visible;
-    return a->ID < b->ID;
-}
-
-void sortXYVisible(std::vector<Widget>& widgets) { std::stable_sort(widgets.begin(), widgets.end(), beforeXY); }
+int compare(double a, double b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
 // Integer positions of the entries a vertical search compares.
 std::vector<std::pair<int, int>> positions(const std::vector<Widget>* widgets,
@@ -43,6 +36,22 @@ std::vector<std::pair<int, int>> positions(const std::vector<Widget>* widgets,
 }
 
 }  // namespace
+
+int VxUICursor::_sortXYVisible(const Widget& a, const Widget& b) {
+    if (a->visible != b->visible) return a->visible ? -1 : 1;
+    if (const int byY = compare(a->y, b->y)) return byY;
+    return compare(a->x, b->x);
+}
+
+int VxUICursor::_sortIDVisible(const Widget& a, const Widget& b) {
+    if (a->visible != b->visible) return a->visible ? -1 : 1;
+    return compare(a->ID, b->ID);
+}
+
+int VxUICursor::_sortXYWidgetList(const CursorWidgetList& a, const CursorWidgetList& b) {
+    if (const int byY = compare(a.y, b.y)) return byY;
+    return compare(a.x, b.x);
+}
 
 void VxUICursor::addWidget(const Widget& widget) {
     if (!widget || !_widgets) return;
@@ -78,9 +87,8 @@ void VxUICursor::addWidgetList(const std::vector<Widget>& list) {
     auto previous = std::exchange(_widgets, target);
     for (const auto& w : list) addWidget(w);
     _widgets = previous;
-    std::stable_sort(_lists.begin(), _lists.end(), [](const CursorWidgetList& a, const CursorWidgetList& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::stable_sort(_lists.begin(), _lists.end(),
+                     [](const CursorWidgetList& a, const CursorWidgetList& b) { return _sortXYWidgetList(a, b) < 0; });
     for (auto& record : _lists) sortXYVisible(*record.widgets);
 }
 
@@ -122,7 +130,8 @@ void VxUICursor::sortWidgets(SortMethod method, std::vector<Widget>* list) {
     if (method == SortMethod::XY)
         sortXYVisible(*list);
     else
-        std::stable_sort(list->begin(), list->end(), beforeID);
+        std::stable_sort(list->begin(), list->end(),
+                         [](const Widget& a, const Widget& b) { return _sortIDVisible(a, b) < 0; });
 }
 
 int VxUICursor::set_location(int value) {
@@ -224,9 +233,10 @@ void VxUICursor::moveHorizontally(int xStep) {
     } else if (u >= lists) {
         set_listIndex(u - lists);
     } else {
+        // Measured against the list being left, as set_listIndex does.
         listIndex = u;
-        _updateCursor();
         location = _widgets->empty() ? -1 : 0;
+        _updateCursor();
         _updateCursor();
     }
     if (xStep == -1) {

@@ -15,8 +15,6 @@ public:
     bool updateGlobalScreenPosition = true;
 
     void update() override;
-    // World and screen position from the global position (the cursor moves it).
-    using VxPointer::updatePositions;
 };
 
 }  // namespace vx

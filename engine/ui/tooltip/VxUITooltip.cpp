@@ -7,6 +7,7 @@
 #include "engine/graphics/VxGraphic.h"
 #include "engine/text/VxText.h"
 #include "engine/ui/layout/VxUI.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "platform/text/TextField.h"
 
 namespace vx {
@@ -60,7 +61,7 @@ void VxUITooltip::refresh(int W, int H, const std::string& title, const std::str
     if (!_bkg) _bkg = VxSprite::create<VxSprite>(0, 0);
     if (!_arrow) _arrow = VxSprite::create<VxSprite>(0, 0);
     auto makeText = [W](const std::shared_ptr<FontDef>& format, const std::shared_ptr<BorderDef>& border) {
-        auto text = VxSprite::create<VxText>(0, 0, W);
+        auto text = VxSprite::create<VxUIText>(0, 0, W);
         if (format) format->apply(nullptr, text.get());
         if (border) border->apply(*text);
         return text;

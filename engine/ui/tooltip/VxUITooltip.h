@@ -8,7 +8,7 @@
 namespace vx {
 
 class VxObject;
-class VxText;
+class VxUIText;
 
 // The on-screen tooltip: a bordered background, a title, a body and an arrow (with its
 // outline) pointing at the object, placed against the object by an anchor.
@@ -38,8 +38,8 @@ public:
     // The extent of the background, arrow and outline; the texts are left out.
     double get_height() const override;
 
-    const std::shared_ptr<VxText>& titleText() const { return _titleText; }
-    const std::shared_ptr<VxText>& bodyText() const { return _bodyText; }
+    const std::shared_ptr<VxUIText>& titleText() const { return _titleText; }
+    const std::shared_ptr<VxUIText>& bodyText() const { return _bodyText; }
     const std::shared_ptr<VxSprite>& background() const { return _bkg; }
     const std::shared_ptr<VxSprite>& arrow() const { return _arrow; }
     const std::shared_ptr<VxSprite>& arrowOutline() const { return _arrowBkg; }
@@ -60,8 +60,8 @@ private:
     TooltipStyle::Ptr _style;
     Anchor::Ptr _anchor;
     std::shared_ptr<VxSprite> _bkg;
-    std::shared_ptr<VxText> _titleText;
-    std::shared_ptr<VxText> _bodyText;
+    std::shared_ptr<VxUIText> _titleText;
+    std::shared_ptr<VxUIText> _bodyText;
     std::shared_ptr<VxSprite> _arrow;
     std::shared_ptr<VxSprite> _arrowBkg;
     Anchor::Ptr _anchorArrow;

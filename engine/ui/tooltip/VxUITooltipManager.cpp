@@ -47,7 +47,11 @@ void VxUITooltipEntry::destroy() {
 
 VxUITooltipManager::VxUITooltipManager(std::weak_ptr<VxState> state, std::weak_ptr<VxState> subState)
     : _state(std::move(state)), _subState(std::move(subState)) {
-    if (_state.expired()) _state.reset();
+    // One owner: the state when there is one, else the sub-state.
+    if (_state.expired())
+        _state.reset();
+    else
+        _subState.reset();
     tooltip = VxSprite::create<VxUITooltip>(100, 50);
     defaultAnchor = tooltip->get_anchor() ? tooltip->get_anchor()->clone() : nullptr;
     defaultStyle = VxUITooltip::cloneStyle(tooltip->get_style());

@@ -53,6 +53,7 @@ private:
 // entry, and one shared box shown for the hovered widget, flipped when it leaves the screen.
 class VxUITooltipManager : public IVxDestroyable {
 public:
+    // Keeps the state when one is given, else the sub-state.
     VxUITooltipManager(std::weak_ptr<VxState> state, std::weak_ptr<VxState> subState);
 
     bool autoFlipAnchor = true;

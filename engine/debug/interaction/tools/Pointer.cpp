@@ -1,9 +1,11 @@
 #include "engine/debug/interaction/tools/Pointer.h"
 
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxState.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/debug/interaction/Interaction.h"
+#include "platform/graphics/Graphics.h"
 
 namespace vx::debug {
 
@@ -33,6 +35,15 @@ void Pointer::update() {
         else if (!_brain->keyPressed(kControl) && !_selectionCancelled)
             _brain->clearSelection();
     }
+}
+
+void Pointer::draw() {
+    auto* graphics = Interaction::getDebugGraphics();
+    if (!graphics || !_selectionHappening || !VxG::camera) return;
+    const auto& scroll = VxG::camera->scroll;
+    graphics->lineStyle(0.9, 0xBB0000);
+    graphics->drawRect(_selectionArea.x - scroll.x, _selectionArea.y - scroll.y, _selectionArea.width,
+                       _selectionArea.height);
 }
 
 void Pointer::startSelection() {

@@ -16,6 +16,8 @@ public:
     std::string className() const override { return "Pointer"; }
     Tool* init(Interaction* brain) override;
     void update() override;
+    // The rubber band, on the debug canvas while the engine renders by blitting.
+    void draw() override;
 
     void startSelection();
     void stopSelection(bool findItems = true);

@@ -12,6 +12,7 @@
 #include "engine/math/VxAngle.h"
 #include "engine/math/VxMath.h"
 #include "engine/sprite/VxSprite.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/runtime/NumberText.h"
 
 namespace vx::debug {
@@ -21,6 +22,12 @@ namespace {
 constexpr double kDegToRad = 3.141592653589793 / 180;
 
 platform::Point cameraScroll() { return VxG::camera ? VxG::camera->scroll : platform::Point{}; }
+
+constexpr uint32_t kOutlineColor = 0xFFFF00FF;
+
+void outlineStyle(platform::Graphics& graphics) {
+    graphics.lineStyle(0.9, kOutlineColor, 1, false, platform::LineScaleMode::NORMAL, platform::CapsStyle::SQUARE);
+}
 
 }  // namespace
 
@@ -65,14 +72,39 @@ void Transform::update() {
     updateTargetArea();
     updateMarkersPosition();
     handleInteractionsWithMarkersUI();
-    if (_actionHappening) {
-        if (_actionMarker == MARKER_ROTATE)
-            updateRotateAction();
-        else if (_actionMarker >= MARKER_SCALE_X && _actionMarker <= MARKER_SCALE_Y)
-            updateScaleAction();
-        if (_brain->pointerJustReleased) stopAction();
-    }
+    if (_actionHappening) updateAction();
     _current.reset();
+}
+
+void Transform::updateAction() {
+    if (_actionMarker == MARKER_ROTATE)
+        updateRotateAction();
+    else if (_actionMarker >= MARKER_SCALE_X && _actionMarker <= MARKER_SCALE_Y)
+        updateScaleAction();
+    if (_brain->pointerJustReleased) stopAction();
+}
+
+void Transform::draw() {
+    auto* graphics = Interaction::getDebugGraphics();
+    if (!graphics || _target.expired() || !isActive()) return;
+    drawTargetAreaOutline(*graphics);
+    drawMarkers(*graphics);
+}
+
+void Transform::drawTargetAreaOutline(platform::Graphics& graphics) const {
+    outlineStyle(graphics);
+    graphics.moveTo(_markers[0].x, _markers[0].y);
+    for (const auto& marker : _markers) graphics.lineTo(marker.x, marker.y);
+    graphics.lineTo(_markers[0].x, _markers[0].y);
+}
+
+void Transform::drawMarkers(platform::Graphics& graphics) const {
+    outlineStyle(graphics);
+    graphics.beginFill(kOutlineColor);
+    graphics.drawCircle(_markers[MARKER_ROTATE].x, _markers[MARKER_ROTATE].y, 2.7);
+    for (int i = MARKER_SCALE_X; i <= MARKER_SCALE_Y; ++i)
+        graphics.drawRect(_markers[i].x - MARKER_SIZE / 2, _markers[i].y - MARKER_SIZE / 2, MARKER_SIZE, MARKER_SIZE);
+    graphics.endFill();
 }
 
 void Transform::updateTargetArea() {

@@ -12,6 +12,10 @@ namespace vx {
 class VxSprite;
 }
 
+namespace platform {
+class Graphics;
+}
+
 namespace vx::debug {
 
 class TooltipOverlay;
@@ -36,6 +40,8 @@ public:
     std::string className() const override { return "Transform"; }
     Tool* init(Interaction* brain) override;
     void update() override;
+    // The outline and handles, on the debug canvas while the engine renders by blitting.
+    void draw() override;
     void activate() override;
     void deactivate() override;
 
@@ -54,11 +60,14 @@ private:
     void updateMarkersRotation(double width, double height);
     void handleInteractionsWithMarkersUI();
     void startAction(int marker);
+    void updateAction();
     void updateRotateAction();
     void updateScaleAction();
     void updateScaleActionDirection();
     void stopAction();
     void showTooltip(const std::string& text);
+    void drawTargetAreaOutline(platform::Graphics& graphics) const;
+    void drawMarkers(platform::Graphics& graphics) const;
 
     platform::Point _actionTargetStartScale;
     double _actionTargetStartAngle = 0;
