@@ -68,8 +68,9 @@ std::string joined(const std::vector<std::string>& parts) {
 TEST(GameLinkGraph, EveryGameLibraryIsListed) {
     const Graph graph = readLinks();
     for (const auto& entry : fs::directory_iterator(fs::path(VEXO_SOURCE_DIR) / "sourceQRV"))
-        if (fs::exists(entry.path() / "CMakeLists.txt"))
+        if (fs::exists(entry.path() / "CMakeLists.txt")) {
             EXPECT_TRUE(graph.count(entry.path().filename().string())) << entry.path();
+        }
 }
 
 TEST(GameLinkGraph, NoGameLibraryLinksBackToOneThatLinksIt) {
@@ -97,8 +98,9 @@ TEST(GameLinkGraph, EveryIncludedGameHeaderBelongsToALinkedLibrary) {
             while (std::getline(in, line)) {
                 if (!std::regex_search(line, match, include)) continue;
                 const std::string target = match[1];
-                if (target != module)
+                if (target != module) {
                     EXPECT_TRUE(links.count(target)) << entry.path() << " includes " << target << ", not linked";
+                }
             }
         }
     }
