@@ -74,6 +74,7 @@ function(vexo_tests name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main)
+  target_compile_definitions(${name} PRIVATE VEXO_TEST_SHOTS="${CMAKE_BINARY_DIR}/screenshots")
   # The test files of a folder share most of their headers: compiled a few to a unit, those are read once.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VEXO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)
   if(VEXO_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

@@ -5,6 +5,7 @@
 
 #include "TransitionFixture.h"
 #include "tests/platform_gl/GlTestContext.h"
+#include "tests/support/TestShots.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     std::shared_ptr<platform::BitmapData> shoot(const std::string& name = "") {
         driver.frame();
         auto shot = frame();
-        if (!name.empty()) platform::savePng(*shot, "transition-" + name + ".png");
+        if (!name.empty()) platform::savePng(*shot, vx::test::shotPath("transition-" + name + ".png"));
         return shot;
     }
 
@@ -80,7 +81,7 @@ TEST_F(TransitionScreenshotTest, FadeOutThenTileSweepInLastTheirDurations) {
 
     auto shot = frame();
     EXPECT_GT(coverage(*shot, 0), 0.97) << "the tiles start full";
-    platform::savePng(*shot, "transition-tiles-start.png");
+    platform::savePng(*shot, vx::test::shotPath("transition-tiles-start.png"));
     for (int i = 1; i < 15; ++i) driver.frame();
     shot = shoot("tiles-middle");
     const double left = coverage(*shot, 0, 0, 16), right = coverage(*shot, 0, 48, 64);

@@ -10,6 +10,7 @@
 #include "platform/gl/OffscreenContext.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/core/CameraFrontEnd.h"
+#include "tests/support/TestShots.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ TEST_F(OverlayShotTest, ScreenshotOfTheOverlayOnAGameScreen) {
 
     renderer->setBackground(0x000000);
     renderer->render(*stage);
-    const auto path = std::filesystem::current_path() / "debugger-overlay.png";
-    ASSERT_TRUE(renderer->screenshot(path.string()));
+    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("debugger-overlay.png")));
     auto shot = renderer->capture();
     ASSERT_TRUE(shot);
 

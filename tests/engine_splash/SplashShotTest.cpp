@@ -10,6 +10,7 @@
 #include "platform/gl/OffscreenContext.h"
 #include "platform/text/Font.h"
 #include "tests/platform_gl/GlTestContext.h"
+#include "tests/support/TestShots.h"
 
 using namespace vx;
 using platform::test::rgbNear;
@@ -50,8 +51,7 @@ TEST_F(SplashShotTest, AllFivePartsAndTheNameOverABlackGame) {
 
     renderer->setBackground(0x808080);
     renderer->render(*stage);
-    const auto path = std::filesystem::current_path() / "splash-parts.png";
-    ASSERT_TRUE(renderer->screenshot(path.string()));
+    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("splash-parts.png")));
     auto shot = renderer->capture();
     ASSERT_TRUE(shot);
 

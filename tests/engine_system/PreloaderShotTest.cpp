@@ -7,6 +7,7 @@
 #include "PreloaderFixture.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
+#include "tests/support/TestShots.h"
 
 namespace preloaderTest {
 namespace {
@@ -34,8 +35,7 @@ TEST_F(PreloaderTest, ScreenshotHalfWay) {
     auto preloader = shown();
     preloader->update(0.5);
     renderer->render(*stage);
-    // Left in the build folder to look at.
-    ASSERT_TRUE(renderer->screenshot("preloader-half-way.png"));
+    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("preloader-half-way.png")));
     auto shot = renderer->capture();
     ASSERT_TRUE(shot);
 

@@ -8,6 +8,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
 #include "tests/game_dialogue/DialogueFixture.h"
+#include "tests/support/TestShots.h"
 
 namespace game {
 namespace {
@@ -56,8 +57,7 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     vx::VxG::cameras->render();
     vx::VxG::cameras->unlock();
     renderer->render(*stage);
-    const auto path = std::filesystem::path(VEXO_ASSET_TREE) / "dialogue-midline.png";
-    ASSERT_TRUE(renderer->screenshot(path.string()));
+    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("dialogue-midline.png")));
     auto shot = renderer->capture();
     ASSERT_TRUE(shot);
 
