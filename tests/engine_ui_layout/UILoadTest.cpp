@@ -153,13 +153,14 @@ TEST_F(UILayoutTest, FailureChecksRecordByHowMuch) {
 
 TEST_F(UILayoutTest, UnknownNodesAreOfferedToTheOwner) {
     owner->answer = vx::VxSprite::create<vx::VxUISprite>(0, 0);
-    auto ui = layout(R"(<data><gauge id="g" x="5"/><cursor><list ids="g,none"/></cursor></data>)");
+    auto ui = layout(R"(<data><gauge id="g" x="5"/><cursor><list/><list ids="g,none"/></cursor></data>)");
     EXPECT_EQ(owner->requests, (std::vector<std::string>{"ui_get:gauge", "ui_get:cursor"}))
         << "cursor nodes are read after loading; the builder offers them like any unknown node";
     EXPECT_EQ(ui->getAsset("g"), owner->answer);
     EXPECT_EQ(ui->getAsset("g")->x, 5);
-    ASSERT_EQ(ui->cursorLists.size(), 1u);
-    EXPECT_EQ(ui->cursorLists.front().size(), 1u);
+    ASSERT_EQ(ui->cursorLists.size(), 2u) << "a list without ids keeps its place";
+    EXPECT_TRUE(ui->cursorLists.front().empty());
+    EXPECT_EQ(ui->cursorLists.back().size(), 1u);
 }
 
 TEST_F(UILayoutTest, SetupNodesLeftInTheDocumentAreOfferedAsNodes) {
