@@ -83,7 +83,8 @@ TEST_F(UITooltipData, ReadsTextsPaddingsAndLooks) {
     EXPECT_EQ(info->title, "Hello");
     EXPECT_EQ(info->body, "");
     EXPECT_EQ(info->style->titleWidth, -1);
-    EXPECT_FALSE(info->style->bodyWidth) << "no body node";
+    EXPECT_EQ(info->style->bodyWidth, -1) << "no body node: the record's own -1";
+    EXPECT_EQ(info->style->topPadding, 0);
     EXPECT_EQ(info->style->leftPadding, 0);
     EXPECT_EQ(info->style->borderSize, -1);
     EXPECT_EQ(info->style->autoSizeVertical, true);
