@@ -191,6 +191,30 @@ TEST_F(UILoadBuilders, TabsWithASpriteLabelAreKept) {
     EXPECT_TRUE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(menu->getTab("pic"))->toggled);
 }
 
+TEST_F(UILoadBuilders, TabsTakeTheirDefinitionFromTheLastUseDefElseTheFirstTab) {
+    auto params = [](const std::shared_ptr<vx::VxUITabMenu>& menu, const char* id) {
+        auto tab = std::dynamic_pointer_cast<vx::VxUIButton>(menu->getTab(id));
+        return tab && !tab->params.isNull() ? tab->params.size() : 0;
+    };
+    const struct {
+        const char* firstTab;
+        int firstTabParams, secondTabParams;
+        const char* why;
+    } cases[] = {
+        {R"(<tab id="a" label="A">)", 2, 1, "without any use_def the first tab is the definition (of itself too)"},
+        {R"(<tab id="a" label="A" use_def="missing">)", 1, 0, "a use_def that finds nothing leaves no definition"},
+        {R"(<tab id="a" label="A" use_def="plain">)", 1, 0, "the named definition, not the first tab"},
+    };
+    for (const auto& c : cases) {
+        auto ui = layout(std::string(R"(<data><definition id="plain" label="P"/><tab_menu id="tabs">)") + c.firstTab +
+                         R"(<param type="int" value="7"/></tab><tab id="b" label="B"/></tab_menu></data>)");
+        auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset("tabs"));
+        ASSERT_NE(menu, nullptr) << c.why;
+        EXPECT_EQ(params(menu, "a"), c.firstTabParams) << c.why;
+        EXPECT_EQ(params(menu, "b"), c.secondTabParams) << c.why;
+    }
+}
+
 TEST_F(UILoadBuilders, Texts) {
     auto ui = layout(R"(<data><text id="plain"/><text id="sized" text="Hi" size="12.7" width="50"/>
         <text id="tall" text="Hi" height="40" width="50"/>
