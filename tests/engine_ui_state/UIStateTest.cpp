@@ -1,5 +1,7 @@
 // The UI screen base on a running game: its root layout, the event bus, variables,
 // texts, rebuilds after a resize and the cursor around sub-screens.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/ui/state/VxUIState.h"
 #include "engine/ui/state/VxUISubState.h"
 #include "engine/ui/tooltip/VxUITooltipManager.h"
+#include "platform/assets/Assets.h"
 #include "tests/engine_addons/TransitionFixture.h"
 
 namespace {
@@ -221,6 +224,37 @@ TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
     bool reported = false;
     for (const auto& line : lines) reported |= line.find("\"menu\"") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault) {
+    const auto root = std::filesystem::temp_directory_path() / "vexo-ui-state-malformed-layout";
+    std::filesystem::create_directories(root / "assets/xml");
+    std::ofstream(root / "assets/xml/bad.xml")
+        << R"(<data><sprite id="first" width="4" height="4"/><sprite id="bad" color="nonsense"/></data>)";
+    platform::Assets::setBaseFolder(root);
+    std::vector<std::string> lines;
+    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+
+    auto screen = std::make_shared<RecordingScreen>();
+    screen->_xml_id = "bad";
+    screen->reload_ui_on_resize = true;
+    driver.start(*stage, screen);
+    EXPECT_NO_THROW(driver.frame());
+    ASSERT_NE(screen->ui(), nullptr);
+    EXPECT_NE(screen->ui()->getAsset("first"), nullptr);
+    EXPECT_EQ(screen->ui()->getAsset("bad"), nullptr);
+    EXPECT_TRUE(screen->log.empty()) << "loading stopped: no finish_load";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("\"bad\" stopped loading: U.parseHex() unable to parse hex String nonsense"),
+              std::string::npos)
+        << lines.back();
+    lines.clear();
+    screen->onResize(320, 240);
+    EXPECT_NO_THROW(driver.frame()) << "the rebuild is reported the same way";
+    EXPECT_FALSE(lines.empty());
+
+    platform::Assets::reset();
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {

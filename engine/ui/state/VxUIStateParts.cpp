@@ -76,7 +76,7 @@ void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxS
     if (_xml_id.empty())
         _ui->load({});
     else if (auto document = layoutDocument(_xml_id))
-        _ui->load(document);
+        loadRootLayout(document);
     if (cursor) {
         screen().add(cursor);
         cursor->addWidgetsFromUI(*_ui);
@@ -104,9 +104,18 @@ void VxUIStateParts::reloadParts(bool loadEmpty) {
     }
     makeRootUI();
     auto document = _xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id);
-    if (document || loadEmpty) _ui->load(document);
+    if (document || loadEmpty) loadRootLayout(document);
     _reload = false;
     _reload_countdown = 0;
+}
+
+void VxUIStateParts::loadRootLayout(const platform::XmlNode& document) {
+    try {
+        _ui->load(document);
+    } catch (const std::runtime_error& e) {
+        // Loading stops at the fault; what was built before it stays and the screen goes on.
+        trace("VxUIState: layout \"" + _xml_id + "\" stopped loading: " + e.what());
+    }
 }
 
 void VxUIStateParts::destroyUI() {

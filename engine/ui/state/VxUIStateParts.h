@@ -64,6 +64,8 @@ protected:
     void scheduleReload(int width, int height, int countdown);
     // A new root layout; without a layout id it is loaded with no document when `loadEmpty`.
     void reloadParts(bool loadEmpty);
+    // The root layout loads the document; a malformed one is reported, never thrown on.
+    void loadRootLayout(const platform::XmlNode& document);
     void destroyUI();
     void destroyTooltips();
 
