@@ -227,11 +227,20 @@ TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
 }
 
 TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault) {
-    const auto root = std::filesystem::temp_directory_path() / "vexo-ui-state-malformed-layout";
-    std::filesystem::create_directories(root / "assets/xml");
-    std::ofstream(root / "assets/xml/bad.xml")
+    // An asset tree of the test's own, dropped however the test ends.
+    struct OwnAssets {
+        std::filesystem::path root = std::filesystem::temp_directory_path() / "vexo-ui-state-malformed-layout";
+        OwnAssets() {
+            std::filesystem::create_directories(root / "assets/xml");
+            platform::Assets::setBaseFolder(root);
+        }
+        ~OwnAssets() {
+            platform::Assets::reset();
+            std::filesystem::remove_all(root);
+        }
+    } assets;
+    std::ofstream(assets.root / "assets/xml/bad.xml")
         << R"(<data><sprite id="first" width="4" height="4"/><sprite id="bad" color="nonsense"/></data>)";
-    platform::Assets::setBaseFolder(root);
     std::vector<std::string> lines;
     vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
 
@@ -252,9 +261,6 @@ TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault
     screen->onResize(320, 240);
     EXPECT_NO_THROW(driver.frame()) << "the rebuild is reported the same way";
     EXPECT_FALSE(lines.empty());
-
-    platform::Assets::reset();
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {
