@@ -239,28 +239,39 @@ TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault
             std::filesystem::remove_all(root);
         }
     } assets;
-    std::ofstream(assets.root / "assets/xml/bad.xml")
-        << R"(<data><sprite id="first" width="4" height="4"/><sprite id="bad" color="nonsense"/></data>)";
-    std::vector<std::string> lines;
-    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
-
-    auto screen = std::make_shared<RecordingScreen>();
-    screen->_xml_id = "bad";
-    screen->reload_ui_on_resize = true;
-    driver.start(*stage, screen);
-    EXPECT_NO_THROW(driver.frame());
-    ASSERT_NE(screen->ui(), nullptr);
-    EXPECT_NE(screen->ui()->getAsset("first"), nullptr);
-    EXPECT_EQ(screen->ui()->getAsset("bad"), nullptr);
-    EXPECT_TRUE(screen->log.empty()) << "loading stopped: no finish_load";
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("\"bad\" stopped loading: U.parseHex() unable to parse hex String nonsense"),
-              std::string::npos)
-        << lines.back();
-    lines.clear();
-    screen->onResize(320, 240);
-    EXPECT_NO_THROW(driver.frame()) << "the rebuild is reported the same way";
-    EXPECT_FALSE(lines.empty());
+    const struct {
+        const char* document;
+        const char* report;
+        bool finished;
+    } cases[] = {
+        {R"(<data><sprite id="first" width="4" height="4"/><sprite id="bad" color="nonsense"/></data>)",
+         "\"bad\" stopped loading: U.parseHex() unable to parse hex String nonsense", false},
+        {R"(<data><sprite id="first" width="4" height="4"/><default id="tooltip" background="nonsense"/></data>)",
+         "\"bad\" gave no default tooltip style: U.parseHex() unable to parse hex String nonsense", true},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(assets.root / "assets/xml/bad.xml") << c.document;
+        std::vector<std::string> lines;
+        vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+        auto screen = std::make_shared<RecordingScreen>();
+        screen->_xml_id = "bad";
+        screen->reload_ui_on_resize = true;
+        driver.start(*stage, screen);
+        EXPECT_NO_THROW(driver.frame()) << c.report;
+        ASSERT_NE(screen->ui(), nullptr);
+        EXPECT_NE(screen->ui()->getAsset("first"), nullptr) << "what was built before the fault stays";
+        EXPECT_EQ(screen->ui()->getAsset("bad"), nullptr);
+        EXPECT_EQ(screen->log.empty(), !c.finished) << "finish_load only when loading ended";
+        bool reported = false;
+        for (const auto& line : lines) reported |= line.find(c.report) != std::string::npos;
+        EXPECT_TRUE(reported) << c.report;
+        lines.clear();
+        screen->onResize(320, 240);
+        EXPECT_NO_THROW(driver.frame()) << "the rebuild is reported the same way";
+        if (!c.finished) {
+            EXPECT_FALSE(lines.empty());
+        }
+    }
 }
 
 TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {
