@@ -269,6 +269,12 @@ TEST_F(UIRegistryTest, LoadConditionsTestAspectRatioAndVariables) {
         {R"(<load_if aspect_ratio="1.78" tolerance="0.1"/>)", false},
         {R"(<load_if aspect_ratio="1.3" tolerance="0.1"/>)", true},
         {R"(<load_if aspect_ratio="1.3" tolerance="0.1" is="false"/>)", false},
+        // One-sided tolerances: only the side the screen lies on counts.
+        {R"(<load_if aspect_ratio="1.2" tolerance_plus="0.1"/>)", false},
+        {R"(<load_if aspect_ratio="1.2" tolerance_plus="0.2"/>)", true},
+        {R"(<load_if aspect_ratio="1.2" tolerance_minus="0.01"/>)", true},
+        {R"(<load_if aspect_ratio="1.5" tolerance_minus="0.1"/>)", false},
+        {R"(<load_if aspect_ratio="1.5" tolerance_plus="0.01"/>)", true},
         {R"(<load_if resolution="640,480"/>)", true},
         {R"(<load_if resolution="1280,720"/>)", false},
         {R"(<load_if variable="mode==hard"/>)", true},
