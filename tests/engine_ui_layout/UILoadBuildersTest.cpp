@@ -61,6 +61,11 @@ TEST_F(UILoadBuilders, ScaledSourcesWithoutAnImageToMeasureAreNotScaled) {
               ui->loadScaledSrc(node(R"(<sprite src="pic"><scale width="150" height="50"/></sprite>)")));
     EXPECT_EQ(ui->loadScaledSrc(node(R"(<sprite src="pic"><scale width="0" height="5"/><scale scale="2"/></sprite>)")),
               vx::U::gfx("pic")) << "a zero target size ends the search";
+    writePng("assets/gfx/pic_hd.png", *platform::BitmapData::create(200, 100, true, 0xFF00FF00));
+    EXPECT_EQ(ui->loadScaledSrc(node(R"(<sprite src="pic"><scale suffix="_hd" scale="0.5"/></sprite>)")),
+              vx::U::gfx("pic_hd") + "_50x25") << "the variant, sized from the plain image";
+    EXPECT_EQ(ui->loadScaledSrc(node(R"(<sprite src="pic"><scale to_height="25"/></sprite>)")),
+              vx::U::gfx("pic") + "_50x25");
     EXPECT_FALSE(VxUI::loadSmooth(node(R"(<x smooth="" antialias="false"/>)"), true));
     EXPECT_TRUE(VxUI::loadSmooth(node("<x/>"), true));
     auto slice = VxUI::load9SliceSprite_scaleSub(std::vector<int32_t>{6, 6, 11, 11}, node(R"(<x src="a"/>)"),
