@@ -10,8 +10,8 @@
 #include "engine/ui/widgets/VxUILine.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUIRegion.h"
-#include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUISprite.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUITileTest.h"
 #include "tests/engine_ui_layout/UILayoutTestSupport.h"
 
