@@ -111,6 +111,37 @@ TEST_F(UILoadBuilders, ButtonsAndTheirSkins) {
     EXPECT_NE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(ui->getAsset("pictured")), nullptr);
 }
 
+TEST_F(UILoadBuilders, SkinGraphicsFillTheirStatesAndEmptyStatesCopyEarlierOnes) {
+    const std::string A = vx::U::gfx("a"), B = vx::U::gfx("b");
+    const struct {
+        const char* node;
+        std::vector<std::string> assets;
+        std::vector<bool> slices;
+        int tile;
+    } cases[] = {
+        {R"(<button id="w"><graphic name="up" image="a" slice9="4,4,12,12" tile="H"/></button>)", {A, A, A},
+         {true, false, false}, vx::VxUI9SliceSprite::TILE_H},
+        {R"(<button id="w"><graphic name="up" image="a" tile="h"/><graphic name="over" image="b"/></button>)",
+         {A, B, A}, {false, false, false}, vx::VxUI9SliceSprite::TILE_NONE},
+        {R"(<button id="w"><graphic name="down" image="b" toggle="true"/><graphic image="a" tile="Both"/></button>)",
+         {A, A, B}, {false, false, false}, vx::VxUI9SliceSprite::TILE_BOTH},
+        {R"(<button_toggle id="w"><graphic name="pushed" image="b" toggle="true"/><graphic image="a"/></button_toggle>)",
+         {A, A, A, A, A, B}, {false, false, false, false, false, false}, vx::VxUI9SliceSprite::TILE_NONE},
+    };
+    for (const auto& c : cases) {
+        auto ui = layout(std::string("<data>") + c.node + "</data>");
+        auto button = std::dynamic_pointer_cast<vx::VxUIButton>(ui->getAsset("w"));
+        ASSERT_NE(button, nullptr) << c.node;
+        ASSERT_TRUE(button->_slice9_assets) << c.node;
+        EXPECT_EQ(*button->_slice9_assets, c.assets) << c.node;
+        ASSERT_TRUE(button->_slice9_arrays) << c.node;
+        std::vector<bool> slices;
+        for (const auto& slice : *button->_slice9_arrays) slices.push_back(bool(slice));
+        EXPECT_EQ(slices, c.slices) << c.node;
+        EXPECT_EQ(button->tile, c.tile) << "the last graphic's tile: " << c.node;
+    }
+}
+
 TEST_F(UILoadBuilders, LabelColoursPerStateWithFallbacks) {
     auto ui = layout(R"(<data><button id="b" label="x"><text size="12" color="0xFF112233">
         <color id="highlight" value="0xFF999999"/><color id="hilight" value="0x00000000"/>
