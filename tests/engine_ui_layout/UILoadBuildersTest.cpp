@@ -227,6 +227,34 @@ TEST_F(UILoadBuilders, TabsWithASpriteLabelAreKept) {
     EXPECT_TRUE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(menu->getTab("pic"))->toggled);
 }
 
+TEST_F(UILoadBuilders, TabMenuBacksByTypeWithTheirDefinitionOverTheNode) {
+    auto ui = layout(R"(<data><definition id="panel" width="90" height="30"/>
+        <tab_menu id="chrome" width="120" height="40"><tab id="t" label="T"/></tab_menu>
+        <tab_menu id="defined" back_def="panel" width="120" height="40"><tab id="t" label="T"/></tab_menu>
+        <tab_menu id="region" back_type="Region"><tab id="t" label="T"/></tab_menu>
+        <tab_menu id="sprite" back_type="sprite" width="20" height="10"><tab id="t" label="T"/></tab_menu>
+    </data>)");
+    const struct {
+        const char* id;
+        const char* backClass;
+        const char* size;
+    } cases[] = {
+        {"chrome", "VxUI9SliceSprite", "120,40"},
+        {"defined", "VxUI9SliceSprite", "90,30"},  // the definition's attributes win
+        {"region", "VxUIRegion", "16,16"},
+        {"sprite", "VxUISprite", "20,10"},
+    };
+    for (const auto& c : cases) {
+        auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset(c.id));
+        ASSERT_NE(menu, nullptr) << c.id;
+        ASSERT_NE(menu->getBack(), nullptr) << c.id;
+        EXPECT_EQ(menu->getBack()->className(), c.backClass) << c.id;
+        const auto& back = menu->getBack();
+        EXPECT_EQ(platform::numberText(back->get_width()) + "," + platform::numberText(back->get_height()), c.size)
+            << c.id;
+    }
+}
+
 TEST_F(UILoadBuilders, TabsTakeTheirDefinitionFromTheLastUseDefElseTheFirstTab) {
     auto params = [](const std::shared_ptr<vx::VxUITabMenu>& menu, const char* id) {
         auto tab = std::dynamic_pointer_cast<vx::VxUIButton>(menu->getTab(id));
