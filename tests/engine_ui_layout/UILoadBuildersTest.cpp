@@ -182,7 +182,7 @@ TEST_F(UILoadBuilders, CheckBoxesAndRadioGroups) {
     EXPECT_EQ(radios->activeStyle->checkColor, 0xFFFFFFu);
 }
 
-TEST_F(UILoadBuilders, ToggleSpriteButtonsOffsetBothLabels) {
+TEST_F(UILoadBuilders, LabelOffsetsMoveBothSpriteLabelsAndTakeTextXFirst) {
     auto ui = layout(R"(<data><button_toggle id="t" text_x="5" text_y="3"><sprite src="a"/>
         <sprite src="b" toggle="true"/></button_toggle></data>)");
     auto button = std::dynamic_pointer_cast<vx::VxUISpriteButton>(ui->getAsset("t"));
@@ -192,6 +192,11 @@ TEST_F(UILoadBuilders, ToggleSpriteButtonsOffsetBothLabels) {
         EXPECT_DOUBLE_EQ(label->offset->x(), -5);
         EXPECT_DOUBLE_EQ(label->offset->y(), -3);
     }
+    auto text = std::dynamic_pointer_cast<vx::VxUIButton>(
+        layout(R"(<data><button id="b" label="Go" text_x="4" label_x="9" label_y="2"/></data>)")->getAsset("b"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->label->offset->x(), -4) << "text_x wins over label_x";
+    EXPECT_DOUBLE_EQ(text->label->offset->y(), -2) << "label_y when there is no text_y";
 }
 
 TEST_F(UILoadBuilders, RadioGroupImagesFromChildrenAndPagingOffsets) {
