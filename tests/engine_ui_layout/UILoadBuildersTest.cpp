@@ -232,31 +232,47 @@ TEST_F(UILoadBuilders, TabsWithASpriteLabelAreKept) {
     EXPECT_TRUE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(menu->getTab("pic"))->toggled);
 }
 
-TEST_F(UILoadBuilders, TabMenuBacksByTypeWithTheirDefinitionOverTheNode) {
+TEST_F(UILoadBuilders, TabMenusBackByTypeAndStretchTheirTabsUnlessTheDefinitionHasAWidth) {
     auto ui = layout(R"(<data><definition id="panel" width="90" height="30"/>
-        <tab_menu id="chrome" width="120" height="40"><tab id="t" label="T"/></tab_menu>
-        <tab_menu id="defined" back_def="panel" width="120" height="40"><tab id="t" label="T"/></tab_menu>
-        <tab_menu id="region" back_type="Region"><tab id="t" label="T"/></tab_menu>
-        <tab_menu id="sprite" back_type="sprite" width="20" height="10"><tab id="t" label="T"/></tab_menu>
+        <definition id="narrow" width="30" height="20"/>
+        <tab_menu id="stretched" width="200" height="100"><tab id="a" label="A"/><tab id="b" label="B"/></tab_menu>
+        <tab_menu id="fixed" width="200" height="100"><tab id="a" label="A" use_def="narrow"/><tab id="b" label="B"/>
+            </tab_menu>
+        <tab_menu id="forced" width="200" height="100" stretch_tabs="true"><tab id="a" label="A" use_def="narrow"/>
+            <tab id="b" label="B"/></tab_menu>
+        <tab_menu id="offset" width="200" height="100" tab_x="5" tab_y="3" spacing="7">
+            <tab id="a" label="A" use_def="narrow"/><tab id="b" label="B"/></tab_menu>
+        <tab_menu id="defined" back_def="panel" width="120" height="40"><tab id="a" label="A" use_def="narrow"/>
+            <tab id="b" label="B"/></tab_menu>
+        <tab_menu id="region" back_type="Region"><tab id="a" label="A" use_def="narrow"/><tab id="b" label="B"/>
+            </tab_menu>
+        <tab_menu id="sprite" back_type="sprite" width="20" height="10"><tab id="a" label="A" use_def="narrow"/>
+            <tab id="b" label="B"/></tab_menu>
     </data>)");
     const struct {
         const char* id;
         const char* backClass;
-        const char* size;
+        const char* back;
+        const char* a;
+        const char* b;
     } cases[] = {
-        {"chrome", "VxUI9SliceSprite", "120,40"},
-        {"defined", "VxUI9SliceSprite", "90,30"},  // the definition's attributes win
-        {"region", "VxUIRegion", "16,16"},
-        {"sprite", "VxUISprite", "20,10"},
+        // Without a use_def the first tab is the definition: it has no width, so the tabs stretch.
+        {"stretched", "VxUI9SliceSprite", "0,18,200,100", "0,0,100,20", "100,0,100,20"},
+        {"fixed", "VxUI9SliceSprite", "0,18,200,100", "0,0,30,20", "30,0,30,20"},
+        {"forced", "VxUI9SliceSprite", "0,18,200,100", "0,0,100,20", "100,0,100,20"},
+        {"offset", "VxUI9SliceSprite", "0,18,200,100", "5,3,30,20", "42,3,30,20"},
+        {"defined", "VxUI9SliceSprite", "0,18,90,30", "0,0,30,20", "30,0,30,20"},  // the definition wins
+        {"region", "VxUIRegion", "0,18,16,16", "0,0,30,20", "30,0,30,20"},
+        {"sprite", "VxUISprite", "0,18,20,10", "0,0,30,20", "30,0,30,20"},
     };
     for (const auto& c : cases) {
         auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset(c.id));
         ASSERT_NE(menu, nullptr) << c.id;
         ASSERT_NE(menu->getBack(), nullptr) << c.id;
         EXPECT_EQ(menu->getBack()->className(), c.backClass) << c.id;
-        const auto& back = menu->getBack();
-        EXPECT_EQ(platform::numberText(back->get_width()) + "," + platform::numberText(back->get_height()), c.size)
-            << c.id;
+        EXPECT_EQ(rect(menu->getBack()), c.back) << c.id;
+        EXPECT_EQ(rect(menu->getTab("a")), c.a) << c.id;
+        EXPECT_EQ(rect(menu->getTab("b")), c.b) << c.id;
     }
 }
 
