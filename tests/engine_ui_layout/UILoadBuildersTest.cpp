@@ -61,6 +61,11 @@ TEST_F(UILoadBuilders, ScaledSourcesWithoutAnImageToMeasureAreNotScaled) {
               ui->loadScaledSrc(node(R"(<sprite src="pic"><scale width="150" height="50"/></sprite>)")));
     EXPECT_EQ(ui->loadScaledSrc(node(R"(<sprite src="pic"><scale width="0" height="5"/><scale scale="2"/></sprite>)")),
               vx::U::gfx("pic")) << "a zero target size ends the search";
+    writePng("assets/gfx/pic_hd.png", *platform::BitmapData::create(200, 100, true, 0xFF00FF00));
+    EXPECT_EQ(ui->loadScaledSrc(node(R"(<sprite src="pic"><scale suffix="_hd" scale="0.5"/></sprite>)")),
+              vx::U::gfx("pic_hd") + "_50x25") << "the variant, sized from the plain image";
+    EXPECT_EQ(ui->loadScaledSrc(node(R"(<sprite src="pic"><scale to_height="25"/></sprite>)")),
+              vx::U::gfx("pic") + "_50x25");
     EXPECT_FALSE(VxUI::loadSmooth(node(R"(<x smooth="" antialias="false"/>)"), true));
     EXPECT_TRUE(VxUI::loadSmooth(node("<x/>"), true));
     auto slice = VxUI::load9SliceSprite_scaleSub(std::vector<int32_t>{6, 6, 11, 11}, node(R"(<x src="a"/>)"),
@@ -106,6 +111,37 @@ TEST_F(UILoadBuilders, ButtonsAndTheirSkins) {
     EXPECT_NE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(ui->getAsset("pictured")), nullptr);
 }
 
+TEST_F(UILoadBuilders, SkinGraphicsFillTheirStatesAndEmptyStatesCopyEarlierOnes) {
+    const std::string A = vx::U::gfx("a"), B = vx::U::gfx("b");
+    const struct {
+        const char* node;
+        std::vector<std::string> assets;
+        std::vector<bool> slices;
+        int tile;
+    } cases[] = {
+        {R"(<button id="w"><graphic name="up" image="a" slice9="4,4,12,12" tile="H"/></button>)", {A, A, A},
+         {true, false, false}, vx::VxUI9SliceSprite::TILE_H},
+        {R"(<button id="w"><graphic name="up" image="a" tile="h"/><graphic name="over" image="b"/></button>)",
+         {A, B, A}, {false, false, false}, vx::VxUI9SliceSprite::TILE_NONE},
+        {R"(<button id="w"><graphic name="down" image="b" toggle="true"/><graphic image="a" tile="Both"/></button>)",
+         {A, A, B}, {false, false, false}, vx::VxUI9SliceSprite::TILE_BOTH},
+        {R"(<button_toggle id="w"><graphic name="pushed" image="b" toggle="true"/><graphic image="a"/></button_toggle>)",
+         {A, A, A, A, A, B}, {false, false, false, false, false, false}, vx::VxUI9SliceSprite::TILE_NONE},
+    };
+    for (const auto& c : cases) {
+        auto ui = layout(std::string("<data>") + c.node + "</data>");
+        auto button = std::dynamic_pointer_cast<vx::VxUIButton>(ui->getAsset("w"));
+        ASSERT_NE(button, nullptr) << c.node;
+        ASSERT_TRUE(button->_slice9_assets) << c.node;
+        EXPECT_EQ(*button->_slice9_assets, c.assets) << c.node;
+        ASSERT_TRUE(button->_slice9_arrays) << c.node;
+        std::vector<bool> slices;
+        for (const auto& slice : *button->_slice9_arrays) slices.push_back(bool(slice));
+        EXPECT_EQ(slices, c.slices) << c.node;
+        EXPECT_EQ(button->tile, c.tile) << "the last graphic's tile: " << c.node;
+    }
+}
+
 TEST_F(UILoadBuilders, LabelColoursPerStateWithFallbacks) {
     auto ui = layout(R"(<data><button id="b" label="x"><text size="12" color="0xFF112233">
         <color id="highlight" value="0xFF999999"/><color id="hilight" value="0x00000000"/>
@@ -146,7 +182,7 @@ TEST_F(UILoadBuilders, CheckBoxesAndRadioGroups) {
     EXPECT_EQ(radios->activeStyle->checkColor, 0xFFFFFFu);
 }
 
-TEST_F(UILoadBuilders, ToggleSpriteButtonsOffsetBothLabels) {
+TEST_F(UILoadBuilders, LabelOffsetsMoveBothSpriteLabelsAndTakeTextXFirst) {
     auto ui = layout(R"(<data><button_toggle id="t" text_x="5" text_y="3"><sprite src="a"/>
         <sprite src="b" toggle="true"/></button_toggle></data>)");
     auto button = std::dynamic_pointer_cast<vx::VxUISpriteButton>(ui->getAsset("t"));
@@ -156,6 +192,11 @@ TEST_F(UILoadBuilders, ToggleSpriteButtonsOffsetBothLabels) {
         EXPECT_DOUBLE_EQ(label->offset->x(), -5);
         EXPECT_DOUBLE_EQ(label->offset->y(), -3);
     }
+    auto text = std::dynamic_pointer_cast<vx::VxUIButton>(
+        layout(R"(<data><button id="b" label="Go" text_x="4" label_x="9" label_y="2"/></data>)")->getAsset("b"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->label->offset->x(), -4) << "text_x wins over label_x";
+    EXPECT_DOUBLE_EQ(text->label->offset->y(), -2) << "label_y when there is no text_y";
 }
 
 TEST_F(UILoadBuilders, RadioGroupImagesFromChildrenAndPagingOffsets) {
@@ -189,6 +230,74 @@ TEST_F(UILoadBuilders, TabsWithASpriteLabelAreKept) {
     EXPECT_NE(std::dynamic_pointer_cast<vx::VxUIButton>(menu->getTab("words")), nullptr);
     menu->set_selected_tab_id("pic");
     EXPECT_TRUE(std::dynamic_pointer_cast<vx::VxUISpriteButton>(menu->getTab("pic"))->toggled);
+}
+
+TEST_F(UILoadBuilders, TabMenusBackByTypeAndStretchTheirTabsUnlessTheDefinitionHasAWidth) {
+    auto ui = layout(R"(<data><definition id="panel" width="90" height="30"/>
+        <definition id="narrow" width="30" height="20"/>
+        <tab_menu id="stretched" width="200" height="100"><tab id="a" label="A"/><tab id="b" label="B"/></tab_menu>
+        <tab_menu id="fixed" width="200" height="100"><tab id="a" label="A" use_def="narrow"/><tab id="b" label="B"/>
+            </tab_menu>
+        <tab_menu id="forced" width="200" height="100" stretch_tabs="true"><tab id="a" label="A" use_def="narrow"/>
+            <tab id="b" label="B"/></tab_menu>
+        <tab_menu id="offset" width="200" height="100" tab_x="5" tab_y="3" spacing="7">
+            <tab id="a" label="A" use_def="narrow"/><tab id="b" label="B"/></tab_menu>
+        <tab_menu id="defined" back_def="panel" width="120" height="40"><tab id="a" label="A" use_def="narrow"/>
+            <tab id="b" label="B"/></tab_menu>
+        <tab_menu id="region" back_type="Region"><tab id="a" label="A" use_def="narrow"/><tab id="b" label="B"/>
+            </tab_menu>
+        <tab_menu id="sprite" back_type="sprite" width="20" height="10"><tab id="a" label="A" use_def="narrow"/>
+            <tab id="b" label="B"/></tab_menu>
+    </data>)");
+    const struct {
+        const char* id;
+        const char* backClass;
+        const char* back;
+        const char* a;
+        const char* b;
+    } cases[] = {
+        // Without a use_def the first tab is the definition: it has no width, so the tabs stretch.
+        {"stretched", "VxUI9SliceSprite", "0,18,200,100", "0,0,100,20", "100,0,100,20"},
+        {"fixed", "VxUI9SliceSprite", "0,18,200,100", "0,0,30,20", "30,0,30,20"},
+        {"forced", "VxUI9SliceSprite", "0,18,200,100", "0,0,100,20", "100,0,100,20"},
+        {"offset", "VxUI9SliceSprite", "0,18,200,100", "5,3,30,20", "42,3,30,20"},
+        {"defined", "VxUI9SliceSprite", "0,18,90,30", "0,0,30,20", "30,0,30,20"},  // the definition wins
+        {"region", "VxUIRegion", "0,18,16,16", "0,0,30,20", "30,0,30,20"},
+        {"sprite", "VxUISprite", "0,18,20,10", "0,0,30,20", "30,0,30,20"},
+    };
+    for (const auto& c : cases) {
+        auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset(c.id));
+        ASSERT_NE(menu, nullptr) << c.id;
+        ASSERT_NE(menu->getBack(), nullptr) << c.id;
+        EXPECT_EQ(menu->getBack()->className(), c.backClass) << c.id;
+        EXPECT_EQ(rect(menu->getBack()), c.back) << c.id;
+        EXPECT_EQ(rect(menu->getTab("a")), c.a) << c.id;
+        EXPECT_EQ(rect(menu->getTab("b")), c.b) << c.id;
+    }
+}
+
+TEST_F(UILoadBuilders, TabsTakeTheirDefinitionFromTheLastUseDefElseTheFirstTab) {
+    auto params = [](const std::shared_ptr<vx::VxUITabMenu>& menu, const char* id) {
+        auto tab = std::dynamic_pointer_cast<vx::VxUIButton>(menu->getTab(id));
+        return tab && !tab->params.isNull() ? tab->params.size() : 0;
+    };
+    const struct {
+        const char* firstTab;
+        int firstTabParams, secondTabParams;
+        const char* why;
+    } cases[] = {
+        {R"(<tab id="a" label="A">)", 2, 1, "without any use_def the first tab is the definition (of itself too)"},
+        {R"(<tab id="a" label="A" use_def="missing">)", 1, 0, "a use_def that finds nothing leaves no definition"},
+        {R"(<tab id="a" label="A" use_def="plain">)", 1, 0, "the named definition, not the first tab"},
+    };
+    for (const auto& c : cases) {
+        auto ui = layout(std::string(R"(<data><definition id="plain" label="P"/><tab_menu id="tabs">)") + c.firstTab +
+                         R"(<param type="int" value="7"/></tab><tab id="b" label="B"/></tab_menu></data>)");
+        auto menu = std::dynamic_pointer_cast<vx::VxUITabMenu>(ui->getAsset("tabs"));
+        ASSERT_NE(menu, nullptr) << c.why;
+        EXPECT_EQ(params(menu, "a"), c.firstTabParams) << c.why;
+        EXPECT_EQ(params(menu, "b"), c.secondTabParams) << c.why;
+    }
 }
 
 TEST_F(UILoadBuilders, Texts) {

@@ -4,12 +4,14 @@
 #include "engine/ui/widgets/VxInputText.h"
 #include "engine/ui/widgets/VxUIBar.h"
 #include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUIDropDownHeader.h"
 #include "engine/ui/widgets/VxUIDropDownMenu.h"
 #include "engine/ui/widgets/VxUIInputText.h"
 #include "engine/ui/widgets/VxUILine.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUIRegion.h"
 #include "engine/ui/widgets/VxUISprite.h"
+#include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUITileTest.h"
 #include "tests/engine_ui_layout/UILayoutTestSupport.h"
 
@@ -103,7 +105,9 @@ TEST_F(UILoadShapes, BitmapRectangles) {
 
 TEST_F(UILoadShapes, Bars) {
     auto ui = layout(R"(<data><bar id="plain"/><bar id="half" width="50" height="8" value="25" color="0xff00ff00"
-        border_color="0xffffffff" fill_direction="Vertical_Inside_Out"/></data>)");
+        border_color="0xffffffff" fill_direction="Vertical_Inside_Out"/>
+        <bar id="list" colors="0xff00ff00,0xff0000ff"/><bar id="own_list" filled_colors="0xff000000" colors="0xff00ff00"/>
+        </data>)");
     auto plain = as<vx::VxUIBar>(ui, "plain");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(rect(plain), "0,0,100,10");
@@ -114,6 +118,10 @@ TEST_F(UILoadShapes, Bars) {
     EXPECT_EQ(half->value, 25);
     EXPECT_EQ(half->style.get("filledColor").asInt(), int32_t(0xFF00FF00));
     EXPECT_EQ(half->fillDirection, vx::VxBarFillDirection::VERTICAL_INSIDE_OUT);
+    auto list = as<vx::VxUIBar>(ui, "list");
+    EXPECT_EQ(list->style.get("filledColors").size(), 2) << "\"colors\" without \"filled_colors\"";
+    EXPECT_TRUE(list->style.get("filledColor").isNull()) << "a colour list needs no red default";
+    EXPECT_EQ(as<vx::VxUIBar>(ui, "own_list")->style.get("filledColors").size(), 1);
 }
 
 TEST_F(UILoadShapes, InputTexts) {
@@ -138,6 +146,8 @@ TEST_F(UILoadShapes, StepperAndDropDowns) {
         <dropdown id="data" label="ignored"><data name="A" label="First"/><data name="b" label="Second"/>
             <data name="c" label="Third"/><asset def="row" name="x"/></dropdown>
         <dropdown id="assets" back_def="missing"><asset def="row" name="one"/><asset def="nothing" name="two"/></dropdown>
+        <definition id="caption" text="x"/><dropdown id="labelled" label="Hello" label_def="caption"/>
+        <dropdown id="unlabelled" label="Hello"/>
     </data>)");
     auto plain = as<vx::VxUINumericStepper>(ui, "plain");
     ASSERT_NE(plain, nullptr);
@@ -155,6 +165,9 @@ TEST_F(UILoadShapes, StepperAndDropDowns) {
     ASSERT_NE(assets, nullptr) << "a definition that is not found gives no part, and the menu its own";
     ASSERT_EQ(assets->list.size(), 1u);
     EXPECT_EQ(assets->list.front()->name, "one");
+    EXPECT_EQ(as<vx::VxUIDropDownMenu>(ui, "labelled")->header->text->text, "Hello");
+    EXPECT_EQ(as<vx::VxUIDropDownMenu>(ui, "unlabelled")->header->text->text, "")
+        << "the label is only for a text made from label_def";
 }
 
 }  // namespace

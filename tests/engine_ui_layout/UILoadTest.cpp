@@ -1,5 +1,7 @@
 // Loading layout documents: registries, templates, injections, includes, conditions,
 // modes, failure checks and the post-load pass.
+#include <algorithm>
+
 #include "engine/ui/layout/VxUIXmlValue.h"
 #include "engine/ui/widgets/VxUISprite.h"
 #include "tests/engine_ui_layout/UILayoutTestSupport.h"
@@ -38,6 +40,22 @@ TEST_F(UILayoutTest, IdsAreLowerCasedAndNamesFallBackToIds) {
     EXPECT_NE(ui->getAsset("other"), nullptr);
     ASSERT_TRUE(ui->getAssetsWithTag("b"));
     EXPECT_EQ(ui->getAssetsWithTag("b")->front(), ui->getAsset("tagged"));
+}
+
+TEST_F(UILayoutTest, GlobalsAndSendToApplyOnceEveryWidgetExists) {
+    auto ui = layout(R"(<data><sprite id="a" width="4" height="4" num_id="7" alpha="0.5" active="false"/>
+        <sprite id="b" width="4" height="4" send_to="back" visible="0"/>
+        <sprite id="c" width="4" height="4" send_to="top"/><sprite id="d" width="4" height="4"/></data>)");
+    const auto a = ui->getAsset("a"), b = ui->getAsset("b"), c = ui->getAsset("c"), d = ui->getAsset("d");
+    EXPECT_EQ(a->ID, 7);
+    EXPECT_DOUBLE_EQ(a->alpha, 0.5);
+    EXPECT_FALSE(a->active);
+    EXPECT_TRUE(a->visible);
+    EXPECT_FALSE(b->visible);
+    const auto& members = *ui->get_members();
+    EXPECT_EQ(members.front(), b) << "behind the screen region too";
+    EXPECT_EQ(members.back(), c) << "in front of the later widget d";
+    EXPECT_NE(std::find(members.begin(), members.end(), d), members.end());
 }
 
 TEST_F(UILayoutTest, AttributesComeFromTheNodeThenItsDefaultThenItsDefinition) {
@@ -153,13 +171,14 @@ TEST_F(UILayoutTest, FailureChecksRecordByHowMuch) {
 
 TEST_F(UILayoutTest, UnknownNodesAreOfferedToTheOwner) {
     owner->answer = vx::VxSprite::create<vx::VxUISprite>(0, 0);
-    auto ui = layout(R"(<data><gauge id="g" x="5"/><cursor><list ids="g,none"/></cursor></data>)");
+    auto ui = layout(R"(<data><gauge id="g" x="5"/><cursor><list/><list ids="g,none"/></cursor></data>)");
     EXPECT_EQ(owner->requests, (std::vector<std::string>{"ui_get:gauge", "ui_get:cursor"}))
         << "cursor nodes are read after loading; the builder offers them like any unknown node";
     EXPECT_EQ(ui->getAsset("g"), owner->answer);
     EXPECT_EQ(ui->getAsset("g")->x, 5);
-    ASSERT_EQ(ui->cursorLists.size(), 1u);
-    EXPECT_EQ(ui->cursorLists.front().size(), 1u);
+    ASSERT_EQ(ui->cursorLists.size(), 2u) << "a list without ids keeps its place";
+    EXPECT_TRUE(ui->cursorLists.front().empty());
+    EXPECT_EQ(ui->cursorLists.back().size(), 1u);
 }
 
 TEST_F(UILayoutTest, SetupNodesLeftInTheDocumentAreOfferedAsNodes) {

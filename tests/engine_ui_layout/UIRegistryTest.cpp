@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/interfaces/IVxUIClickable.h"
 #include "engine/ui/layout/VxUI.h"
+#include "engine/ui/widgets/VxUIDropDownMenu.h"
 #include "tests/engine_ui_util/UITestFixture.h"
 
 namespace {
@@ -22,6 +24,12 @@ public:
 std::shared_ptr<Widget> widget(double x = 0, double y = 0, int w = 10, int h = 10) {
     return VxSprite::create<Widget>(x, y, w, h);
 }
+
+// A widget that can be told to ignore the pointer.
+class Clickable : public Widget, public vx::IVxUIClickable {
+public:
+    Clickable() : Widget(0, 0, 10, 10) {}
+};
 
 // A group that records what its size setters were given.
 class SizeRecordingGroup : public VxUIGroup {
@@ -261,6 +269,12 @@ TEST_F(UIRegistryTest, LoadConditionsTestAspectRatioAndVariables) {
         {R"(<load_if aspect_ratio="1.78" tolerance="0.1"/>)", false},
         {R"(<load_if aspect_ratio="1.3" tolerance="0.1"/>)", true},
         {R"(<load_if aspect_ratio="1.3" tolerance="0.1" is="false"/>)", false},
+        // One-sided tolerances: only the side the screen lies on counts.
+        {R"(<load_if aspect_ratio="1.2" tolerance_plus="0.1"/>)", false},
+        {R"(<load_if aspect_ratio="1.2" tolerance_plus="0.2"/>)", true},
+        {R"(<load_if aspect_ratio="1.2" tolerance_minus="0.01"/>)", true},
+        {R"(<load_if aspect_ratio="1.5" tolerance_minus="0.1"/>)", false},
+        {R"(<load_if aspect_ratio="1.5" tolerance_plus="0.01"/>)", true},
         {R"(<load_if resolution="640,480"/>)", true},
         {R"(<load_if resolution="1280,720"/>)", false},
         {R"(<load_if variable="mode==hard"/>)", true},
@@ -318,6 +332,32 @@ TEST_F(UIRegistryTest, InputWaitsForTheSafeDelay) {
     ui->update(0.02);
     EXPECT_FALSE(ui->do_safe_input_delay);
     EXPECT_GT(a->x, 0) << "updated in the same frame the delay ran out";
+}
+
+TEST_F(UIRegistryTest, AnOpenDropDownHoldsEveryOtherClickableOffThePointer) {
+    auto ui = layout();
+    auto menu = VxSprite::create<vx::VxUIDropDownMenu>();
+    auto other = VxSprite::create<vx::VxUIDropDownMenu>();
+    auto loose = VxSprite::create<Clickable>();
+    auto nested = VxSprite::create<Clickable>();
+    auto group = VxSprite::create<VxUIGroup>();
+    group->add(nested);
+    for (const std::shared_ptr<VxSprite>& member : std::vector<std::shared_ptr<VxSprite>>{menu, other, loose, group})
+        ui->add(member);
+    auto suppressed = [&] {
+        return std::vector<bool>{menu->skipButtonUpdate, other->skipButtonUpdate, loose->skipButtonUpdate,
+                                 nested->skipButtonUpdate};
+    };
+
+    ui->set_focus(loose);
+    EXPECT_EQ(suppressed(), (std::vector<bool>{false, false, false, false})) << "only a menu's focus suppresses";
+    ui->set_focus(menu);
+    EXPECT_EQ(ui->get_focus(), menu);
+    EXPECT_EQ(suppressed(), (std::vector<bool>{false, true, true, true})) << "groups pass it to their members";
+    ui->set_focus(other);
+    EXPECT_EQ(suppressed(), (std::vector<bool>{true, false, true, true})) << "the new menu is the exception";
+    ui->set_focus(nullptr);
+    EXPECT_EQ(suppressed(), (std::vector<bool>{false, false, false, false})) << "losing focus lifts it from all";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The UI screen base on a running game: its root layout, the event bus, variables,
 // texts, rebuilds after a resize and the cursor around sub-screens.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/ui/state/VxUIState.h"
 #include "engine/ui/state/VxUISubState.h"
 #include "engine/ui/tooltip/VxUITooltipManager.h"
+#include "platform/assets/Assets.h"
 #include "tests/engine_addons/TransitionFixture.h"
 
 namespace {
@@ -221,6 +224,54 @@ TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
     bool reported = false;
     for (const auto& line : lines) reported |= line.find("\"menu\"") != std::string::npos;
     EXPECT_TRUE(reported);
+}
+
+TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault) {
+    // An asset tree of the test's own, dropped however the test ends.
+    struct OwnAssets {
+        std::filesystem::path root = std::filesystem::temp_directory_path() / "vexo-ui-state-malformed-layout";
+        OwnAssets() {
+            std::filesystem::create_directories(root / "assets/xml");
+            platform::Assets::setBaseFolder(root);
+        }
+        ~OwnAssets() {
+            platform::Assets::reset();
+            std::filesystem::remove_all(root);
+        }
+    } assets;
+    const struct {
+        const char* document;
+        const char* report;
+        bool finished;
+    } cases[] = {
+        {R"(<data><sprite id="first" width="4" height="4"/><sprite id="bad" color="nonsense"/></data>)",
+         "\"bad\" stopped loading: U.parseHex() unable to parse hex String nonsense", false},
+        {R"(<data><sprite id="first" width="4" height="4"/><default id="tooltip" background="nonsense"/></data>)",
+         "\"bad\" gave no default tooltip style: U.parseHex() unable to parse hex String nonsense", true},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(assets.root / "assets/xml/bad.xml") << c.document;
+        std::vector<std::string> lines;
+        vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+        auto screen = std::make_shared<RecordingScreen>();
+        screen->_xml_id = "bad";
+        screen->reload_ui_on_resize = true;
+        driver.start(*stage, screen);
+        EXPECT_NO_THROW(driver.frame()) << c.report;
+        ASSERT_NE(screen->ui(), nullptr);
+        EXPECT_NE(screen->ui()->getAsset("first"), nullptr) << "what was built before the fault stays";
+        EXPECT_EQ(screen->ui()->getAsset("bad"), nullptr);
+        EXPECT_EQ(screen->log.empty(), !c.finished) << "finish_load only when loading ended";
+        bool reported = false;
+        for (const auto& line : lines) reported |= line.find(c.report) != std::string::npos;
+        EXPECT_TRUE(reported) << c.report;
+        lines.clear();
+        screen->onResize(320, 240);
+        EXPECT_NO_THROW(driver.frame()) << "the rebuild is reported the same way";
+        if (!c.finished) {
+            EXPECT_FALSE(lines.empty());
+        }
+    }
 }
 
 TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {

@@ -10,6 +10,7 @@
 #include "engine/ui/tooltip/VxUITooltipManager.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUIRadioGroup.h"
 #include "platform/display/Stage.h"
 #include "tests/engine_addons/TransitionFixture.h"
 #include "tests/engine_ui_layout/UILayoutTestSupport.h"
@@ -84,7 +85,8 @@ TEST_F(UITooltipData, ReadsTextsPaddingsAndLooks) {
     EXPECT_EQ(info->title, "Hello");
     EXPECT_EQ(info->body, "");
     EXPECT_EQ(info->style->titleWidth, -1);
-    EXPECT_FALSE(info->style->bodyWidth) << "no body node";
+    EXPECT_EQ(info->style->bodyWidth, -1) << "no body node: the record's own -1";
+    EXPECT_EQ(info->style->topPadding, 0);
     EXPECT_EQ(info->style->leftPadding, 0);
     EXPECT_EQ(info->style->borderSize, -1);
     EXPECT_EQ(info->style->autoSizeVertical, true);
@@ -228,6 +230,25 @@ TEST_F(UITooltipManager, CheckBoxesLendTheirButtonAndEntriesMayWaitLess) {
     tips.enableTooltipFor(screen->ui()->getAsset("quick"), false);
     driver.frame();
     EXPECT_FALSE(tips.isVisible()) << "a disabled entry hides";
+}
+
+TEST_F(UITooltipManager, EachRadioTakesTheTooltipWrittenUnderItsOwnNode) {
+    auto screen = start(R"(<data><radio_group id="pick" x="40" y="40">
+        <radio id="a" label="A"><tooltip text="Tip A"/></radio><radio id="b" label="B"/>
+        <radio id="c" label="C"><tooltip text="Tip C"/></radio></radio_group></data>)");
+    auto& tips = *screen->tooltips;
+    auto group = std::dynamic_pointer_cast<vx::VxUIRadioGroup>(screen->ui()->getAsset("pick"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(tips.list.size(), 2u);
+    for (const auto& [id, title] : {std::pair{"a", "Tip A"}, std::pair{"c", "Tip C"}}) {
+        std::shared_ptr<vx::VxUICheckBox> radio;
+        for (int i = 0; i < group->get_numRadios(); ++i)
+            if (group->getId(i) == id) radio = group->getRadios()[size_t(i)];
+        ASSERT_NE(radio, nullptr) << id;
+        const int index = tips.findBtn(radio->button);
+        ASSERT_GE(index, 0) << id;
+        EXPECT_EQ(tips.list[size_t(index)]->data->title, title) << "the radios run opposite to the nodes";
+    }
 }
 
 TEST_F(UITooltipManager, HoverIsTestedPerCameraWithTheWidgetsScrollFactor) {

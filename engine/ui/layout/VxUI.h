@@ -254,7 +254,14 @@ public:
 
     // -- focus and resources
     Widget get_focus() const { return _focus.lock(); }
+    // The old focus loses it, then the new one gains it; a drop-down menu with focus holds
+    // every other clickable widget of the layout off the pointer.
     Widget set_focus(const Widget& widget);
+    void onFocus(const Widget& widget);
+    void onFocusLost(const Widget& widget);
+    // Clickable widgets take `suppress` (all but `exception` when it is a drop-down menu);
+    // groups pass it to their members.
+    static void setWidgetSuppression(const Widget& widget, const Widget& exception, bool suppress = true);
     void addToCleanup(const std::string& key);
     // Frees the bitmap-cache entries of this layout; the owning screen calls it.
     void cleanup();

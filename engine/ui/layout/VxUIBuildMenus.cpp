@@ -87,10 +87,12 @@ std::shared_ptr<VxUITabMenu> VxUI::_loadTabMenu(const Xml& data) {
     if (!U::xml_str(data, "spacing", true, "").empty()) spacing = _loadWidth(data, 0, "spacing");
     auto tabOffset = VxPoint::get(_loadWidth(data, 0, "tab_x"), _loadHeight(data, 0, "tab_y"));
     const auto tabNodes = data.elementsNamed("tab");
-    Xml tabDef;
+    // The last tab's "use_def" names the definition of every tab (none when it is not found);
+    // without any, the first tab serves as the definition.
+    std::string tabDefName;
     for (const Xml& tab : tabNodes)
-        if (const std::string useDef = tab.get("use_def").value_or(""); !useDef.empty()) tabDef = getDefinition(useDef);
-    if (!tabDef && !tabNodes.empty()) tabDef = tabNodes.front();
+        if (const std::string useDef = tab.get("use_def").value_or(""); !useDef.empty()) tabDefName = useDef;
+    Xml tabDef = tabDefName.empty() ? (tabNodes.empty() ? Xml() : tabNodes.front()) : getDefinition(tabDefName);
     std::vector<VxUITabMenu::Tab> tabs;
     for (const Xml& tab : tabNodes) {
         const std::string name = U::xml_name(tab);

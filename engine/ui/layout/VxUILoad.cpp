@@ -265,10 +265,9 @@ VxUI::Widget VxUI::_loadLayout(const Xml& data) {
 
 void VxUI::_loadCursor(const Xml& data) {
     for (const Xml& list : data.elementsNamed("list")) {
-        const std::string ids = U::xml_str(list, "ids");
-        if (ids.empty()) continue;
+        // A list without ids still takes its place in the order, empty.
         std::vector<Widget> widgets;
-        for (const auto& id : ustr::split(ids, ","))
+        for (const auto& id : ustr::split(U::xml_str(list, "ids"), ","))
             if (const Widget widget = getAsset(id)) widgets.push_back(widget);
         cursorLists.push_back(std::move(widgets));
     }

@@ -210,9 +210,4 @@ void VxUI::_sendTo(const Widget& widget, int direction) {
         list.push_back(widget);
 }
 
-Widget VxUI::set_focus(const Widget& widget) {
-    _focus = widget;
-    return widget;
-}
-
 }  // namespace vx

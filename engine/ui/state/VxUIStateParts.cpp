@@ -76,13 +76,14 @@ void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxS
     if (_xml_id.empty())
         _ui->load({});
     else if (auto document = layoutDocument(_xml_id))
-        _ui->load(document);
+        layoutStep("stopped loading", [&] { _ui->load(document); });
     if (cursor) {
         screen().add(cursor);
         cursor->addWidgetsFromUI(*_ui);
         cursor->findVisibleLocation(0);
     }
-    tooltips->init();
+    // The default tooltip style comes from the layout's "default:tooltip" definition.
+    layoutStep("gave no default tooltip style", [&] { tooltips->init(); });
 }
 
 void VxUIStateParts::updateParts(double elapsed) {
@@ -104,9 +105,18 @@ void VxUIStateParts::reloadParts(bool loadEmpty) {
     }
     makeRootUI();
     auto document = _xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id);
-    if (document || loadEmpty) _ui->load(document);
+    if (document || loadEmpty) layoutStep("stopped loading", [&] { _ui->load(document); });
     _reload = false;
     _reload_countdown = 0;
+}
+
+void VxUIStateParts::layoutStep(const std::string& failure, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::runtime_error& e) {
+        // The step stops at the fault; what it built before stays and the screen goes on.
+        trace("VxUIState: layout \"" + _xml_id + "\" " + failure + ": " + e.what());
+    }
 }
 
 void VxUIStateParts::destroyUI() {

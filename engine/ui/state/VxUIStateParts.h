@@ -64,6 +64,9 @@ protected:
     void scheduleReload(int width, int height, int countdown);
     // A new root layout; without a layout id it is loaded with no document when `loadEmpty`.
     void reloadParts(bool loadEmpty);
+    // One step that reads the layout document; a fault of the document is reported with
+    // `failure`, never thrown on.
+    void layoutStep(const std::string& failure, const std::function<void()>& step);
     void destroyUI();
     void destroyTooltips();
 

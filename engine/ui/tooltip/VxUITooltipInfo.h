@@ -11,27 +11,27 @@
 
 namespace vx {
 
-// The look of a tooltip box. Every field may be missing; the numeric sizes also count as
-// missing when negative. VxUITooltip::styleFix completes a style.
+// The look of a tooltip box. Every field may be missing; the numeric sizes start at -1 and
+// count as missing when negative. VxUITooltip::styleFix completes a style.
 struct TooltipStyle {
     using Ptr = std::shared_ptr<TooltipStyle>;
 
-    std::optional<int32_t> bodyWidth;
+    std::optional<int32_t> bodyWidth = -1;
     std::shared_ptr<FontDef> titleFormat;
     std::optional<bool> autoSizeHorizontal;
     VxPoint::Ptr bodyOffset;
     std::shared_ptr<BorderDef> bodyBorder;
-    std::optional<int32_t> rightPadding;
-    std::optional<int32_t> leftPadding;
+    std::optional<int32_t> rightPadding = -1;
+    std::optional<int32_t> leftPadding = -1;
     std::optional<uint32_t> borderColor;
-    std::optional<int32_t> titleWidth;
+    std::optional<int32_t> titleWidth = -1;
     VxPoint::Ptr titleOffset;
     std::shared_ptr<BorderDef> titleBorder;
-    std::optional<int32_t> borderSize;
+    std::optional<int32_t> borderSize = -1;
     std::optional<std::string> arrow;
     std::optional<uint32_t> background;
-    std::optional<int32_t> bottomPadding;
-    std::optional<int32_t> topPadding;
+    std::optional<int32_t> bottomPadding = -1;
+    std::optional<int32_t> topPadding = -1;
     std::shared_ptr<FontDef> bodyFormat;
     std::optional<bool> autoSizeVertical;
 };

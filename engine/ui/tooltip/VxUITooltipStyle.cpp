@@ -36,11 +36,7 @@ void fillFontsFrom(const std::shared_ptr<FontDef>& font, const std::shared_ptr<F
 }  // namespace
 
 TooltipStyle::Ptr VxUITooltip::styleFix(TooltipStyle::Ptr style, const TooltipStyle::Ptr& defaultStyle) {
-    if (!style) {
-        style = std::make_shared<TooltipStyle>();
-        style->titleWidth = style->bodyWidth = style->borderSize = -1;
-        style->leftPadding = style->rightPadding = style->topPadding = style->bottomPadding = -1;
-    }
+    if (!style) style = std::make_shared<TooltipStyle>();
     TooltipStyle& s = *style;
     if (defaultStyle) {
         const TooltipStyle& d = *defaultStyle;
