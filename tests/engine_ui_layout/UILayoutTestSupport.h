@@ -12,6 +12,7 @@
 #include "platform/gl/OffscreenContext.h"
 #include "platform/runtime/NumberText.h"
 #include "tests/engine_ui_util/UITestFixture.h"
+#include "tests/support/TestShots.h"
 
 // Records the events a layout sends and answers "ui_get:" requests with `answer`.
 class LayoutOwner : public vx::IEventGetter {
@@ -63,7 +64,7 @@ protected:
 };
 
 // Draws sprites on a 640 x 480 GL screen (one hidden window for the run, kept to the end, see
-// the leak suppressions) and writes the frame as a PNG into the working folder.
+// the leak suppressions) and writes the frame as a PNG into the build tree's screenshots folder.
 class LayoutScreenshot {
 public:
     LayoutScreenshot() {
@@ -87,7 +88,7 @@ public:
         vx::VxG::cameras->render();
         vx::VxG::cameras->unlock();
         renderer_->render(*stage_);
-        if (!renderer_->screenshot((std::filesystem::current_path() / file).string())) return nullptr;
+        if (!renderer_->screenshot(vx::test::shotPath(file))) return nullptr;
         return renderer_->capture();
     }
     // The pixel's colour channels within 8 of `rgb`.
