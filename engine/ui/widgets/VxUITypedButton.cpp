@@ -159,7 +159,7 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
     if (!frameIndices) {
         for (size_t i = 0; i < slots; ++i) indices.push_back(int32_t(i));
     } else {
-        while (!indices.empty() && indices.size() < slots) indices.push_back(int32_t(indices.size()) - 1);
+        while (indices.size() < slots) indices.push_back(int32_t(indices.size()) - 1);
         for (auto& i : indices) i = std::clamp(i, 0, 5);
     }
     _frame_indeces = indices;
@@ -227,7 +227,7 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
         if ((*assets)[0].empty()) {
             frames[0] = BitmapData::create(W, 3 * H, true, 0);
             _no_graphic = true;
-        } else if (sliced) {
+        } else if (sliced && !(*slice9)[0]->empty()) {
             slice9->resize(std::max(slice9->size(), assets->size()));
             for (size_t slot = 0; slot < slotCount; ++slot) {
                 const std::string& asset = (*assets)[slot];
