@@ -72,6 +72,16 @@ TEST_F(WidgetTest, FrameIndicesArePaddedAndClamped) {
     }
 }
 
+// A list of images, even an empty one, is the caller's: without a first image the skin is blank.
+TEST_F(WidgetTest, AnEmptyImageListGivesABlankSkin) {
+    auto b = vx::VxSprite::create<Button>();
+    b->loadGraphicSlice9(std::vector<std::string>{}, 40, 10);
+    EXPECT_TRUE(b->_no_graphic);
+    EXPECT_EQ(b->frameWidth, 40);
+    EXPECT_EQ(b->frameHeight, 10);
+    EXPECT_EQ(b->get_pixels()->getPixel32(20, 5), 0u);
+}
+
 TEST_F(WidgetTest, OneStackedAssetNeedsItsFrameSize) {
     auto b = vx::VxSprite::create<Button>();
     auto before = b->graphic;

@@ -170,7 +170,7 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
     W = toInt32(size->x());
     H = toInt32(size->y());
 
-    if (!assets || assets->empty()) {
+    if (!assets) {
         const std::string& image = has_toggle ? VxUIAssets::IMG_BUTTON_TOGGLE : VxUIAssets::IMG_BUTTON;
         assets = std::vector<std::string>{image};
         slice9 = SliceList{parseSlice(VxUIAssets::SLICE9_BUTTON)};
