@@ -105,7 +105,7 @@ void VxUIRadioGroup::_refreshRadios() {
             radio->callback = [weakSelf, weakRadio] {
                 auto self = weakSelf.lock();
                 auto r = weakRadio.lock();
-                if (self && r) self->_onClick(r, true);
+                if (self && r) self->_onCheckBoxEvent(r);
             };
             _list->add(radio);
             radio->set_x(toInt32(xx));
