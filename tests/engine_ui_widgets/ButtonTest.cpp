@@ -59,12 +59,27 @@ TEST_F(WidgetTest, FrameIndicesArePaddedAndClamped) {
         bool toggle;
         std::vector<int32_t> expected;
     };
-    const Case cases[] = {{{2}, false, {2, 0, 1}}, {{2}, true, {2, 0, 1, 2, 3, 4}}, {{7, -1, 3}, false, {5, 0, 3}}};
+    // An empty list is padded like any other: its first entry is -1, clamped to 0.
+    const Case cases[] = {{{2}, false, {2, 0, 1}},
+                          {{2}, true, {2, 0, 1, 2, 3, 4}},
+                          {{7, -1, 3}, false, {5, 0, 3}},
+                          {{}, false, {0, 0, 1}},
+                          {{}, true, {0, 0, 1, 2, 3, 4}}};
     for (const auto& c : cases) {
         auto b = vx::VxSprite::create<Button>();
         b->loadGraphicSlice9(std::nullopt, 80, 20, std::nullopt, 0, -1, c.toggle, 0, 0, c.given);
         EXPECT_EQ(b->_frame_indeces, c.expected);
     }
+}
+
+// A list of images, even an empty one, is the caller's: without a first image the skin is blank.
+TEST_F(WidgetTest, AnEmptyImageListGivesABlankSkin) {
+    auto b = vx::VxSprite::create<Button>();
+    b->loadGraphicSlice9(std::vector<std::string>{}, 40, 10);
+    EXPECT_TRUE(b->_no_graphic);
+    EXPECT_EQ(b->frameWidth, 40);
+    EXPECT_EQ(b->frameHeight, 10);
+    EXPECT_EQ(b->get_pixels()->getPixel32(20, 5), 0u);
 }
 
 TEST_F(WidgetTest, OneStackedAssetNeedsItsFrameSize) {
@@ -258,6 +273,15 @@ TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
     ASSERT_EQ(four->numFrames, 6);
     EXPECT_EQ(four->get_pixels()->getPixel32(8, 17 * 4 + 8), 0xFF8080C0u);  // highlight_toggled: the fourth frame
     EXPECT_EQ(four->get_pixels()->getPixel32(8, 17 * 5 + 8), 0xFFA1A1A1u);  // pressed_toggled: the pressed frame
+
+    // Per-state images whose first slice definition is empty are used as they are, at their own size.
+    auto unsliced = vx::VxSprite::create<Button>();
+    unsliced->loadGraphicSlice9(
+        std::vector<std::string>{"vx/vx-ui/img/test_up.png", "vx/vx-ui/img/test_over.png", "vx/vx-ui/img/test_up.png"},
+        40, 20, Button::SliceList{Button::Slice{}});
+    EXPECT_EQ(unsliced->frameWidth, 10);
+    EXPECT_EQ(unsliced->frameHeight, 6);
+    EXPECT_EQ(unsliced->get_pixels()->getPixel32(0, 7), 0xFF222222u);
 
     auto sliced = vx::VxSprite::create<Button>();
     sliced->resize(90, 30);

@@ -1,4 +1,5 @@
 
+#include <cmath>
 #include "engine/ui/util/CheckStyle.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
@@ -14,6 +15,13 @@ TEST_F(WidgetTest, CheckBoxTogglesByBoxOrTextAndReports) {
     EXPECT_DOUBLE_EQ(c->box->x, 20);
     EXPECT_DOUBLE_EQ(c->max_width, 113);
     EXPECT_EQ(c->get_text(), "Sound");
+    // The label keeps the centring of the button's first, 80 x 20 skin; the click area is box-high.
+    step(*c);
+    auto label = c->getLabel();
+    ASSERT_TRUE(label);
+    EXPECT_DOUBLE_EQ(c->button->get_height(), c->box->get_height());
+    EXPECT_DOUBLE_EQ(c->button->_centerLabelOffset->y(), (20 - label->get_height()) / 2);
+    EXPECT_DOUBLE_EQ(label->y, std::floor(c->button->y + (20 - label->get_height()) / 2 + 0.5));
     ASSERT_EQ(c->params.size(), 1);
     EXPECT_EQ(c->params.at(0).get("name").asString(), "checked");
 

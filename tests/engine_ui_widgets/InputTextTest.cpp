@@ -2,6 +2,7 @@
 
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
+#include "engine/ui/interfaces/IHasParams.h"
 #include "engine/ui/widgets/VxUIInputText.h"
 #include "platform/text/TextField.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
@@ -201,4 +202,22 @@ TEST_F(InputTextTest, ParamsAndBroadcastAndDestroy) {
     for (int i = 0; i < 60; ++i) vx::VxTimer::globalManager->update(1.0 / 60);
     type("x");
     EXPECT_EQ(actions.size(), 1u);
+}
+
+// A layout hands params to any params holder: the UI field is one, and its events carry them.
+TEST_F(InputTextTest, ParamsGivenAsAHolderTravelWithTheEvents) {
+    auto f = field("7");
+    auto holder = std::dynamic_pointer_cast<vx::IHasParams>(std::static_pointer_cast<platform::Object>(f));
+    ASSERT_TRUE(holder);
+    auto given = platform::Dynamic::array();
+    given.push("song");
+    holder->set_params(given);
+    ASSERT_EQ(f->params.size(), 2);
+    EXPECT_EQ(f->params.at(1).get("value").asString(), "7");
+    EXPECT_EQ(holder->params.size(), 2);
+    f->set_hasFocus(true);
+    type("1");
+    EXPECT_EQ(screen->joined(), "input_input_text:71 change_input_text:71");
+    ASSERT_EQ(screen->lastParams.size(), 2);
+    EXPECT_EQ(screen->lastParams.at(0).asString(), "song");
 }

@@ -65,14 +65,18 @@ TEST_F(WidgetTest, ListWithoutALimitShowsAllAndMarkersAreAllFilled) {
 
     auto tight = vx::VxSprite::create<VxUIList>(0, 0, boxes(3, 20, 20), 0, 10);
     EXPECT_EQ(tight->amountNext, 2);  // nothing fits
-    tight->set_scrollIndex(7);        // kept on the last member
-    EXPECT_EQ(tight->scrollIndex, 2);
-    tight->set_scrollIndex(-3);
-    EXPECT_EQ(tight->scrollIndex, 0);
+    // The index is the owner's to keep in range: past the end nothing is shown.
+    auto wide = vx::VxSprite::create<VxUIList>(0, 0, boxes(3, 20, 20), 0, 100);
+    wide->set_scrollIndex(3);
+    EXPECT_EQ(wide->scrollIndex, 3);
+    EXPECT_EQ(wide->amountPrevious, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE((*wide->get_members())[size_t(i)]->visible) << i;
+    EXPECT_TRUE(wide->hasThis(wide->prevButton.get()));
+    EXPECT_EQ(wide->prevButton->getLabel()->text, "3 more...");
     auto empty = vx::VxSprite::create<VxUIList>(0, 0, std::vector<VxUIList::Member>{}, 50, 50);
     empty->onClick(1);
-    EXPECT_EQ(empty->scrollIndex, 0);
-    EXPECT_EQ(empty->amountNext, 0);
+    EXPECT_EQ(empty->scrollIndex, 1);
+    EXPECT_EQ(empty->amountNext, 0);  // no widget is hidden after the end
     tight->destroy();
     tight->destroy();
 }

@@ -109,3 +109,15 @@ TEST_F(WidgetTest, RadioGroupLaysOutFromTheFirstRadio) {
     EXPECT_DOUBLE_EQ(g->getRadios()[1]->y, 85);
     EXPECT_DOUBLE_EQ(g->getRadios()[2]->y, 110);
 }
+
+// A radio is made as a plain check box, then takes the radio images: its click area was
+// measured on the check box image.
+TEST_F(WidgetTest, RadioIsMadeAsACheckBoxThenTakesTheRadioImages) {
+    writePng("vx/vx-ui/img/check_box.png", *platform::BitmapData::create(16, 16, true, 0xFFFFFFFF));
+    auto g = vx::VxSprite::create<VxUIRadioGroup>(0, 0, std::vector<std::string>{"a", "b"});
+    for (const auto& radio : g->getRadios()) {
+        EXPECT_EQ(radio->box->frameHeight, 11);
+        EXPECT_DOUBLE_EQ(radio->max_width, 16 + 2 + 100);
+        EXPECT_DOUBLE_EQ(radio->button->get_height(), 16);
+    }
+}

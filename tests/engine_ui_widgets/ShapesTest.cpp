@@ -8,7 +8,7 @@
 using vx::LineAxis;
 using platform::Dynamic;
 
-TEST_F(WidgetTest, LineIsLengthByThicknessAndNeverThinnerThanAPixel) {
+TEST_F(WidgetTest, LineIsLengthByThicknessAndANegativeExtentIsAPixel) {
     auto v = vx::VxSprite::create<vx::VxUILine>(5, 5, LineAxis::VERTICAL, 100, 3, 0xFF00FF00);
     EXPECT_DOUBLE_EQ(v->get_width(), 3);
     EXPECT_DOUBLE_EQ(v->get_height(), 100);
@@ -17,6 +17,9 @@ TEST_F(WidgetTest, LineIsLengthByThicknessAndNeverThinnerThanAPixel) {
     auto h = vx::VxSprite::create<vx::VxUILine>(0, 0, LineAxis::HORIZONTAL, -1, -1, 0xFF000000);
     EXPECT_DOUBLE_EQ(h->get_width(), 1);
     EXPECT_DOUBLE_EQ(h->get_height(), 1);
+    h->resize(40, 0.5);  // a thickness under a pixel is as given
+    EXPECT_DOUBLE_EQ(h->get_width(), 40);
+    EXPECT_DOUBLE_EQ(h->get_height(), 0.5);
 }
 
 TEST_F(WidgetTest, RegionHasOnlyASize) {

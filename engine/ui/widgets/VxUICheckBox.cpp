@@ -58,8 +58,6 @@ void VxUICheckBox::postConstruct() {
     const int W = toInt32(box->get_width() + box_space + labelW_);
     const int H = toInt32(box->get_height());
     button->loadGraphicSlice9(std::vector<std::string>{"", "", ""}, W, H, std::nullopt, 0);
-    // Centred again on the new, box-high area, so the text lines up with the box.
-    button->autoCenterLabel();
     max_width = W;
     mark = makeImage(checkImage_, VxUIAssets::IMG_CHECK_MARK, false);
     add(box);

@@ -10,6 +10,11 @@ void VxUIInputText::resize(double w, double h) {
     calcFrame();
 }
 
+const platform::Dynamic& VxUIInputText::set_params(const platform::Dynamic& p) {
+    VxInputText::set_params(p);
+    return IHasParams::params = VxInputText::params;  // arrays are shared: one list
+}
+
 void VxUIInputText::onChange(const std::string& action) {
     VxInputText::onChange(action);
     if (!broadcastToVxUI || destroyed()) return;

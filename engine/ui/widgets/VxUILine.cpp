@@ -1,8 +1,5 @@
 #include "engine/ui/widgets/VxUILine.h"
 
-#include <algorithm>
-
-
 namespace vx {
 
 VxUILine::VxUILine(int x, int y, LineAxis axis, double length, double thickness, uint32_t color)
@@ -23,14 +20,21 @@ LineAxis VxUILine::set_axis(LineAxis value) {
     return axis;
 }
 
+namespace {
+
+// A negative extent (a layout's -1 for "not given") draws a one-pixel line.
+double extent(double value) { return value < 0 ? 1 : value; }
+
+}  // namespace
+
 double VxUILine::set_length(double value) {
-    length = std::max(1.0, value);
+    length = extent(value);
     refresh();
     return length;
 }
 
 double VxUILine::set_thickness(double value) {
-    thickness = std::max(1.0, value);
+    thickness = extent(value);
     refresh();
     return thickness;
 }

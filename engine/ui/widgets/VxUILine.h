@@ -18,7 +18,7 @@ public:
     double thickness = 1;
 
     LineAxis set_axis(LineAxis value);
-    // Below 1 pixel (a -1 from a layout, say) becomes 1.
+    // A negative value (a -1 from a layout, say) becomes 1.
     double set_length(double value);
     double set_thickness(double value);
     void refresh();

@@ -165,17 +165,9 @@ void VxUIList::refreshList() {
     showButton(nextButton, amountNext);
 }
 
-int VxUIList::widgetCount() const {
-    auto members = get_members();
-    if (!members) return 0;
-    return int(std::count_if(members->begin(), members->end(), [this](const Member& m) {
-        return m != prevButton && m != nextButton;
-    }));
-}
-
+// Not bounded: the buttons only appear while there is something to scroll to.
 int VxUIList::set_scrollIndex(int value) {
-    // Kept on a member: an index past either end would page to nothing.
-    scrollIndex = std::max(0, std::min(value, widgetCount() - 1));
+    scrollIndex = value;
     refreshList();
     return scrollIndex;
 }

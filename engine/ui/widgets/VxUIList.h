@@ -39,8 +39,6 @@ public:
     void refreshList();
     void onClick(int step);
     std::string getMoreString(int n) const;
-    // The members other than the two scroll buttons.
-    int widgetCount() const;
 
     int set_scrollIndex(int value);
     int set_stacking(int value);

@@ -94,15 +94,18 @@ void VxUIRadioGroup::_refreshRadios() {
         std::shared_ptr<VxUICheckBox> radio;
         if (i >= _list_radios.size()) {
             auto params = platform::Dynamic::array({platform::Dynamic(_ids[i]), platform::Dynamic(false)});
-            radio = VxSprite::create<VxUICheckBox>(0, 0, VxGraphicAsset(_box_asset.empty() ? VxUIAssets::IMG_RADIO : _box_asset),
-                                                   VxGraphicAsset(_dot_asset.empty() ? VxUIAssets::IMG_RADIO_DOT : _dot_asset),
-                                                   label, _label_width, params);
+            // Before the first loadGraphics there are no images yet: a plain check box, reloaded then.
+            auto image = [](const std::string& key) {
+                return key.empty() ? VxUICheckBox::Image{} : VxUICheckBox::Image{VxGraphicAsset(key)};
+            };
+            radio = VxSprite::create<VxUICheckBox>(0, 0, image(_box_asset), image(_dot_asset), label, _label_width,
+                                                   params);
             radio->broadcastToVxUI = false;
             std::weak_ptr<VxUICheckBox> weakRadio = radio;
             radio->callback = [weakSelf, weakRadio] {
                 auto self = weakSelf.lock();
                 auto r = weakRadio.lock();
-                if (self && r) self->_onClick(r, true);
+                if (self && r) self->_onCheckBoxEvent(r);
             };
             _list->add(radio);
             radio->set_x(toInt32(xx));

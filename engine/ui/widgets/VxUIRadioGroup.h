@@ -77,6 +77,8 @@ protected:
 private:
     void _refreshRadios();
     bool _onClick(const std::shared_ptr<VxUICheckBox>& checkBox, bool doCallback);
+    // A radio's own callback: a click with callback and event.
+    void _onCheckBoxEvent(const std::shared_ptr<VxUICheckBox>& checkBox) { _onClick(checkBox, true); }
 
     std::vector<bool> _list_active;
     std::shared_ptr<VxUIList> _list;

@@ -159,7 +159,7 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
     if (!frameIndices) {
         for (size_t i = 0; i < slots; ++i) indices.push_back(int32_t(i));
     } else {
-        while (!indices.empty() && indices.size() < slots) indices.push_back(int32_t(indices.size()) - 1);
+        while (indices.size() < slots) indices.push_back(int32_t(indices.size()) - 1);
         for (auto& i : indices) i = std::clamp(i, 0, 5);
     }
     _frame_indeces = indices;
@@ -170,7 +170,7 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
     W = toInt32(size->x());
     H = toInt32(size->y());
 
-    if (!assets || assets->empty()) {
+    if (!assets) {
         const std::string& image = has_toggle ? VxUIAssets::IMG_BUTTON_TOGGLE : VxUIAssets::IMG_BUTTON;
         assets = std::vector<std::string>{image};
         slice9 = SliceList{parseSlice(VxUIAssets::SLICE9_BUTTON)};
@@ -227,7 +227,7 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
         if ((*assets)[0].empty()) {
             frames[0] = BitmapData::create(W, 3 * H, true, 0);
             _no_graphic = true;
-        } else if (sliced) {
+        } else if (sliced && !(*slice9)[0]->empty()) {
             slice9->resize(std::max(slice9->size(), assets->size()));
             for (size_t slot = 0; slot < slotCount; ++slot) {
                 const std::string& asset = (*assets)[slot];

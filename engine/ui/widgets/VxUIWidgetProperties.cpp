@@ -47,6 +47,36 @@ void params(const char* cls) {
 
 int whole(const Dynamic& v) { return v.asInt(); }
 
+// A read-only field holding an object.
+template <class C, class Get>
+void object(const char* cls, const char* name, Get get) {
+    Properties::add(cls, name, [get](platform::Object& o) -> Dynamic {
+        auto* self = dynamic_cast<C*>(&o);
+        return self ? Dynamic(get(*self)) : Dynamic();
+    });
+}
+
+// Runs f on the UI button, whichever its label type.
+template <class F>
+void withButton(platform::Object& o, F&& f) {
+    if (auto* text = dynamic_cast<VxUITypedButton<VxText>*>(&o))
+        f(*text);
+    else if (auto* sprite = dynamic_cast<VxUITypedButton<VxSprite>*>(&o))
+        f(*sprite);
+}
+
+template <class Get, class Set>
+void button(const char* name, Get get, Set set) {
+    Properties::add(
+        "VxUITypedButton", name,
+        [get](platform::Object& o) {
+            Dynamic out;
+            withButton(o, [&](auto& b) { out = get(b); });
+            return out;
+        },
+        [set](platform::Object& o, const Dynamic& v) { withButton(o, [&](auto& b) { set(b, v); }); });
+}
+
 }  // namespace
 
 void registerWidgetProperties() {
@@ -61,17 +91,19 @@ void registerWidgetProperties() {
                    [](VxUILine& l, const Dynamic& v) { l.set_thickness(v.asFloat()); });
     widget<VxUIRegion>("VxUIRegion", "VxSprite");
 
-    using Typed = VxUITypedButton<VxText>;
-    widget<Typed>("VxUITypedButton", "VxSprite");
-    params<Typed>("VxUITypedButton");
-    prop<Typed>("VxUITypedButton", "toggled", [](Typed& b) { return b.toggled; },
-                [](Typed& b, const Dynamic& v) { b.set_toggled(v.asBool()); });
-    prop<Typed>("VxUITypedButton", "has_toggle", [](Typed& b) { return b.has_toggle; },
-                [](Typed& b, const Dynamic& v) { b.has_toggle = v.asBool(); });
-    prop<Typed>("VxUITypedButton", "skipButtonUpdate", [](Typed& b) { return b.skipButtonUpdate; },
-                [](Typed& b, const Dynamic& v) { b.set_skipButtonUpdate(v.asBool()); });
+    Properties::registerClass("VxUITypedButton", "VxSprite");
+    button("name", [](auto& b) { return Dynamic(b.name); }, [](auto& b, const Dynamic& v) { b.name = v.asString(); });
+    button("broadcastToVxUI", [](auto& b) { return Dynamic(b.broadcastToVxUI); },
+           [](auto& b, const Dynamic& v) { b.broadcastToVxUI = v.asBool(); });
+    button("params", [](auto& b) { return b.params; }, [](auto& b, const Dynamic& v) { b.set_params(v); });
+    button("toggled", [](auto& b) { return Dynamic(b.toggled); },
+           [](auto& b, const Dynamic& v) { b.set_toggled(v.asBool()); });
+    button("has_toggle", [](auto& b) { return Dynamic(b.has_toggle); },
+           [](auto& b, const Dynamic& v) { b.has_toggle = v.asBool(); });
+    button("skipButtonUpdate", [](auto& b) { return Dynamic(b.skipButtonUpdate); },
+           [](auto& b, const Dynamic& v) { b.set_skipButtonUpdate(v.asBool()); });
     Properties::registerClass("VxUIButton", "VxUITypedButton");
-    Properties::registerClass("VxUISpriteButton", "VxSprite");
+    Properties::registerClass("VxUISpriteButton", "VxUITypedButton");
 
     widget<VxUIText>("VxUIText", "VxText");
     params<VxUIText>("VxUIText");
@@ -92,6 +124,26 @@ void registerWidgetProperties() {
                       [](VxInputText& t, const Dynamic& v) { t.set_forceCase(whole(v)); });
     prop<VxInputText>("VxInputText", "passwordMode", [](VxInputText& t) { return t.get_passwordMode(); },
                       [](VxInputText& t, const Dynamic& v) { t.set_passwordMode(v.asBool()); });
+    prop<VxInputText>("VxInputText", "customFilterPattern",
+                      [](VxInputText& t) { return t.customFilterPattern ? Dynamic(*t.customFilterPattern) : Dynamic(); },
+                      [](VxInputText& t, const Dynamic& v) { t.set_customFilterPattern(v.asString()); });
+    prop<VxInputText>("VxInputText", "lines", [](VxInputText& t) { return t.lines; },
+                      [](VxInputText& t, const Dynamic& v) { t.set_lines(whole(v)); });
+    prop<VxInputText>("VxInputText", "caretColor", [](VxInputText& t) { return int(t.caretColor); },
+                      [](VxInputText& t, const Dynamic& v) { t.set_caretColor(uint32_t(whole(v))); });
+    prop<VxInputText>("VxInputText", "caretWidth", [](VxInputText& t) { return t.caretWidth; },
+                      [](VxInputText& t, const Dynamic& v) { t.set_caretWidth(whole(v)); });
+    prop<VxInputText>("VxInputText", "backgroundColor", [](VxInputText& t) { return int(t.backgroundColor); },
+                      [](VxInputText& t, const Dynamic& v) { t.set_backgroundColor(uint32_t(whole(v))); });
+    prop<VxInputText>("VxInputText", "fieldBorderColor", [](VxInputText& t) { return int(t.fieldBorderColor); },
+                      [](VxInputText& t, const Dynamic& v) { t.set_fieldBorderColor(uint32_t(whole(v))); });
+    prop<VxInputText>("VxInputText", "fieldBorderThickness", [](VxInputText& t) { return t.fieldBorderThickness; },
+                      [](VxInputText& t, const Dynamic& v) { t.set_fieldBorderThickness(whole(v)); });
+    Properties::addField("VxInputText", "background", &VxInputText::background);
+    Properties::addField("VxInputText", "lastScroll", &VxInputText::lastScroll);
+    object<VxInputText>("VxInputText", "backgroundSprite", [](VxInputText& t) { return t.backgroundSprite; });
+    object<VxInputText>("VxInputText", "fieldBorderSprite", [](VxInputText& t) { return t.fieldBorderSprite; });
+    object<VxInputText>("VxInputText", "caret", [](VxInputText& t) { return t.caret; });
     widget<VxUIInputText>("VxUIInputText", "VxInputText");
 
     widget<VxUIGroup>("VxUIGroup", "VxSprite");
@@ -103,6 +155,17 @@ void registerWidgetProperties() {
                        [](VxUICheckBox& c, const Dynamic& v) { c.set_text(v.asString()); });
     prop<VxUICheckBox>("VxUICheckBox", "skipButtonUpdate", [](VxUICheckBox& c) { return c.skipButtonUpdate; },
                        [](VxUICheckBox& c, const Dynamic& v) { c.set_skipButtonUpdate(v.asBool()); });
+    prop<VxUICheckBox>("VxUICheckBox", "textX", [](VxUICheckBox& c) { return c.textX; },
+                       [](VxUICheckBox& c, const Dynamic& v) { c.set_textX(v.asFloat()); });
+    prop<VxUICheckBox>("VxUICheckBox", "textY", [](VxUICheckBox& c) { return c.textY; },
+                       [](VxUICheckBox& c, const Dynamic& v) { c.set_textY(v.asFloat()); });
+    Properties::addField("VxUICheckBox", "max_width", &VxUICheckBox::max_width);
+    Properties::addField("VxUICheckBox", "textIsClickable", &VxUICheckBox::textIsClickable);
+    Properties::addField("VxUICheckBox", "checkbox_dirty", &VxUICheckBox::checkbox_dirty);
+    Properties::addField("VxUICheckBox", "box_space", &VxUICheckBox::box_space);
+    object<VxUICheckBox>("VxUICheckBox", "box", [](VxUICheckBox& c) { return c.box; });
+    object<VxUICheckBox>("VxUICheckBox", "mark", [](VxUICheckBox& c) { return c.mark; });
+    object<VxUICheckBox>("VxUICheckBox", "button", [](VxUICheckBox& c) { return c.button; });
 
     Properties::registerClass("VxUIRadioGroup", "VxUIGroup");
     params<VxUIRadioGroup>("VxUIRadioGroup");
@@ -112,6 +175,16 @@ void registerWidgetProperties() {
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedId(v.asString()); });
     prop<VxUIRadioGroup>("VxUIRadioGroup", "clickable", [](VxUIRadioGroup& r) { return r.get_clickable(); },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_clickable(v.asBool()); });
+    prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedLabel",
+                         [](VxUIRadioGroup& r) { return r.get_selectedLabel().value_or(""); },
+                         [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedLabel(v.asString()); });
+    prop<VxUIRadioGroup>("VxUIRadioGroup", "skipButtonUpdate", [](VxUIRadioGroup& r) { return r.skipButtonUpdate; },
+                         [](VxUIRadioGroup& r, const Dynamic& v) { r.set_skipButtonUpdate(v.asBool()); });
+    Properties::add("VxUIRadioGroup", "numRadios", [](platform::Object& o) -> Dynamic {
+        auto* r = dynamic_cast<VxUIRadioGroup*>(&o);
+        return r ? Dynamic(r->get_numRadios()) : Dynamic();
+    });
+    Properties::addField("VxUIRadioGroup", "fixedSize", &VxUIRadioGroup::fixedSize);
 
     using Stepper = VxUINumericStepper;
     Properties::registerClass("VxUINumericStepper", "VxUIGroup");
@@ -128,6 +201,13 @@ void registerWidgetProperties() {
                   [](Stepper& s, const Dynamic& v) { s.set_decimals(whole(v)); });
     prop<Stepper>("VxUINumericStepper", "isPercent", [](Stepper& s) { return s.isPercent; },
                   [](Stepper& s, const Dynamic& v) { s.set_isPercent(v.asBool()); });
+    prop<Stepper>("VxUINumericStepper", "stack", [](Stepper& s) { return s.stack; },
+                  [](Stepper& s, const Dynamic& v) { s.set_stack(whole(v)); });
+    prop<Stepper>("VxUINumericStepper", "skipButtonUpdate", [](Stepper& s) { return s.skipButtonUpdate; },
+                  [](Stepper& s, const Dynamic& v) { s.set_skipButtonUpdate(v.asBool()); });
+    object<Stepper>("VxUINumericStepper", "button_plus", [](Stepper& s) { return s.button_plus; });
+    object<Stepper>("VxUINumericStepper", "button_minus", [](Stepper& s) { return s.button_minus; });
+    object<Stepper>("VxUINumericStepper", "text_field", [](Stepper& s) { return s.text_field; });
 
     Properties::registerClass("VxUIDropDownMenu", "VxUIGroup");
     params<VxUIDropDownMenu>("VxUIDropDownMenu");
