@@ -58,6 +58,12 @@ struct TweenOptions {
 class VxTween : public platform::Object, public IVxDestroyable {
 public:
     static std::shared_ptr<VxTweenManager> globalManager;
+    // The type flags, also reachable through the class.
+    static constexpr int32_t PERSIST = VxTweenType::PERSIST;
+    static constexpr int32_t LOOPING = VxTweenType::LOOPING;
+    static constexpr int32_t PINGPONG = VxTweenType::PINGPONG;
+    static constexpr int32_t ONESHOT = VxTweenType::ONESHOT;
+    static constexpr int32_t BACKWARD = VxTweenType::BACKWARD;
 
     // Shortcuts to the global manager's operations of the same names.
     static std::shared_ptr<VarTween> tween(const platform::Dynamic& object, const platform::Dynamic& values,

@@ -265,8 +265,12 @@ void ChartingState::onStepperChange(Stepper& s) {
         Conductor::mapBPMChanges(*_song);
         Conductor::changeBPM(tempBpm);
     } else if (s.name == "note_susLength") {
-        if (curSelectedNote.isNull() || curSelectedNote.size() < 3) return;
-        curSelectedNote.arrayRef()->at(2) = Dynamic(clampAt(0, 0));
+        auto record = curSelectedNote.arrayRef();
+        if (!record) return;
+        const double v = clampAt(0, 0);
+        // A record without a sustain element gains one.
+        if (record->size() < 3) record->resize(3);
+        record->at(2) = Dynamic(v);
         updateGrid();
     } else if (s.name == "section_bpm") {
         // Stored as its whole part, so 0.1 stores 0; the tempo rule leaves such a change out.

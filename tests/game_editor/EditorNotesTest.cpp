@@ -82,5 +82,42 @@ TEST_F(EditorTest, EveryPlacedNoteIsAutosavedToDisk) {
     EXPECT_EQ(reopened->data().get("autosave"), text);
 }
 
+// The sustain stepper writes the selected record's third element, adding it to a record
+// that has only a time and a lane; with nothing selected it writes nothing.
+TEST_F(EditorTest, SustainStepperWritesTheSelectedRecord) {
+    using platform::Dynamic;
+    ChartSong chart = packChart("tutorial");
+    const double step = 60000 / chart.bpm() / 4;
+    chart.section(0).record.set("sectionNotes", Dynamic::array({Dynamic::array({2 * step, 1}),
+                                                               Dynamic::array({4 * step, 6, 50})}));
+    open(chart);
+    auto typeSustain = [&](double value) {
+        editor->stepperSusLength->set_value(value);
+        editor->stepperSusLength->_doCallback(vx::VxUINumericStepper::CHANGE_EVENT);
+    };
+    ASSERT_TRUE(editor->curSelectedNote.isNull());
+    typeSustain(200);
+    EXPECT_EQ(sectionNotes(0).at(0).size(), 2u) << "no note selected";
+
+    struct Case {
+        int lane, row;
+        double typed, stored;
+    };
+    for (const Case c : {Case{1, 2, 200, 200}, Case{6, 4, 300, 300}, Case{1, 2, -5, 0}}) {
+        SCOPED_TRACE(c.lane);
+        keyDown(VxKey::CONTROL);
+        clickWorld(cellX(c.lane), cellY(c.row));
+        keyUp(VxKey::CONTROL);
+        frame();
+        ASSERT_FALSE(editor->curSelectedNote.isNull());
+        typeSustain(c.typed);
+        const Dynamic record = c.lane == 1 ? sectionNotes(0).at(0) : sectionNotes(0).at(1);
+        ASSERT_EQ(record.size(), 3u);
+        EXPECT_EQ(record.at(2).asFloat(), c.stored);
+        EXPECT_EQ(editor->stepperSusLength->value, c.stored);
+    }
+    EXPECT_EQ(editor->curRenderedSustains->length, 1) << "the bar of the note that keeps a sustain";
+}
+
 }  // namespace
 }  // namespace game::test
