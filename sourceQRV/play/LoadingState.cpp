@@ -109,8 +109,7 @@ void LoadingState::checkLoadSong(const std::string& path) {
 std::shared_ptr<platform::AssetLibrary> LoadingState::initSongsManifest() {
     if (auto loaded = platform::Assets::getLibrary(kSongsLibrary)) return loaded;
     const std::filesystem::path path = manifestPath(kSongsLibrary);
-    std::error_code ec;
-    const auto text = std::filesystem::is_regular_file(path, ec) ? platform::files::readText(path) : std::nullopt;
+    const auto text = platform::files::readText(path);
     if (!text) throw std::runtime_error("There is no asset library with an ID of " + quoted(kSongsLibrary));
     try {
         platform::parseJson(*text);
