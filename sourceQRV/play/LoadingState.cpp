@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
@@ -12,6 +13,8 @@
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"
 #include "platform/assets/Assets.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/Json.h"
 #include "sourceQRV/characters/TitleSprites.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
@@ -106,12 +109,17 @@ void LoadingState::checkLoadSong(const std::string& path) {
 std::shared_ptr<platform::AssetLibrary> LoadingState::initSongsManifest() {
     if (auto loaded = platform::Assets::getLibrary(kSongsLibrary)) return loaded;
     const std::filesystem::path path = manifestPath(kSongsLibrary);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw std::runtime_error("There is no asset library with an ID of " + quoted(kSongsLibrary));
-    std::string error;
-    auto library = platform::AssetLibrary::fromManifestFile(kSongsLibrary, path, &error);
-    if (!library) throw std::runtime_error("Cannot parse asset manifest for library " + quoted(kSongsLibrary));
+    const auto text = platform::files::readText(path);
+    if (!text) throw std::runtime_error("There is no asset library with an ID of " + quoted(kSongsLibrary));
+    try {
+        platform::parseJson(*text);
+    } catch (const platform::JsonError&) {
+        throw std::runtime_error("Cannot parse asset manifest for library " + quoted(kSongsLibrary));
+    }
+    std::vector<std::string> skipped;
+    auto library = platform::AssetLibrary::fromManifest(kSongsLibrary, *text, nullptr, &skipped);
+    if (!library) throw std::runtime_error("Cannot open library " + quoted(kSongsLibrary));
+    for (const auto& entry : skipped) vx::trace("Loading: skipped an entry of the songs manifest: " + entry);
     platform::Assets::registerLibrary(library);
     return library;
 }

@@ -28,7 +28,6 @@ std::vector<std::string> folderNames(const std::filesystem::path& folder) {
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
         names.push_back(it->path().filename().string());
     if (error) vx::trace("The replays folder cannot be read: " + error.message());
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -63,10 +62,12 @@ std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, 
 }
 
 std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder) {
-    const auto names = folderNames(folder);
+    // Traced in the file system's order, then sorted.
+    auto names = folderNames(folder);
     std::string listed;
     for (const auto& name : names) listed += (listed.empty() ? "" : ",") + name;
     vx::trace("[" + listed + "]");
+    std::sort(names.begin(), names.end());
     std::vector<ReplayEntry> entries;
     for (const auto& name : names)
         if (auto entry = readReplayEntry(folder, name)) entries.push_back(std::move(*entry));

@@ -20,8 +20,8 @@ struct ReplayEntry {
 // separator, "..").
 std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, const std::string& fileName);
 
-// The entries of every file in `folder`, sorted by file name; the names found go to one
-// trace line, the files left out to one line each.
+// The entries of every file in `folder`, sorted by file name; the names found, in the
+// folder's own order, go to one trace line, the files left out to one line each.
 std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder);
 
 }  // namespace game

@@ -106,7 +106,7 @@ TEST_F(MenuFlows, EveryOptionChangedThroughTheKeysIsInForceAfterARestart) {
 }
 
 // A song recorded in free play (botplay on in the save), then the options' replay entry
-// opens the replay list, which shows it first and plays it back to its end.
+// opens the replay list, which lists it and plays it back to its end.
 TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
     const fs::path replays = fs::path(VEXO_BINARY).parent_path() / "assets" / "replays";
     const auto blammedReplays = [&] {
@@ -126,8 +126,12 @@ TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
     ASSERT_EQ(recorded.size(), 1u) << "one recording of the song";
 
     const std::string name = recorded[0].filename().string();
-    const auto listing = run.output.find("[" + name);
-    EXPECT_NE(listing, std::string::npos) << "the replay list shows it first\n" << run.output;
+    // The folder's names are traced in the file system's order, on a line of their own.
+    bool listed = false;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        listed = listed || (line.starts_with("[") && line.find(name) != std::string::npos);
+    EXPECT_TRUE(listed) << "the replay list reads it\n" << run.output;
     EXPECT_NE(run.output.find("loading " + name), std::string::npos) << "accept plays it";
     EXPECT_EQ(count(run.output, "Mod chart: false - assets/data/blammed/"), 2) << "recorded, then played back";
     EXPECT_EQ(count(run.output, "WENT BACK TO FREEPLAY??"), 2) << "both runs of the song reach its end";

@@ -162,16 +162,26 @@ TEST_F(LoadingScreenTest, WhatCannotLoadIsReportedAndTheScreenStillGoesOn) {
     }
 }
 
-TEST_F(LoadingScreenTest, AnUnreadableSongsManifestFailsWithItsMessage) {
+TEST_F(LoadingScreenTest, EachSongsManifestFailureHasItsOwnMessage) {
     const fs::path bad = fs::temp_directory_path() / ("vexo-songs-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(bad) << "{not a manifest";
-    platform::Assets::reset();
-    platform::Assets::libraryPaths()["songs"] = bad.string();
-    try {
-        LoadingState::initSongsManifest();
-        ADD_FAILURE() << "no failure";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot parse asset manifest for library \"songs\"");
+    struct Case {
+        const char* manifest;  // null: no file
+        const char* message;
+    };
+    for (const Case& c : {Case{nullptr, "There is no asset library with an ID of \"songs\""},
+                          Case{"{not a manifest", "Cannot parse asset manifest for library \"songs\""},
+                          Case{"{\"name\": \"songs\"}", "Cannot open library \"songs\""}}) {
+        SCOPED_TRACE(c.message);
+        fs::remove(bad);
+        if (c.manifest) std::ofstream(bad) << c.manifest;
+        platform::Assets::reset();
+        platform::Assets::libraryPaths()["songs"] = bad.string();
+        try {
+            LoadingState::initSongsManifest();
+            ADD_FAILURE() << "no failure";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
     }
     fs::remove(bad);
     platform::Assets::libraryPaths()["songs"] = manifest("songs").string();

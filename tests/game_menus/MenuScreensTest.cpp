@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/VxText.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/app/UrlOpener.h"
 #include "sourceQRV/menus/FreeplayState.h"
@@ -47,6 +48,23 @@ TEST_F(MenuTest, MainMenuEntriesLeadToTheirScreens) {
         press(VxKey::ENTER);
         EXPECT_TRUE(runUntil(name, 200)) << name;
     }
+}
+
+// The corner line stands 18 pixels above the bottom edge; the watermark adds the engine.
+TEST_F(MenuTest, MainMenuVersionLineWithAndWithoutWatermarks) {
+    const std::pair<bool, std::string> cases[] = {{true, "0.2.7.1 ZGT - 1.4.2 Vexo Engine"}, {false, "0.2.7.1"}};
+    for (const auto& [watermarks, text] : cases) {
+        GameRoot::watermarks = watermarks;
+        start(std::make_shared<MainMenuState>());
+        std::shared_ptr<vx::VxText> line;
+        for (const auto& member : *vx::VxG::get_state()->members)
+            if (auto found = std::dynamic_pointer_cast<vx::VxText>(member)) line = found;
+        ASSERT_TRUE(line) << text;
+        EXPECT_EQ(line->text, text);
+        EXPECT_EQ(line->x, 5) << text;
+        EXPECT_EQ(line->y, vx::VxG::height - 18) << text;
+    }
+    GameRoot::watermarks = true;
 }
 
 TEST_F(MenuTest, DonateOpensThePageAndTheMenuStays) {
