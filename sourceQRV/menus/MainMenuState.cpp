@@ -1,7 +1,5 @@
 #include "sourceQRV/menus/MainMenuState.h"
 
-#include <algorithm>
-
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
@@ -96,8 +94,6 @@ void MainMenuState::create() {
     auto versionShit = vx::VxSprite::create<vx::VxText>(5, VxG::height - 18, 0, version, 12);
     versionShit->scrollFactor->set(0, 0);
     versionShit->setFormat("VCR OSD Mono", 16, 0xFFFFFFFF, "left", vx::VxTextBorderStyle::OUTLINE, 0xFF000000);
-    // The font's line is taller than 18 pixels: the whole line stays above the bottom edge.
-    versionShit->set_y(std::min(versionShit->y, VxG::height - versionShit->get_height()));
     add(versionShit);
 
     if (auto controls = this->controls())

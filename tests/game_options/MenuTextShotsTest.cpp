@@ -60,6 +60,7 @@ TEST_F(MenuTextShots, MainMenuVersionLineFits) {
     int texts = 0;
     for (const auto& member : *vx::VxG::get_state()->members)
         if (auto text = std::dynamic_pointer_cast<vx::VxText>(member)) {
+            EXPECT_DOUBLE_EQ(text->y, kH - 18) << "the version line";
             expectTextFits(*text);
             ++texts;
         }
@@ -88,7 +89,9 @@ TEST_F(MenuTextShots, EveryOptionsEntryAndDescriptionFits) {
                 if (!row) continue;
                 expectRowFits(*row);
                 for (const auto& letter : *row->group->members)
-                    if (letter) EXPECT_DOUBLE_EQ(letter->scale->x(), 1) << "\"" << row->text << "\" is shrunk to fit";
+                    if (letter) {
+                        EXPECT_DOUBLE_EQ(letter->scale->x(), 1) << "\"" << row->text << "\" is shrunk to fit";
+                    }
             }
             auto& line = *OptionsMenu::versionShit;
             EXPECT_TRUE(line.get_autoSize()) << "the bottom line is as wide as its text";
