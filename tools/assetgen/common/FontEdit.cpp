@@ -36,6 +36,7 @@ void append16(Bytes& b, std::size_t v) {
 std::size_t tableRecord(const Bytes& font, const char* tag, const std::string& name) {
     for (std::size_t i = 0, n = u16(font, 4); i < n; ++i) {
         const std::size_t record = 12 + 16 * i;
+        if (record + 16 > font.size()) break;
         if (std::equal(tag, tag + 4, font.begin() + long(record))) return record;
     }
     throw std::runtime_error(name + " has no \"" + tag + "\" table");
