@@ -23,7 +23,7 @@ inline constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/deja
 
 // The bottom-line font: 160 units a pixel at 16 px, so a line is 11 + 3 pixels and a one-line
 // field with its 2 px gutters 18 pixels tall; every Latin-1 letter, with a 1 px outline, stays
-// inside the field (the tallest accent reaches 11.9 px up, '|' 3.1 px down).
+// inside the field (the tallest accent reaches 11.9 px up, '|' 3.02 px down).
 inline constexpr std::array<FontFile, 4> kEmbeddedFonts{{
     {"assets/fonts/pixel.otf", "DejaVuSansMono-Bold.ttf", "Pixel Arial 11 Bold"},
     {"assets/fonts/vcr.ttf", "DejaVuSansCondensed.ttf", "VCR OSD Mono", 2560, 1760, -480},  // narrow: long lines fit
