@@ -60,6 +60,7 @@ TEST_F(MenuTextShots, MainMenuVersionLineFits) {
     int texts = 0;
     for (const auto& member : *vx::VxG::get_state()->members)
         if (auto text = std::dynamic_pointer_cast<vx::VxText>(member)) {
+            EXPECT_DOUBLE_EQ(text->y, kH - 18) << "the version line";
             expectTextFits(*text);
             ++texts;
         }

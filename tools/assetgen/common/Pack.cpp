@@ -32,12 +32,4 @@ void Pack::text(const std::string& rel, std::string_view content) {
 
 void Pack::png(const std::string& rel, const platform::BitmapData& image) { bytes(rel, platform::encodePng(image)); }
 
-void Pack::copy(const std::string& rel, const fs::path& source,
-                const std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)>& edit) {
-    std::string error;
-    auto data = platform::files::readBytes(source, &error);
-    if (!data) throw std::runtime_error("cannot read " + source.string() + ": " + error);
-    bytes(rel, edit ? edit(std::move(*data)) : *data);
-}
-
 }  // namespace assetgen

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,10 +24,6 @@ public:
     void bytes(const std::string& rel, std::span<const std::uint8_t> data);
     void text(const std::string& rel, std::string_view content);
     void png(const std::string& rel, const platform::BitmapData& image);
-    // Copies an existing file (fonts from the system), through `edit` when given. Throws
-    // when it cannot be read.
-    void copy(const std::string& rel, const std::filesystem::path& source,
-              const std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)>& edit = nullptr);
 
     // Every path written or confirmed in this run, in call order.
     const std::vector<std::string>& written() const { return written_; }

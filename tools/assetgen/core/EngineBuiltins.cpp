@@ -1,13 +1,10 @@
 // The engine's built-in assets: written as files under vx/ and gathered, with the
 // fonts, into the embedded-resource table bin/embedded.bin that the game loads at start.
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
 #include "platform/assets/AssetId.h"
 #include "platform/assets/EmbeddedResources.h"
 #include "platform/bitmap/Png.h"
-#include "platform/files/Files.h"
 #include "tools/assetgen/Generators.h"
 #include "tools/assetgen/common/FontFiles.h"
 #include "tools/assetgen/common/Pack.h"
@@ -64,12 +61,9 @@ void generateEngineBuiltins(Pack& pack) {
               bytesOf(virtualInputFrames()));
     table.add(platform::embeddedResourceName(EmbeddedResources::kSoundPrefix, "vx.addons.text.TypeSound"),
               typewriterClick());
-    for (const auto& font : kEmbeddedFonts) {
-        std::string error;
-        auto data = platform::files::readBytes(std::string(kSystemFontFolder) + font.source, &error);
-        if (!data) throw std::runtime_error("font " + std::string(font.source) + ": " + error);
-        table.add(platform::embeddedResourceName(EmbeddedResources::kFontPrefix, font.path), *data);
-    }
+    // The same fonts as the pack's files, so a text reaches one face whichever way it names it.
+    for (const auto& font : kEmbeddedFonts)
+        table.add(platform::embeddedResourceName(EmbeddedResources::kFontPrefix, font.path), madeFont(font));
     pack.bytes("embedded.bin", table.bytes());
 }
 
