@@ -70,20 +70,26 @@ void GlRenderer::releaseUnused() {
 }
 
 void GlRenderer::letGoOfDeletedTextures() {
-    // A driver may keep a deleted texture's storage while its own state or a queued draw
-    // still refers to it: the software rasteriser keeps it until the next draw. Binding
-    // the empty texture to every unit, one empty draw that takes that state in, and a
-    // finish are each needed for it to let go now.
+    // A driver may keep a deleted texture's storage while its own state or a batch of draws
+    // still refers to it: the software rasteriser does until later draws replace them.
+    // Binding the empty texture to every unit, draws of a transparent pixel (they leave the
+    // frame as it was) and a finish are each needed for it to let go now.
     for (int unit = 0; unit < kMaxTextureUnits; ++unit) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, textures_->transparent());
     }
     glActiveTexture(GL_TEXTURE0);
     meshes_->bind();
-    Mesh mesh = rectMesh(0, 0, 0, 0);
-    addOwnerAttributes(mesh, 1, {});
+    Mesh mesh = rectMesh(0, 0, 1, 1);
+    addOwnerAttributes(mesh, 0, {});
     const size_t frameDrawCalls = drawCalls_;
-    drawTextured(mesh, textures_->transparent(), false, false, RenderState{});
+    // A threaded rasteriser holds the textures of its last few batches of draws: flushed
+    // draws, one batch each, push them out.
+    constexpr int kBatchesHeld = 3;
+    for (int i = 0; i < kBatchesHeld; ++i) {
+        drawTextured(mesh, textures_->transparent(), false, false, RenderState{});
+        glFlush();
+    }
     drawCalls_ = frameDrawCalls;
     glBindVertexArray(0);
     glUseProgram(0);
