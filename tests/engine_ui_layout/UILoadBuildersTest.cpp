@@ -340,6 +340,10 @@ TEST_F(UILoadPack, BuiltInLayoutsLoad) {
     EXPECT_FALSE(popup->getAsset("btn1")->visible);
     auto back = popup->getAsset("back");
     EXPECT_EQ(rect(back), "120,190,400,100") << "centred on the 640 x 480 screen";
+    const auto btn0 = popup->getAsset("btn0");
+    EXPECT_EQ(btn0->get_width(), 100) << "a quarter of the panel wide";
+    EXPECT_EQ(btn0->x + btn0->get_width() / 2, 320) << "the one button is centred under the panel";
+    EXPECT_EQ(btn0->y, 290) << "along the panel's bottom";
 }
 
 class LocaleTongue : public vx::IFireTongue {
