@@ -40,6 +40,7 @@ TEST_F(UILoadBuilders, SpritesAtTheirOwnSizeScaledOrPlain) {
         <sprite id="rect" width="20" height="10" color="0xFFFF0000"/>
         <sprite id="small" width="5" height="5" color="0xFF000000"><min_size width="8" height="6"/></sprite>
         <sprite id="scaled" src="pic"><scale screen_ratio="1.78"/><scale scale="2"/></sprite>
+        <sprite id="zero_ratio" src="pic"><scale screen_ratio="0" tolerance="9"/><scale scale="2"/></sprite>
         <sprite id="missing" src="nothing" width="40"/>
     </data>)");
     EXPECT_EQ(rect(ui->getAsset("own")), "0,0,100,50");
@@ -50,6 +51,7 @@ TEST_F(UILoadBuilders, SpritesAtTheirOwnSizeScaledOrPlain) {
     EXPECT_EQ(rect(ui->getAsset("rect")), "0,0,20,10");
     EXPECT_EQ(rect(ui->getAsset("small")), "0,0,8,6");
     EXPECT_EQ(rect(ui->getAsset("scaled")), "0,0,200,100") << "the 4:3 screen skips the wide node";
+    EXPECT_EQ(rect(ui->getAsset("zero_ratio")), "0,0,200,100") << "a ratio of 0 is no screen's, whatever the tolerance";
     EXPECT_NE(ui->getAsset("missing"), nullptr) << "a missing image still gives a widget";
 }
 
@@ -340,6 +342,10 @@ TEST_F(UILoadPack, BuiltInLayoutsLoad) {
     EXPECT_FALSE(popup->getAsset("btn1")->visible);
     auto back = popup->getAsset("back");
     EXPECT_EQ(rect(back), "120,190,400,100") << "centred on the 640 x 480 screen";
+    const auto btn0 = popup->getAsset("btn0");
+    EXPECT_EQ(btn0->get_width(), 100) << "a quarter of the panel wide";
+    EXPECT_EQ(btn0->x + btn0->get_width() / 2, 320) << "the one button is centred under the panel";
+    EXPECT_EQ(btn0->y, 290) << "along the panel's bottom";
 }
 
 class LocaleTongue : public vx::IFireTongue {

@@ -180,8 +180,8 @@ TEST_F(UIRegistryTest, TagsListTheirWidgetsOnce) {
     auto a = widget(), b = widget();
     ui->addAsset(a, "a");
     ui->addAsset(b, "b");
-    ui->addTags({"red", "big"}, "a");
-    ui->addTags({"red", "red"}, "b");
+    ui->_addTags({"red", "big"}, "a");
+    ui->_addTags({"red", "red"}, "b");
     auto red = ui->getAssetsWithTag("red");
     ASSERT_TRUE(red.has_value());
     EXPECT_EQ(*red, (std::vector<VxUI::Widget>{a, b}));

@@ -146,6 +146,11 @@ TEST_F(UIStateTest, VariablesSetBeforeCreateReachTheRootLayout) {
     EXPECT_EQ(screen->ui()->getVariable("level"), "4");
     auto next = screen->createUI();
     EXPECT_EQ(next->getVariable("level"), std::nullopt) << "the early variables were handed over once";
+
+    auto dropped = std::make_shared<RecordingScreen>();
+    dropped->setUIVariable("level", "5");
+    dropped->_cleanupUIVars();
+    EXPECT_EQ(dropped->createUI()->getVariable("level"), std::nullopt) << "dropped before any layout took them";
 }
 
 TEST_F(UIStateTest, TextsComeFromTheTongueThenTheFallbackThenTheFlag) {

@@ -242,7 +242,7 @@ public:
     Widget replaceAsset(const std::string& id, const Widget& replacement, bool centerX = true, bool centerY = true,
                         bool destroyOld = true);
     Widget removeAsset(const std::string& id, bool destroy = true);
-    void addTags(const std::vector<std::string>& tags, const std::string& id);
+    void _addTags(const std::vector<std::string>& tags, const std::string& id);
 
     // -- showing and ordering
     void showAsset(const std::string& id, bool visible, std::optional<bool> active = std::nullopt);

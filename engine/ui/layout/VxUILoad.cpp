@@ -161,7 +161,7 @@ void VxUI::_loadSub(const Xml& node, int iteration) {
         _asset_index[id] = thing;
         if (auto widget = std::dynamic_pointer_cast<IVxUIWidget>(thing)) widget->name = id;
         const std::string tags = U::xml_str(node, "tags");
-        if (!tags.empty()) addTags(ustr::split(tags, ","), id);
+        if (!tags.empty()) _addTags(ustr::split(tags, ","), id);
     }
     _loadTooltip(thing, node);
     if (target)

@@ -100,7 +100,7 @@ std::shared_ptr<VxUIGroup> VxUI::addGroup(const std::string& id, std::shared_ptr
     return group;
 }
 
-void VxUI::addTags(const std::vector<std::string>& tags, const std::string& id) {
+void VxUI::_addTags(const std::vector<std::string>& tags, const std::string& id) {
     for (const auto& tag : tags) {
         auto& ids = _tag_index[tag];
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);

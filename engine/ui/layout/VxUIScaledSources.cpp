@@ -35,7 +35,8 @@ std::string VxUI::loadScaledSrc(const Xml& data, const std::string& attName, con
     const double screenRatio = double(VxG::width) / double(VxG::height);
     for (const Xml& node : data.elementsNamed(scaleName)) {
         const double r = U::xml_f(node, "screen_ratio", -1);
-        if (r >= 0 && std::abs(r - screenRatio) > U::xml_f(node, "tolerance", 0.1)) continue;
+        // A negative ratio applies to every screen, a positive one within its tolerance.
+        if (!(r < 0) && !(r > 0 && std::abs(r - screenRatio) <= U::xml_f(node, "tolerance", 0.1))) continue;
         const std::string variant = src + node.get("suffix").value_or("");
         const bool smooth = loadSmooth(node, true);
         double sx = -1, sy = -1;

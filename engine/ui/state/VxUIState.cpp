@@ -61,8 +61,14 @@ std::shared_ptr<VxUI> VxUIState::createUI(const platform::XmlNode& data, std::we
                                           const std::string& liveFilePath) {
     auto ui = VxSprite::create<VxUI>(data, std::move(owner), std::move(parent), std::move(tongue), liveFilePath,
                                      _ui_vars ? &*_ui_vars : nullptr);
-    _ui_vars.reset();
+    _cleanupUIVars();
     return ui;
+}
+
+void VxUIState::_cleanupUIVars() {
+    if (!_ui_vars) return;
+    _ui_vars->clear();
+    _ui_vars.reset();
 }
 
 void VxUIState::setUIVariable(const std::string& key, const std::string& value) {

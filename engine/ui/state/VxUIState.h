@@ -36,6 +36,8 @@ public:
     void onCursorEvent(const std::string& code, const std::shared_ptr<VxSprite>& widget) override;
     // Given to the root layout, or kept for the next one made when there is none yet.
     void setUIVariable(const std::string& key, const std::string& value);
+    // Drops the variables kept for the next layout.
+    void _cleanupUIVars();
     void loadUIFromData(const platform::XmlNode& data);
     void reloadUI() override;
     // A layout whose events come to `owner`; it takes the variables set before it existed.

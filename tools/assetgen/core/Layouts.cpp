@@ -46,7 +46,7 @@ const char* const kPopupLayout = R"(<?xml version="1.0" encoding="utf-8" ?>
 	<mode id="1btn" is_default="true">
 		<show id="btn0"/><hide id="btn1,btn2"/>
 		<change id="btn0" label="$POPUP_OK" width="back.width*0.25"/>
-		<align axis="horizontal" spacing="10" resize="false"><bounds left="back.left" right="back.right"/><objects value="btn0"/></align>
+		<position id="btn0" center_on_x="back"/>
 	</mode>
 	<mode id="2btn">
 		<show id="btn0,btn1"/><hide id="btn2"/>
