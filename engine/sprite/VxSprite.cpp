@@ -213,6 +213,8 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     set_frames(Frames);
     animation->destroy();
     animation = kept;
+    // Only the animation table is kept: a baked rotation goes with the old frames.
+    animation->clearPrerotated();
     animation->set_frameIndex(0);
     set_frame(Frames ? Frames->getByIndex(index) : nullptr);
     if (playing && name) animation->play(name, false, reversed, curFrame);

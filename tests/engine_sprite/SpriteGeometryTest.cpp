@@ -260,6 +260,14 @@ TEST_F(SpriteTest, SetFramesCanKeepThePlayingAnimation) {
 
     s->setFrames(vx::VxTileFrames::fromGraphic(solid(40, 10), VxPoint::get(10, 10)), false);
     EXPECT_FALSE(s->animation->getByName("walk"));
+
+    // New frames end a baked rotation: turning no longer picks frames.
+    auto rotated = sprite();
+    rotated->loadRotatedGraphic(solid(10, 10), 8);
+    rotated->setFrames(vx::VxTileFrames::fromGraphic(solid(80, 10), VxPoint::get(10, 10)));
+    EXPECT_EQ(rotated->bakedRotationAngle, 0);
+    rotated->set_angle(90);
+    EXPECT_EQ(rotated->animation->get_frameIndex(), 0) << "the prerotated animation went with the old frames";
 }
 
 TEST_F(SpriteTest, CameraLooksAheadOfAMovingSprite) {
