@@ -206,6 +206,9 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     VxAnimationController::Name name = kept->get_name();
     bool reversed = playing && playing->reversed;
     int curFrame = playing ? playing->get_curFrame() : 0;
+    // Dropping it as current stops it; its state is put back before it plays again, so it goes on
+    // from where it was instead of starting its frame anew.
+    const bool finished = playing && playing->finished, paused = playing && playing->paused;
     if (playing) kept->play(std::nullopt);
     auto self = std::static_pointer_cast<VxSprite>(shared_from_this());
     animation = std::make_shared<VxAnimationController>(std::weak_ptr<IVxAnimatedSprite>(self));
@@ -213,9 +216,15 @@ VxSprite& VxSprite::setFrames(const std::shared_ptr<VxFramesCollection>& Frames,
     set_frames(Frames);
     animation->destroy();
     animation = kept;
+    // Only the animation table is kept: a baked rotation goes with the old frames.
+    animation->clearPrerotated();
     animation->set_frameIndex(0);
     set_frame(Frames ? Frames->getByIndex(index) : nullptr);
-    if (playing && name) animation->play(name, false, reversed, curFrame);
+    if (playing && name) {
+        playing->finished = finished;
+        playing->paused = paused;
+        animation->play(name, false, reversed, curFrame);
+    }
     return *this;
 }
 

@@ -251,15 +251,26 @@ TEST_F(SpriteTest, SetFramesCanKeepThePlayingAnimation) {
     s->loadGraphic(solid(40, 10), true, 10, 10);
     s->animation->add("walk", vx::VxAnimationController::Indices{0, 1, 2, 3}, 10);
     s->animation->play(std::string("walk"), false, false, 2);
+    s->animation->update(0.06);  // 10 per second: 0.06 s into the third frame
     auto other = vx::VxTileFrames::fromGraphic(solid(40, 10), VxPoint::get(10, 10));
     s->setFrames(other);
     EXPECT_EQ(s->frames, other);
     EXPECT_EQ(s->animation->get_name(), std::optional<std::string>("walk"));
     EXPECT_EQ(s->animation->get_curAnim()->get_curFrame(), 2);
     EXPECT_EQ(s->frame, other->frames[2]);
+    s->animation->update(0.05);
+    EXPECT_EQ(s->animation->get_curAnim()->get_curFrame(), 3) << "the animation goes on, it does not start the frame again";
 
     s->setFrames(vx::VxTileFrames::fromGraphic(solid(40, 10), VxPoint::get(10, 10)), false);
     EXPECT_FALSE(s->animation->getByName("walk"));
+
+    // New frames end a baked rotation: turning no longer picks frames.
+    auto rotated = sprite();
+    rotated->loadRotatedGraphic(solid(10, 10), 8);
+    rotated->setFrames(vx::VxTileFrames::fromGraphic(solid(80, 10), VxPoint::get(10, 10)));
+    EXPECT_EQ(rotated->bakedRotationAngle, 0);
+    rotated->set_angle(90);
+    EXPECT_EQ(rotated->animation->get_frameIndex(), 0) << "the prerotated animation went with the old frames";
 }
 
 TEST_F(SpriteTest, CameraLooksAheadOfAMovingSprite) {
