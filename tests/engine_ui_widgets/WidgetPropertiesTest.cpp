@@ -42,7 +42,9 @@ TEST_F(WidgetTest, EveryLabelTypeOfButtonAndTheWidgetsFieldsByName) {
         {*radios, "selectedLabel", Dynamic("B"), Dynamic("B")},
     };
     for (const auto& c : cases) {
-        if (!c.written.isNull()) EXPECT_TRUE(platform::setProperty(c.object, c.name, c.written)) << c.name;
+        if (!c.written.isNull()) {
+            EXPECT_TRUE(platform::setProperty(c.object, c.name, c.written)) << c.name;
+        }
         EXPECT_EQ(platform::getProperty(c.object, c.name), c.expected) << c.name;
     }
     // Written by name, the setters ran.
