@@ -283,6 +283,9 @@ TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
     multi->loadGraphicsMultiple({"vx/vx-ui/img/test_up.png", "vx/vx-ui/img/test_over.png"});
     EXPECT_EQ(multi->numFrames, 3);  // the down face repeats the over face
     EXPECT_EQ(multi->get_pixels()->getPixel32(0, 13), 0xFF222222u);
+    // Without a key the skin is named by the padded list.
+    ASSERT_TRUE(multi->graphic && multi->graphic->key);
+    EXPECT_EQ(*multi->graphic->key, "vx/vx-ui/img/test_up.png,vx/vx-ui/img/test_over.png,vx/vx-ui/img/test_over.png");
     auto before = multi->graphic;
     multi->loadGraphicsMultiple(std::vector<std::string>(7, "vx/vx-ui/img/test_up.png"));  // more than six: nothing
     EXPECT_EQ(multi->graphic, before);
