@@ -2,9 +2,11 @@
 #include "engine/animation/VxAnimationController.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/spritegroup/VxTypedSpriteGroup.h"
+#include "engine/text/VxTextBorderStyle.h"
 #include "engine/ui/util/U.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUIText.h"
+#include "platform/text/TextField.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUIButton;
@@ -186,6 +188,26 @@ TEST_F(WidgetTest, ForcedHandlersAndLabelStyles) {
     EXPECT_EQ(bare->frameHeight, 40);
 }
 
+// With the default font, the copied format carries the source label's size, colour, alignment,
+// border and embedded-font flag.
+TEST_F(WidgetTest, CopyStyleFormatsTheLabelAsTheSourceLabel) {
+    for (bool embedded : {true, false}) {
+        auto from = vx::VxSprite::create<VxUIButton>(0, 0, std::string("From"));
+        from->setLabelFormat(std::nullopt, 12, 0xFF00FF00, "right", vx::VxTextBorderStyle::OUTLINE, 0xFF0000FF);
+        from->getLabel()->textField->setEmbedFonts(embedded);
+        auto to = vx::VxSprite::create<VxUIButton>(0, 0, std::string("To"));
+        to->getLabel()->set_systemFont("Serif");
+        to->copyStyle(*from);
+        auto label = to->getLabel();
+        EXPECT_EQ(label->get_size(), 12) << embedded;
+        EXPECT_EQ(label->color, 0xFF00FF00u) << embedded;
+        EXPECT_EQ(label->get_alignment(), "right") << embedded;
+        EXPECT_EQ(label->borderStyle, vx::VxTextBorderStyle::OUTLINE) << embedded;
+        EXPECT_EQ(label->borderColor, 0xFF0000FFu) << embedded;
+        EXPECT_EQ(label->get_embedded(), embedded);
+    }
+}
+
 TEST_F(WidgetTest, CloneRebuildsTheSkinAndSharesTheCallback) {
     int clicks = 0;
     auto b = vx::VxSprite::create<VxUIButton>(0, 0, std::string("Twin"), [&] { ++clicks; });
@@ -261,6 +283,9 @@ TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
     multi->loadGraphicsMultiple({"vx/vx-ui/img/test_up.png", "vx/vx-ui/img/test_over.png"});
     EXPECT_EQ(multi->numFrames, 3);  // the down face repeats the over face
     EXPECT_EQ(multi->get_pixels()->getPixel32(0, 13), 0xFF222222u);
+    // Without a key the skin is named by the padded list.
+    ASSERT_TRUE(multi->graphic && multi->graphic->key);
+    EXPECT_EQ(*multi->graphic->key, "vx/vx-ui/img/test_up.png,vx/vx-ui/img/test_over.png,vx/vx-ui/img/test_over.png");
     auto before = multi->graphic;
     multi->loadGraphicsMultiple(std::vector<std::string>(7, "vx/vx-ui/img/test_up.png"));  // more than six: nothing
     EXPECT_EQ(multi->graphic, before);

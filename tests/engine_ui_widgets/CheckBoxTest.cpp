@@ -1,5 +1,6 @@
 
 #include <cmath>
+#include "engine/timer/VxTimer.h"
 #include "engine/ui/util/CheckStyle.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
@@ -82,6 +83,16 @@ TEST_F(WidgetTest, CheckBoxWidensItsClickAreaOnTheNextUpdate) {
     step(*c);
     EXPECT_GT(c->button->get_width(), before);
     EXPECT_FALSE(c->checkbox_dirty);
+}
+
+TEST_F(WidgetTest, CheckBoxTimerCallbackCentresTheClickAreaOnTheBoxAgain) {
+    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                std::string("Late"));
+    c->textY = 3;
+    c->box->set_y(40);
+    auto timer = std::make_shared<vx::VxTimer>();
+    c->anchorTime(*timer);
+    EXPECT_DOUBLE_EQ(c->button->y, 40 + (c->box->get_height() - c->button->get_height()) / 2 + 3);
 }
 
 TEST_F(WidgetTest, CheckStyleColoursTheBoxThenStylesTheLabel) {

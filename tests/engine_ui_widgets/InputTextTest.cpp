@@ -1,5 +1,7 @@
 // The editable text field on a running game, driven by scripted clicks and key-down events.
 
+#include "engine/graphics/VxGraphic.h"
+#include "engine/text/VxTextBorderStyle.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
 #include "engine/ui/interfaces/IHasParams.h"
@@ -100,6 +102,34 @@ TEST_F(InputTextTest, ClickPlacesTheCaretOnceFocused) {
     EXPECT_TRUE(f->caret->visible);
     click(*f, 140, 14);  // right of the text: the end
     EXPECT_EQ(f->caretIndex, 5);
+}
+
+TEST_F(InputTextTest, CaretIsShapedAndCachedByTheBorderStyle) {
+    struct Case {
+        vx::VxTextBorderStyle style;
+        double size;
+        int width, height;
+        double offset;
+        const char* key;
+    };
+    // Text size 8 in black with a black border: the bar is 1 x 10 before the style widens it.
+    const Case cases[] = {
+        {vx::VxTextBorderStyle::NONE, 1, 1, 10, 0, "caret1x10c:-16777216b:NONE,1,-16777216"},
+        {vx::VxTextBorderStyle::SHADOW, 1.5, 2, 11, 0, "caret1x10c:-16777216b:SHADOW,1.5,-16777216"},
+        {vx::VxTextBorderStyle::OUTLINE, 2, 5, 14, 2, "caret1x10c:-16777216b:OUTLINE,2,-16777216"},
+    };
+    for (const auto& c : cases) {
+        auto f = field("ab");
+        f->borderColor = 0;
+        f->borderStyle = c.style;
+        f->borderSize = c.size;
+        f->calcFrame();
+        ASSERT_TRUE(f->caret->graphic && f->caret->graphic->key) << c.key;
+        EXPECT_EQ(*f->caret->graphic->key, c.key);
+        EXPECT_DOUBLE_EQ(f->caret->get_width(), c.width) << c.key;
+        EXPECT_DOUBLE_EQ(f->caret->get_height(), c.height) << c.key;
+        EXPECT_DOUBLE_EQ(f->caret->offset->x(), c.offset) << c.key;
+    }
 }
 
 TEST_F(InputTextTest, FiltersCaseAndLength) {

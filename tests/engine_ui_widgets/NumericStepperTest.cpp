@@ -106,9 +106,11 @@ TEST_F(StepperTest, TypingSetsTheValue) {
     s->set_value(7);
     field->set_text("");
     field->set_caretIndex(0);
-    type("-");  // a lone minus: the value stays, the text waits for digits
+    screen->log.clear();
+    type("-");  // a lone minus: the value stays, the text waits for digits; the keystroke still reports
     EXPECT_DOUBLE_EQ(s->value, 7);
     EXPECT_EQ(shown(*s), "-");
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"edit_numeric_stepper:7", "change_numeric_stepper:7"}));
     type("4");
     EXPECT_DOUBLE_EQ(s->value, -4);
 

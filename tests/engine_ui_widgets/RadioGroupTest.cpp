@@ -55,6 +55,11 @@ TEST_F(WidgetTest, RadioGroupSelectionSetters) {
     EXPECT_FALSE(g->getIsVisible(1));
     EXPECT_FALSE(g->getIsVisible(2));
     EXPECT_FALSE(g->updateId(4, "z"));
+    // A radio kept past the ids still takes a new id or label.
+    EXPECT_TRUE(g->updateId(2, "r"));
+    EXPECT_EQ(g->getId(2), "r");
+    EXPECT_TRUE(g->updateLabel(1, "Mid"));
+    EXPECT_EQ(g->getLabel(1), "Mid");
 }
 
 TEST_F(WidgetTest, RadioGroupDisabledRadioTakesTheInactiveStyle) {

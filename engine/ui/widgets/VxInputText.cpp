@@ -16,6 +16,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/IntMath.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/Regex.h"
 #include "platform/text/TextField.h"
 
@@ -479,7 +480,7 @@ void VxInputText::calcFrame(bool runOnCpp) {
     const uint32_t B = borderColor | 0xFF000000, K = caretColor | 0xFF000000;
     const std::string key = "caret" + std::to_string(cw) + "x" + std::to_string(ch) + "c:" +
                             std::to_string(int32_t(K)) + "b:" + std::string(borderStyleName(borderStyle)) + "," +
-                            std::to_string(borderSize) + "," + std::to_string(int32_t(B));
+                            platform::numberText(borderSize) + "," + std::to_string(int32_t(B));
     const int bs = toInt32(borderSize);
     platform::Rectangle bar{double(bs), double(bs), double(caretWidth), double(ch)};
     double off = 0;

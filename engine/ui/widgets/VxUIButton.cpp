@@ -118,7 +118,7 @@ void VxUIButton::copyStyle(const VxUITypedButton<VxText>& other) {
         FontDef::copyFromVxText(*from).apply(nullptr, to.get());
     } else {
         to->setFormat(std::nullopt, from->get_size(), from->color, from->get_alignment(), from->borderStyle,
-                      from->borderColor);
+                      from->borderColor, from->get_embedded());
     }
 }
 

@@ -127,6 +127,8 @@ void VxUICheckBox::anchorLabelY() {
     if (button && box) button->set_y(box->y + (box->get_height() - button->get_height()) / 2 + textY);
 }
 
+void VxUICheckBox::anchorTime(VxTimer&) { anchorLabelY(); }
+
 const platform::Dynamic& VxUICheckBox::set_params(const platform::Dynamic& p) {
     params = p.isArray() ? p : platform::Dynamic::array();
     auto entry = platform::Dynamic::record();

@@ -13,6 +13,7 @@
 
 namespace vx {
 
+class VxTimer;
 class VxUIButton;
 
 // A box, a mark shown while checked, and an invisible label button over box and text:
@@ -54,6 +55,8 @@ public:
     double set_textY(double v);
     void anchorLabelX();
     void anchorLabelY();
+    // anchorLabelY() as a timer's callback.
+    void anchorTime(VxTimer& timer);
     // Appends {name: "checked", value: false} to the given list (a new one when null).
     const platform::Dynamic& set_params(const platform::Dynamic& p) override;
     bool set_skipButtonUpdate(bool b) override;

@@ -203,9 +203,8 @@ void VxUINumericStepper::_onInputTextEvent(const std::string& typed, const std::
     const auto points = std::count(text.begin(), text.end(), '.');
     if (points == 1 && text.back() == '.') return;
     const double parsed = platform::parseFloat(text);
-    // No leading number yet (a lone "-" that starts a negative one): the value stays.
-    if (std::isnan(parsed)) return;
-    set_value(parsed);
+    // No leading number yet (a lone "-" that starts a negative one): the value and the text stay.
+    if (!std::isnan(parsed)) set_value(parsed);
     sendChange(EDIT_EVENT);
 }
 

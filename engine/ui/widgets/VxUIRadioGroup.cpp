@@ -224,16 +224,25 @@ bool VxUIRadioGroup::getIsVisible(int i) const {
     return i >= 0 && i < get_numRadios() && _list_radios[size_t(i)]->visible;
 }
 
+namespace {
+
+// Writes entry i, growing the list to reach it (a radio may outlast its id or label).
+void writeAt(std::vector<std::string>& list, int i, const std::string& value) {
+    if (size_t(i) >= list.size()) list.resize(size_t(i) + 1);
+    list[size_t(i)] = value;
+}
+
+}  // namespace
+
 bool VxUIRadioGroup::updateId(int i, const std::string& id) {
-    if (i < 0 || i >= get_numRadios() || size_t(i) >= _ids.size()) return false;
-    _ids[size_t(i)] = id;
+    if (i < 0 || i >= get_numRadios()) return false;
+    writeAt(_ids, i, id);
     return true;
 }
 
 bool VxUIRadioGroup::updateLabel(int i, const std::string& label) {
     if (i < 0 || i >= get_numRadios()) return false;
-    if (size_t(i) >= _labels.size()) _labels.resize(size_t(i) + 1);
-    _labels[size_t(i)] = label;
+    writeAt(_labels, i, label);
     auto& radio = _list_radios[size_t(i)];
     radio->button->set_width(_label_width);
     radio->set_text(label);

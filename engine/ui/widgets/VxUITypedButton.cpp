@@ -296,7 +296,7 @@ void VxUITypedButton<T>::loadGraphicsMultiple(const std::vector<std::string>& as
         if (i >= assets.size() && i != 3) padded[i] = padded[i - 1];
     std::string cacheKey = key;
     if (cacheKey.empty())
-        for (size_t i = 0; i < assets.size(); ++i) cacheKey += (i ? "," : "") + assets[i];
+        for (size_t i = 0; i < padded.size(); ++i) cacheKey += (i ? "," : "") + padded[i];
     const bool toggle = block == 6;
     if (BitmapCache::instance().checkCache(cacheKey)) return loadGraphicsUpOverDown(cacheKey, toggle, cacheKey);
     auto normal = assembleButtonFrames(getBmp(padded[0]), getBmp(padded[1]), getBmp(padded[2]));
