@@ -37,6 +37,8 @@ TEST_F(TooltipTest, FitsTheTextOrTakesAFixedSize) {
     box->resize(100, 0);
     EXPECT_EQ(box->boxWidth(), 108);
     box->resize(-50.7, 20);
+    EXPECT_DOUBLE_EQ(box->maxSize.x, 50);
+    EXPECT_DOUBLE_EQ(box->maxSize.y, 20);
     EXPECT_EQ(box->boxWidth(), 58);
     EXPECT_EQ(box->boxHeight(), 28);
 }
