@@ -45,6 +45,7 @@ void TooltipOverlay::handleMouseEvents(platform::Event& event) {
 }
 
 void TooltipOverlay::setText(const std::string& text) {
+    if (!_textField) return;  // destroyed
     _textField->setText(text);
     updateSize();
     ensureOnScreen();
@@ -62,6 +63,7 @@ void TooltipOverlay::resize(double width, double height) {
 }
 
 void TooltipOverlay::updateSize() {
+    if (!_textField) return;  // destroyed
     _width = platform::toInt32((maxSize.x > 0 ? maxSize.x : _textField->textWidth()) + 8);
     _height = platform::toInt32((maxSize.y > 0 ? maxSize.y : _textField->textHeight()) + 8);
     _background->setScaleX(_width);

@@ -59,6 +59,16 @@ TEST_F(TooltipTest, ShowsOnHoverInsideTheStageAndHidesOnLeave) {
     EXPECT_DOUBLE_EQ(box->y(), 0);
 }
 
+TEST_F(TooltipTest, ADestroyedBoxStaysSafeToTouch) {
+    auto box = Tooltip::add(owner, "Eraser");
+    box->destroy();
+    box->setText("Eraser (Delete)");
+    box->resize(40, 10);
+    box->setVisible(true);
+    box->destroy();
+    EXPECT_FALSE(box->owner());
+}
+
 TEST_F(TooltipTest, RemoveTakesTheFirstBoxOfTheOwner) {
     auto first = Tooltip::add(owner, "one");
     auto second = Tooltip::add(owner, "two");

@@ -221,7 +221,7 @@ bool VxUITooltipManager::checkAutoFlip(VxUITooltip& box, Anchor::Ptr& anchor) co
 
 void VxUITooltipManager::hide(int index) {
     if (index != current || index < 0) return;
-    tooltip->hide();
+    if (tooltip) tooltip->hide();  // gone after destroy
     for (const auto& holder : {state.lock(), subState.lock()})
         if (holder) holder->remove(tooltip, true);
     current = -1;
