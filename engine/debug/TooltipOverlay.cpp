@@ -14,7 +14,7 @@ namespace vx::debug {
 
 TooltipOverlay::TooltipOverlay(const std::shared_ptr<platform::DisplayObject>& target, const std::string& text,
                                double width, double height)
-    : _maxSize{width, height}, _owner(target) {
+    : maxSize{width, height}, _owner(target) {
     _shadow = std::make_shared<platform::Bitmap>(platform::BitmapData::create(1, 2, true, 0xFF000000));
     _background = std::make_shared<platform::Bitmap>(platform::BitmapData::create(1, 1, true, BG_COLOR));
     _textField = DebuggerUtil::createTextField(2, 1);
@@ -45,6 +45,7 @@ void TooltipOverlay::handleMouseEvents(platform::Event& event) {
 }
 
 void TooltipOverlay::setText(const std::string& text) {
+    if (!_textField) return;  // destroyed
     _textField->setText(text);
     updateSize();
     ensureOnScreen();
@@ -57,13 +58,14 @@ void TooltipOverlay::reposition(double x, double y) {
 }
 
 void TooltipOverlay::resize(double width, double height) {
-    _maxSize = {double(platform::toInt32(std::fabs(width))), double(platform::toInt32(std::fabs(height)))};
+    maxSize = {double(platform::toInt32(std::fabs(width))), double(platform::toInt32(std::fabs(height)))};
     updateSize();
 }
 
 void TooltipOverlay::updateSize() {
-    _width = platform::toInt32((_maxSize.x > 0 ? _maxSize.x : _textField->textWidth()) + 8);
-    _height = platform::toInt32((_maxSize.y > 0 ? _maxSize.y : _textField->textHeight()) + 8);
+    if (!_textField) return;  // destroyed
+    _width = platform::toInt32((maxSize.x > 0 ? maxSize.x : _textField->textWidth()) + 8);
+    _height = platform::toInt32((maxSize.y > 0 ? maxSize.y : _textField->textHeight()) + 8);
     _background->setScaleX(_width);
     _background->setScaleY(_height);
     _shadow->setScaleX(_width);

@@ -33,6 +33,9 @@ public:
     void ensureOnScreen();
     void destroy();
 
+    // Fixed size wanted on each axis; 0 or less fits the text on that axis.
+    platform::Point maxSize;
+
     std::shared_ptr<platform::DisplayObject> owner() const { return _owner.lock(); }
     const std::shared_ptr<platform::TextField>& textField() const { return _textField; }
     int boxWidth() const { return _width; }
@@ -43,7 +46,6 @@ private:
     void handleMouseEvents(platform::Event& event);
 
     int _width = 0, _height = 0;
-    platform::Point _maxSize;
     std::shared_ptr<platform::Bitmap> _background, _shadow;
     std::shared_ptr<platform::TextField> _textField;
     std::weak_ptr<platform::DisplayObject> _owner;

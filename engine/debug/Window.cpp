@@ -107,6 +107,7 @@ void Window::updateBounds(std::optional<platform::Rectangle> bounds) {
 void Window::updateSize() {
     _width = platform::toInt32(clampLowFirst(_width, minSize.x, maxSize.x));
     _height = platform::toInt32(clampLowFirst(_height, minSize.y, maxSize.y));
+    if (!_header) return;  // destroyed: no parts left to stretch
     _header->setScaleX(_width);
     _background->setScaleX(_width);
     _background->setScaleY(_height - _header->height());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ToolsFixture.h"
+#include "engine/debug/DebuggerIcons.h"
 #include "engine/spriteutil/VxSpriteUtil.h"
 #include "platform/graphics/Graphics.h"
 
@@ -267,6 +268,20 @@ TEST_F(InteractionTest, ListenersEndWithThePanel) {
     // Input after the panel is gone reaches no listener of it (the sanitizer build checks).
     stage->sendKey(true, 46, 0);
     gesture(5, 5, 110, 110);
+}
+
+TEST_F(InteractionTest, ADestroyedPanelAndItsLeftoverButtonsStaySafeToTouch) {
+    const auto where = panel->getTool<Pointer>()->button->localToGlobal({4, 4});
+    panel->destroy();  // the panel stays on the stage, its buttons with it
+    press(where.x, where.y);
+    release(where.x, where.y);
+    step();
+    EXPECT_EQ(panel->activeTool, nullptr);
+    move(50, 50);
+    panel->setActiveTool(nullptr);
+    panel->toggleVisible();
+    panel->registerCustomCursor("late", std::make_shared<GraphicCursorCross>());
+    panel->destroy();
 }
 
 TEST_F(InteractionTest, AKeyReleaseIsJustPressedOnTheSecondUpdate) {

@@ -37,6 +37,8 @@ TEST_F(TooltipTest, FitsTheTextOrTakesAFixedSize) {
     box->resize(100, 0);
     EXPECT_EQ(box->boxWidth(), 108);
     box->resize(-50.7, 20);
+    EXPECT_DOUBLE_EQ(box->maxSize.x, 50);
+    EXPECT_DOUBLE_EQ(box->maxSize.y, 20);
     EXPECT_EQ(box->boxWidth(), 58);
     EXPECT_EQ(box->boxHeight(), 28);
 }
@@ -55,6 +57,16 @@ TEST_F(TooltipTest, ShowsOnHoverInsideTheStageAndHidesOnLeave) {
     box->reposition(-30, -5);
     EXPECT_DOUBLE_EQ(box->x(), 0);
     EXPECT_DOUBLE_EQ(box->y(), 0);
+}
+
+TEST_F(TooltipTest, ADestroyedBoxStaysSafeToTouch) {
+    auto box = Tooltip::add(owner, "Eraser");
+    box->destroy();
+    box->setText("Eraser (Delete)");
+    box->resize(40, 10);
+    box->setVisible(true);
+    box->destroy();
+    EXPECT_FALSE(box->owner());
 }
 
 TEST_F(TooltipTest, RemoveTakesTheFirstBoxOfTheOwner) {

@@ -104,6 +104,16 @@ TEST_F(WindowTest, StageListenersEndWithTheWindow) {
     move(20, 20);  // no listener left to reach the freed window
 }
 
+TEST_F(WindowTest, ADestroyedWindowStaysSafeToTouch) {
+    auto window = open(0, 0, 100, 100);
+    window->destroy();
+    window->resize(120, 80);
+    EXPECT_EQ(window->windowWidth(), 120);
+    window->reposition(5, 5);
+    window->toggleVisible();
+    window->destroy();
+}
+
 TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
     // Side of each square icon, in the order of the table.
     const int sides[] = {11, 11, 11, 8, 11, 11, 11, 11, 11, 11, 12, 10, 11, 11, 11, 11, 10, 10, 10, 10, 11, 10, 10};

@@ -172,6 +172,20 @@ TEST_F(UITooltipManager, ShowsAfterTheHoverDelayAndHidesWhenThePointerLeaves) {
     EXPECT_EQ(tips.list.front()->count, 0);
 }
 
+TEST_F(UITooltipManager, ADestroyedManagerStaysSafeToTouch) {
+    auto screen = start(R"(<data><sprite id="icon" x="200" y="100" width="40" height="20" color="0xff0000ff">
+        <tooltip text="Save"/></sprite></data>)");
+    auto& tips = *screen->tooltips;
+    hover(210, 110, 8);
+    ASSERT_TRUE(tips.isVisible());
+    tips.destroy();  // while its tooltip is shown
+    tips.hideCurrent();
+    EXPECT_FALSE(tips.isVisible());
+    tips.update(0.2);
+    tips.set_showTooltipArrow(true);
+    tips.destroy();
+}
+
 TEST_F(UITooltipManager, FlipsAtTheScreenEdge) {
     auto screen = start(R"(<data><default id="tooltip" pad_all="3"/>
         <sprite id="edge" x="0" y="100" width="30" height="20" color="0xff00ff00">

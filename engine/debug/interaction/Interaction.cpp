@@ -278,10 +278,8 @@ void Interaction::findItemsWithinArea(std::vector<std::shared_ptr<VxBasic>>& ite
 void Interaction::destroy() {
     _signals.clear();
     _listeners.clear();
-    if (_customCursor) {
-        if (auto* p = _customCursor->parent()) p->removeChild(_customCursor.get());
-        _customCursor.reset();
-    }
+    // Off the display list but kept, so that a destroyed panel stays safe to call.
+    if (auto* p = _customCursor->parent()) p->removeChild(_customCursor.get());
     for (const auto& tool : _tools) tool->destroy();
     _tools.clear();
     activeTool = nullptr;

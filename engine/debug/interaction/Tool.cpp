@@ -6,8 +6,11 @@
 
 namespace vx::debug {
 
+// The button may outlive the tool on the panel: it stops calling the tool.
 Tool::~Tool() {
-    if (button) Tooltip::remove(button);
+    if (!button) return;
+    Tooltip::remove(button);
+    button->destroy();
 }
 
 Tool* Tool::init(Interaction* brain) {

@@ -45,21 +45,21 @@ void VxUITooltipEntry::destroy() {
     data = nullptr;
 }
 
-VxUITooltipManager::VxUITooltipManager(std::weak_ptr<VxState> state, std::weak_ptr<VxState> subState)
-    : _state(std::move(state)), _subState(std::move(subState)) {
+VxUITooltipManager::VxUITooltipManager(std::weak_ptr<VxState> owningState, std::weak_ptr<VxState> owningSubState)
+    : state(std::move(owningState)), subState(std::move(owningSubState)) {
     // One owner: the state when there is one, else the sub-state.
-    if (_state.expired())
-        _state.reset();
+    if (state.expired())
+        state.reset();
     else
-        _subState.reset();
+        subState.reset();
     tooltip = VxSprite::create<VxUITooltip>(100, 50);
     defaultAnchor = tooltip->get_anchor() ? tooltip->get_anchor()->clone() : nullptr;
     defaultStyle = VxUITooltip::cloneStyle(tooltip->get_style());
 }
 
 std::shared_ptr<VxState> VxUITooltipManager::owner() const {
-    if (auto state = _state.lock()) return state;
-    return _subState.lock();
+    if (auto holder = state.lock()) return holder;
+    return subState.lock();
 }
 
 void VxUITooltipManager::init() {
@@ -189,7 +189,7 @@ void VxUITooltipManager::show(int index) {
         tooltip->set_anchor(data.anchor);
     else if (defaultAnchor)
         tooltip->set_anchor(defaultAnchor);
-    for (const auto& holder : {_state.lock(), _subState.lock()})
+    for (const auto& holder : {state.lock(), subState.lock()})
         if (holder) holder->add(tooltip);
     // Placed against the hover detector, which lies over the widget.
     tooltip->show(*button, data.title, data.body, autoV, autoH);
@@ -221,8 +221,8 @@ bool VxUITooltipManager::checkAutoFlip(VxUITooltip& box, Anchor::Ptr& anchor) co
 
 void VxUITooltipManager::hide(int index) {
     if (index != current || index < 0) return;
-    tooltip->hide();
-    for (const auto& holder : {_state.lock(), _subState.lock()})
+    if (tooltip) tooltip->hide();  // gone after destroy
+    for (const auto& holder : {state.lock(), subState.lock()})
         if (holder) holder->remove(tooltip, true);
     current = -1;
 }
@@ -313,8 +313,8 @@ void VxUITooltipManager::destroy() {
     for (const auto& entry : list) entry->destroy();
     list.clear();
     tooltip = nullptr;
-    _state.reset();
-    _subState.reset();
+    state.reset();
+    subState.reset();
     defaultAnchor = nullptr;
     defaultStyle = nullptr;
 }

@@ -66,6 +66,9 @@ public:
     std::shared_ptr<VxUITooltip> tooltip;
     int current = -1;
     VxPoint lastPosition;
+    // The owning screen, or the owning sub-screen when there is no screen.
+    std::weak_ptr<VxState> state;
+    std::weak_ptr<VxState> subState;
 
     // The owner's "default:tooltip" definition becomes the default style.
     void init();
@@ -107,8 +110,6 @@ private:
     std::optional<TooltipFixedPosition> _fixedPosition;
     bool _showTooltipArrow = false;
     VxCameraList _cameras;
-    std::weak_ptr<VxState> _state;
-    std::weak_ptr<VxState> _subState;
 };
 
 }  // namespace vx
