@@ -1,4 +1,5 @@
 // A fade out of one screen and a tile sweep into the next, read back from the GL frame.
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -30,13 +31,20 @@ std::pair<double, double> topAndBottom(const platform::BitmapData& shot, int shi
     return {coverage(shot, shift, 0, kSize, 0, kSize / 4), coverage(shot, shift, 0, kSize, 3 * kSize / 4, kSize)};
 }
 
+// Saves a shot to look at as transition-<name>.png in the build's screenshots folder.
+void save(const platform::BitmapData& shot, const std::string& name) {
+    const std::filesystem::path folder = VEXO_SHOT_DIR;
+    std::filesystem::create_directories(folder);
+    platform::savePng(shot, (folder / ("transition-" + name + ".png")).string());
+}
+
 class TransitionScreenshotTest : public platform::test::GlTest {
 protected:
     // Runs one frame and reads it back, saving it as `name` when given.
     std::shared_ptr<platform::BitmapData> shoot(const std::string& name = "") {
         driver.frame();
         auto shot = frame();
-        if (!name.empty()) platform::savePng(*shot, "transition-" + name + ".png");
+        if (!name.empty()) save(*shot, name);
         return shot;
     }
 
@@ -80,7 +88,7 @@ TEST_F(TransitionScreenshotTest, FadeOutThenTileSweepInLastTheirDurations) {
 
     auto shot = frame();
     EXPECT_GT(coverage(*shot, 0), 0.97) << "the tiles start full";
-    platform::savePng(*shot, "transition-tiles-start.png");
+    save(*shot, "tiles-start");
     for (int i = 1; i < 15; ++i) driver.frame();
     shot = shoot("tiles-middle");
     const double left = coverage(*shot, 0, 0, 16), right = coverage(*shot, 0, 48, 64);
