@@ -25,6 +25,7 @@ public:
     void start(int32_t status);
     // Shows the status's animation at once.
     void setStatus(int32_t status);
+    void startStatus(int32_t status) { setStatus(status); }
     void onTime();
     void onFinishAnim(const std::string& name);
     void update(double elapsed) override;

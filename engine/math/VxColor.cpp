@@ -67,10 +67,14 @@ VxColor VxColor::fromHSL(double hue, double saturation, double lightness, double
     return c;
 }
 
+const platform::Regex& VxColor::COLOR_REGEX() {
+    static const platform::Regex regex("^(0x|#)(([A-F0-9]{2}){3,4})$", platform::Regex::IgnoreCase);
+    return regex;
+}
+
 std::optional<VxColor> VxColor::fromString(std::string_view str) {
-    static const platform::Regex colorRegex("^(0x|#)(([A-F0-9]{2}){3,4})$", platform::Regex::IgnoreCase);
     std::string text = platform::trim(str);
-    if (auto m = colorRegex.search(text)) {
+    if (auto m = COLOR_REGEX().search(text)) {
         std::string digits = m->group(2);
         VxColor c(static_cast<uint32_t>(std::stoul(digits, nullptr, 16)));
         if (digits.size() == 6) c.set_alpha(255);
@@ -95,8 +99,8 @@ std::vector<VxColor> VxColor::getHSBColorWheel(int alpha) {
 
 VxColor VxColor::interpolate(VxColor color1, VxColor color2, double factor) {
     auto mix = [factor](int c1, int c2) { return toInt32((c2 - c1) * factor + c1); };
-    return fromRGB(mix(color1.red(), color2.red()), mix(color1.green(), color2.green()),
-                   mix(color1.blue(), color2.blue()), mix(color1.alpha(), color2.alpha()));
+    return fromRGB(mix(color1.get_red(), color2.get_red()), mix(color1.get_green(), color2.get_green()),
+                   mix(color1.get_blue(), color2.get_blue()), mix(color1.get_alpha(), color2.get_alpha()));
 }
 
 std::vector<VxColor> VxColor::gradient(VxColor color1, VxColor color2, int steps,
@@ -112,15 +116,16 @@ std::vector<VxColor> VxColor::gradient(VxColor color1, VxColor color2, int steps
 
 VxColor VxColor::multiply(VxColor lhs, VxColor rhs) {
     auto mul = [](int a, int b) { return roundToInt((a / 255.0) * (b / 255.0) * 255); };
-    return fromRGB(mul(lhs.red(), rhs.red()), mul(lhs.green(), rhs.green()), mul(lhs.blue(), rhs.blue()));
+    return fromRGB(mul(lhs.get_red(), rhs.get_red()), mul(lhs.get_green(), rhs.get_green()),
+                   mul(lhs.get_blue(), rhs.get_blue()));
 }
 
 VxColor VxColor::add(VxColor lhs, VxColor rhs) {
-    return fromRGB(lhs.red() + rhs.red(), lhs.green() + rhs.green(), lhs.blue() + rhs.blue());
+    return fromRGB(lhs.get_red() + rhs.get_red(), lhs.get_green() + rhs.get_green(), lhs.get_blue() + rhs.get_blue());
 }
 
 VxColor VxColor::subtract(VxColor lhs, VxColor rhs) {
-    return fromRGB(lhs.red() - rhs.red(), lhs.green() - rhs.green(), lhs.blue() - rhs.blue());
+    return fromRGB(lhs.get_red() - rhs.get_red(), lhs.get_green() - rhs.get_green(), lhs.get_blue() - rhs.get_blue());
 }
 
 int VxColor::set_red(int value) {
@@ -157,53 +162,54 @@ double VxColor::set_alphaFloat(double value) {
     return value;
 }
 
-double VxColor::maxColor() const { return std::max({redFloat(), greenFloat(), blueFloat()}); }
-double VxColor::minColor() const { return std::min({redFloat(), greenFloat(), blueFloat()}); }
+double VxColor::maxColor() const { return std::max({get_redFloat(), get_greenFloat(), get_blueFloat()}); }
+double VxColor::minColor() const { return std::min({get_redFloat(), get_greenFloat(), get_blueFloat()}); }
 
-double VxColor::hue() const {
-    double h = std::atan2(std::sqrt(3.0) * (greenFloat() - blueFloat()), 2 * redFloat() - greenFloat() - blueFloat());
+double VxColor::get_hue() const {
+    double h = std::atan2(std::sqrt(3.0) * (get_greenFloat() - get_blueFloat()),
+                          2 * get_redFloat() - get_greenFloat() - get_blueFloat());
     if (h == 0) return 0;
     double degrees = 180 / M_PI * h;
     return degrees < 0 ? degrees + 360 : degrees;
 }
-double VxColor::brightness() const { return maxColor(); }
-double VxColor::saturation() const { return (maxColor() - minColor()) / brightness(); }
-double VxColor::lightness() const { return (maxColor() + minColor()) / 2; }
-double VxColor::black() const { return 1 - brightness(); }
-double VxColor::cyan() const { return (1 - redFloat() - black()) / brightness(); }
-double VxColor::magenta() const { return (1 - greenFloat() - black()) / brightness(); }
-double VxColor::yellow() const { return (1 - blueFloat() - black()) / brightness(); }
+double VxColor::get_brightness() const { return maxColor(); }
+double VxColor::get_saturation() const { return (maxColor() - minColor()) / get_brightness(); }
+double VxColor::get_lightness() const { return (maxColor() + minColor()) / 2; }
+double VxColor::get_black() const { return 1 - get_brightness(); }
+double VxColor::get_cyan() const { return (1 - get_redFloat() - get_black()) / get_brightness(); }
+double VxColor::get_magenta() const { return (1 - get_greenFloat() - get_black()) / get_brightness(); }
+double VxColor::get_yellow() const { return (1 - get_blueFloat() - get_black()) / get_brightness(); }
 
 double VxColor::set_hue(double value) {
-    setHSB(value, saturation(), brightness(), alphaFloat());
+    setHSB(value, get_saturation(), get_brightness(), get_alphaFloat());
     return value;
 }
 double VxColor::set_saturation(double value) {
-    setHSB(hue(), value, brightness(), alphaFloat());
+    setHSB(get_hue(), value, get_brightness(), get_alphaFloat());
     return value;
 }
 double VxColor::set_brightness(double value) {
-    setHSB(hue(), saturation(), value, alphaFloat());
+    setHSB(get_hue(), get_saturation(), value, get_alphaFloat());
     return value;
 }
 double VxColor::set_lightness(double value) {
-    setHSL(hue(), saturation(), value, alphaFloat());
+    setHSL(get_hue(), get_saturation(), value, get_alphaFloat());
     return value;
 }
 double VxColor::set_cyan(double value) {
-    setCMYK(value, magenta(), yellow(), black(), alphaFloat());
+    setCMYK(value, get_magenta(), get_yellow(), get_black(), get_alphaFloat());
     return value;
 }
 double VxColor::set_magenta(double value) {
-    setCMYK(cyan(), value, yellow(), black(), alphaFloat());
+    setCMYK(get_cyan(), value, get_yellow(), get_black(), get_alphaFloat());
     return value;
 }
 double VxColor::set_yellow(double value) {
-    setCMYK(cyan(), magenta(), value, black(), alphaFloat());
+    setCMYK(get_cyan(), get_magenta(), value, get_black(), get_alphaFloat());
     return value;
 }
 double VxColor::set_black(double value) {
-    setCMYK(cyan(), magenta(), yellow(), value, alphaFloat());
+    setCMYK(get_cyan(), get_magenta(), get_yellow(), value, get_alphaFloat());
     return value;
 }
 
@@ -254,51 +260,56 @@ VxColor VxColor::setHSChromaMatch(double hue, double, double chroma, double matc
 
 VxColor VxColor::getInverted() const {
     VxColor c = *this;
-    c.setRGB(255 - red(), 255 - green(), 255 - blue(), alpha());
+    c.setRGB(255 - get_red(), 255 - get_green(), 255 - get_blue(), get_alpha());
     return c;
 }
 
 VxColor VxColor::getDarkened(double factor) const {
     factor = VxMath::bound(factor, 0, 1);
     VxColor c = *this;
-    c.set_lightness(c.lightness() * (1 - factor));
+    c.set_lightness(c.get_lightness() * (1 - factor));
     return c;
 }
 
 VxColor VxColor::getLightened(double factor) const {
     factor = VxMath::bound(factor, 0, 1);
     VxColor c = *this;
-    c.set_lightness(c.lightness() + (1 - c.lightness()) * factor);
+    c.set_lightness(c.get_lightness() + (1 - c.get_lightness()) * factor);
     return c;
 }
 
 VxColor VxColor::getComplementHarmony() const {
-    return fromHSB(VxMath::wrap(toInt32(hue()) + 180, 0, 350), saturation(), brightness(), alphaFloat());
+    return fromHSB(VxMath::wrap(toInt32(get_hue()) + 180, 0, 350), get_saturation(), get_brightness(),
+                   get_alphaFloat());
 }
 
 ColorHarmony VxColor::getAnalogousHarmony(int threshold) const {
-    int h = toInt32(hue());
-    return {*this, fromHSB(VxMath::wrap(h - threshold, 0, 350), saturation(), brightness(), alphaFloat()),
-            fromHSB(VxMath::wrap(h + threshold, 0, 350), saturation(), brightness(), alphaFloat())};
+    int h = toInt32(get_hue());
+    return {*this, fromHSB(VxMath::wrap(h - threshold, 0, 350), get_saturation(), get_brightness(), get_alphaFloat()),
+            fromHSB(VxMath::wrap(h + threshold, 0, 350), get_saturation(), get_brightness(), get_alphaFloat())};
 }
 
 ColorHarmony VxColor::getSplitComplementHarmony(int threshold) const {
-    int opposite = VxMath::wrap(toInt32(hue()) + 180, 0, 350);
-    return {*this, fromHSB(VxMath::wrap(opposite - threshold, 0, 350), saturation(), brightness(), alphaFloat()),
-            fromHSB(VxMath::wrap(opposite + threshold, 0, 350), saturation(), brightness(), alphaFloat())};
+    int opposite = VxMath::wrap(toInt32(get_hue()) + 180, 0, 350);
+    return {*this,
+            fromHSB(VxMath::wrap(opposite - threshold, 0, 350), get_saturation(), get_brightness(), get_alphaFloat()),
+            fromHSB(VxMath::wrap(opposite + threshold, 0, 350), get_saturation(), get_brightness(), get_alphaFloat())};
 }
 
 TriadicColorHarmony VxColor::getTriadicHarmony() const {
-    VxColor second = fromHSB(VxMath::wrap(toInt32(hue()) + 120, 0, 359), saturation(), brightness(), alphaFloat());
-    VxColor third =
-        fromHSB(VxMath::wrap(toInt32(second.hue()) + 120, 0, 359), saturation(), brightness(), alphaFloat());
+    VxColor second =
+        fromHSB(VxMath::wrap(toInt32(get_hue()) + 120, 0, 359), get_saturation(), get_brightness(), get_alphaFloat());
+    VxColor third = fromHSB(VxMath::wrap(toInt32(second.get_hue()) + 120, 0, 359), get_saturation(), get_brightness(),
+                            get_alphaFloat());
     return {*this, second, third};
 }
 
 std::string VxColor::toHexString(bool withAlpha, bool prefix) const {
     char buf[16];
-    if (withAlpha) std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", alpha(), red(), green(), blue());
-    else std::snprintf(buf, sizeof buf, "%02X%02X%02X", red(), green(), blue());
+    if (withAlpha)
+        std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", get_alpha(), get_red(), get_green(), get_blue());
+    else
+        std::snprintf(buf, sizeof buf, "%02X%02X%02X", get_red(), get_green(), get_blue());
     return (prefix ? "0x" : "") + std::string(buf);
 }
 
@@ -306,10 +317,10 @@ std::string VxColor::toWebString() const { VEXO_GCC12_RESTRICT_FALSE_ALARM(retur
 
 std::string VxColor::getColorInfo() const {
     auto num = [](double v) { return platform::numberText(VxMath::roundDecimal(v, 2)); };
-    return toHexString() + "\nAlpha: " + std::to_string(alpha()) + " Red: " + std::to_string(red()) +
-           " Green: " + std::to_string(green()) + " Blue: " + std::to_string(blue()) + "\nHue: " + num(hue()) +
-           " Saturation: " + num(saturation()) + " Brightness: " + num(brightness()) +
-           " Lightness: " + num(lightness());
+    return toHexString() + "\nAlpha: " + std::to_string(get_alpha()) + " Red: " + std::to_string(get_red()) +
+           " Green: " + std::to_string(get_green()) + " Blue: " + std::to_string(get_blue()) +
+           "\nHue: " + num(get_hue()) + " Saturation: " + num(get_saturation()) +
+           " Brightness: " + num(get_brightness()) + " Lightness: " + num(get_lightness());
 }
 
 }  // namespace vx

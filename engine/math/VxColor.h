@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Regex;
+}
+
 namespace vx {
 
 struct ColorHarmony;
@@ -24,6 +28,8 @@ public:
         PINK, MAGENTA, CYAN;
     // The fifteen names above, upper case, in that order.
     static const std::vector<std::pair<std::string, VxColor>>& colorLookup();
+    // "^(0x|#)(([A-F0-9]{2}){3,4})$", case-insensitive; group 2 holds the digits.
+    static const platform::Regex& COLOR_REGEX();
 
     constexpr int32_t toInt() const { return value_; }
     constexpr uint32_t argb() const { return static_cast<uint32_t>(value_); }
@@ -47,32 +53,32 @@ public:
     static VxColor add(VxColor lhs, VxColor rhs);
     static VxColor subtract(VxColor lhs, VxColor rhs);
 
-    int red() const { return (argb() >> 16) & 0xFF; }
-    int green() const { return (argb() >> 8) & 0xFF; }
-    int blue() const { return argb() & 0xFF; }
-    int alpha() const { return (argb() >> 24) & 0xFF; }
+    int get_red() const { return (argb() >> 16) & 0xFF; }
+    int get_green() const { return (argb() >> 8) & 0xFF; }
+    int get_blue() const { return argb() & 0xFF; }
+    int get_alpha() const { return (argb() >> 24) & 0xFF; }
     int set_red(int value);
     int set_green(int value);
     int set_blue(int value);
     int set_alpha(int value);
 
-    double redFloat() const { return red() / 255.0; }
-    double greenFloat() const { return green() / 255.0; }
-    double blueFloat() const { return blue() / 255.0; }
-    double alphaFloat() const { return alpha() / 255.0; }
+    double get_redFloat() const { return get_red() / 255.0; }
+    double get_greenFloat() const { return get_green() / 255.0; }
+    double get_blueFloat() const { return get_blue() / 255.0; }
+    double get_alphaFloat() const { return get_alpha() / 255.0; }
     double set_redFloat(double value);
     double set_greenFloat(double value);
     double set_blueFloat(double value);
     double set_alphaFloat(double value);
 
-    double hue() const;
-    double saturation() const;
-    double brightness() const;
-    double lightness() const;
-    double cyan() const;
-    double magenta() const;
-    double yellow() const;
-    double black() const;
+    double get_hue() const;
+    double get_saturation() const;
+    double get_brightness() const;
+    double get_lightness() const;
+    double get_cyan() const;
+    double get_magenta() const;
+    double get_yellow() const;
+    double get_black() const;
     double set_hue(double value);
     double set_saturation(double value);
     double set_brightness(double value);

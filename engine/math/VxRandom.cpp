@@ -22,7 +22,7 @@ VxRandom::VxRandom(std::optional<int32_t> initialSeed) {
     else resetInitialSeed();
 }
 
-double VxRandom::generate() { return internalSeed_ = std::fmod(internalSeed_ * MULTIPLIER, MODULUS); }
+double VxRandom::generate() { return internalSeed = std::fmod(internalSeed * MULTIPLIER, MODULUS); }
 
 int32_t VxRandom::draw(int32_t lo, int32_t hi) {
     // The count of values is taken in doubles, so ranges wider than 2^31 - 1 stay in bounds;
@@ -73,16 +73,16 @@ double VxRandom::float_(double min, double max, const std::vector<double>& exclu
 }
 
 double VxRandom::floatNormal(double mean, double stdDev) {
-    if (hasFloatNormalSpare_) {
-        hasFloatNormalSpare_ = false;
-        return stdDev * floatNormalRho_ * floatNormalRand2_ + mean;
+    if (_hasFloatNormalSpare) {
+        _hasFloatNormalSpare = false;
+        return stdDev * _floatNormalRho * _floatNormalRand2 + mean;
     }
-    hasFloatNormalSpare_ = true;
-    double angle = nextUnit() * (2 * M_PI);
-    floatNormalRho_ = std::sqrt(-2 * std::log(1 - nextUnit()));
-    floatNormalRand1_ = std::cos(angle);
-    floatNormalRand2_ = std::sin(angle);
-    return stdDev * floatNormalRho_ * floatNormalRand1_ + mean;
+    _hasFloatNormalSpare = true;
+    double angle = nextUnit() * _twoPI;
+    _floatNormalRho = std::sqrt(-2 * std::log(1 - nextUnit()));
+    _floatNormalRand1 = std::cos(angle);
+    _floatNormalRand2 = std::sin(angle);
+    return stdDev * _floatNormalRho * _floatNormalRand1 + mean;
 }
 
 int32_t VxRandom::weightedPick(const std::vector<double>& weightsArray) {
@@ -108,8 +108,8 @@ int32_t VxRandom::pickStart(int32_t length, const std::vector<double>* weightsAr
     int32_t end = std::clamp(endIndex.value_or(last), 0, last);
     if (end < start) std::swap(start, end);
     end = std::min(end, static_cast<int32_t>(weightsArray->size()) - 1);
-    weightSlice_.clear();
-    for (int32_t i = start; i <= end; ++i) weightSlice_.push_back((*weightsArray)[static_cast<std::size_t>(i)]);
+    _arrayFloatHelper.clear();
+    for (int32_t i = start; i <= end; ++i) _arrayFloatHelper.push_back((*weightsArray)[static_cast<std::size_t>(i)]);
     return start;
 }
 
@@ -117,24 +117,24 @@ VxColor VxRandom::color(std::optional<VxColor> min, std::optional<VxColor> max, 
                         bool greyScale) {
     auto lowOf = [&](int (VxColor::*channel)() const) { return min ? ((*min).*channel)() : 0; };
     auto highOf = [&](int (VxColor::*channel)() const) { return max ? ((*max).*channel)() : 255; };
-    int32_t red = int_(lowOf(&VxColor::red), highOf(&VxColor::red));
-    int32_t green = greyScale ? red : int_(lowOf(&VxColor::green), highOf(&VxColor::green));
-    int32_t blue = greyScale ? red : int_(lowOf(&VxColor::blue), highOf(&VxColor::blue));
-    int32_t a = alpha ? *alpha : int_(lowOf(&VxColor::alpha), highOf(&VxColor::alpha));
+    int32_t red = int_(lowOf(&VxColor::get_red), highOf(&VxColor::get_red));
+    int32_t green = greyScale ? red : int_(lowOf(&VxColor::get_green), highOf(&VxColor::get_green));
+    int32_t blue = greyScale ? red : int_(lowOf(&VxColor::get_blue), highOf(&VxColor::get_blue));
+    int32_t a = alpha ? *alpha : int_(lowOf(&VxColor::get_alpha), highOf(&VxColor::get_alpha));
     return VxColor::fromRGB(red, green, blue, a);
 }
 
 int32_t VxRandom::resetInitialSeed() { return set_initialSeed(toInt32(platformRandom() * MODULUS)); }
 
 int32_t VxRandom::set_initialSeed(int32_t newSeed) {
-    internalSeed_ = rangeBound(newSeed);
-    initialSeed_ = static_cast<int32_t>(internalSeed_);
+    internalSeed = rangeBound(newSeed);
+    initialSeed_ = static_cast<int32_t>(internalSeed);
     return initialSeed_;
 }
 
 int32_t VxRandom::set_currentSeed(int32_t newSeed) {
-    internalSeed_ = rangeBound(newSeed);
-    return static_cast<int32_t>(internalSeed_);
+    internalSeed = rangeBound(newSeed);
+    return static_cast<int32_t>(internalSeed);
 }
 
 }  // namespace vx

@@ -46,7 +46,7 @@ public:
                                int32_t startIndex = 0, std::optional<int32_t> endIndex = std::nullopt) {
         if (objects.empty()) return std::nullopt;
         int32_t start = pickStart(static_cast<int32_t>(objects.size()), weightsArray, startIndex, endIndex);
-        return objects[static_cast<std::size_t>(start + weightedPick(weightSlice_))];
+        return objects[static_cast<std::size_t>(start + weightedPick(_arrayFloatHelper))];
     }
 
     VxColor color(std::optional<VxColor> min = std::nullopt, std::optional<VxColor> max = std::nullopt,
@@ -55,23 +55,24 @@ public:
     int32_t resetInitialSeed();
     int32_t initialSeed() const { return initialSeed_; }
     int32_t set_initialSeed(int32_t newSeed);
-    int32_t currentSeed() const { return static_cast<int32_t>(internalSeed_); }
+    int32_t get_currentSeed() const { return static_cast<int32_t>(internalSeed); }
     int32_t set_currentSeed(int32_t newSeed);
 
 private:
     double nextUnit() { return generate() / MODULUS; }
     int32_t draw(int32_t lo, int32_t hi);
-    // Clamps the indexes, fills weightSlice_ and returns the start index.
+    // Clamps the indexes, fills _arrayFloatHelper and returns the start index.
     int32_t pickStart(int32_t length, const std::vector<double>* weightsArray, int32_t startIndex,
                       std::optional<int32_t> endIndex);
 
     int32_t initialSeed_ = 1;
-    bool hasFloatNormalSpare_ = false;
-    double floatNormalRand1_ = 0;
-    double floatNormalRand2_ = 0;
-    double floatNormalRho_ = 0;
-    double internalSeed_ = 1;
-    std::vector<double> weightSlice_;
+    bool _hasFloatNormalSpare = false;
+    double _floatNormalRand1 = 0;
+    double _floatNormalRand2 = 0;
+    const double _twoPI = 6.283185307179586;
+    double _floatNormalRho = 0;
+    double internalSeed = 1;
+    std::vector<double> _arrayFloatHelper;
 };
 
 }  // namespace vx

@@ -104,6 +104,8 @@ private:
     void dropSound();
     void gotID3();
     void startFade(double from, double to, double duration, Callback onComplete);
+    // Each value of a fade: the volume, clamped.
+    void volumeTween(double f) { set_volume(f); }
     std::shared_ptr<VxSound> self();
 
     std::weak_ptr<VxSoundGroup> _group;

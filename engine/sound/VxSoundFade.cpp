@@ -21,7 +21,7 @@ void VxSound::startFade(double from, double to, double duration, Callback comple
     if (complete) options.onComplete = [complete](VxTween&) { complete(); };
     std::weak_ptr<VxSound> weakSelf = self();
     fadeTween = VxTween::num(from, to, duration, std::move(options), [weakSelf](double value) {
-        if (auto sound = weakSelf.lock()) sound->set_volume(value);
+        if (auto sound = weakSelf.lock()) sound->volumeTween(value);
     });
 }
 

@@ -5,6 +5,8 @@
 #include "engine/addons/TransitionGraphics.h"
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/addons/TransitionTiles.h"
+#include "engine/addons/VxTransitionSprite.h"
+#include "engine/animation/VxAnimationController.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
 #include "engine/tween/NumTween.h"
@@ -295,6 +297,25 @@ TEST_F(TransitionEffectsTest, TilesStartAlongTheDirection) {
     EXPECT_EQ(statuses(*tiles), (std::vector<int>{0, 0, 0, 2}));
     step(*tiles, 0.3);  // 15 frames at 40 a second: the first two tiles are full
     EXPECT_EQ(statuses(*tiles), (std::vector<int>{3, 3, 0, 0}));
+}
+
+TEST_F(TransitionEffectsTest, TileStatusesPlayTheirAnimationsByEitherName) {
+    struct Case {
+        int32_t status;
+        const char* animation;  // what plays afterwards; another value leaves "out" playing
+    };
+    const Case cases[] = {{TransitionStatus::IN, "in"},       {TransitionStatus::OUT, "out"},
+                          {TransitionStatus::EMPTY, "empty"}, {TransitionStatus::FULL, "full"},
+                          {TransitionStatus::NONE, "empty"},  {7, "out"}};
+    using Setter = void (vx::VxTransitionSprite::*)(int32_t);
+    for (Setter setter : {&vx::VxTransitionSprite::setStatus, &vx::VxTransitionSprite::startStatus})
+        for (const auto& c : cases) {
+            auto tile = vx::VxSprite::create<vx::VxTransitionSprite>(0, 0, 0, std::nullopt, 32, 32, 40);
+            tile->setStatus(TransitionStatus::OUT);
+            ((*tile).*setter)(c.status);
+            EXPECT_EQ(tile->status, c.status);
+            EXPECT_EQ(tile->animation->get_name().value_or(""), c.animation) << c.status;
+        }
 }
 
 TEST_F(TransitionEffectsTest, UnusableTileDescriptionsGiveNoTilesAndFinishAtOnce) {

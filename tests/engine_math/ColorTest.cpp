@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/VxColor.h"
+#include "platform/runtime/Regex.h"
 
 using vx::VxColor;
 
@@ -50,7 +51,7 @@ TEST(VxColor, HsbAndHslConversions) {
     EXPECT_EQ(wheel[0], VxColor::RED);
     EXPECT_EQ(wheel[120], VxColor::LIME);
     EXPECT_EQ(wheel[240], VxColor::BLUE);
-    EXPECT_EQ(VxColor::getHSBColorWheel(0)[77].alpha(), 0);
+    EXPECT_EQ(VxColor::getHSBColorWheel(0)[77].get_alpha(), 0);
 }
 
 TEST(VxColor, InterpolationAndGradients) {
@@ -98,12 +99,41 @@ TEST(VxColor, BlendsAndDerivedColours) {
 TEST(VxColor, ChannelSettersClampAndRound) {
     VxColor c = VxColor::BLACK;
     EXPECT_EQ(c.set_red(300), 300);
-    EXPECT_EQ(c.red(), 255);
+    EXPECT_EQ(c.get_red(), 255);
     c.set_alphaFloat(0.5);
-    EXPECT_EQ(c.alpha(), 128);
+    EXPECT_EQ(c.get_alpha(), 128);
     c.set_blueFloat(NAN);
-    EXPECT_EQ(c.blue(), 0);
+    EXPECT_EQ(c.get_blue(), 0);
     EXPECT_EQ(hex(c), "0x80FF0000");
+}
+
+TEST(VxColor, ModelSettersReadTheOtherQuantitiesBeforeTheChange) {
+    struct Case {
+        const char* what;
+        VxColor start;
+        double (VxColor::*setter)(double);
+        double value;
+        uint32_t expected;
+    };
+    const std::vector<Case> cases = {
+        {"hue", VxColor::RED, &VxColor::set_hue, 120, 0xFF00FF00u},
+        {"hue keeps alpha", VxColor(0x80FF0000u), &VxColor::set_hue, 240, 0x800000FFu},
+        {"saturation", VxColor::RED, &VxColor::set_saturation, 0.5, 0xFFFF8080u},
+        {"brightness", VxColor::RED, &VxColor::set_brightness, 0.5, 0xFF800000u},
+        {"lightness", VxColor::RED, &VxColor::set_lightness, 0.25, 0xFF800000u},
+        {"cyan", VxColor::RED, &VxColor::set_cyan, 0.5, 0xFF800000u},
+        {"magenta", VxColor::RED, &VxColor::set_magenta, 0.5, 0xFFFF8000u},
+        {"yellow", VxColor::RED, &VxColor::set_yellow, 0, 0xFFFF00FFu},
+        {"black", VxColor::WHITE, &VxColor::set_black, 0.5, 0xFF808080u},
+    };
+    for (const auto& c : cases) {
+        VxColor color = c.start;
+        EXPECT_EQ((color.*c.setter)(c.value), c.value) << c.what;
+        EXPECT_EQ(hex(color), hex(c.expected)) << c.what;
+    }
+    auto match = VxColor::COLOR_REGEX().search("#a0B1c2");
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->group(2), "a0B1c2");
 }
 
 TEST(VxColor, TextForms) {

@@ -48,13 +48,13 @@ TEST(VxRandom, SeedsAreClampedAndEqualBoundsTakeNoStep) {
     for (auto [given, stored] : seeds) {
         VxRandom r(given);
         EXPECT_EQ(r.initialSeed(), stored);
-        EXPECT_EQ(r.currentSeed(), stored);
+        EXPECT_EQ(r.get_currentSeed(), stored);
     }
     VxRandom r(5);
     EXPECT_EQ(r.int_(5, 5), 5);
     EXPECT_EQ(r.float_(2.5, 2.5), 2.5);
     EXPECT_EQ(r.int_(3, 3, {3}), 3);
-    EXPECT_EQ(r.currentSeed(), 5);
+    EXPECT_EQ(r.get_currentSeed(), 5);
     VxRandom unseeded;
     EXPECT_GE(unseeded.initialSeed(), 1);
     EXPECT_LE(unseeded.initialSeed(), 2147483646);
@@ -71,9 +71,9 @@ TEST(VxRandom, TheWidestRangesStayInBounds) {
 TEST(VxRandom, ExcludesAreRedrawnAndAFullyExcludedRangeGivesTheLowerBound) {
     VxRandom r(1);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(r.int_(0, 3, {0, 1, 2}), 3);
-    int32_t before = r.currentSeed();
+    int32_t before = r.get_currentSeed();
     EXPECT_EQ(r.int_(4, 2, {2, 3, 4, 9}), 2);  // every value excluded: no endless loop
-    EXPECT_EQ(r.currentSeed(), before);
+    EXPECT_EQ(r.get_currentSeed(), before);
     // Every float the range can give is excluded: bounded attempts, then the lower bound.
     double lo = 1.0, hi = std::nextafter(1.0, 2.0);
     EXPECT_EQ(r.float_(lo, hi, {lo, hi}), lo);
@@ -82,9 +82,9 @@ TEST(VxRandom, ExcludesAreRedrawnAndAFullyExcludedRangeGivesTheLowerBound) {
 TEST(VxRandom, FloatNormalUsesItsSpareOnTheSecondCall) {
     VxRandom r(1);
     double first = r.floatNormal();
-    int32_t afterFirst = r.currentSeed();
+    int32_t afterFirst = r.get_currentSeed();
     double second = r.floatNormal(10, 2);
-    EXPECT_EQ(r.currentSeed(), afterFirst);
+    EXPECT_EQ(r.get_currentSeed(), afterFirst);
     // Recompute from the same two draws.
     VxRandom again(1);
     double u1 = again.float_(), u2 = again.float_();
@@ -95,14 +95,14 @@ TEST(VxRandom, FloatNormalUsesItsSpareOnTheSecondCall) {
 
 TEST(VxRandom, WeightedPickAndGetObject) {
     VxRandom r(1);
-    int32_t seed = r.currentSeed();
+    int32_t seed = r.get_currentSeed();
     EXPECT_EQ(r.weightedPick({0, 0}), 0);
     EXPECT_EQ(r.weightedPick({}), 0);
-    EXPECT_EQ(r.currentSeed(), seed);
+    EXPECT_EQ(r.get_currentSeed(), seed);
 
     const std::vector<std::string> empty;
     EXPECT_FALSE(r.getObject(empty).has_value());
-    EXPECT_EQ(r.currentSeed(), seed);
+    EXPECT_EQ(r.get_currentSeed(), seed);
 
     const std::vector<int> five = {10, 11, 12, 13, 14};
     const std::vector<double> twoWeights = {1, 1};
@@ -120,16 +120,16 @@ TEST(VxRandom, ColorBoundsAndGreyScale) {
     VxRandom r(9);
     for (int i = 0; i < 20; ++i) {
         VxColor c = r.color(std::nullopt, std::nullopt, std::nullopt, true);
-        EXPECT_EQ(c.red(), c.green());
-        EXPECT_EQ(c.red(), c.blue());
+        EXPECT_EQ(c.get_red(), c.get_green());
+        EXPECT_EQ(c.get_red(), c.get_blue());
         VxColor bounded = r.color(VxColor(0x10203040u), VxColor(0x20304050u), 7);
-        EXPECT_GE(bounded.red(), 0x20);
-        EXPECT_LE(bounded.red(), 0x30);
-        EXPECT_EQ(bounded.alpha(), 7);
+        EXPECT_GE(bounded.get_red(), 0x20);
+        EXPECT_LE(bounded.get_red(), 0x30);
+        EXPECT_EQ(bounded.get_alpha(), 7);
     }
-    int32_t seed = r.currentSeed();
+    int32_t seed = r.get_currentSeed();
     EXPECT_EQ(r.color(VxColor::ORANGE, VxColor::ORANGE), VxColor::ORANGE);
-    EXPECT_EQ(r.currentSeed(), seed);
+    EXPECT_EQ(r.get_currentSeed(), seed);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "engine/atlas/VxAtlas.h"
 #include "engine/frames/VxFrame.h"
 #include "engine/frames/VxImageFrame.h"
+#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/VxGraphic.h"
 #include "tests/engine_ui_buttons/ButtonFixture.h"
 
@@ -60,6 +62,33 @@ TEST_F(ButtonTest, OneFrameGraphicShowsFrameZeroInEveryStatus) {
     for (const char* name : {"normal", "highlight", "pressed"}) {
         b->animation->play(name, true);
         EXPECT_EQ(b->animation->get_frameIndex(), 0) << name;
+    }
+}
+
+TEST_F(ButtonTest, StampOnAtlasMovesTheButtonAndItsLabelIntoTheAtlas) {
+    struct Case {
+        const char* what;
+        bool withLabel;
+        int maxSide;  // of the atlas
+        bool stamped;
+    };
+    const Case cases[] = {
+        {"labelled", true, 1024, true}, {"no label", false, 1024, true}, {"atlas too small", true, 32, false}};
+    for (const auto& c : cases) {
+        auto b = vx::VxSprite::create<VxButton>(0, 0, c.withLabel ? std::optional<std::string>("Save") : std::nullopt);
+        const vx::VxPoint smallest(16, 16), largest(c.maxSide, c.maxSide);
+        auto atlas = vx::VxAtlas::create(std::string("buttons-") + c.what, false, 1, false, &smallest, &largest);
+        EXPECT_EQ(b->stampOnAtlas(*atlas), c.stamped) << c.what;
+        auto tiles = std::dynamic_pointer_cast<vx::VxTileFrames>(b->frames);
+        ASSERT_TRUE(tiles) << c.what;
+        EXPECT_EQ(tiles->get_numFrames(), 3) << c.what;
+        EXPECT_EQ(tiles->parent() == atlas->get_graphic(), c.stamped) << "the three 80 x 20 statuses, " << c.what;
+        EXPECT_EQ(b->frameWidth, 80);
+        EXPECT_EQ(b->frameHeight, 20);
+        if (c.withLabel && c.stamped) {
+            ASSERT_TRUE(b->label->frames);
+            EXPECT_EQ(b->label->frames->parent(), atlas->get_graphic()) << "the label's single image too";
+        }
     }
 }
 

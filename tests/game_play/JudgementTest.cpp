@@ -130,7 +130,7 @@ TEST_F(PlayTest, AMissDrawsTheSoundNumberBeforeItsVolume) {
         const double volume = expected.float_(0.1, 0.2);
         vx::VxG::random->set_initialSeed(seed);
         screen->noteMiss(0);
-        EXPECT_EQ(vx::VxG::random->currentSeed(), expected.currentSeed()) << "two draws, seed " << seed;
+        EXPECT_EQ(vx::VxG::random->get_currentSeed(), expected.get_currentSeed()) << "two draws, seed " << seed;
         bool found = false;
         vx::VxG::sound->list->forEachAlive([&](const std::shared_ptr<vx::VxSound>& s) { found |= s->get_volume() == volume; });
         EXPECT_TRUE(found) << "the volume is the second draw, seed " << seed;

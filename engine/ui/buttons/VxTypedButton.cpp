@@ -4,8 +4,13 @@
 #include <cmath>
 
 #include "engine/animation/VxAnimationController.h"
+#include "engine/atlas/VxAtlas.h"
+#include "engine/atlas/VxNode.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "engine/frames/VxImageFrame.h"
+#include "engine/frames/VxTileFrames.h"
+#include "engine/graphics/VxGraphic.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/input/mouse/VxMouseButton.h"
 #include "engine/input/touch/VxTouch.h"
@@ -258,6 +263,25 @@ double VxTypedButton<T>::set_y(double value) {
     VxSprite::set_y(value);
     updateLabelPosition();
     return y;
+}
+
+template <class T>
+bool VxTypedButton<T>::stampOnAtlas(VxAtlas& atlas) {
+    if (!graphic || !graphic->bitmap()) return false;
+    auto node = atlas.addNode(graphic->bitmap(), graphic->key);
+    if (!node) return false;
+    // The tile size of the grid that loadGraphic cut; other frames count as one tile.
+    auto grid = std::dynamic_pointer_cast<VxTileFrames>(frames);
+    auto tileSize = grid && grid->tileSize ? VxPoint::get(grid->tileSize->x(), grid->tileSize->y())
+                                           : VxPoint::get(frameWidth, frameHeight);
+    if (auto tiles = node->getTileFrames(tileSize)) set_frames(tiles);
+    if (!label) return true;
+    auto labelGraphic = label->graphic;
+    if (!labelGraphic || !labelGraphic->bitmap()) return false;
+    auto labelNode = atlas.addNode(labelGraphic->bitmap(), labelGraphic->key);
+    if (!labelNode) return false;
+    if (auto frame = labelNode->getImageFrame()) label->set_frames(frame);
+    return true;
 }
 
 template <class T>

@@ -13,6 +13,7 @@
 
 namespace vx {
 
+class VxAtlas;
 class VxPointer;
 
 // A clickable sprite with three statuses (normal, highlight, pressed), an optional label
@@ -84,6 +85,10 @@ public:
     bool get_released() const override { return input && input->get_released(); }
     bool get_pressed() const override { return input && input->get_pressed(); }
     bool get_justPressed() const override { return input && input->get_justPressed(); }
+
+    // Moves the button's graphic (cut in tiles of the same size) and the label's into the
+    // atlas; false when the atlas has no room for either.
+    bool stampOnAtlas(VxAtlas& atlas);
 
 protected:
     void postConstruct() override;
