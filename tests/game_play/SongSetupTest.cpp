@@ -103,6 +103,40 @@ TEST_F(SongSetupTest, AChartSongNameThatLeavesTheDataFolderGetsNoMarker) {
     EXPECT_TRUE(screen->executeModchart == false) << "the script check takes no path from the chart";
 }
 
+TEST_F(SongSetupTest, EachChartNoteTakesItsSideFromItsSectionAndLaneNumber) {
+    struct Case {
+        bool mustHit;
+        double laneNumber;
+        int lane;
+        bool player;
+    };
+    const std::vector<Case> cases = {{true, 1, 1, true},    {true, 5, 1, false},  {false, 1, 1, false},
+                                     {false, 5, 1, true},   {true, 3.5, 3, false}, {false, 3.5, 3, true},
+                                     {true, 7.5, 3, false}, {false, 0, 0, false}};
+    auto chart = scriptedChart({});
+    auto entries = platform::Dynamic::array();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto section = Section::create();
+        section.set("mustHitSection", cases[i].mustHit);
+        auto entry = platform::Dynamic::array();
+        entry.push(1500.0 + 10 * i);
+        entry.push(cases[i].laneNumber);
+        entry.push(0);
+        auto notes = platform::Dynamic::array();
+        notes.push(entry);
+        section.set("sectionNotes", notes);
+        entries.push(section);
+    }
+    chart.record.set("notes", entries);
+    startSong(chart, PlaySettings{});
+    ASSERT_EQ(screen->unspawnNotes.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& note = screen->unspawnNotes[i];
+        EXPECT_EQ(note->noteData, cases[i].lane) << cases[i].laneNumber;
+        EXPECT_EQ(note->mustPress, cases[i].player) << cases[i].mustHit << " " << cases[i].laneNumber;
+    }
+}
+
 TEST_F(SongSetupTest, ASongShorterThanASecondKeepsAUsablePositionBar) {
     PlaySettings settings;
     settings.songPosition = true;
