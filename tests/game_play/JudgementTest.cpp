@@ -7,6 +7,7 @@
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "sourceQRV/scoring/EtternaFunctions.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -121,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(Presses, JudgementTest, ::testing::ValuesIn(runs()),
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
                              return name;
                          });
+
+TEST_F(PlayTest, OnlyTheTwoAccuracyModesAddAHitToTheHitSum) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    Conductor::songPosition = 1000;
+    struct Case {
+        int mode;
+        double added;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, EtternaFunctions::wife3(0, Conductor::timeScale)}, Case{2, 0}}) {
+        GameSave::set("accuracyMod", c.mode);
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 0);
+        note->rating = "sick";
+        const double before = screen->totalNotesHit;
+        screen->popUpScore(note);
+        EXPECT_NEAR(screen->totalNotesHit - before, c.added, 1e-9) << "mode " << c.mode;
+    }
+}
 
 TEST_F(PlayTest, AMissDrawsTheSoundNumberBeforeItsVolume) {
     startSong(chartOf("Bopeebo", 2), PlaySettings{true});
