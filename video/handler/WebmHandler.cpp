@@ -75,7 +75,7 @@ void WebmHandler::update(double) {
 }
 
 void WebmHandler::onEnd() {
-    videoLog("WebmHandler: IT ENDED!");
+    videoLog("IT ENDED!");
     ended = true;
 }
 
