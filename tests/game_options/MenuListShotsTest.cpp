@@ -124,8 +124,9 @@ TEST_F(ReplayListShots, RowsAndTextsFitWhicheverIsSelected) {
         SCOPED_TRACE("row " + std::to_string(selected) + " selected");
         for (const auto& row : *list->grpControls->members) {
             const Box ink = rowInk(*row);
-            if (showsInHeight(ink))
+            if (showsInHeight(ink)) {
                 EXPECT_TRUE(ink.left >= 0 && ink.right <= kW) << "\"" << row->text << "\" leaves the window at " << ink;
+            }
         }
         for (const auto& text : {list->versionShit, list->poggerDetails}) {
             const Box ink = figureBox(*text);

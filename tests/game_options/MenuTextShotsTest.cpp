@@ -87,8 +87,11 @@ TEST_F(MenuTextShots, EveryOptionsEntryAndDescriptionFits) {
             for (const auto& row : rows) {
                 if (!row) continue;
                 expectRowFits(*row);
-                for (const auto& letter : *row->group->members)
-                    if (letter) EXPECT_DOUBLE_EQ(letter->scale->x(), 1) << "\"" << row->text << "\" is shrunk to fit";
+                for (const auto& letter : *row->group->members) {
+                    if (letter) {
+                        EXPECT_DOUBLE_EQ(letter->scale->x(), 1) << "\"" << row->text << "\" is shrunk to fit";
+                    }
+                }
             }
             auto& line = *OptionsMenu::versionShit;
             EXPECT_TRUE(line.get_autoSize()) << "the bottom line is as wide as its text";
