@@ -39,6 +39,16 @@ struct PressRun {
 // Press and release of one key.
 std::vector<KeyEvent> tap(int32_t key, double at, double until) { return {{at, key, true}, {until, key, false}}; }
 
+// `count` taps of one key, 30 ms apart from `at`.
+std::vector<KeyEvent> taps(int32_t key, double at, int count) {
+    std::vector<KeyEvent> events;
+    for (int i = 0; i < count; ++i) {
+        const auto one = tap(key, at + 30 * i, at + 30 * i + 10);
+        events.insert(events.end(), one.begin(), one.end());
+    }
+    return events;
+}
+
 std::vector<KeyEvent> chord(std::vector<int32_t> keys, double at, double until) {
     std::vector<KeyEvent> events;
     for (int32_t key : keys) {
@@ -75,6 +85,9 @@ const std::vector<PressRun>& runs() {
         {"no note under a press, ghost tapping off", {{2000, 3}},
          {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false}, {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
          false, {340, 1, 1, 1, 0, 0, 0, 1.06, 50}},
+        // Five mashes are let go; each one after costs a miss, and the note is left to pass.
+        {"seven mashes beside a note, ghost tapping on", {{2000, 1}}, taps(VxKey::LEFT, 1930, 7), true,
+         {-30, 0, 3, 0, 0, 0, 0, 0.805, 0, 5}},
     };
     return table;
 }
