@@ -137,6 +137,28 @@ TEST_F(SongSetupTest, EachChartNoteTakesItsSideFromItsSectionAndLaneNumber) {
     }
 }
 
+TEST_F(SongSetupTest, AHoldGetsOnePiecePerWholeStepOfItsLength) {
+    struct Case {
+        double sustain;
+        std::vector<double> pieces;
+    };
+    for (const Case& c : {Case{400, {1650, 1800}}, Case{150, {1650}}, Case{149, {}}, Case{0, {}}}) {
+        startSong(scriptedChart({{1500, 2, c.sustain}}), PlaySettings{});  // 150 ms steps
+        ASSERT_EQ(screen->unspawnNotes.size(), c.pieces.size() + 1) << c.sustain;
+        const auto& head = screen->unspawnNotes.front();
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const auto& piece = screen->unspawnNotes[i + 1];
+            EXPECT_TRUE(piece->isSustainNote);
+            EXPECT_EQ(piece->strumTime, c.pieces[i]) << c.sustain;
+            EXPECT_EQ(piece->get_prevNote(), screen->unspawnNotes[i]);
+            EXPECT_TRUE(piece->mustPress);
+            EXPECT_EQ(piece->noteData, 2);
+        }
+        EXPECT_EQ(head->sustainLength, c.sustain);
+        EXPECT_FALSE(head->isSustainNote);
+    }
+}
+
 TEST_F(SongSetupTest, ASongShorterThanASecondKeepsAUsablePositionBar) {
     PlaySettings settings;
     settings.songPosition = true;
