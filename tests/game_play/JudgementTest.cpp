@@ -85,6 +85,12 @@ const std::vector<PressRun>& runs() {
         {"no note under a press, ghost tapping off", {{2000, 3}},
          {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false}, {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
          false, {340, 1, 1, 1, 0, 0, 0, 1.06, 50}},
+        // Of two notes under 10 ms apart in a lane one is hit and the other goes unjudged; at 50 ms
+        // the later stays on screen for a press of its own, and passes by without one.
+        {"two notes 5 ms apart in a lane", {{2000, 0}, {2005, 0}}, tap(VxKey::LEFT, 1985, 2050), false,
+         {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
+        {"two notes 50 ms apart in a lane", {{2000, 0}, {2050, 0}}, tap(VxKey::LEFT, 1985, 2010), false,
+         {340, 0, 1, 1, 0, 0, 0, 0.985, 50}},
         // Five mashes are let go; each one after costs a miss, and the note is left to pass.
         {"seven mashes beside a note, ghost tapping on", {{2000, 1}}, taps(VxKey::LEFT, 1930, 7), true,
          {-30, 0, 3, 0, 0, 0, 0, 0.805, 0, 5}},
