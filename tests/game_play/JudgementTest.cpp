@@ -159,6 +159,39 @@ TEST_F(PlayTest, OnlyTheTwoAccuracyModesAddAHitToTheHitSum) {
     }
 }
 
+TEST_F(PlayTest, TheComboDigitsShowFromTenAndAfterABreak) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    Conductor::songPosition = 1000;
+    // The digits of the digit images among the screen's members that are not in `before`.
+    const auto newDigits = [&](const std::vector<std::shared_ptr<vx::VxBasic>>& before) {
+        std::string digits;
+        for (const auto& member : *screen->members) {
+            auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
+            if (!sprite || !sprite->graphic || !sprite->graphic->key ||
+                std::find(before.begin(), before.end(), member) != before.end())
+                continue;
+            const std::string& key = *sprite->graphic->key;
+            const auto at = key.find("images/num");
+            if (at != std::string::npos) digits += key[at + 10];
+        }
+        return digits;
+    };
+    struct Case {
+        int combo;
+        const char* rating;
+        const char* digits;
+    };
+    for (const Case& c : {Case{9, "sick", ""}, Case{10, "sick", "010"}, Case{42, "good", "042"},
+                          Case{305, "bad", "305"}, Case{50, "shit", "0"}}) {
+        const std::vector<std::shared_ptr<vx::VxBasic>> before(screen->members->begin(), screen->members->end());
+        screen->combo = c.combo;
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 0);
+        note->rating = c.rating;
+        screen->popUpScore(note);
+        EXPECT_EQ(newDigits(before), c.digits) << "combo " << c.combo << ", " << c.rating;
+    }
+}
+
 TEST_F(PlayTest, AMissDrawsTheSoundNumberBeforeItsVolume) {
     startSong(chartOf("Bopeebo", 2), PlaySettings{true});
     for (int32_t seed : {1, 77, 4242, 123456789}) {
