@@ -8,6 +8,7 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/bars/VxBar.h"
 #include "sourceQRV/characters/Boyfriend.h"
+#include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
@@ -156,6 +157,22 @@ TEST_F(SongSetupTest, AHoldGetsOnePiecePerWholeStepOfItsLength) {
         }
         EXPECT_EQ(head->sustainLength, c.sustain);
         EXPECT_FALSE(head->isSustainNote);
+    }
+}
+
+TEST_F(SongSetupTest, AnOpponentInTheMiddlesPlaceHidesTheMiddleCharacter) {
+    for (bool story : {false, true}) {
+        SCOPED_TRACE(story ? "story mode" : "free play");
+        PlayState::isStoryMode = story;
+        startSong(chartOf("Tutorial", 1), PlaySettings{}, 1);  // the opponent is "gf"
+        EXPECT_FALSE(PlayState::gf->visible);
+        EXPECT_EQ(PlayState::dad->x, 400);
+        EXPECT_EQ(PlayState::dad->y, 130);
+        // The camera starts at the opponent's midpoint where it was made, 600 further right in story mode.
+        const auto made = vx::VxSprite::create<Character>(100, 100, "gf");
+        const auto mid = made->getGraphicMidpoint();
+        EXPECT_EQ(screen->camFollow->x, mid->x() + (story ? 600 : 0));
+        EXPECT_EQ(screen->camFollow->y, mid->y());
     }
 }
 
