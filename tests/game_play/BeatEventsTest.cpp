@@ -36,6 +36,27 @@ TEST_F(BeatEventsTest, CameraBumpsFollowTheSongTheBeatAndTheRoomToZoom) {
     }
 }
 
+TEST_F(BeatEventsTest, ABeatTakesTheTempoOfTheSectionItsStepFallsIn) {
+    auto chart = scriptedChart({{5000, 0}});
+    auto second = Section::create();
+    second.set("changeBPM", true);
+    second.set("bpm", 150);
+    chart.record.get("notes").push(second);
+    startSong(chart, PlaySettings{});
+    struct Case {
+        int step;
+        double bpm;
+    };
+    // Step 12 is in section 0, step 16 in section 1; step 32 is past the last section.
+    for (const Case& c : {Case{12, 100}, Case{16, 150}, Case{32, 100}}) {
+        Conductor::changeBPM(100);
+        screen->curStep = c.step;
+        screen->curBeat = c.step / 4;
+        screen->beatHit();
+        EXPECT_EQ(Conductor::bpm, c.bpm) << "step " << c.step;
+    }
+}
+
 TEST_F(BeatEventsTest, OnlyADriftOfMoreThanTwentyMillisecondsMovesTheSongTimeToTheMusic) {
     startSong(scriptedChart({{5000, 0}}), PlaySettings{});
     ASSERT_TRUE(runToSongTime(1000));
