@@ -3,6 +3,7 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/characters/Character.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -54,6 +55,29 @@ TEST_F(BeatEventsTest, ABeatTakesTheTempoOfTheSectionItsStepFallsIn) {
         screen->curBeat = c.step / 4;
         screen->beatHit();
         EXPECT_EQ(Conductor::bpm, c.bpm) << "step " << c.step;
+    }
+}
+
+TEST_F(BeatEventsTest, TheMiddleCharacterCheersOnTheBeatsOfItsSong) {
+    PlayState::storyWeek = 3;
+    startSong(chartOf("Blammed", 1), PlaySettings{true}, 1);
+    ASSERT_TRUE(runToSongTime(100));
+    ASSERT_TRUE(screen->allowedToHeadbang);
+    struct Case {
+        int beat;
+        bool cheers, triggered;
+    };
+    // "Blammed": beats 31 to 189 outside 90 to 128, on every beat that is 2 modulo 4.
+    for (const Case& c : {Case{34, true, true}, Case{35, false, false}, Case{38, true, true}, Case{100, false, true},
+                          Case{131, false, false}, Case{134, true, true}}) {
+        const double time = c.beat * Conductor::crochet + 1;
+        vx::VxG::sound->music->set_time(time);
+        screen->vocals->set_time(time);
+        Conductor::songPosition = time;
+        frame();
+        ASSERT_EQ(screen->curBeat, c.beat);
+        EXPECT_EQ(PlayState::gf->currentAnimName() == "cheer", c.cheers) << "beat " << c.beat;
+        EXPECT_EQ(screen->triggeredAlready, c.triggered) << "beat " << c.beat;
     }
 }
 
