@@ -176,6 +176,36 @@ TEST_F(SongSetupTest, AnOpponentInTheMiddlesPlaceHidesTheMiddleCharacter) {
     }
 }
 
+TEST_F(SongSetupTest, TheCameraTargetOfEachSideFollowsTheStageAndTheOpponent) {
+    struct Case {
+        const char* stage;
+        const char* opponent;
+        int week;
+        bool playersSection;
+        double dx, dy;  // from the singer's midpoint
+    };
+    for (const Case& c : {Case{"stage", "dad", 1, true, -100, -100}, Case{"limo", "dad", 4, true, -300, -100},
+                          Case{"mall", "dad", 5, true, -100, -200}, Case{"school", "dad", 6, true, -200, -200},
+                          Case{"schoolEvil", "dad", 6, true, -200, -200}, Case{"stage", "dad", 1, false, 150, -100},
+                          Case{"limo", "mom", 4, false, 150, 0}, Case{"school", "senpai", 6, false, -100, -430}}) {
+        SCOPED_TRACE(std::string(c.stage) + ", " + c.opponent + (c.playersSection ? ", player's section" : ""));
+        PlayState::storyWeek = c.week;
+        auto chart = scriptedChart({{5000, 0}});
+        chart.record.set("stage", c.stage);
+        chart.record.set("player2", c.opponent);
+        chart.record.get("notes").at(0).set("mustHitSection", c.playersSection);
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chart, settings);
+        ASSERT_TRUE(runToSongTime(100));
+        const auto singer = c.playersSection ? std::static_pointer_cast<vx::VxSprite>(PlayState::boyfriend)
+                                             : std::static_pointer_cast<vx::VxSprite>(PlayState::dad);
+        const auto mid = singer->getMidpoint();
+        EXPECT_EQ(screen->camFollow->x, mid->x() + c.dx);
+        EXPECT_EQ(screen->camFollow->y, mid->y() + c.dy);
+    }
+}
+
 TEST_F(SongSetupTest, ASongShorterThanASecondKeepsAUsablePositionBar) {
     PlaySettings settings;
     settings.songPosition = true;
