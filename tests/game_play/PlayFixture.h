@@ -111,8 +111,6 @@ protected:
         // As the loading step does before every song: the week's assets come first.
         Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
         auto first = std::make_shared<PlayState>();
-        // A second song in one test replaces the first game loop instead of running beside it.
-        if (driver.game && driver.game->parent()) driver.game->parent()->removeChild(driver.game.get());
         driver.start(stage, first);
         PlayerSettings::init();
         frame();
