@@ -62,6 +62,15 @@ TEST_F(WebmHandlerTest, DoesNothingBeforeThePlayerIsMade) {
     EXPECT_FALSE(handler.paused);
 }
 
+TEST_F(WebmHandlerTest, UpdatingBeforeThePlayerIsMadeMakesIt) {
+    handler.source(kProbe);
+    handler.updatePlayer();
+    ASSERT_TRUE(handler.webm());
+    EXPECT_TRUE(handler.initialized());
+    handler.restart();
+    EXPECT_TRUE(handler.restarted && handler.played) << "with its listeners";
+}
+
 TEST_F(WebmHandlerTest, AMissingVideoIsAVideoError) {
     handler.source("assets/videos/none.webm");
     EXPECT_THROW(handler.makePlayer(), video::VideoError);

@@ -19,6 +19,8 @@ void WebmHandler::makePlayer() {
 }
 
 void WebmHandler::updatePlayer() {
+    // Without a player yet there is nothing to re-open: it is made on the path.
+    if (!webm_) return makePlayer();
     webm_->fuck(std::make_shared<WebmIoFile>(vidPath), false);
 }
 
