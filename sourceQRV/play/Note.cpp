@@ -110,11 +110,13 @@ void Note::shapeSustain() {
     updateHitbox();
     x -= get_width() / 2;
     if (PlayState::curStage.rfind("school", 0) == 0) x += 30;
-    if (prevNote_ && prevNote_->isSustainNote) {
-        const std::string prevColor = colorOf(prevNote_->noteData);
-        if (!prevColor.empty()) prevNote_->animation->play(prevColor + "hold");
-        prevNote_->scale->set_y(prevNote_->scale->y() * Conductor::stepCrochet / 100 * 1.5 * PlayState::noteSpeed());
-        prevNote_->updateHitbox();
+    // A piece made without a predecessor is its own predecessor, so it stretches itself.
+    const Ptr prev = get_prevNote();
+    if (prev->isSustainNote) {
+        const std::string prevColor = colorOf(prev->noteData);
+        if (!prevColor.empty()) prev->animation->play(prevColor + "hold");
+        prev->scale->set_y(prev->scale->y() * Conductor::stepCrochet / 100 * 1.5 * PlayState::noteSpeed());
+        prev->updateHitbox();
     }
 }
 

@@ -72,8 +72,8 @@ void PlayState::popUpScore(const Note::Ptr& daNote) {
     anchor->set_cameras(hud);
 
     auto rating = vx::VxSprite::create();
-    const bool accuracyCurve = GameSave::get("accuracyMod").asFloat() == 1;
-    if (accuracyCurve) totalNotesHit += w;
+    const double accuracyMode = GameSave::get("accuracyMod").asFloat();
+    if (accuracyMode == 1) totalNotesHit += w;
     const std::string& name = daNote->rating;
     const RatingRule rule = ruleFor(name);
     if (name == "shit") {
@@ -94,7 +94,7 @@ void PlayState::popUpScore(const Note::Ptr& daNote) {
         if (health < 2) health += 0.1;
         sicks += 1;
     }
-    if (!accuracyCurve) totalNotesHit += rule.fixedWeight;
+    if (accuracyMode == 0) totalNotesHit += rule.fixedWeight;
     songScore += rule.score;
     songScoreDef += roundHalfUp(ConvertScore::convertScore(d));
 

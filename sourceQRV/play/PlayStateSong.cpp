@@ -111,9 +111,9 @@ void PlayState::generateSong(const std::string& /*dataPath*/) {
             const platform::Dynamic entry = entries.at(n);
             double time = entry.at(0).asFloat() + globalOffset + songOffset;
             if (!(time >= 0)) time = 0;
-            const int32_t rawLane = platform::toInt32(entry.at(1).asFloat());
-            const int lane = rawLane % 4;
-            const bool mustPress = section.mustHitSection() ? rawLane >= 0 && rawLane <= 3 : rawLane > 3;
+            const double laneNumber = entry.at(1).asFloat();
+            const int lane = platform::toInt32(std::fmod(laneNumber, 4));
+            const bool mustPress = section.mustHitSection() ? laneNumber >= 0 && laneNumber <= 3 : laneNumber > 3;
             Note::Ptr previous = unspawnNotes.empty() ? nullptr : unspawnNotes.back();
             auto head = vx::VxSprite::create<Note>(time, lane, previous);
             head->sustainLength = entry.at(2).asFloat();

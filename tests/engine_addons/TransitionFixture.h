@@ -85,7 +85,9 @@ public:
         platform::setClock(std::make_shared<platform::SystemClock>());
     }
 
+    // A second start replaces the first game loop: two would step the engine twice a frame.
     void start(platform::Stage& stage, std::shared_ptr<vx::VxState> first) {
+        if (game && game->parent()) game->parent()->removeChild(game.get());
         game = vx::VxGame::make(stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage.addChild(game);
     }

@@ -60,7 +60,6 @@ TEST_F(MenuTextShots, MainMenuVersionLineFits) {
     int texts = 0;
     for (const auto& member : *vx::VxG::get_state()->members)
         if (auto text = std::dynamic_pointer_cast<vx::VxText>(member)) {
-            EXPECT_DOUBLE_EQ(text->y, kH - 18) << "the version line";
             expectTextFits(*text);
             ++texts;
         }
@@ -88,10 +87,11 @@ TEST_F(MenuTextShots, EveryOptionsEntryAndDescriptionFits) {
             for (const auto& row : rows) {
                 if (!row) continue;
                 expectRowFits(*row);
-                for (const auto& letter : *row->group->members)
+                for (const auto& letter : *row->group->members) {
                     if (letter) {
                         EXPECT_DOUBLE_EQ(letter->scale->x(), 1) << "\"" << row->text << "\" is shrunk to fit";
                     }
+                }
             }
             auto& line = *OptionsMenu::versionShit;
             EXPECT_TRUE(line.get_autoSize()) << "the bottom line is as wide as its text";

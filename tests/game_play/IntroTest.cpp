@@ -1,6 +1,7 @@
 #include "engine/camera/VxCamera.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
 #include "tests/game_play/PlayFixture.h"
+#include "tests/game_play/ScriptedChart.h"
 
 namespace game::test {
 namespace {
@@ -18,6 +19,38 @@ TEST_F(IntroTest, FreePlayStartsTheCountdownAtOnce) {
     EXPECT_TRUE(screen->startedCountdown);
     EXPECT_FALSE(hasDialogueBox());
     EXPECT_FALSE(screen->dialogue.empty());
+}
+
+TEST_F(IntroTest, TheCountdownPicturesFollowTheStage) {
+    struct Case {
+        const char* stage;  // the chart's stage, then the name the stage gets
+        const char* curStage;
+        const char* ready;
+        double scale;
+    };
+    // Only "school" and "schoolEvil" have pixel pictures; any name starting with "school" scales by 6.
+    for (const Case& c : {Case{"school", "school", "weeb/pixelUI/ready-pixel.png", 6},
+                          Case{"school", "schoolhouse", "images/ready.png", 6},
+                          Case{"stage", "stage", "images/ready.png", 1}}) {
+        SCOPED_TRACE(c.curStage);
+        PlayState::storyWeek = 6;
+        auto chart = scriptedChart({{9000, 0}});
+        chart.record.set("stage", c.stage);
+        startSong(chart, PlaySettings{true});
+        PlayState::curStage = c.curStage;
+        std::shared_ptr<vx::VxSprite> ready;
+        ASSERT_TRUE(runUntil([&] {
+            for (const auto& member : *screen->members) {
+                auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
+                if (sprite && sprite->graphic && sprite->graphic->key &&
+                    sprite->graphic->key->find("ready") != std::string::npos)
+                    ready = sprite;
+            }
+            return ready != nullptr;
+        }, 200));
+        EXPECT_NE(ready->graphic->key->find(c.ready), std::string::npos) << *ready->graphic->key;
+        EXPECT_NEAR(ready->scale->x(), c.scale, 0.01);
+    }
 }
 
 TEST_F(IntroTest, StoryModeShowsTheDialogueAfterTheBlackFade) {

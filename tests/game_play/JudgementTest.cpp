@@ -7,6 +7,7 @@
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "sourceQRV/scoring/EtternaFunctions.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -37,6 +38,16 @@ struct PressRun {
 
 // Press and release of one key.
 std::vector<KeyEvent> tap(int32_t key, double at, double until) { return {{at, key, true}, {until, key, false}}; }
+
+// `count` taps of one key, 30 ms apart from `at`.
+std::vector<KeyEvent> taps(int32_t key, double at, int count) {
+    std::vector<KeyEvent> events;
+    for (int i = 0; i < count; ++i) {
+        const auto one = tap(key, at + 30 * i, at + 30 * i + 10);
+        events.insert(events.end(), one.begin(), one.end());
+    }
+    return events;
+}
 
 std::vector<KeyEvent> chord(std::vector<int32_t> keys, double at, double until) {
     std::vector<KeyEvent> events;
@@ -74,6 +85,15 @@ const std::vector<PressRun>& runs() {
         {"no note under a press, ghost tapping off", {{2000, 3}},
          {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false}, {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
          false, {340, 1, 1, 1, 0, 0, 0, 1.06, 50}},
+        // Of two notes under 10 ms apart in a lane one is hit and the other goes unjudged; at 50 ms
+        // the later stays on screen for a press of its own, and passes by without one.
+        {"two notes 5 ms apart in a lane", {{2000, 0}, {2005, 0}}, tap(VxKey::LEFT, 1985, 2050), false,
+         {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
+        {"two notes 50 ms apart in a lane", {{2000, 0}, {2050, 0}}, tap(VxKey::LEFT, 1985, 2010), false,
+         {340, 0, 1, 1, 0, 0, 0, 0.985, 50}},
+        // Five mashes are let go; each one after costs a miss, and the note is left to pass.
+        {"seven mashes beside a note, ghost tapping on", {{2000, 1}}, taps(VxKey::LEFT, 1930, 7), true,
+         {-30, 0, 3, 0, 0, 0, 0, 0.805, 0, 5}},
     };
     return table;
 }
@@ -121,6 +141,56 @@ INSTANTIATE_TEST_SUITE_P(Presses, JudgementTest, ::testing::ValuesIn(runs()),
                              std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
                              return name;
                          });
+
+TEST_F(PlayTest, OnlyTheTwoAccuracyModesAddAHitToTheHitSum) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    Conductor::songPosition = 1000;
+    struct Case {
+        int mode;
+        double added;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, EtternaFunctions::wife3(0, Conductor::timeScale)}, Case{2, 0}}) {
+        GameSave::set("accuracyMod", c.mode);
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 0);
+        note->rating = "sick";
+        const double before = screen->totalNotesHit;
+        screen->popUpScore(note);
+        EXPECT_NEAR(screen->totalNotesHit - before, c.added, 1e-9) << "mode " << c.mode;
+    }
+}
+
+TEST_F(PlayTest, TheComboDigitsShowFromTenAndAfterABreak) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    Conductor::songPosition = 1000;
+    // The digits of the digit images among the screen's members that are not in `before`.
+    const auto newDigits = [&](const std::vector<std::shared_ptr<vx::VxBasic>>& before) {
+        std::string digits;
+        for (const auto& member : *screen->members) {
+            auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
+            if (!sprite || !sprite->graphic || !sprite->graphic->key ||
+                std::find(before.begin(), before.end(), member) != before.end())
+                continue;
+            const std::string& key = *sprite->graphic->key;
+            const auto at = key.find("images/num");
+            if (at != std::string::npos) digits += key[at + 10];
+        }
+        return digits;
+    };
+    struct Case {
+        int combo;
+        const char* rating;
+        const char* digits;
+    };
+    for (const Case& c : {Case{9, "sick", ""}, Case{10, "sick", "010"}, Case{42, "good", "042"},
+                          Case{305, "bad", "305"}, Case{50, "shit", "0"}}) {
+        const std::vector<std::shared_ptr<vx::VxBasic>> before(screen->members->begin(), screen->members->end());
+        screen->combo = c.combo;
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 0);
+        note->rating = c.rating;
+        screen->popUpScore(note);
+        EXPECT_EQ(newDigits(before), c.digits) << "combo " << c.combo << ", " << c.rating;
+    }
+}
 
 TEST_F(PlayTest, AMissDrawsTheSoundNumberBeforeItsVolume) {
     startSong(chartOf("Bopeebo", 2), PlaySettings{true});

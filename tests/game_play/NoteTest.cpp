@@ -35,6 +35,14 @@ TEST_F(NoteTest, OnlyPiecesWithASuccessorAreStretched) {
     EXPECT_EQ(last->alpha, 0.6);
 }
 
+TEST_F(NoteTest, APieceWithoutAPredecessorIsStretchedAsItsOwnPredecessor) {
+    auto piece = vx::VxSprite::create<Note>(1000, 3, nullptr, true);
+    EXPECT_EQ(piece->animation->get_name().value_or(""), "redhold");
+    auto afterHead = vx::VxSprite::create<Note>(1000, 3, vx::VxSprite::create<Note>(850, 3), true);
+    EXPECT_NEAR(piece->scale->y(), afterHead->scale->y() * Conductor::stepCrochet / 100 * 1.5 * PlayState::noteSpeed(),
+                1e-9);
+}
+
 TEST_F(NoteTest, AWideSafeZoneHitsLateButTurnsTooLateLater) {
     struct Case {
         int frames;

@@ -128,5 +128,31 @@ TEST_F(PlayTest, AScoreThatCannotBeWrittenIsKeptAndPlayGoesOn) {
     EXPECT_EQ(current(), "FreeplayState");
 }
 
+TEST_F(PlayTest, ABotplaySongWritesItsReplayButNoBestScore) {
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(scriptedChart({{1500, 0}}), settings);
+    const auto before = replayFiles();
+    screen->songScore = 500;
+    screen->endSong();
+    EXPECT_EQ(replayFiles().size(), before.size() + 1);
+    EXPECT_EQ(Highscore::getScore("Tutorial", 2), 0);
+    frame();
+    EXPECT_EQ(current(), "FreeplayState");
+}
+
+TEST_F(PlayTest, AnOffsetTestStoresItsMeanOffsetUnflushedAndReturnsToTheOptions) {
+    PlayState::offsetTesting = true;
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    screen->offsetTest = 12.34;
+    Highscore::saveScore("Tutorial", 1000, 2);  // a better score stands, so the run's score writes nothing
+    const int before = flushes;
+    screen->endSong();
+    EXPECT_FALSE(PlayState::offsetTesting);
+    EXPECT_EQ(GameSave::get("offset").asFloat(), 12.34);
+    EXPECT_EQ(flushes, before) << "the offset reaches the disk with the next flush";
+    EXPECT_TRUE(runUntil([&] { return current() == "OptionsMenu"; }, 200));
+}
+
 }  // namespace
 }  // namespace game::test

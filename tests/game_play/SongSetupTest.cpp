@@ -8,6 +8,7 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/bars/VxBar.h"
 #include "sourceQRV/characters/Boyfriend.h"
+#include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
@@ -101,6 +102,108 @@ TEST_F(SongSetupTest, AChartSongNameThatLeavesTheDataFolderGetsNoMarker) {
     EXPECT_FALSE(fs::exists("0.offset"));
     EXPECT_EQ(PlayState::songOffset, 0);
     EXPECT_TRUE(screen->executeModchart == false) << "the script check takes no path from the chart";
+}
+
+TEST_F(SongSetupTest, EachChartNoteTakesItsSideFromItsSectionAndLaneNumber) {
+    struct Case {
+        bool mustHit;
+        double laneNumber;
+        int lane;
+        bool player;
+    };
+    const std::vector<Case> cases = {{true, 1, 1, true},    {true, 5, 1, false},  {false, 1, 1, false},
+                                     {false, 5, 1, true},   {true, 3.5, 3, false}, {false, 3.5, 3, true},
+                                     {true, 7.5, 3, false}, {false, 0, 0, false}};
+    auto chart = scriptedChart({});
+    auto entries = platform::Dynamic::array();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto section = Section::create();
+        section.set("mustHitSection", cases[i].mustHit);
+        auto entry = platform::Dynamic::array();
+        entry.push(1500.0 + 10 * i);
+        entry.push(cases[i].laneNumber);
+        entry.push(0);
+        auto notes = platform::Dynamic::array();
+        notes.push(entry);
+        section.set("sectionNotes", notes);
+        entries.push(section);
+    }
+    chart.record.set("notes", entries);
+    startSong(chart, PlaySettings{});
+    ASSERT_EQ(screen->unspawnNotes.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& note = screen->unspawnNotes[i];
+        EXPECT_EQ(note->noteData, cases[i].lane) << cases[i].laneNumber;
+        EXPECT_EQ(note->mustPress, cases[i].player) << cases[i].mustHit << " " << cases[i].laneNumber;
+    }
+}
+
+TEST_F(SongSetupTest, AHoldGetsOnePiecePerWholeStepOfItsLength) {
+    struct Case {
+        double sustain;
+        std::vector<double> pieces;
+    };
+    for (const Case& c : {Case{400, {1650, 1800}}, Case{150, {1650}}, Case{149, {}}, Case{0, {}}}) {
+        startSong(scriptedChart({{1500, 2, c.sustain}}), PlaySettings{});  // 150 ms steps
+        ASSERT_EQ(screen->unspawnNotes.size(), c.pieces.size() + 1) << c.sustain;
+        const auto& head = screen->unspawnNotes.front();
+        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+            const auto& piece = screen->unspawnNotes[i + 1];
+            EXPECT_TRUE(piece->isSustainNote);
+            EXPECT_EQ(piece->strumTime, c.pieces[i]) << c.sustain;
+            EXPECT_EQ(piece->get_prevNote(), screen->unspawnNotes[i]);
+            EXPECT_TRUE(piece->mustPress);
+            EXPECT_EQ(piece->noteData, 2);
+        }
+        EXPECT_EQ(head->sustainLength, c.sustain);
+        EXPECT_FALSE(head->isSustainNote);
+    }
+}
+
+TEST_F(SongSetupTest, AnOpponentInTheMiddlesPlaceHidesTheMiddleCharacter) {
+    for (bool story : {false, true}) {
+        SCOPED_TRACE(story ? "story mode" : "free play");
+        PlayState::isStoryMode = story;
+        startSong(chartOf("Tutorial", 1), PlaySettings{}, 1);  // the opponent is "gf"
+        EXPECT_FALSE(PlayState::gf->visible);
+        EXPECT_EQ(PlayState::dad->x, 400);
+        EXPECT_EQ(PlayState::dad->y, 130);
+        // The camera starts at the opponent's midpoint where it was made, 600 further right in story mode.
+        const auto made = vx::VxSprite::create<Character>(100, 100, "gf");
+        const auto mid = made->getGraphicMidpoint();
+        EXPECT_EQ(screen->camFollow->x, mid->x() + (story ? 600 : 0));
+        EXPECT_EQ(screen->camFollow->y, mid->y());
+    }
+}
+
+TEST_F(SongSetupTest, TheCameraTargetOfEachSideFollowsTheStageAndTheOpponent) {
+    struct Case {
+        const char* stage;
+        const char* opponent;
+        int week;
+        bool playersSection;
+        double dx, dy;  // from the singer's midpoint
+    };
+    for (const Case& c : {Case{"stage", "dad", 1, true, -100, -100}, Case{"limo", "dad", 4, true, -300, -100},
+                          Case{"mall", "dad", 5, true, -100, -200}, Case{"school", "dad", 6, true, -200, -200},
+                          Case{"schoolEvil", "dad", 6, true, -200, -200}, Case{"stage", "dad", 1, false, 150, -100},
+                          Case{"limo", "mom", 4, false, 150, 0}, Case{"school", "senpai", 6, false, -100, -430}}) {
+        SCOPED_TRACE(std::string(c.stage) + ", " + c.opponent + (c.playersSection ? ", player's section" : ""));
+        PlayState::storyWeek = c.week;
+        auto chart = scriptedChart({{5000, 0}});
+        chart.record.set("stage", c.stage);
+        chart.record.set("player2", c.opponent);
+        chart.record.get("notes").at(0).set("mustHitSection", c.playersSection);
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chart, settings);
+        ASSERT_TRUE(runToSongTime(100));
+        const auto singer = c.playersSection ? std::static_pointer_cast<vx::VxSprite>(PlayState::boyfriend)
+                                             : std::static_pointer_cast<vx::VxSprite>(PlayState::dad);
+        const auto mid = singer->getMidpoint();
+        EXPECT_EQ(screen->camFollow->x, mid->x() + c.dx);
+        EXPECT_EQ(screen->camFollow->y, mid->y() + c.dy);
+    }
 }
 
 TEST_F(SongSetupTest, ASongShorterThanASecondKeepsAUsablePositionBar) {

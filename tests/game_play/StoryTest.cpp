@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/addons/VxTransitionableState.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/save/VxSave.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
@@ -79,6 +81,30 @@ TEST_F(StoryTest, ANextChartThatCannotBeLoadedReturnsToTheStoryMenu) {
     ASSERT_TRUE(runUntil([&] { return current() == "StoryMenuState"; }, 200));
     EXPECT_TRUE(traced("Could not load the next song"));
     EXPECT_FALSE(PlayState::prevCamFollow);
+}
+
+TEST_F(StoryTest, TheLightsGoOutAfterEggnogAndTheNextSongFollowsWithoutTransition) {
+    PlayState::storyWeek = 5;
+    PlayState::storyPlaylist = {"Eggnog", "Winter Horrorland"};
+    startSong(chartOf("Eggnog", 1), PlaySettings{true}, 1);
+    const auto follow = screen->camFollow;
+    const double zoom = vx::VxG::camera->zoom;
+    screen->songScore = 1200;
+    screen->endSong();
+    EXPECT_FALSE(screen->camHUD->visible);
+    const bool black = std::any_of(screen->members->begin(), screen->members->end(), [&](const auto& member) {
+        auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
+        return sprite && sprite->x == -1280 * zoom && sprite->y == -720 * zoom && sprite->get_width() == 3 * 1280 &&
+               sprite->get_height() == 3 * 720 && sprite->scrollFactor->x() == 0;
+    });
+    EXPECT_TRUE(black) << "a black panel three game sizes wide covers the stage";
+    EXPECT_TRUE(vx::VxTransitionableState::skipNextTransIn);
+    EXPECT_TRUE(vx::VxTransitionableState::skipNextTransOut);
+    EXPECT_EQ(PlayState::prevCamFollow, follow);
+    EXPECT_EQ(PlayState::SONG->song(), "Winter-Horrorland") << "the chart names its song for its events";
+    EXPECT_EQ(PlayState::campaignScore, 1200);
+    EXPECT_EQ(PlayState::storyPlaylist, std::vector<std::string>{"Winter Horrorland"});
+    EXPECT_TRUE(traced("winter horrorland"));
 }
 
 TEST_F(StoryTest, FinishingTheLastWeekUnlocksNoNewEntryAndCutsceneStaysAtZero) {

@@ -3,6 +3,8 @@
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"
 #include "sourceQRV/characters/Boyfriend.h"
+#include "sourceQRV/characters/HealthIcon.h"
+#include "tests/game_play/ScriptedChart.h"
 #include "tests/game_play/PlayFixture.h"
 
 namespace game::test {
@@ -75,6 +77,44 @@ TEST_F(SubScreenHooksTest, HealthAtZeroOpensTheGameOverScreen) {
     const int misses = PlayState::misses;
     screen->noteMiss(0);
     EXPECT_EQ(PlayState::misses, misses) << "a stunned player misses nothing more";
+}
+
+TEST_F(SubScreenHooksTest, TheFrameKeysActOnlyWithTheirSettings) {
+    struct Case {
+        int32_t key;
+        bool botplay, resetButton;
+        bool hudVisible;
+        const char* subScreen;
+    };
+    for (const Case& c : {Case{vx::VxKey::ONE, true, false, false, ""}, Case{vx::VxKey::ONE, false, false, true, ""},
+                          Case{vx::VxKey::R, false, true, true, "GameOverSubstate"},
+                          Case{vx::VxKey::R, false, false, true, ""}}) {
+        SCOPED_TRACE(std::string(c.key == vx::VxKey::ONE ? "ONE" : "R") + (c.botplay ? ", botplay" : "") +
+                     (c.resetButton ? ", reset button" : ""));
+        PlaySettings settings;
+        settings.botplay = c.botplay;
+        startSong(scriptedChart({{5000, 0}}), settings);
+        GameSave::set("resetButton", c.resetButton);
+        ASSERT_TRUE(runToSongTime(500));
+        keyDown(c.key);
+        frame();
+        keyUp(c.key);
+        frame();
+        EXPECT_EQ(screen->camHUD->visible, c.hudVisible);
+        EXPECT_EQ(subScreen(), c.subScreen);
+    }
+}
+
+TEST_F(SubScreenHooksTest, NineSwapsThePlayersIconForTheOldOneAndBack) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    const auto iconName = [&] { return screen->iconP1->animation->get_name().value_or(""); };
+    for (const char* expected : {"bf-old", "bf"}) {
+        keyDown(vx::VxKey::NINE);
+        frame();
+        keyUp(vx::VxKey::NINE);
+        frame();
+        EXPECT_EQ(iconName(), expected);
+    }
 }
 
 TEST_F(SubScreenHooksTest, ObjectsAddedAndRemovedByScriptsKeepTheOtherSlots) {

@@ -62,6 +62,15 @@ TEST_F(WebmHandlerTest, DoesNothingBeforeThePlayerIsMade) {
     EXPECT_FALSE(handler.paused);
 }
 
+TEST_F(WebmHandlerTest, UpdatingBeforeThePlayerIsMadeMakesIt) {
+    handler.source(kProbe);
+    handler.updatePlayer();
+    ASSERT_TRUE(handler.webm());
+    EXPECT_TRUE(handler.initialized());
+    handler.restart();
+    EXPECT_TRUE(handler.restarted && handler.played) << "with its listeners";
+}
+
 TEST_F(WebmHandlerTest, AMissingVideoIsAVideoError) {
     handler.source("assets/videos/none.webm");
     EXPECT_THROW(handler.makePlayer(), video::VideoError);
@@ -83,7 +92,7 @@ TEST_F(WebmHandlerTest, TurnsPlayerEventsIntoFlags) {
     for (int i = 0; i < 200 && !handler.ended; ++i) frame(1000.0 / 60);
     EXPECT_TRUE(handler.ended);
     EXPECT_TRUE(handler.stopped);
-    EXPECT_EQ(messages, std::vector<std::string>{"WebmHandler: IT ENDED!"});
+    EXPECT_EQ(messages, std::vector<std::string>{"IT ENDED!"});
 }
 
 TEST_F(WebmHandlerTest, UpdatePlayerReopensTheSamePlayerOnTheNewPath) {
@@ -164,11 +173,15 @@ TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
     handler.client_onMetaData(platform::Dynamic::record());  // no video yet: nothing happens
     handler.netConnection_onNetStatus("NetConnection.Connect.Success");
     handler.netStream_onAsyncError();
+    handler.source("assets/videos/stream.webm");
+    handler.restart();
+    EXPECT_TRUE(handler.restarted);
     handler.init1();
     handler.client_onMetaData(platform::Dynamic::record());
     EXPECT_DOUBLE_EQ(handler.video()->width(), 1280);
     EXPECT_DOUBLE_EQ(handler.video()->height(), 720);
-    EXPECT_EQ(lines, (std::vector<std::string>{"NetConnection.Connect.Success", "Error loading video"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"NetConnection.Connect.Success", "Error loading video",
+                                               "assets/videos/stream.webm"}));
     video::videoLogSink() = nullptr;
 }
 

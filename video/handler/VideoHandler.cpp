@@ -13,7 +13,7 @@ void VideoHandler::init1() {
     video_->setVisible(false);
 }
 
-void VideoHandler::play() { videoLog("VideoHandler: " + vidPath); }
+void VideoHandler::play() { videoLog(vidPath); }
 
 void VideoHandler::restart() {
     play();

@@ -19,6 +19,8 @@ void WebmHandler::makePlayer() {
 }
 
 void WebmHandler::updatePlayer() {
+    // Without a player yet there is nothing to re-open: it is made on the path.
+    if (!webm_) return makePlayer();
     webm_->fuck(std::make_shared<WebmIoFile>(vidPath), false);
 }
 
@@ -75,7 +77,7 @@ void WebmHandler::update(double) {
 }
 
 void WebmHandler::onEnd() {
-    videoLog("WebmHandler: IT ENDED!");
+    videoLog("IT ENDED!");
     ended = true;
 }
 

@@ -15,7 +15,8 @@ public:
 
     // Creates the player on vidPath. Throws VideoError when the file cannot be played.
     void makePlayer();
-    // Re-opens the same player on vidPath (its listeners stay). Throws VideoError.
+    // Re-opens the same player on vidPath (its listeners stay), or makes it when there is
+    // none yet. Throws VideoError.
     void updatePlayer() override;
     void play() override;
     void stop() override;

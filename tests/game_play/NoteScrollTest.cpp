@@ -1,0 +1,53 @@
+#include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/characters/Character.h"
+#include "tests/game_play/PlayFixture.h"
+#include "tests/game_play/ScriptedChart.h"
+
+namespace game::test {
+namespace {
+
+using NoteScrollTest = PlayTest;
+
+Note::Ptr onScreen(const PlayState& screen, double strumTime) {
+    for (const auto& note : *screen.notes->members)
+        if (note && note->strumTime == strumTime) return note;
+    return nullptr;
+}
+
+TEST_F(NoteScrollTest, NotesMoveAtTheSpeedToTwoDecimalsTowardsTheirReceptor) {
+    struct Case {
+        bool downscroll;
+        double setting, chartSpeed, speed;
+    };
+    for (const Case& c : {Case{false, 1, 1.234, 1.23}, Case{false, 2.456, 1, 2.46}, Case{true, 2.456, 1, 2.46},
+                          Case{true, 1, 3.006, 3.01}}) {
+        SCOPED_TRACE(std::string(c.downscroll ? "downscroll" : "upscroll") + " at " + std::to_string(c.speed));
+        PlaySettings settings;
+        settings.downscroll = c.downscroll;
+        settings.scrollSpeed = c.setting;
+        startSong(scriptedChart({{3000, 1}}, c.chartSpeed), settings);
+        ASSERT_TRUE(runToSongTime(1000));
+        const auto note = onScreen(*screen, 3000);
+        ASSERT_TRUE(note);
+        const auto receptor = PlayState::playerStrums->members->at(1);
+        const double shift = 0.45 * (Conductor::songPosition - 3000) * c.speed;
+        EXPECT_NEAR(note->y, c.downscroll ? receptor->y + shift : receptor->y - shift, 1e-6);
+        EXPECT_EQ(note->x, receptor->x);
+    }
+}
+
+TEST_F(NoteScrollTest, TheOpponentSingsItsNoteWhenTheSongReachesIt) {
+    auto chart = scriptedChart({{1500, 6}});  // lane 6 of a player's section: the opponent's up note
+    startSong(chart, PlaySettings{});
+    ASSERT_TRUE(runToSongTime(1400));
+    ASSERT_TRUE(onScreen(*screen, 1500));
+    ASSERT_TRUE(runToSongTime(1500));
+    frame();  // the notes saw the song time of the frame before
+    EXPECT_FALSE(onScreen(*screen, 1500)) << "a reached note leaves the screen";
+    EXPECT_EQ(PlayState::dad->currentAnimName(), "singUP");
+    EXPECT_FALSE(screen->camZooming) << "the tutorial never zooms on the opponent's notes";
+    EXPECT_EQ(PlayState::misses, 0);
+}
+
+}  // namespace
+}  // namespace game::test
