@@ -48,7 +48,7 @@ TEST_F(TextStampTest, TextIsBakedIntoTheAtlasAndShownFromIt) {
     // Each frame shows the glyphs, at its own place in the atlas.
     for (auto& text : {hello, world}) {
         auto& region = *text->frame->frame;
-        EXPECT_GT(opaquePixels(*atlas->bitmapData, int(region.x), int(region.y), int(region.width),
+        EXPECT_GT(opaquePixels(*atlas->get_bitmapData(), int(region.x), int(region.y), int(region.width),
                                int(region.height)),
                   10);
     }
