@@ -13,6 +13,7 @@
 
 using vx::VxAtlas;
 using vx::VxPoint;
+using vx::VxRect;
 
 namespace {
 
@@ -117,6 +118,18 @@ TEST_F(AtlasTest, KeysAndListsAreCheckedBeforeAnythingIsAdded) {
 
     EXPECT_EQ(atlas->addNodes({image(4, 4), image(5, 5)}, {"x", "y", "z"}), nullptr);
     EXPECT_EQ(atlas->nodes.size(), 1u);
+}
+
+TEST_F(AtlasTest, NodeSizeReadsTruncatedAndWritesItsRectangle) {
+    auto atlas = VxAtlas::create("node");
+    auto node = std::make_shared<vx::VxNode>(VxRect::get(1.9, -2.7, 10.5, 4.99), atlas);
+    EXPECT_EQ(boxOf(node), (Box{1, -2, 10, 4}));
+    EXPECT_EQ(node->set_width(7), 7);
+    EXPECT_EQ(node->set_height(3), 3);
+    EXPECT_EQ(node->rect->width, 7);
+    EXPECT_EQ(node->rect->height, 3);
+    EXPECT_TRUE(node->canPlace(7, 3));
+    EXPECT_FALSE(node->canPlace(8, 3));
 }
 
 TEST_F(AtlasTest, QueueAddsWidestFirst) {
