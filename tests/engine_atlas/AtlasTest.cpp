@@ -65,8 +65,8 @@ TEST_F(AtlasTest, DefaultAtlasPlacesGrowsRightAndFramesExactImages) {
     ASSERT_TRUE(frames);
     auto frame = frames->getByName("a");
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->frame->width, 100);
-    EXPECT_EQ(frame->frame->height, 50);
+    EXPECT_EQ(frame->get_frame()->width, 100);
+    EXPECT_EQ(frame->get_frame()->height, 50);
     EXPECT_EQ(frame->sourceSize->x(), 100);
     // Frames of images baked after the collection exists join it at once.
     atlas->addNode(image(5, 5), std::string("d"));
