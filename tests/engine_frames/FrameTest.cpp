@@ -133,3 +133,15 @@ TEST_F(FrameTest, DestroyIsSafeTwiceAndReleasesGeometry) {
     auto target = f->copyTo();
     EXPECT_TRUE(target);
 }
+
+TEST_F(FrameTest, CollectionDebugTextListsFramesAndKind) {
+    frameOf(atlas, "a", VxRect::get(0, 0, 4, 4), 0, 0, 4, 4);
+    auto user = VxFramesCollection::make<VxFramesCollection>(graphic, VxFrameCollectionType::user("glyphs"));
+    struct Case {
+        VxFramesCollection::Ptr collection;
+        std::string text;
+    };
+    for (const auto& c : {Case{atlas, "(frames: [(name: a)] | type: ATLAS)"},
+                          Case{user, "(frames: [] | type: USER(glyphs))"}})
+        EXPECT_EQ(c.collection->toString(), c.text);
+}
