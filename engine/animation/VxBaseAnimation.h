@@ -18,12 +18,15 @@ public:
 
     // Stores the index and, when this is the controller's current animation, shows it.
     virtual int set_curIndex(int value);
+    int get_curIndex() const { return curIndex; }
     void destroy() override;
     virtual void update(double) {}
     virtual std::shared_ptr<VxBaseAnimation> clone(std::weak_ptr<VxAnimationController>) const { return nullptr; }
 
     std::weak_ptr<VxAnimationController> parent;
     std::optional<std::string> name;
+
+protected:
     int curIndex = 0;
 };
 

@@ -46,13 +46,17 @@ public:
     VxNode::Ptr root;
     std::string name;
     std::map<std::string, VxNode::Ptr> nodes;
-    BitmapPtr bitmapData;
-    bool persist = false;
     int border = 1;
-    int minWidth = 128, minHeight = 128;
-    int maxWidth = 1024, maxHeight = 1024;
     bool allowRotation = false;
-    bool powerOfTwo = false;
+
+    // Read directly, written through their setters.
+    const BitmapPtr& get_bitmapData() const { return bitmapData; }
+    bool get_persist() const { return persist; }
+    int get_minWidth() const { return minWidth; }
+    int get_minHeight() const { return minHeight; }
+    int get_maxWidth() const { return maxWidth; }
+    int get_maxHeight() const { return maxHeight; }
+    bool get_powerOfTwo() const { return powerOfTwo; }
 
     int get_width() const;
     int get_height() const;
@@ -122,6 +126,11 @@ private:
     int64_t bitmapSorter(const QueueEntry& a, const QueueEntry& b) const;
     static void deleteSubtree(const VxNode::Ptr& node);
 
+    BitmapPtr bitmapData;
+    bool persist = false;
+    int minWidth = 128, minHeight = 128;
+    int maxWidth = 1024, maxHeight = 1024;
+    bool powerOfTwo = false;
     std::shared_ptr<VxGraphic> _graphic;
     std::optional<std::vector<QueueEntry>> _tempStorage;
     VxSignalToken clearListener_;

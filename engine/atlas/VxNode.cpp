@@ -25,6 +25,16 @@ int VxNode::y() const { return rect ? platform::toInt32(rect->y) : 0; }
 int VxNode::width() const { return rect ? platform::toInt32(rect->width) : 0; }
 int VxNode::height() const { return rect ? platform::toInt32(rect->height) : 0; }
 
+int VxNode::set_width(int value) {
+    if (rect) rect->width = value;
+    return value;
+}
+
+int VxNode::set_height(int value) {
+    if (rect) rect->height = value;
+    return value;
+}
+
 std::shared_ptr<VxImageFrame> VxNode::getImageFrame() {
     auto frame = atlasFrame(atlas.lock(), key);
     return frame ? VxImageFrame::fromFrame(frame) : nullptr;

@@ -32,6 +32,9 @@ public:
     int y() const;
     int width() const;
     int height() const;
+    // Write the rectangle's size.
+    int set_width(int value);
+    int set_height(int value);
     bool isEmpty() const { return !filled && !left && !right; }
     bool canPlace(int w, int h) const { return width() >= w && height() >= h; }
 

@@ -17,7 +17,7 @@ bool sameBlend(const VxCamera::BlendPtr& a, const VxCamera::BlendPtr& b) { retur
 void VxCamera::drawPixels(const std::shared_ptr<VxFrame>& frame, const std::shared_ptr<platform::BitmapData>&,
                           const VxMatrix& matrix, const platform::ColorTransform* transform, BlendPtr blend,
                           bool smoothing, const std::shared_ptr<VxGraphicsShader>& shader) {
-    if (!frame || !frame->frame || destroyed_) return;
+    if (!frame || !frame->get_frame() || destroyed_) return;
     bool colored = transform && transform->hasRGBMultiplier();
     bool hasOffsets = transform && transform->hasRGBAOffset();
     // Most quads join the batch on top, whose graphic is compared without locking the frame's.

@@ -56,7 +56,7 @@ void VxDrawQuadsItem::reset() {
 }
 
 void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
-    const VxRect& r = *frame.frame;
+    const VxRect& r = *frame.get_frame();
     rects.append({r.x, r.y, r.width, r.height});
     transforms.append({m.a, m.b, m.c, m.d, m.tx, m.ty});
     alphas.append({t ? t->alphaMultiplier : 1});
@@ -167,7 +167,7 @@ void VxDrawTrianglesItem::addTriangles(const std::vector<double>& v, const std::
 
 void VxDrawTrianglesItem::addQuad(const VxFrame& frame, const VxMatrix& m, const platform::ColorTransform* t) {
     int p = get_numVertices();
-    double w = frame.frame->width, h = frame.frame->height;
+    double w = frame.get_frame()->width, h = frame.get_frame()->height;
     const double corners[8] = {0, 0, w, 0, w, h, 0, h};
     for (int i = 0; i < 8; i += 2) {
         vertices.push_back(m.transformX(corners[i], corners[i + 1]));

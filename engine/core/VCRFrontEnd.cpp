@@ -7,7 +7,7 @@
 namespace vx {
 
 namespace {
-bool mouseUsesSystemCursor() { return VxG::mouse && VxG::mouse->useSystemCursor; }
+bool mouseUsesSystemCursor() { return VxG::mouse && VxG::mouse->get_useSystemCursor(); }
 }  // namespace
 
 void VCRFrontEnd::pause() {

@@ -204,8 +204,8 @@ void VxFrame::placeInBitmap(const VxRect::Ptr& area, VxFrame& target) {
 
 // The trimmed area of a frame in source orientation, from the pool.
 static VxRect::Ptr trimmedArea(const VxFrame& f) {
-    return f.angle != 0 ? VxRect::get(0, 0, f.frame->height, f.frame->width)
-                        : VxRect::get(0, 0, f.frame->width, f.frame->height);
+    return f.angle != 0 ? VxRect::get(0, 0, f.get_frame()->height, f.get_frame()->width)
+                        : VxRect::get(0, 0, f.get_frame()->width, f.get_frame()->height);
 }
 
 static void makeEmpty(VxFrame& target, VxRect::Ptr area) {

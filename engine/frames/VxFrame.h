@@ -39,6 +39,8 @@ public:
         return !parent_.owner_before(graphic) && !graphic.owner_before(parent_);
     }
 
+    // The region in the parent bitmap; written through set_frame.
+    const VxRect::Ptr& get_frame() const { return frame; }
     // Keeps the rectangle (it is the frame's from now on) and its texture coordinates.
     const VxRect::Ptr& set_frame(const VxRect::Ptr& value);
 
@@ -84,7 +86,6 @@ public:
     VxMatrix matrix;
 
     std::optional<std::string> name;
-    VxRect::Ptr frame;
     VxRect::Ptr uv;
     int angle = 0;
     bool flipX = false;
@@ -96,6 +97,7 @@ public:
     std::array<double, 6> blitMatrix{};
 
 private:
+    VxRect::Ptr frame;
     Ptr reuseTarget(Ptr target);
     // Carries a rectangle of source orientation into bitmap space and makes it the target's frame.
     void placeInBitmap(const VxRect::Ptr& area, VxFrame& target);

@@ -123,7 +123,12 @@ std::string VxFramesCollection::toString() const {
                                         (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");)
     list += "]";
     static const char* kinds[] = {"IMAGE", "TILES", "ATLAS", "FONT", "USER", "FILTER"};
-    platform::Dynamic kind = type ? platform::Dynamic(kinds[type->kind]) : platform::Dynamic(nullptr);
+    platform::Dynamic kind = nullptr;
+    if (type) {
+        std::string text = kinds[type->kind];
+        if (type->kind == VxFrameCollectionType::USER) text += "(" + type->data + ")";  // a user kind shows its data
+        kind = text;
+    }
     return VxStringUtil::getDebugString({LabelValuePair::weak("frames", list), LabelValuePair::weak("type", kind)});
 }
 

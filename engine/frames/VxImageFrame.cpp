@@ -52,8 +52,8 @@ static bool near(double a, double b) {
 
 bool VxImageFrame::equals(VxRect& rect, VxPoint& border) const {
     auto frame = get_frame();
-    if (!frame || !frame->frame || !this->border) return false;
-    const VxRect& r = *frame->frame;
+    if (!frame || !frame->get_frame() || !this->border) return false;
+    const VxRect& r = *frame->get_frame();
     return near(rect.x, r.x) && near(rect.y, r.y) && near(rect.width, r.width) && near(rect.height, r.height) &&
            near(border.x(), this->border->x()) && near(border.y(), this->border->y());
 }
@@ -76,10 +76,10 @@ VxImageFrame::Ptr VxImageFrame::fromGraphic(const std::shared_ptr<VxGraphic>& gr
 }
 
 VxImageFrame::Ptr VxImageFrame::fromFrame(const VxFrame::Ptr& source) {
-    if (!source || !source->frame) return nullptr;
+    if (!source || !source->get_frame()) return nullptr;
     auto graphic = source->parent();
     if (!graphic) return nullptr;
-    const VxRect& rect = *source->frame;
+    const VxRect& rect = *source->get_frame();
     auto copy = VxRect::get(rect.x, rect.y, rect.width, rect.height);
     if (auto found = findFrame(graphic, *copy)) {
         copy->put();
@@ -113,9 +113,9 @@ VxImageFrame::Ptr VxImageFrame::fromFrameAddSpacesAndBorders(const VxFrame::Ptr&
 
 VxFramesCollection::Ptr VxImageFrame::addBorder(VxPoint& border) {
     auto frame = get_frame();
-    if (!frame || !frame->frame || !this->border) return nullptr;
+    if (!frame || !frame->get_frame() || !this->border) return nullptr;
     auto total = VxPoint::get(this->border->x() + border.x(), this->border->y() + border.y());
-    if (auto found = findFrame(parent(), *frame->frame, total.get())) {
+    if (auto found = findFrame(parent(), *frame->get_frame(), total.get())) {
         total->put();
         border.putWeak();
         return found;

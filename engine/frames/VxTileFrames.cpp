@@ -36,7 +36,7 @@ bool VxTileFrames::equals(VxPoint& size, VxRect* rect, const VxFrame::Ptr& frame
     auto graphic = parent();
     VxRect whole(0, 0, graphic ? graphic->width : 0, graphic ? graphic->height : 0);
     VxPoint zero(0, 0);
-    const VxRect& r = frame && frame->frame ? *frame->frame : rect ? *rect : whole;
+    const VxRect& r = frame && frame->get_frame() ? *frame->get_frame() : rect ? *rect : whole;
     const VxRect& own = region ? *region : whole;
     return sameRect(own, r) && samePoint(*tileSize, size) && samePoint(*tileSpacing, spacing ? *spacing : zero) &&
            samePoint(*this->border, border ? *border : zero);
@@ -86,7 +86,7 @@ VxTileFrames::Ptr VxTileFrames::fromRectangle(const VxGraphicAsset& source, VxPo
 }
 
 VxTileFrames::Ptr VxTileFrames::fromFrame(const VxFrame::Ptr& frame, VxPoint::Ptr tileSize, VxPoint::Ptr tileSpacing) {
-    if (!frame || !frame->frame || !tileSize) return nullptr;
+    if (!frame || !frame->get_frame() || !tileSize) return nullptr;
     auto graphic = frame->parent();
     if (!graphic) return nullptr;
     if (auto found = findFrame(graphic, *tileSize, nullptr, frame, tileSpacing.get())) return found;
@@ -94,7 +94,7 @@ VxTileFrames::Ptr VxTileFrames::fromFrame(const VxFrame::Ptr& frame, VxPoint::Pt
     auto tiles = make<VxTileFrames>(graphic);
     tiles->atlasFrame = frame;
     // A copy: the atlas frame keeps its own rectangle.
-    const VxRect& rect = *frame->frame;
+    const VxRect& rect = *frame->get_frame();
     tiles->region = VxRect::get(rect.x, rect.y, rect.width, rect.height);
     tiles->tileSize = tileSize;
     tiles->tileSpacing = tileSpacing;

@@ -160,7 +160,7 @@ std::shared_ptr<VxImageFrame> VxGraphic::get_imageFrame() {
     auto region = VxRect::get(0, 0, width, height);
     _imageFrame = VxImageFrame::fromGraphic(shared_from_this(), region);
     // An image frame found already keeps its own rectangle.
-    if (!_imageFrame || _imageFrame->get_frame()->frame != region) region->put();
+    if (!_imageFrame || _imageFrame->get_frame()->get_frame() != region) region->put();
     return _imageFrame;
 }
 

@@ -189,7 +189,7 @@ void VxSprite::stamp(VxSprite& brush, int X, int Y) {
     auto source = brush.framePixels;
     if (!source || !frame) return;
     auto& target = *graphic->bitmap();
-    double fx = frame->frame ? frame->frame->x : 0, fy = frame->frame ? frame->frame->y : 0;
+    double fx = frame->get_frame() ? frame->get_frame()->x : 0, fy = frame->get_frame() ? frame->get_frame()->y : 0;
     if (isSimpleRenderBlit()) {
         platform::Rectangle whole{0, 0, static_cast<double>(source->width()), static_cast<double>(source->height())};
         target.copyPixels(*source, whole, platform::Point{X + fx, Y + fy}, nullptr, nullptr, true);

@@ -7,7 +7,7 @@
 namespace vx {
 
 // A stack of spare objects of one class. Grows without limit and frees nothing by itself.
-// Slots from `length()` on are stale references left by earlier takes.
+// Slots from `get_length()` on are stale references left by earlier takes.
 template <typename T>
 class VxPool {
 public:
@@ -61,7 +61,7 @@ public:
         return old;
     }
 
-    int length() const { return static_cast<int>(_count); }
+    int get_length() const { return static_cast<int>(_count); }
 
 private:
     void store(const Ptr& obj) {

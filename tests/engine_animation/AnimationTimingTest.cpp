@@ -118,7 +118,7 @@ TEST_F(TimingTest, StopResetFinishAndReverse) {
 TEST_F(TimingTest, PositionsOutsideTheListShowFrameZero) {
     auto a = start({3, 4}, 10, true);
     a->set_curFrame(5);
-    EXPECT_EQ(a->curIndex, 0);
+    EXPECT_EQ(a->get_curIndex(), 0);
     a->update(0.11);
     EXPECT_EQ(a->get_curFrame(), 6);
     // Non-finite time does not spin the loop.

@@ -104,7 +104,7 @@ TEST_F(AnimationTest, WritingThePositionOfAnotherAnimationLeavesTheSprite) {
     controller->play("a");
     int sets = sprite->frameSets;
     controller->getByName("b")->set_curFrame(1);
-    EXPECT_EQ(controller->getByName("b")->curIndex, 3);
+    EXPECT_EQ(controller->getByName("b")->get_curIndex(), 3);
     EXPECT_EQ(sprite->frameSets, sets);
 }
 
@@ -174,6 +174,7 @@ TEST_F(AnimationTest, PrerotatedFramesFollowTheAngle) {
     sprite->angle = std::nan("");
     EXPECT_THROW(controller->update(0), std::runtime_error);
     EXPECT_EQ(controller->prerotated()->get_angle(), 12);
+    EXPECT_EQ(controller->prerotated()->get_curIndex(), 1);
 
     auto wide = std::make_shared<VxPrerotatedAnimation>(controller, 800);
     EXPECT_EQ(wide->rotations, 0);

@@ -13,6 +13,7 @@
 
 using vx::VxAtlas;
 using vx::VxPoint;
+using vx::VxRect;
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST_F(AtlasTest, DefaultAtlasPlacesGrowsRightAndFramesExactImages) {
     auto first = atlas->addNode(image(100, 50), std::string("a"));
     ASSERT_TRUE(first);
     EXPECT_EQ(boxOf(first), (Box{0, 0, 101, 51}));
-    ASSERT_TRUE(atlas->bitmapData);
-    EXPECT_EQ(atlas->bitmapData->width(), 128);
-    EXPECT_EQ(atlas->bitmapData->height(), 128);
+    ASSERT_TRUE(atlas->get_bitmapData());
+    EXPECT_EQ(atlas->get_bitmapData()->width(), 128);
+    EXPECT_EQ(atlas->get_bitmapData()->height(), 128);
 
     auto second = atlas->addNode(image(20, 20), std::string("b"));
     EXPECT_EQ(boxOf(second), (Box{101, 0, 21, 21}));
@@ -58,14 +59,14 @@ TEST_F(AtlasTest, DefaultAtlasPlacesGrowsRightAndFramesExactImages) {
     EXPECT_EQ(boxOf(third), (Box{128, 0, 201, 201}));
     EXPECT_EQ(atlas->get_width(), 329);
     EXPECT_EQ(atlas->get_height(), 201);
-    EXPECT_EQ(atlas->bitmapData->width(), 329);
+    EXPECT_EQ(atlas->get_bitmapData()->width(), 329);
 
     auto frames = atlas->getAtlasFrames();
     ASSERT_TRUE(frames);
     auto frame = frames->getByName("a");
     ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->frame->width, 100);
-    EXPECT_EQ(frame->frame->height, 50);
+    EXPECT_EQ(frame->get_frame()->width, 100);
+    EXPECT_EQ(frame->get_frame()->height, 50);
     EXPECT_EQ(frame->sourceSize->x(), 100);
     // Frames of images baked after the collection exists join it at once.
     atlas->addNode(image(5, 5), std::string("d"));
@@ -92,19 +93,20 @@ TEST_F(AtlasTest, SizeRulesOfTheSetters) {
 
     VxPoint bigMin(2048, 2048), bigMax(4096, 4096);
     auto big = VxAtlas::create("big", false, 1, false, &bigMin, &bigMax);
-    EXPECT_EQ(big->minWidth, 128);
-    EXPECT_EQ(big->minHeight, 128);
-    EXPECT_EQ(big->maxWidth, 4096);
-    EXPECT_EQ(big->maxHeight, 4096);
+    EXPECT_EQ(big->get_minWidth(), 128);
+    EXPECT_EQ(big->get_minHeight(), 128);
+    EXPECT_EQ(big->get_maxWidth(), 4096);
+    EXPECT_EQ(big->get_maxHeight(), 4096);
 
-    auto wide = VxAtlas::create("wide");
-    wide->addNode(image(299, 10), std::string("a"));
-    ASSERT_EQ(wide->get_width(), 300);
-    wide->maxWidth = 256;  // a maximum below the current size, as in the example of an old layout
-    EXPECT_FALSE(wide->set_powerOfTwo(true));
-    EXPECT_FALSE(wide->powerOfTwo);
-    EXPECT_EQ(wide->get_width(), 300);
-    EXPECT_EQ(wide->set_maxWidth(100), 256);  // below the current width: refused
+    VxPoint wideMax(700, 700);
+    auto wide = VxAtlas::create("wide", false, 1, false, nullptr, &wideMax);
+    wide->addNode(image(599, 10), std::string("a"));
+    ASSERT_EQ(wide->get_width(), 600);
+    EXPECT_FALSE(wide->set_powerOfTwo(true));  // 1024 would pass the maximum
+    EXPECT_FALSE(wide->get_powerOfTwo());
+    EXPECT_EQ(wide->get_width(), 600);
+    EXPECT_EQ(wide->set_maxWidth(500), 700);  // below the current width: refused
+    EXPECT_EQ(wide->get_maxWidth(), 700);
 }
 
 TEST_F(AtlasTest, KeysAndListsAreCheckedBeforeAnythingIsAdded) {
@@ -116,6 +118,18 @@ TEST_F(AtlasTest, KeysAndListsAreCheckedBeforeAnythingIsAdded) {
 
     EXPECT_EQ(atlas->addNodes({image(4, 4), image(5, 5)}, {"x", "y", "z"}), nullptr);
     EXPECT_EQ(atlas->nodes.size(), 1u);
+}
+
+TEST_F(AtlasTest, NodeSizeReadsTruncatedAndWritesItsRectangle) {
+    auto atlas = VxAtlas::create("node");
+    auto node = std::make_shared<vx::VxNode>(VxRect::get(1.9, -2.7, 10.5, 4.99), atlas);
+    EXPECT_EQ(boxOf(node), (Box{1, -2, 10, 4}));
+    EXPECT_EQ(node->set_width(7), 7);
+    EXPECT_EQ(node->set_height(3), 3);
+    EXPECT_EQ(node->rect->width, 7);
+    EXPECT_EQ(node->rect->height, 3);
+    EXPECT_TRUE(node->canPlace(7, 3));
+    EXPECT_FALSE(node->canPlace(8, 3));
 }
 
 TEST_F(AtlasTest, QueueAddsWidestFirst) {
@@ -143,7 +157,7 @@ TEST_F(AtlasTest, ClearStartsAgainFromTheMinimum) {
     atlas->clear();
     EXPECT_EQ(atlas->get_width(), 128);
     EXPECT_TRUE(atlas->nodes.empty());
-    EXPECT_FALSE(atlas->bitmapData);
+    EXPECT_FALSE(atlas->get_bitmapData());
     EXPECT_EQ(boxOf(atlas->addNode(image(10, 10), std::string("b"))), (Box{0, 0, 11, 11}));
     atlas->destroy();
     EXPECT_FALSE(atlas->addNode(image(10, 10), std::string("c")));
@@ -156,12 +170,12 @@ TEST_F(AtlasTest, ImagesThatCannotFitAreRefused) {
     EXPECT_FALSE(atlas->addNode(image(300, 10), std::string("wide")));
     EXPECT_FALSE(atlas->root->left);
     ASSERT_TRUE(atlas->addNode(image(200, 200), std::string("a")));
-    auto pixels = atlas->bitmapData;
+    auto pixels = atlas->get_bitmapData();
     EXPECT_FALSE(atlas->addNode(image(100, 100), std::string("b")));
     EXPECT_FALSE(atlas->hasNodeWithName("b"));
     EXPECT_EQ(atlas->get_width(), 201);
     EXPECT_EQ(atlas->get_height(), 201);
-    EXPECT_EQ(atlas->bitmapData, pixels);
+    EXPECT_EQ(atlas->get_bitmapData(), pixels);
     EXPECT_TRUE(atlas->addNode(image(50, 100), std::string("c")));  // this one still fits beside it
 }
 
@@ -207,8 +221,8 @@ TEST_F(AtlasTest, PackedImagesNeverOverlap) {
             Box a = boxOf(placed[i].first);
             EXPECT_LE(a.x + a.w, atlas->get_width()) << c.what;
             EXPECT_LE(a.y + a.h, atlas->get_height()) << c.what;
-            EXPECT_EQ(atlas->bitmapData->getPixel32(a.x, a.y), placed[i].second) << c.what << " " << i;
-            EXPECT_EQ(atlas->bitmapData->getPixel32(a.x + a.w - 2, a.y + a.h - 2), placed[i].second) << c.what;
+            EXPECT_EQ(atlas->get_bitmapData()->getPixel32(a.x, a.y), placed[i].second) << c.what << " " << i;
+            EXPECT_EQ(atlas->get_bitmapData()->getPixel32(a.x + a.w - 2, a.y + a.h - 2), placed[i].second) << c.what;
             for (size_t j = i + 1; j < placed.size(); ++j) {
                 Box b = boxOf(placed[j].first);
                 const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;

@@ -87,7 +87,7 @@ TEST_F(VxObjectTest, BoundingBoxReusesItsOwnRectangle) {
     VxRect::pool().clear();
     a->destroy();
     a->destroy();
-    EXPECT_EQ(VxRect::pool().length(), 1);
+    EXPECT_EQ(VxRect::pool().get_length(), 1);
     EXPECT_EQ(a->getBoundingBox(camera)->toString(), "(x: 0 | y: 0 | w: 0 | h: 0)") << "destroyed: a blank rectangle";
 }
 
@@ -95,9 +95,9 @@ TEST_F(VxObjectTest, ScreenSpaceTestsReturnTheirPooledPoints) {
     VxG::cameras->reset(VxCamera::create(0, 0, 100, 100));
     auto a = std::make_shared<VxObject>(0, 0, 10, 10);
     auto b = std::make_shared<VxObject>(5, 5, 10, 10);
-    int spareBefore = VxPoint::pool().length();
+    int spareBefore = VxPoint::pool().get_length();
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(a->overlaps(b, true));
-    EXPECT_EQ(VxPoint::pool().length(), std::max(spareBefore, 1)) << "every point taken went back";
+    EXPECT_EQ(VxPoint::pool().get_length(), std::max(spareBefore, 1)) << "every point taken went back";
 }
 
 TEST_F(VxObjectTest, HalfStepMotion) {

@@ -37,7 +37,7 @@ TEST_F(InteractionTest, ButtonsChooseAndDropTools) {
     EXPECT_FALSE(panel->pointerPressed);
     clickButton(*pointer);
     EXPECT_EQ(panel->activeTool, nullptr);
-    EXPECT_TRUE(VxG::mouse->useSystemCursor);
+    EXPECT_TRUE(VxG::mouse->get_useSystemCursor());
     EXPECT_TRUE(VxG::mouse->enabled);
 }
 

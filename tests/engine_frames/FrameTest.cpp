@@ -87,15 +87,15 @@ TEST_F(FrameTest, ClipAndSubFrame) {
     EXPECT_EQ(clipped->type, VxFrame::EMPTY);
     EXPECT_EQ(clipped->name, "f");
     EXPECT_EQ(clipped->sourceSize->x(), 12);
-    EXPECT_EQ(clipped->frame->width, 0);
+    EXPECT_EQ(clipped->get_frame()->width, 0);
     EXPECT_EQ(clipped->offset->x(), 0);
     EXPECT_EQ(miss->x, 30);  // shifted back
 
     auto part = VxRect::get(4, 4, 4, 4);
     auto kept = f->clipTo(*part);
     EXPECT_EQ(kept->type, VxFrame::REGULAR);
-    EXPECT_EQ(kept->frame->x, 12);
-    EXPECT_EQ(kept->frame->y, 11);
+    EXPECT_EQ(kept->get_frame()->x, 12);
+    EXPECT_EQ(kept->get_frame()->y, 11);
     EXPECT_EQ(kept->offset->x(), 4);
     EXPECT_EQ(kept->offset->y(), 4);
 
@@ -103,8 +103,8 @@ TEST_F(FrameTest, ClipAndSubFrame) {
     auto neg = frameOf(atlas, "neg", VxRect::get(0, 0, 8, 8), -2, -2, 8, 8);
     auto r = VxRect::get(1, 1, 4, 4);
     auto sub = neg->subFrameTo(*r);
-    EXPECT_EQ(sub->frame->x, 1);
-    EXPECT_EQ(sub->frame->y, 1);
+    EXPECT_EQ(sub->get_frame()->x, 1);
+    EXPECT_EQ(sub->get_frame()->y, 1);
     EXPECT_EQ(sub->offset->x(), -2);
     EXPECT_EQ(sub->sourceSize->x(), 4);
 }
@@ -127,9 +127,21 @@ TEST_F(FrameTest, DestroyIsSafeTwiceAndReleasesGeometry) {
     auto f = frameOf(atlas, "d", VxRect::get(0, 0, 4, 4), 0, 0, 4, 4);
     f->destroy();
     f->destroy();
-    EXPECT_FALSE(f->frame);
+    EXPECT_FALSE(f->get_frame());
     EXPECT_FALSE(f->parent());
     EXPECT_FALSE(f->name);
     auto target = f->copyTo();
     EXPECT_TRUE(target);
+}
+
+TEST_F(FrameTest, CollectionDebugTextListsFramesAndKind) {
+    frameOf(atlas, "a", VxRect::get(0, 0, 4, 4), 0, 0, 4, 4);
+    auto user = VxFramesCollection::make<VxFramesCollection>(graphic, VxFrameCollectionType::user("glyphs"));
+    struct Case {
+        VxFramesCollection::Ptr collection;
+        std::string text;
+    };
+    for (const auto& c : {Case{atlas, "(frames: [(name: a)] | type: ATLAS)"},
+                          Case{user, "(frames: [] | type: USER(glyphs))"}})
+        EXPECT_EQ(c.collection->toString(), c.text);
 }

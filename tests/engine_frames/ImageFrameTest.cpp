@@ -10,12 +10,12 @@ TEST_F(FramesTest, ImageFramesAreFoundAgainByRegionAndBorder) {
     EXPECT_EQ(VxImageFrame::fromImage("assets/atlas/sheet.png"), whole);
     auto graphic = cache().get("assets/atlas/sheet.png");
     EXPECT_EQ(graphic->get_imageFrame(), whole);
-    EXPECT_EQ(whole->get_frame()->frame->width, 64);
+    EXPECT_EQ(whole->get_frame()->get_frame()->width, 64);
 
     auto region = VxRect::get(10, 10, 0, 0);
     auto stretched = VxImageFrame::fromRectangle("assets/atlas/sheet.png", region);
-    EXPECT_EQ(stretched->get_frame()->frame->width, 54);
-    EXPECT_EQ(stretched->get_frame()->frame->height, 22);
+    EXPECT_EQ(stretched->get_frame()->get_frame()->width, 54);
+    EXPECT_EQ(stretched->get_frame()->get_frame()->height, 22);
     // A zero-sized region never finds the stretched one, so it builds again.
     EXPECT_NE(VxImageFrame::fromRectangle("assets/atlas/sheet.png", VxRect::get(10, 10, 0, 0)), stretched);
 
@@ -53,9 +53,9 @@ TEST_F(FramesTest, ImageFrameBorders) {
     auto bordered = std::dynamic_pointer_cast<VxImageFrame>(image->addBorder(*one));
     ASSERT_TRUE(bordered);
     EXPECT_EQ(bordered->border->x(), 1);
-    EXPECT_EQ(bordered->get_frame()->frame->x, 1);
-    EXPECT_EQ(bordered->get_frame()->frame->width, 18);
+    EXPECT_EQ(bordered->get_frame()->get_frame()->x, 1);
+    EXPECT_EQ(bordered->get_frame()->get_frame()->width, 18);
     auto twice = std::dynamic_pointer_cast<VxImageFrame>(bordered->addBorder(*one));
     EXPECT_EQ(twice->border->x(), 2);
-    EXPECT_EQ(twice->get_frame()->frame->width, 16);
+    EXPECT_EQ(twice->get_frame()->get_frame()->width, 16);
 }

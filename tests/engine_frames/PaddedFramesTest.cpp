@@ -27,7 +27,7 @@ uint32_t pixelOf(const VxFrame::Ptr& frame, int x, int y) {
 
 // The frame shows source (sx, sy, w, h) and the ring of pixels around it repeats its edge.
 void expectBorderedTile(const VxFrame::Ptr& frame, int tag, int sx, int sy, int w, int h) {
-    const VxRect& r = *frame->frame;
+    const VxRect& r = *frame->get_frame();
     ASSERT_EQ(r.width, w);
     ASSERT_EQ(r.height, h);
     int x0 = int(r.x), y0 = int(r.y);
@@ -54,7 +54,7 @@ TEST_F(FramesTest, ImageFrameWithBorderPixels) {
     // A second request reuses the cached copy.
     auto again = VxImageFrame::fromBitmapAddSpacesAndBorders("img", VxPoint::get(1, 1));
     EXPECT_EQ(again->parent(), padded);
-    EXPECT_EQ(again->get_frame()->frame->x, 1);
+    EXPECT_EQ(again->get_frame()->get_frame()->x, 1);
 
     auto region = VxImageFrame::fromBitmapAddSpacesAndBorders("img", VxPoint::get(2, 1), VxRect::get(1, 0, 2, 3));
     ASSERT_TRUE(region);
@@ -93,8 +93,8 @@ TEST_F(FramesTest, TileFramesWithSpacesAndBorders) {
     EXPECT_EQ(tiles->border->x(), 1);
     EXPECT_EQ(tiles->tileSize->x(), 16);
     ASSERT_EQ(tiles->get_numFrames(), 2);
-    EXPECT_EQ(tiles->frames[0]->frame->x, 1);
-    EXPECT_EQ(tiles->frames[1]->frame->x, 21);
+    EXPECT_EQ(tiles->frames[0]->get_frame()->x, 1);
+    EXPECT_EQ(tiles->frames[1]->get_frame()->x, 21);
     for (int i = 0; i < 2; ++i) expectBorderedTile(tiles->frames[i], 1, 16 * i, 0, 16, 16);
     EXPECT_EQ(VxTileFrames::fromBitmapAddSpacesAndBorders("sheet", VxPoint::get(16, 16), VxPoint::get(2, 2),
                                                           VxPoint::get(1, 1)),
@@ -106,8 +106,8 @@ TEST_F(FramesTest, TileFramesWithSpacesAndBorders) {
     EXPECT_EQ(spaced->parent(), cache().get("sheet_FrameSize:8_8_Spaces:1_0"));
     EXPECT_EQ(spaced->numCols, 4);
     EXPECT_EQ(spaced->numRows, 2);
-    EXPECT_EQ(spaced->frames[5]->frame->x, 9);
-    EXPECT_EQ(spaced->frames[5]->frame->y, 8);
+    EXPECT_EQ(spaced->frames[5]->get_frame()->x, 9);
+    EXPECT_EQ(spaced->frames[5]->get_frame()->y, 8);
     EXPECT_EQ(pixelOf(spaced->frames[5], 9, 8), sheetPixel(1, 8, 8));
 
     auto region = VxTileFrames::fromBitmapAddSpacesAndBorders("sheet", VxPoint::get(4, 4), nullptr,
@@ -141,8 +141,8 @@ TEST_F(FramesTest, CombinedTileFramesArePackedNearSquare) {
         for (int k = 0; k < 12; ++k) {
             SCOPED_TRACE(k);
             const auto& frame = combined->frames[k];
-            EXPECT_EQ(frame->frame->x, 1 + 20 * (k % 3));
-            EXPECT_EQ(frame->frame->y, 1 + 20 * (k / 3));
+            EXPECT_EQ(frame->get_frame()->x, 1 + 20 * (k % 3));
+            EXPECT_EQ(frame->get_frame()->y, 1 + 20 * (k / 3));
             EXPECT_FALSE(frame->name);
             int source = k < 8 ? k : k - 8;
             int cols = k < 8 ? 4 : 2;

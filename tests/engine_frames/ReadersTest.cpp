@@ -20,10 +20,10 @@ void expectFrames(const VxAtlasFrames::Ptr& atlas, std::initializer_list<Geometr
     for (const auto& g : expected) {
         auto f = atlas->getByName(g.name);
         ASSERT_TRUE(f) << g.name;
-        EXPECT_EQ(f->frame->x, g.x) << g.name;
-        EXPECT_EQ(f->frame->y, g.y) << g.name;
-        EXPECT_EQ(f->frame->width, g.w) << g.name;
-        EXPECT_EQ(f->frame->height, g.h) << g.name;
+        EXPECT_EQ(f->get_frame()->x, g.x) << g.name;
+        EXPECT_EQ(f->get_frame()->y, g.y) << g.name;
+        EXPECT_EQ(f->get_frame()->width, g.w) << g.name;
+        EXPECT_EQ(f->get_frame()->height, g.h) << g.name;
         EXPECT_EQ(f->offset->x(), g.ox) << g.name;
         EXPECT_EQ(f->offset->y(), g.oy) << g.name;
         EXPECT_EQ(f->sourceSize->x(), g.sw) << g.name;

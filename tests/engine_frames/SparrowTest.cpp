@@ -40,10 +40,10 @@ TEST_F(FramesTest, SparrowFrameGeometry) {
     for (const auto& c : cases) {
         auto f = atlas->getByName(c.name);
         ASSERT_TRUE(f) << c.name;
-        EXPECT_EQ(f->frame->x, c.region.x) << c.name;
-        EXPECT_EQ(f->frame->y, c.region.y) << c.name;
-        EXPECT_EQ(f->frame->width, c.region.width) << c.name;
-        EXPECT_EQ(f->frame->height, c.region.height) << c.name;
+        EXPECT_EQ(f->get_frame()->x, c.region.x) << c.name;
+        EXPECT_EQ(f->get_frame()->y, c.region.y) << c.name;
+        EXPECT_EQ(f->get_frame()->width, c.region.width) << c.name;
+        EXPECT_EQ(f->get_frame()->height, c.region.height) << c.name;
         EXPECT_EQ(f->offset->x(), c.ox) << c.name;
         EXPECT_EQ(f->offset->y(), c.oy) << c.name;
         EXPECT_EQ(f->sourceSize->x(), c.sw) << c.name;
@@ -56,7 +56,7 @@ TEST_F(FramesTest, SparrowFrameGeometry) {
     EXPECT_EQ(atlas->get_numFrames(), 9);
     EXPECT_FALSE(atlas->getByName("nested"));
     EXPECT_FALSE(atlas->getByName("other"));
-    EXPECT_EQ(atlas->getByName("idle0000")->frame->width, 10);
+    EXPECT_EQ(atlas->getByName("idle0000")->get_frame()->width, 10);
     EXPECT_EQ(atlas->getIndexByName("idle0000"), 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(FramesTest, SparrowTextAttributesAndErrors) {
     EXPECT_FALSE(r->flipX);
     EXPECT_EQ(r->sourceSize->x(), 4);
     auto bad = text->getByName("bad");
-    EXPECT_TRUE(std::isnan(bad->frame->width));
+    EXPECT_TRUE(std::isnan(bad->get_frame()->width));
     EXPECT_EQ(bad->sourceSize->x(), 0);
     EXPECT_EQ(bad->sourceSize->y(), 16);
 
@@ -173,7 +173,7 @@ TEST_F(FramesTest, AtlasBorderLookupAndBorderedCopies) {
     EXPECT_EQ(bordered->border->x(), 1);
     auto a = bordered->getByName("a");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->frame->x, 1);
-    EXPECT_EQ(a->frame->width, 6);
+    EXPECT_EQ(a->get_frame()->x, 1);
+    EXPECT_EQ(a->get_frame()->width, 6);
     EXPECT_EQ(a->sourceSize->x(), 6);
 }

@@ -23,8 +23,8 @@ TEST_F(FramesTest, GridCutting) {
     EXPECT_EQ(spaced->tileSize->x(), 30);
     EXPECT_EQ(spaced->numCols, 3);
     EXPECT_EQ(spaced->region->height, 32);
-    EXPECT_EQ(spaced->frames[1]->frame->x, 35);
-    EXPECT_EQ(spaced->frames[2]->frame->width, 0);  // clamped at the graphic's edge
+    EXPECT_EQ(spaced->frames[1]->get_frame()->x, 35);
+    EXPECT_EQ(spaced->frames[2]->get_frame()->width, 0);  // clamped at the graphic's edge
 
     auto one = VxTileFrames::fromGraphic(graphic, VxPoint::get(0, 0));
     EXPECT_EQ(one->numCols, 1);
@@ -47,16 +47,16 @@ TEST_F(FramesTest, TilesOfOneAtlasFrame) {
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->numCols, 2);
     EXPECT_EQ(tiles->numRows, 2);
-    EXPECT_EQ(tiles->frames[3]->frame->x, 15);
-    EXPECT_EQ(tiles->frames[3]->frame->y, 4);
+    EXPECT_EQ(tiles->frames[3]->get_frame()->x, 15);
+    EXPECT_EQ(tiles->frames[3]->get_frame()->y, 4);
     EXPECT_EQ(VxTileFrames::fromFrame(frame, VxPoint::get(5, 4)), tiles);
     // Never the collection of the whole graphic, and its region is its own copy.
     auto graphic = frame->parent();
     EXPECT_NE(VxTileFrames::fromGraphic(graphic, VxPoint::get(5, 4)), tiles);
-    EXPECT_NE(tiles->region, frame->frame);
+    EXPECT_NE(tiles->region, frame->get_frame());
     tiles->destroy();
-    EXPECT_EQ(frame->frame->x, 10);
-    EXPECT_EQ(frame->frame->width, 10);
+    EXPECT_EQ(frame->get_frame()->x, 10);
+    EXPECT_EQ(frame->get_frame()->width, 10);
 }
 
 TEST_F(FramesTest, TilesByPrefixBorrowTheAtlasFrames) {
@@ -69,7 +69,7 @@ TEST_F(FramesTest, TilesByPrefixBorrowTheAtlasFrames) {
     tiles->destroy();
     tiles->destroy();
     auto kept = atlas->getByName("idle0000");
-    ASSERT_TRUE(kept->frame);
+    ASSERT_TRUE(kept->get_frame());
     EXPECT_EQ(kept->name, "idle0000");
 
     EXPECT_FALSE(VxTileFrames::fromAtlasByPrefix(atlas, "nothing"));

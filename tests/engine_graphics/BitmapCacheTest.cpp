@@ -153,7 +153,7 @@ TEST_F(CacheTest, WhitePixelIsSharedPersistentAndForgottenAtReset) {
     ASSERT_TRUE(fresh && fresh->parent());
     EXPECT_NE(fresh, first);
     EXPECT_FALSE(fresh->parent()->destroyed());
-    EXPECT_EQ(fresh->frame->width, 10);
+    EXPECT_EQ(fresh->get_frame()->width, 10);
 }
 
 TEST_F(CacheTest, FindKeyForBitmapMatchesTheSameObjectOnly) {

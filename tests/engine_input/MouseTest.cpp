@@ -128,7 +128,7 @@ TEST_F(MouseTest, JustMovedCountsCameraScroll) {
 }
 
 TEST_F(MouseTest, FocusHidesAndRestoresTheCursor) {
-    ASSERT_TRUE(mouse().visible);
+    ASSERT_TRUE(mouse().get_visible());
     EXPECT_TRUE(container().visible());
     EXPECT_EQ(container().numChildren(), 1);  // the built-in cursor, loaded at game start
     press(MouseButton::LEFT, true);
@@ -136,14 +136,14 @@ TEST_F(MouseTest, FocusHidesAndRestoresTheCursor) {
     EXPECT_FALSE(container().visible());
     mouse().onFocus();
     EXPECT_TRUE(container().visible());
-    EXPECT_TRUE(mouse().visible);
+    EXPECT_TRUE(mouse().get_visible());
     EXPECT_EQ(mouse()._leftButton->current, S::RELEASED);
 
     mouse().set_visible(false);
     mouse().onFocusLost();
     mouse().onFocus();
     EXPECT_FALSE(container().visible());
-    EXPECT_FALSE(mouse().visible);
+    EXPECT_FALSE(mouse().get_visible());
 }
 
 // The game's cursor image draws only where the pointer has been: not before it first moves
@@ -162,7 +162,7 @@ TEST_F(MouseTest, TheCursorImageWaitsForThePointer) {
         {"the pointer leaves", [](auto&, auto& s) { s.sendMouseLeave(); }, false},
         {"a replay moves it", [](auto& m, auto&) { m.playback(vx::MouseRecord(10, 10, 0, 0)); }, true},
     };
-    ASSERT_TRUE(mouse().visible);
+    ASSERT_TRUE(mouse().get_visible());
     for (const auto& c : cases) {
         c.act(mouse(), *stage);
         step();
@@ -216,7 +216,7 @@ TEST_F(MouseTest, ReplayPauseShowsTheSystemCursorUntilResumed) {
     EXPECT_FALSE(vcr.paused);
     EXPECT_EQ(SystemCursor::recorded(), (std::vector<bool>{true, false}));
 
-    mouse().useSystemCursor = true;  // the system cursor is the mouse's own: left alone
+    mouse().set_useSystemCursor(true);  // the system cursor is the mouse's own: left alone
     SystemCursor::reset();
     vcr.pause();
     vcr.resume();

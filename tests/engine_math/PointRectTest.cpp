@@ -30,7 +30,7 @@ TEST_F(PooledTest, BlockPointsAreNoPoolsAndOutliveTheirSiblings) {
         first = points[0];
         points[1]->set(4, 5);
         for (auto& p : points) p->put();
-        EXPECT_EQ(VxPoint::pool().length(), 0);
+        EXPECT_EQ(VxPoint::pool().get_length(), 0);
         kept = points[1];
     }
     EXPECT_FALSE(first.expired()) << "one held point keeps the block";
@@ -44,11 +44,11 @@ TEST_F(PooledTest, PointPoolIsLastInFirstOutAndPutIsIdempotent) {
     auto p = VxPoint::get(1, 2);
     EXPECT_FALSE(p->_inPool);
     EXPECT_FALSE(p->_weak);
-    EXPECT_EQ(VxPoint::pool().length(), 0);
+    EXPECT_EQ(VxPoint::pool().get_length(), 0);
 
     p->put();
     p->put();
-    EXPECT_EQ(VxPoint::pool().length(), 1);
+    EXPECT_EQ(VxPoint::pool().get_length(), 1);
     auto again = VxPoint::get(5, 6);
     EXPECT_EQ(again, p);
     EXPECT_EQ(again->x(), 5);
@@ -61,7 +61,7 @@ TEST_F(PooledTest, PointPoolIsLastInFirstOutAndPutIsIdempotent) {
     VxPoint onStack(1, 1);
     onStack.put();
     EXPECT_FALSE(made->_inPool);
-    EXPECT_EQ(VxPoint::pool().length(), 1);
+    EXPECT_EQ(VxPoint::pool().get_length(), 1);
     EXPECT_EQ(VxPoint::get(), spare);
 }
 
@@ -101,7 +101,7 @@ TEST_F(PooledTest, PointMeasures) {
                                       {-1, 0, -90}, {1, 1, 135}, {-1, -1, -45}, {3, -4, 270.0 / 7}};
     for (const auto& c : angles)
         EXPECT_NEAR(origin.angleBetween(*VxPoint::weak(c.x, c.y)), c.degrees, 1e-12) << c.x << "," << c.y;
-    EXPECT_EQ(VxPoint::pool().length(), 1);  // the weak points were put back, one at a time
+    EXPECT_EQ(VxPoint::pool().get_length(), 1);  // the weak points were put back, one at a time
 
     EXPECT_TRUE(VxPoint(0.0000001, 0).equals(origin));
     EXPECT_FALSE(VxPoint(0.00000011, 0).equals(origin));
@@ -155,7 +155,7 @@ TEST_F(PooledTest, CallbackPointReportsEveryChange) {
     auto shared = std::make_shared<VxCallbackPoint>([&](VxPoint&) {});
     shared->put();
     EXPECT_FALSE(shared->_inPool);
-    EXPECT_EQ(VxPoint::pool().length(), 0);
+    EXPECT_EQ(VxPoint::pool().get_length(), 0);
     three.destroy();
     three.set(5, 5);
     EXPECT_EQ(xyCalls, 1);
@@ -215,9 +215,9 @@ TEST_F(PooledTest, RectangleCopiesAndPooling) {
     EXPECT_TRUE(source->_inPool);
     EXPECT_EQ(r.toString(), "(x: 5 | y: 6 | w: 7 | h: 8)");
 
-    int before = VxRect::pool().length();
+    int before = VxRect::pool().get_length();
     source->put();
-    EXPECT_EQ(VxRect::pool().length(), before);
+    EXPECT_EQ(VxRect::pool().get_length(), before);
 }
 
 }  // namespace

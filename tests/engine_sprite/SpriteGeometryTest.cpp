@@ -142,10 +142,10 @@ TEST_F(SpriteTest, ClipRectIsRoundedInPlaceAndClipsTheDrawnFrame) {
     EXPECT_EQ(rect->y, 2);
     EXPECT_EQ(rect->width, 11);
     EXPECT_EQ(rect->height, 3);
-    EXPECT_EQ(s->drawnFrame()->frame->width, 11);
-    EXPECT_EQ(s->frame->frame->width, 50);
+    EXPECT_EQ(s->drawnFrame()->get_frame()->width, 11);
+    EXPECT_EQ(s->frame->get_frame()->width, 50);
     s->set_clipRect(nullptr);
-    EXPECT_EQ(s->drawnFrame()->frame->width, 50);
+    EXPECT_EQ(s->drawnFrame()->get_frame()->width, 50);
 }
 
 TEST_F(SpriteTest, FacingSelectsStoredFlips) {
@@ -327,13 +327,13 @@ TEST_F(SpriteTest, SharedFramesSurviveTheClippingAndDestructionOfOneSprite) {
 
     a->set_clipRect(VxRect::get(0, 0, 5, 5));
     EXPECT_NE(a->drawnFrame(), shared);
-    EXPECT_EQ(shared->frame->width, 16);
+    EXPECT_EQ(shared->get_frame()->width, 16);
     a->animation->set_frameIndex(1);
-    EXPECT_EQ(a->drawnFrame()->frame->width, 5);
-    EXPECT_EQ(shared->frame->width, 16);
+    EXPECT_EQ(a->drawnFrame()->get_frame()->width, 5);
+    EXPECT_EQ(shared->get_frame()->width, 16);
 
     a->destroy();
     b->destroy();
     EXPECT_FALSE(shared->destroyed());
-    EXPECT_EQ(shared->frame->width, 16);
+    EXPECT_EQ(shared->get_frame()->width, 16);
 }

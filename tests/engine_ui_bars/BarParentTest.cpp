@@ -52,10 +52,10 @@ TEST_F(BarTest, TrackingFollowsTheParentAndKeepsTheOldOffsetOutOfThePool) {
     EXPECT_EQ(b->value, 1);  // the sprite's alpha, read by name
 
     vx::VxPoint::get()->put();  // at least one point waits in the pool
-    const int pooled = vx::VxPoint::pool().length();
+    const int pooled = vx::VxPoint::pool().get_length();
     auto first = b->positionOffset;
     b->trackParent(-2, -3);
-    EXPECT_EQ(vx::VxPoint::pool().length(), pooled - 1) << "one taken, the old offset not given back";
+    EXPECT_EQ(vx::VxPoint::pool().get_length(), pooled - 1) << "one taken, the old offset not given back";
     EXPECT_NE(b->positionOffset, first);
     EXPECT_NE(b->positionOffset, nullptr);
     follow->set_x(10);

@@ -133,7 +133,7 @@ TEST_F(BarTest, EveryDirectionPlacesTheFilledRegionAndItsClippedFrame) {
         EXPECT_EQ(b->filledBarPoint().x, c.pointX);
         EXPECT_EQ(b->filledBarPoint().y, c.pointY);
         ASSERT_TRUE(b->frontFrame());
-        const auto& clip = *b->frontFrame()->frame;
+        const auto& clip = *b->frontFrame()->get_frame();
         EXPECT_EQ(clip.x, c.x);
         EXPECT_EQ(clip.y, c.y);
         EXPECT_EQ(clip.width, c.w);

@@ -18,19 +18,19 @@ struct Item {
 TEST(VxPool, GetPutAndStaleSlots) {
     VxPool<Item> pool;
     auto made = pool.get();  // empty pool: a new object, not recorded
-    EXPECT_EQ(pool.length(), 0);
+    EXPECT_EQ(pool.get_length(), 0);
 
     auto x = std::make_shared<Item>();
     pool.put(x);
     pool.put(x);  // already spare
-    EXPECT_EQ(pool.length(), 1);
+    EXPECT_EQ(pool.get_length(), 1);
     EXPECT_EQ(x->destroyed, 1);
     EXPECT_EQ(pool.get(), x);
     pool.put(x);  // only in a stale slot now: accepted
-    EXPECT_EQ(pool.length(), 1);
+    EXPECT_EQ(pool.get_length(), 1);
     pool.put(nullptr);
     pool.putUnsafe(nullptr);
-    EXPECT_EQ(pool.length(), 1);
+    EXPECT_EQ(pool.get_length(), 1);
 
     pool.putUnsafe(x);  // no search: stored twice
     EXPECT_EQ(pool.get(), x);
@@ -41,17 +41,17 @@ TEST(VxPool, GetPutAndStaleSlots) {
 TEST(VxPool, PreAllocateAndClear) {
     VxPool<Item> pool;
     pool.preAllocate(3);
-    EXPECT_EQ(pool.length(), 3);
+    EXPECT_EQ(pool.get_length(), 3);
     pool.preAllocate(0);
     pool.preAllocate(-2);
-    EXPECT_EQ(pool.length(), 3);
+    EXPECT_EQ(pool.get_length(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(pool.get()->destroyed, 0);  // not passed through destroy
 
     VxPool<Item> other;
     other.preAllocate(3);
     other.get();  // two spares and one stale slot
     EXPECT_EQ(other.clear().size(), 3u);
-    EXPECT_EQ(other.length(), 0);
+    EXPECT_EQ(other.get_length(), 0);
 }
 
 TEST(LabelValuePair, WeakPairsComeFromAndReturnToTheirPool) {

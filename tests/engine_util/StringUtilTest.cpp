@@ -72,7 +72,7 @@ TEST(VxStringUtil, DebugStringRoundsNumbersAndReturnsPairs) {
     EXPECT_EQ(VxStringUtil::getDebugString({LabelValuePair::weak("x", 1.23456), LabelValuePair::weak("y", "a"),
                                             LabelValuePair::weak("w", 2.0), LabelValuePair::weak("b", true)}),
               "(x: 1.235 | y: a | w: 2 | b: true)");
-    EXPECT_EQ(LabelValuePair::_pool().length(), 4);
+    EXPECT_EQ(LabelValuePair::_pool().get_length(), 4);
     VxStringUtil::debuggerPrecision = 1;
     EXPECT_EQ(VxStringUtil::getDebugString({LabelValuePair::weak("x", 1.26)}), "(x: 1.3)");
     VxStringUtil::debuggerPrecision = 3;

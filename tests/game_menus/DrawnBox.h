@@ -59,17 +59,17 @@ inline Box frameRectBox(vx::VxSprite& sprite, const Box& part, const std::shared
 // The whole frame on the screen.
 inline Box frameBox(vx::VxSprite& sprite, const std::shared_ptr<vx::VxCamera>& camera = nullptr) {
     const auto& frame = sprite.drawnFrame();
-    if (!frame || !frame->frame) return {};
-    return frameRectBox(sprite, {0, 0, frame->frame->width, frame->frame->height}, camera);
+    if (!frame || !frame->get_frame()) return {};
+    return frameRectBox(sprite, {0, 0, frame->get_frame()->width, frame->get_frame()->height}, camera);
 }
 
 // The frame's visible pixels on the screen: transparent margins (padding that some atlases
 // keep around a figure) do not count. Unrotated frames only.
 inline Box figureBox(vx::VxSprite& sprite, const std::shared_ptr<vx::VxCamera>& camera = nullptr) {
     const auto& frame = sprite.drawnFrame();
-    if (!frame || !frame->frame) return {};
+    if (!frame || !frame->get_frame()) return {};
     const auto graphic = frame->parent();
-    const auto& r = *frame->frame;
+    const auto& r = *frame->get_frame();
     if (!graphic || !graphic->bitmap() || frame->angle != 0) return frameBox(sprite, camera);
     const auto& bitmap = *graphic->bitmap();
     Box opaque;
@@ -80,7 +80,7 @@ inline Box figureBox(vx::VxSprite& sprite, const std::shared_ptr<vx::VxCamera>& 
 }
 
 inline Box drawnBox(vx::VxSprite& sprite) {
-    if (!sprite.drawnFrame() || !sprite.drawnFrame()->frame || !sprite.isOnScreen()) return {-1e9, -1e9, 1e9, 1e9};
+    if (!sprite.drawnFrame() || !sprite.drawnFrame()->get_frame() || !sprite.isOnScreen()) return {-1e9, -1e9, 1e9, 1e9};
     return frameBox(sprite);
 }
 

@@ -70,9 +70,9 @@ protected:
             const auto& anim = sprite->animation->get_curAnim();
             const auto& frame = sprite->drawnFrame();
             if (!anim || anim->name != "idle" || frameBox(*sprite).covers(kW, kH)) continue;
-            if (!frame || !frame->frame || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) continue;
+            if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) continue;
             const auto& bitmap = *frame->parent()->bitmap();
-            const auto& r = *frame->frame;
+            const auto& r = *frame->get_frame();
             for (int y = 0; y < int(r.height); y += 2)
                 for (int x = 0; x < int(r.width); x += 2) {
                     if ((bitmap.getPixel32(int(r.x) + x, int(r.y) + y) >> 24) < 128) continue;
@@ -109,9 +109,9 @@ protected:
             if (!cameras || std::find(cameras->begin(), cameras->end(), VxG::camera) == cameras->end()) continue;
             if (!sprite->visible || sprite->alpha < 1 || !sprite->exists) continue;
             const auto& frame = sprite->drawnFrame();
-            if (!frame || !frame->frame || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) continue;
+            if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) continue;
             const auto& bitmap = *frame->parent()->bitmap();
-            const auto& r = *frame->frame;
+            const auto& r = *frame->get_frame();
             const int w = int(r.width), h = int(r.height);
             struct Edge {
                 const char* name;

@@ -189,7 +189,7 @@ void Interaction::updateCustomCursors() {
     }
     const std::string name = activeTool->cursorInUse.empty() ? activeTool->getName() : activeTool->cursorInUse;
     for (const auto& child : _customCursor->children()) child->setVisible(child->name() == name);
-    if (VxG::mouse && VxG::mouse->visible) VxG::mouse->set_visible(false);
+    if (VxG::mouse && VxG::mouse->get_visible()) VxG::mouse->set_visible(false);
 }
 
 void Interaction::setActiveTool(Tool* tool) {
@@ -224,8 +224,8 @@ void Interaction::setToolsCursorVisibility(bool show) {
 
 void Interaction::saveSystemCursorInfo() {
     if (!VxG::mouse) return;
-    _wasMouseVisible = VxG::mouse->visible;
-    _wasUsingSystemCursor = VxG::mouse->useSystemCursor;
+    _wasMouseVisible = VxG::mouse->get_visible();
+    _wasUsingSystemCursor = VxG::mouse->get_useSystemCursor();
 }
 
 void Interaction::restoreSystemCursor() {

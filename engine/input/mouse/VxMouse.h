@@ -40,8 +40,6 @@ public:
     // The delta of the latest wheel event (positive upward), for the one step after it.
     int32_t wheel = 0;
     std::weak_ptr<platform::Sprite> cursorContainer;
-    bool visible = true;
-    bool useSystemCursor = false;
 
     std::shared_ptr<VxMouseButton> _leftButton;
     std::shared_ptr<VxMouseButton> _middleButton;
@@ -91,7 +89,9 @@ public:
     void hideCursor();
     void showSystemCursor();
     void hideSystemCursor();
+    bool get_visible() const { return visible; }
     bool set_visible(bool value);
+    bool get_useSystemCursor() const { return useSystemCursor; }
     bool set_useSystemCursor(bool value);
     void onGameStart();
     void onMouseWheel(int32_t delta);
@@ -110,6 +110,9 @@ private:
     void setContainerVisible(bool value);
     void listenButton(const std::shared_ptr<VxMouseButton>& button, const char* downType, const char* upType);
 
+    // Whether a cursor is shown, and whether it is the system's: written through their setters.
+    bool visible = true;
+    bool useSystemCursor = false;
     std::vector<platform::ListenerToken> stageListeners_;
     VxSignalToken gameStartToken_;
 };
