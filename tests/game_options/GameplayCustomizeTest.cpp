@@ -104,6 +104,18 @@ TEST_F(GameplayCustomizeTest, APointerThatLeavesTheRatingDropsIt) {
     EXPECT_EQ(GameSave::get("changedHit"), Dynamic(false)) << "released away from it";
 }
 
+TEST_F(GameplayCustomizeTest, TheConstructorMakesTheSingerFirstAndTheBackdropLast) {
+    startMenu();
+    GameplayCustomizeState screen;
+    const std::vector<std::pair<const char*, int32_t>> madeInOrder = {
+        {"bf", screen.bf->ID},     {"sick", screen.sick->ID},           {"front", screen.front->ID},
+        {"curt", screen.curt->ID}, {"background", screen.background->ID},
+    };
+    for (std::size_t i = 1; i < madeInOrder.size(); ++i)
+        EXPECT_LT(madeInOrder[i - 1].second, madeInOrder[i].second)
+            << madeInOrder[i - 1].first << " before " << madeInOrder[i].first;
+}
+
 TEST_F(GameplayCustomizeTest, DownscrollPutsTheReceptorsAtTheBottom) {
     GameSave::set("downscroll", true);
     auto screen = open();
