@@ -41,14 +41,16 @@ std::shared_ptr<std::vector<std::shared_ptr<vx::VxCamera>>> only(const std::shar
 }  // namespace
 
 GameplayCustomizeState::GameplayCustomizeState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr transOut)
-    : MusicBeatState(std::move(transIn), std::move(transOut)),
-      defaultX(VxG::width * 0.55 - 135),
-      defaultY(VxG::height / 2.0 - 50),
-      background(sharedImage(-600, -200, "stageback")),
-      curt(sharedImage(-500, -300, "stagecurtains")),
-      front(sharedImage(-650, 600, "stagefront")),
-      sick(sharedImage(0, 0, "sick")),
-      bf(vx::VxSprite::create<Boyfriend>(770, 450, "bf")) {}
+    : MusicBeatState(std::move(transIn), std::move(transOut)) {
+    // Made singer first, backdrop last (object ids follow this order).
+    bf = vx::VxSprite::create<Boyfriend>(770, 450, "bf");
+    sick = sharedImage(0, 0, "sick");
+    front = sharedImage(-650, 600, "stagefront");
+    curt = sharedImage(-500, -300, "stagecurtains");
+    background = sharedImage(-600, -200, "stageback");
+    defaultX = VxG::width * 0.55 - 135;
+    defaultY = VxG::height / 2.0 - 50;
+}
 
 void GameplayCustomizeState::create() {
     DiscordClient::changePresence("Customizing Gameplay", "");

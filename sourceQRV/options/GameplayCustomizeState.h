@@ -30,8 +30,8 @@ public:
     // The four receptors of one side (0 the opponent, 1 the player).
     void generateStaticArrows(int player);
 
-    double defaultX;
-    double defaultY;
+    double defaultX = 0;
+    double defaultY = 0;
     std::shared_ptr<vx::VxSprite> background;
     std::shared_ptr<vx::VxSprite> curt;
     std::shared_ptr<vx::VxSprite> front;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/Trace.h"
+#include "engine/input/mouse/VxMouse.h"
 #include "sourceQRV/options/GameplayCustomizeState.h"
 #include "tests/game_options/OptionsFixture.h"
 
@@ -102,6 +105,36 @@ TEST_F(GameplayCustomizeTest, APointerThatLeavesTheRatingDropsIt) {
     EXPECT_NEAR(centreOf(*screen->sick).first, cx + 10, 1);
     EXPECT_NEAR(centreOf(*screen->sick).second, cy, 1);
     EXPECT_EQ(GameSave::get("changedHit"), Dynamic(false)) << "released away from it";
+}
+
+TEST_F(GameplayCustomizeTest, ABeatBumpsBothCamerasAndBackHidesThePointer) {
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(vx::VxG::mouse->visible);
+    std::vector<std::string> lines;
+    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    vx::VxG::camera->set_zoom(0.9);
+    screen->camHUD->set_zoom(1);
+    screen->beatHit();
+    vx::traceFunction() = vx::standardTrace;
+    EXPECT_DOUBLE_EQ(vx::VxG::camera->zoom, 0.915);
+    EXPECT_DOUBLE_EQ(screen->camHUD->zoom, 1.01);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "beat"), 1);
+    press(vx::VxKey::ESCAPE);
+    EXPECT_FALSE(vx::VxG::mouse->visible);
+    EXPECT_TRUE(runUntil("OptionsMenu"));
+}
+
+TEST_F(GameplayCustomizeTest, TheConstructorMakesTheSingerFirstAndTheBackdropLast) {
+    startMenu();
+    GameplayCustomizeState screen;
+    const std::vector<std::pair<const char*, int32_t>> madeInOrder = {
+        {"bf", screen.bf->ID},     {"sick", screen.sick->ID},           {"front", screen.front->ID},
+        {"curt", screen.curt->ID}, {"background", screen.background->ID},
+    };
+    for (std::size_t i = 1; i < madeInOrder.size(); ++i)
+        EXPECT_LT(madeInOrder[i - 1].second, madeInOrder[i].second)
+            << madeInOrder[i - 1].first << " before " << madeInOrder[i].first;
 }
 
 TEST_F(GameplayCustomizeTest, DownscrollPutsTheReceptorsAtTheBottom) {

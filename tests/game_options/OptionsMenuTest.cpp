@@ -67,6 +67,24 @@ TEST_F(OptionsMenuTest, ListsTheCategoriesThenTheirEntries) {
                                                     "Customize Gameplay"}));
 }
 
+TEST_F(OptionsMenuTest, EnteringACategoryKeepsThePreviousDescriptionUntilAMove) {
+    const std::string offsetLine = "Offset (Left, Right, Shift for slow): 0 - Description - ";
+    press(VxKey::ENTER);
+    frame();
+    EXPECT_EQ(bottomLine(), offsetLine + "none") << "entered before any move";
+    for (const auto& row : *menu->grpControls->members) EXPECT_EQ(row->alpha, 1);
+    press(VxKey::ESCAPE);
+    press(VxKey::DOWN);
+    press(VxKey::UP);
+    press(VxKey::ENTER);
+    frame();
+    EXPECT_EQ(bottomLine(), offsetLine + "Please select a category");
+    for (int i = 0; i < 3; ++i) press(VxKey::DOWN);  // Safe Frames
+    press(VxKey::ENTER);
+    EXPECT_EQ(rowTexts()[3], "Safe Frames") << "its row is rebuilt with the same label";
+    EXPECT_EQ(menu->curSelected, 3);
+}
+
 TEST_F(OptionsMenuTest, AcceptReplacesOnlyThatRowsLabel) {
     enterCategory(0);
     press(VxKey::DOWN);

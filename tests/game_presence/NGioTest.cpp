@@ -3,6 +3,8 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/save/VxSave.h"
+#include "engine/timer/VxTimer.h"
+#include "engine/timer/VxTimerManager.h"
 #include "platform/runtime/Json.h"
 #include "platform/store/SharedObject.h"
 #include "sourceQRV/data/GameSave.h"
@@ -44,10 +46,14 @@ public:
     }
     void sendUnlock(int id) override { calls.push_back("unlock " + std::to_string(id)); }
     void logEvent(const std::string& name) override { calls.push_back("event " + name); }
-    void getCurrentVersion(const std::string&, std::function<void(const std::string&)>) override {}
+    void getCurrentVersion(const std::string& ver, std::function<void(const std::string&)> answer) override {
+        calls.push_back("version " + ver);
+        answer(versionAnswer);
+    }
 
     std::vector<std::string> calls;
     bool verbose = true;
+    std::string versionAnswer = "0.3.0 beta";
 };
 
 class NGioTest : public ::testing::Test {
@@ -129,6 +135,25 @@ TEST_F(NGioTest, NoLoginWithoutAnIdOnlySetsTheVersion) {
     NGio::noLogin("");
     EXPECT_EQ(NGio::GAME_VER, "v0.2.7.1");
     EXPECT_TRUE(kit->calls.empty());
+}
+
+TEST_F(NGioTest, NoLoginAsksForTheCurrentVersionAfterTwoSeconds) {
+    auto timers = std::make_shared<vx::VxTimerManager>();
+    vx::VxTimer::globalManager = timers;
+    NGio::noLogin("app");
+    EXPECT_EQ(kit->calls, std::vector<std::string>{"create app"});
+    timers->update(1.9);
+    EXPECT_FALSE(NGio::gotOnlineVer) << "not before two seconds";
+    timers->update(0.2);
+    EXPECT_EQ(kit->calls, (std::vector<std::string>{"create app", "version v0.2.7.1"}));
+    EXPECT_TRUE(NGio::gotOnlineVer);
+    EXPECT_EQ(NGio::GAME_VER, "0.3.0 beta");
+    EXPECT_EQ(NGio::GAME_VER_NUMS, "0.3.0");
+    EXPECT_EQ(std::vector<std::string>(traces.end() - 2, traces.end()),
+              (std::vector<std::string>{"CURRENT NG VERSION: 0.3.0 beta", "CURRENT NG VERSION: 0.3.0"}));
+    timers->update(5);
+    EXPECT_EQ(kit->calls.size(), 2u) << "one loop";
+    vx::VxTimer::globalManager = nullptr;
 }
 
 TEST_F(NGioTest, SettingsStartASessionOnlyWithIdAndKey) {

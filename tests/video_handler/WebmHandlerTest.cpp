@@ -95,6 +95,24 @@ TEST_F(WebmHandlerTest, TurnsPlayerEventsIntoFlags) {
     EXPECT_EQ(messages, std::vector<std::string>{"IT ENDED!"});
 }
 
+TEST_F(WebmHandlerTest, EachReportOperationSetsItsFlagAlone) {
+    struct Case {
+        void (WebmHandler::*report)();
+        bool WebmHandler::*flag;
+    };
+    const Case cases[] = {{&WebmHandler::onPlay, &WebmHandler::played},
+                          {&WebmHandler::onStop, &WebmHandler::stopped},
+                          {&WebmHandler::onRestart, &WebmHandler::restarted},
+                          {&WebmHandler::onEnd, &WebmHandler::ended}};
+    for (const auto& c : cases) {
+        WebmHandler fresh;
+        (fresh.*c.report)();
+        EXPECT_TRUE(fresh.*c.flag);
+        const int set = fresh.played + fresh.stopped + fresh.restarted + fresh.ended;
+        EXPECT_EQ(set, 1);
+    }
+}
+
 TEST_F(WebmHandlerTest, UpdatePlayerReopensTheSamePlayerOnTheNewPath) {
     handler.source(kProbe);
     handler.makePlayer();

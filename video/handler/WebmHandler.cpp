@@ -10,10 +10,10 @@ void WebmHandler::makePlayer() {
     auto player = std::make_shared<WebmPlayer>();
     player->fuck(std::make_shared<WebmIoFile>(vidPath), false);
     webm_ = std::move(player);
-    webm_->addEventListener(WebmEvent::PLAY, [this](platform::Event&) { played = true; });
+    webm_->addEventListener(WebmEvent::PLAY, [this](platform::Event&) { onPlay(); });
     webm_->addEventListener(WebmEvent::COMPLETE, [this](platform::Event&) { onEnd(); });
-    webm_->addEventListener(WebmEvent::STOP, [this](platform::Event&) { stopped = true; });
-    webm_->addEventListener(WebmEvent::RESTART, [this](platform::Event&) { restarted = true; });
+    webm_->addEventListener(WebmEvent::STOP, [this](platform::Event&) { onStop(); });
+    webm_->addEventListener(WebmEvent::RESTART, [this](platform::Event&) { onRestart(); });
     webm_->setVisible(false);
     initialized_ = true;
 }
@@ -75,6 +75,12 @@ void WebmHandler::unalpha() {
 void WebmHandler::update(double) {
     if (webm_) GlobalVideo::fit(*webm_);
 }
+
+void WebmHandler::onPlay() { played = true; }
+
+void WebmHandler::onStop() { stopped = true; }
+
+void WebmHandler::onRestart() { restarted = true; }
 
 void WebmHandler::onEnd() {
     videoLog("IT ENDED!");

@@ -31,6 +31,10 @@ public:
     void unalpha() override;
     void update(double elapsed) override;
 
+    // The player's reports: "play", "stop", "restart" and "complete".
+    void onPlay();
+    void onStop();
+    void onRestart();
     void onEnd();
 
     const std::shared_ptr<WebmPlayer>& webm() const { return webm_; }

@@ -24,18 +24,18 @@ uint32_t yuvToArgb(int y, int u, int v) {
 }  // namespace
 
 VpxDecoder::VpxDecoder() {
-    if (vpx_codec_dec_init(&context_, vpx_codec_vp8_dx(), nullptr, 0) != VPX_CODEC_OK)
+    if (vpx_codec_dec_init(&context, vpx_codec_vp8_dx(), nullptr, 0) != VPX_CODEC_OK)
         throw VideoError("cannot start the VP8 decoder");
 }
 
-VpxDecoder::~VpxDecoder() { vpx_codec_destroy(&context_); }
+VpxDecoder::~VpxDecoder() { vpx_codec_destroy(&context); }
 
 bool VpxDecoder::decode(const std::vector<uint8_t>& frame) {
     if (frame.empty() || frame.size() > UINT32_MAX) return false;
-    if (vpx_codec_decode(&context_, frame.data(), static_cast<unsigned>(frame.size()), nullptr, 0) != VPX_CODEC_OK)
+    if (vpx_codec_decode(&context, frame.data(), static_cast<unsigned>(frame.size()), nullptr, 0) != VPX_CODEC_OK)
         return false;
     vpx_codec_iter_t iter = nullptr;
-    if (vpx_image_t* img = vpx_codec_get_frame(&context_, &iter)) picture_ = img;
+    if (vpx_image_t* img = vpx_codec_get_frame(&context, &iter)) picture_ = img;
     return true;
 }
 

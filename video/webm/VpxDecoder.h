@@ -33,7 +33,7 @@ public:
     static std::string version();
 
 private:
-    vpx_codec_ctx_t context_{};
+    vpx_codec_ctx_t context{};
     vpx_image_t* picture_ = nullptr;
 };
 

@@ -8,21 +8,21 @@
 namespace video {
 
 WebmIoFile::WebmIoFile(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) throw VideoError("cannot open video \"" + path + "\"");
-    std::fseek(file_, 0, SEEK_END);
-    size_ = std::max<int64_t>(0, std::ftell(file_));
-    std::fseek(file_, 0, SEEK_SET);
+    fileInput = std::fopen(path.c_str(), "rb");
+    if (!fileInput) throw VideoError("cannot open video \"" + path + "\"");
+    std::fseek(fileInput, 0, SEEK_END);
+    size_ = std::max<int64_t>(0, std::ftell(fileInput));
+    std::fseek(fileInput, 0, SEEK_SET);
 }
 
-WebmIoFile::~WebmIoFile() { std::fclose(file_); }
+WebmIoFile::~WebmIoFile() { std::fclose(fileInput); }
 
 std::optional<std::vector<uint8_t>> WebmIoFile::read(size_t length) {
-    const int64_t pos = std::ftell(file_);
+    const int64_t pos = std::ftell(fileInput);
     if (pos < 0 || static_cast<uint64_t>(size_ - pos) < length) return std::nullopt;
     std::vector<uint8_t> bytes(length);
-    if (length > 0 && std::fread(bytes.data(), 1, length, file_) != length) {
-        std::fseek(file_, pos, SEEK_SET);
+    if (length > 0 && std::fread(bytes.data(), 1, length, fileInput) != length) {
+        std::fseek(fileInput, pos, SEEK_SET);
         return std::nullopt;
     }
     return bytes;
@@ -32,10 +32,10 @@ int32_t WebmIoFile::seek(double offset, int origin) {
     if (std::isnan(offset)) return 0;
     const double base = origin == 0 ? 0.0 : origin == 2 ? double(size_) : tell();
     const double target = std::clamp(base + std::trunc(offset), 0.0, double(size_));
-    std::fseek(file_, static_cast<long>(target), SEEK_SET);
+    std::fseek(fileInput, static_cast<long>(target), SEEK_SET);
     return 0;
 }
 
-double WebmIoFile::tell() { return double(std::ftell(file_)); }
+double WebmIoFile::tell() { return double(std::ftell(fileInput)); }
 
 }  // namespace video

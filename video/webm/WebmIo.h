@@ -35,7 +35,7 @@ public:
     double tell() override;
 
 private:
-    std::FILE* file_ = nullptr;
+    std::FILE* fileInput = nullptr;
     int64_t size_ = 0;
 };
 

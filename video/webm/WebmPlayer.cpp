@@ -24,10 +24,10 @@ void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
     if (!BLANK_BYTES) BLANK_BYTES = std::make_shared<const std::vector<uint8_t>>(BYTES_PER_SAMPLE, 0);
     if (!demuxer->soundError().empty()) videoLog("Video: the sound is left out: " + demuxer->soundError());
     // The demuxer reads through the file: the old one goes before the old file.
-    webmDecoder_ = std::move(demuxer);
-    vpxDecoder_ = std::move(decoder);
+    webmDecoder = std::move(demuxer);
+    vpxDecoder = std::move(decoder);
     io_ = std::move(io);
-    const WebmInfo& info = webmDecoder_->info();
+    const WebmInfo& info = webmDecoder->info();
     setSmoothing(true);
     setBitmapData(platform::BitmapData::create(info.width, info.height, false, 0));
     frameRate = info.frameRate;
@@ -37,7 +37,7 @@ void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
 }
 
 void WebmPlayer::play() {
-    if (playing || !webmDecoder_) return;
+    if (playing || !webmDecoder) return;
     startTime = now();
     if (soundEnabled) {
         sound = std::make_shared<platform::Sound>();
@@ -58,7 +58,7 @@ void WebmPlayer::play() {
 void WebmPlayer::onSpriteEnterFrame() { stepVideoFrame(); }
 
 void WebmPlayer::stepVideoFrame() {
-    if (!playing || !webmDecoder_) return;
+    if (!playing || !webmDecoder) return;
     const int32_t startCount = renderedCount;
     wasHitOnce = true;
     const double elapsed = now() - startTime;
@@ -69,15 +69,15 @@ void WebmPlayer::stepVideoFrame() {
     const WebmDemuxer::FrameCallback onAudio = [this](double time, const std::vector<uint8_t>& data) {
         outputAudioFrame(time, data);
     };
-    while (webmDecoder_->hasMore() && elapsed > lastDecodedVideoFrame) {
+    while (webmDecoder->hasMore() && elapsed > lastDecodedVideoFrame) {
         lastRequestedVideoFrame = elapsed;
-        webmDecoder_->step(onVideo, onAudio);
+        webmDecoder->step(onVideo, onAudio);
         if (renderedCount > startCount) break;
     }
-    if (webmDecoder_->hasMore()) return;
-    if (!webmDecoder_->error().empty() && !errorReported_) {
+    if (webmDecoder->hasMore()) return;
+    if (!webmDecoder->error().empty() && !errorReported_) {
         errorReported_ = true;
-        videoLog("Video: the video ends early: " + webmDecoder_->error());
+        videoLog("Video: the video ends early: " + webmDecoder->error());
     }
     WebmEvent complete(WebmEvent::COMPLETE);
     dispatchEvent(complete);
@@ -88,13 +88,13 @@ void WebmPlayer::decodeVideoFrame(double time, const std::vector<uint8_t>& data)
     if (playing) {
         renderedCount += 1;
         lastDecodedVideoFrame = time;
-        if (!vpxDecoder_->decode(data)) reportSkippedFrame("a frame cannot be decoded");
+        if (!vpxDecoder->decode(data)) reportSkippedFrame("a frame cannot be decoded");
     }
     const auto& bitmap = bitmapData();
-    if (!bitmap || vpxDecoder_->pictureWidth() == 0) return;
-    if (!vpxDecoder_->getAndRenderFrame(*bitmap))
-        reportSkippedFrame("a frame of " + std::to_string(vpxDecoder_->pictureWidth()) + "x" +
-                           std::to_string(vpxDecoder_->pictureHeight()) + " does not fit the " +
+    if (!bitmap || vpxDecoder->pictureWidth() == 0) return;
+    if (!vpxDecoder->getAndRenderFrame(*bitmap))
+        reportSkippedFrame("a frame of " + std::to_string(vpxDecoder->pictureWidth()) + "x" +
+                           std::to_string(vpxDecoder->pictureHeight()) + " does not fit the " +
                            std::to_string(bitmap->width()) + "x" + std::to_string(bitmap->height()) + " picture");
 }
 
@@ -180,20 +180,20 @@ void WebmPlayer::dispose() {
         setBitmapData(nullptr);
     }
     // The decoder's pictures and the file go with the picture; the next open makes new ones.
-    webmDecoder_.reset();
-    vpxDecoder_.reset();
+    webmDecoder.reset();
+    vpxDecoder.reset();
     io_.reset();
     outputSound = {};
 }
 
 void WebmPlayer::restart() {
-    if (!webmDecoder_) return;
+    if (!webmDecoder) return;
     playing = false;
     stopListening();
     releaseSound();
     renderedCount = 0;
     lastDecodedVideoFrame = 0;
-    webmDecoder_->restart();
+    webmDecoder->restart();
     platform::Event restartEvent(WebmEvent::RESTART);
     dispatchEvent(restartEvent);
     play();

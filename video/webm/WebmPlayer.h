@@ -82,8 +82,8 @@ private:
     void releaseSound();
 
     std::shared_ptr<WebmIo> io_;
-    std::unique_ptr<VpxDecoder> vpxDecoder_;
-    std::unique_ptr<WebmDemuxer> webmDecoder_;
+    std::unique_ptr<VpxDecoder> vpxDecoder;
+    std::unique_ptr<WebmDemuxer> webmDecoder;
     uint64_t enterFrameListener_ = 0;
     uint64_t sampleDataListener_ = 0;
     bool skipReported_ = false;
