@@ -71,9 +71,8 @@ void GlRenderer::releaseUnused() {
 
 void GlRenderer::letGoOfDeletedTextures() {
     // A driver may keep a deleted texture's storage while its own state or a batch of draws
-    // still refers to it: the software rasteriser does until later draws replace them.
-    // Binding the empty texture to every unit, draws of a transparent pixel (they leave the
-    // frame as it was) and a finish are each needed for it to let go now.
+    // still refers to it. Binding the empty texture to every unit, draws of a transparent
+    // pixel (they leave the frame as it was) and a finish make the software rasteriser let go.
     for (int unit = 0; unit < kMaxTextureUnits; ++unit) {
         glActiveTexture(GLenum(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, textures_->transparent());
@@ -83,10 +82,11 @@ void GlRenderer::letGoOfDeletedTextures() {
     Mesh mesh = rectMesh(0, 0, 1, 1);
     addOwnerAttributes(mesh, 0, {});
     const size_t frameDrawCalls = drawCalls_;
-    // A threaded rasteriser holds the textures of its last few batches of draws: flushed
-    // draws, one batch each, push them out.
-    constexpr int kBatchesHeld = 3;
-    for (int i = 0; i < kBatchesHeld; ++i) {
+    // A threaded rasteriser keeps the textures of a batch of draws until it takes that
+    // batch up again for new draws, and it takes up the first idle one: flushed draws in
+    // quick succession, a batch each, mostly find the earlier ones busy and reach the rest.
+    constexpr int kBatches = 8;
+    for (int i = 0; i < kBatches; ++i) {
         drawTextured(mesh, textures_->transparent(), false, false, RenderState{});
         glFlush();
     }

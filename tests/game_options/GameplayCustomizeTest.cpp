@@ -110,7 +110,7 @@ TEST_F(GameplayCustomizeTest, APointerThatLeavesTheRatingDropsIt) {
 TEST_F(GameplayCustomizeTest, ABeatBumpsBothCamerasAndBackHidesThePointer) {
     auto screen = open();
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(vx::VxG::mouse->visible);
+    EXPECT_TRUE(vx::VxG::mouse->get_visible());
     std::vector<std::string> lines;
     vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
     vx::VxG::camera->set_zoom(0.9);
@@ -121,7 +121,7 @@ TEST_F(GameplayCustomizeTest, ABeatBumpsBothCamerasAndBackHidesThePointer) {
     EXPECT_DOUBLE_EQ(screen->camHUD->zoom, 1.01);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "beat"), 1);
     press(vx::VxKey::ESCAPE);
-    EXPECT_FALSE(vx::VxG::mouse->visible);
+    EXPECT_FALSE(vx::VxG::mouse->get_visible());
     EXPECT_TRUE(runUntil("OptionsMenu"));
 }
 

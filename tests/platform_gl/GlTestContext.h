@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ struct GlContext {
 
 private:
     GlContext() {
+        // The software rasteriser without its threads: what it keeps of earlier draws, and
+        // so the memory it holds, then follows the draws alone.
+        ::setenv("LP_NUM_THREADS", "0", 0);
         OffscreenContext gl = openOffscreenContext("gl test", kSize, kSize);
         window = gl.window;
         context = gl.context;
