@@ -1,5 +1,6 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Character.h"
+#include "sourceQRV/data/GameSave.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -47,6 +48,33 @@ TEST_F(NoteScrollTest, TheOpponentSingsItsNoteWhenTheSongReachesIt) {
     EXPECT_EQ(PlayState::dad->currentAnimName(), "singUP");
     EXPECT_FALSE(screen->camZooming) << "the tutorial never zooms on the opponent's notes";
     EXPECT_EQ(PlayState::misses, 0);
+}
+
+TEST_F(NoteScrollTest, TheOpponentsNoteFollowsItsSectionTheSongAndTheCpuStrumsSetting) {
+    struct Case {
+        const char* song;
+        bool altAnim, cpuStrums;
+        const char* sing;
+        bool zooming;
+        const char* receptor;
+    };
+    for (const Case& c : {Case{"Tutorial", false, false, "singUP", false, "static"},
+                          Case{"Bopeebo", true, false, "singUP-alt", true, "static"},
+                          Case{"Bopeebo", false, true, "singUP", true, "confirm"}}) {
+        SCOPED_TRACE(std::string(c.song) + (c.altAnim ? " alt" : "") + (c.cpuStrums ? " cpu strums" : ""));
+        auto chart = scriptedChart({{1500, 6}});
+        chart.record.set("song", std::string(c.song));
+        chart.record.set("player2", std::string("parents-christmas"));  // a singer with alternative poses
+        chart.section(0).record.set("altAnim", c.altAnim);
+        startSong(chart, PlaySettings{});
+        GameSave::set("cpuStrums", c.cpuStrums);
+        ASSERT_TRUE(runToSongTime(1500));
+        frame();
+        EXPECT_EQ(PlayState::dad->currentAnimName(), c.sing);
+        EXPECT_EQ(screen->camZooming, c.zooming);
+        const auto name = PlayState::cpuStrums->members->at(2)->animation->get_name();
+        EXPECT_EQ(name ? *name : "", c.receptor);
+    }
 }
 
 }  // namespace
