@@ -77,5 +77,38 @@ TEST_F(NoteScrollTest, TheOpponentsNoteFollowsItsSectionTheSongAndTheCpuStrumsSe
     }
 }
 
+// The opponent's hold pieces are cut at the centre line of their receptor (its y + 56) as
+// they cross it, so only the part that has not crossed is drawn (the cut is taken to whole
+// frame pixels).
+TEST_F(NoteScrollTest, TheOpponentsHoldIsCutAtItsReceptorsCentreLine) {
+    for (bool downscroll : {false, true}) {
+        SCOPED_TRACE(downscroll ? "downscroll" : "upscroll");
+        PlaySettings settings;
+        settings.downscroll = downscroll;
+        startSong(scriptedChart({{1500, 4, 1200}}), settings);
+        const auto receptor = PlayState::strumLineNotes->members->at(0);
+        int cut = 0;
+        while (Conductor::songPosition < 2600 && current() == "PlayState") {
+            frame();
+            const double line = receptor->y + Note::swagWidth / 2;
+            for (const auto& note : *screen->notes->members) {
+                if (!note || !note->isSustainNote || !note->clipRect || !note->visible) continue;
+                const auto& clip = *note->clipRect;
+                const double sy = note->scale->y();
+                if (downscroll) {
+                    // The flipped piece keeps the part of its frame above the line.
+                    EXPECT_NEAR(note->y + clip.height * sy, line, sy);
+                    EXPECT_NEAR(clip.y + clip.height, note->frameHeight, 1);
+                } else {
+                    EXPECT_NEAR(note->y + clip.y * sy, line, sy);
+                    EXPECT_NEAR(clip.y + clip.height, note->get_height() / sy, 1);
+                }
+                ++cut;
+            }
+        }
+        EXPECT_GT(cut, 0) << "some piece crossed the line";
+    }
+}
+
 }  // namespace
 }  // namespace game::test
