@@ -77,10 +77,10 @@ TEST_F(NoteScrollTest, TheOpponentsNoteFollowsItsSectionTheSongAndTheCpuStrumsSe
     }
 }
 
-// The opponent's hold pieces are cut at the centre line of their receptor (its y + 56) as
+// The opponent's hold pieces are placed on their lane and cut at the centre line of their receptor (its y + 56) as
 // they cross it, so only the part that has not crossed is drawn (the cut is taken to whole
 // frame pixels).
-TEST_F(NoteScrollTest, TheOpponentsHoldIsCutAtItsReceptorsCentreLine) {
+TEST_F(NoteScrollTest, TheOpponentsHoldHangsOnItsLaneAndIsCutAtItsReceptorsCentreLine) {
     for (bool downscroll : {false, true}) {
         SCOPED_TRACE(downscroll ? "downscroll" : "upscroll");
         PlaySettings settings;
@@ -92,7 +92,14 @@ TEST_F(NoteScrollTest, TheOpponentsHoldIsCutAtItsReceptorsCentreLine) {
             frame();
             const double line = receptor->y + Note::swagWidth / 2;
             for (const auto& note : *screen->notes->members) {
-                if (!note || !note->isSustainNote || !note->clipRect || !note->visible) continue;
+                if (!note || !note->isSustainNote || !note->visible) continue;
+                // A downscroll end piece hangs by its predecessor's height, other pieces by half their own.
+                const double shift = 0.45 * (Conductor::songPosition - note->strumTime);
+                const auto anim = note->animation->get_name();
+                const bool end = anim && anim->ends_with("end");
+                const double hang = downscroll && end ? note->get_prevNote()->get_height() : note->get_height() / 2;
+                EXPECT_NEAR(note->y, downscroll ? receptor->y + shift + hang : receptor->y - shift - hang, 1e-6);
+                if (!note->clipRect) continue;
                 const auto& clip = *note->clipRect;
                 const double sy = note->scale->y();
                 if (downscroll) {
