@@ -37,7 +37,7 @@ void EndingState::update(double elapsed) {
         VxG::switchState(std::make_shared<VideoState>("assets/videos/trailer.webm", screenByName("MainMenuState")));
 }
 
-void EndingState::endIt() {
+void EndingState::endIt(const platform::Dynamic& /*ignored*/) {
     vx::trace("ENDING");
     VxG::switchState(screenByName("StoryMenuState"));
 }

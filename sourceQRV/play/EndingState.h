@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/VxState.h"
+#include "platform/runtime/Dynamic.h"
 
 namespace game {
 
@@ -17,8 +18,8 @@ public:
 
     void create() override;
     void update(double elapsed) override;
-    // Leaves for the story menu.
-    void endIt();
+    // Leaves for the story menu; the argument is ignored (callbacks may pass one).
+    void endIt(const platform::Dynamic& ignored = {});
 };
 
 }  // namespace game

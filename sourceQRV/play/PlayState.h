@@ -266,7 +266,7 @@ public:
     void buildStage();
     // The stage's per-beat events (dancers, boppers, lights, train, lightning, cars).
     void stageBeatHit();
-    // The stage's per-frame work (window light fade, train position).
+    // The stage's per-frame work (the train's steps).
     void stageUpdate(double elapsed);
     // The evil school's trail behind the opponent, added once the characters exist.
     void addStageTrail();

@@ -21,10 +21,6 @@ namespace game {
 
 using vx::VxG;
 
-namespace {
-
-}  // namespace
-
 void tweenGameZoom(double to, double duration, vx::TweenOptions options) {
     std::weak_ptr<vx::VxCamera> camera = VxG::camera;
     vx::VxTween::num(VxG::camera->zoom, to, duration, std::move(options), [camera](double zoom) {

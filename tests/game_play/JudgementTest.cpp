@@ -7,6 +7,7 @@
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "engine/text/VxText.h"
 #include "sourceQRV/scoring/EtternaFunctions.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
@@ -189,6 +190,39 @@ TEST_F(PlayTest, TheComboDigitsShowFromTenAndAfterABreak) {
         note->rating = c.rating;
         screen->popUpScore(note);
         EXPECT_EQ(newDigits(before), c.digits) << "combo " << c.combo << ", " << c.rating;
+    }
+}
+
+TEST_F(PlayTest, TheTimingTextShowsTheDistanceInTheRatingsColourUnlessInBotplay) {
+    struct Case {
+        bool botplay;
+        const char* rating;
+        const char* text;
+        uint32_t color;
+    };
+    for (const Case& c : {Case{false, "sick", "30.123ms", 0x00FFFF}, Case{false, "good", "30.123ms", 0x008000},
+                          Case{false, "bad", "30.123ms", 0xFF0000}, Case{false, "shit", "30.123ms", 0xFF0000},
+                          Case{true, "good", "0ms", 0x008000}}) {
+        SCOPED_TRACE(std::string(c.rating) + (c.botplay ? " in botplay" : ""));
+        PlaySettings settings;
+        settings.botplay = c.botplay;
+        startSong(scriptedChart({{5000, 0}}), settings);
+        Conductor::songPosition = 1000;
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition - 30.1234, 0);
+        note->rating = c.rating;
+        screen->popUpScore(note);
+        const auto& shown = screen->currentTimingShown;
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text, c.text);
+        EXPECT_EQ(shown->color & 0xFFFFFF, c.color);
+        const auto& members = *screen->members;
+        const auto rating = std::find_if(members.begin(), members.end(), [&](const auto& member) {
+            auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
+            return sprite && sprite->graphic && sprite->graphic->key &&
+                   sprite->graphic->key->find(std::string("images/") + c.rating + ".png") != std::string::npos;
+        });
+        EXPECT_EQ(std::find(members.begin(), members.end(), shown) != members.end(), !c.botplay);
+        EXPECT_EQ(rating != members.end(), !c.botplay);
     }
 }
 

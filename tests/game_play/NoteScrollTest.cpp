@@ -1,5 +1,6 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Character.h"
+#include "sourceQRV/data/GameSave.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -47,6 +48,73 @@ TEST_F(NoteScrollTest, TheOpponentSingsItsNoteWhenTheSongReachesIt) {
     EXPECT_EQ(PlayState::dad->currentAnimName(), "singUP");
     EXPECT_FALSE(screen->camZooming) << "the tutorial never zooms on the opponent's notes";
     EXPECT_EQ(PlayState::misses, 0);
+}
+
+TEST_F(NoteScrollTest, TheOpponentsNoteFollowsItsSectionTheSongAndTheCpuStrumsSetting) {
+    struct Case {
+        const char* song;
+        bool altAnim, cpuStrums;
+        const char* sing;
+        bool zooming;
+        const char* receptor;
+    };
+    for (const Case& c : {Case{"Tutorial", false, false, "singUP", false, "static"},
+                          Case{"Bopeebo", true, false, "singUP-alt", true, "static"},
+                          Case{"Bopeebo", false, true, "singUP", true, "confirm"}}) {
+        SCOPED_TRACE(std::string(c.song) + (c.altAnim ? " alt" : "") + (c.cpuStrums ? " cpu strums" : ""));
+        auto chart = scriptedChart({{1500, 6}});
+        chart.record.set("song", std::string(c.song));
+        chart.record.set("player2", std::string("parents-christmas"));  // a singer with alternative poses
+        chart.section(0).record.set("altAnim", c.altAnim);
+        startSong(chart, PlaySettings{});
+        GameSave::set("cpuStrums", c.cpuStrums);
+        ASSERT_TRUE(runToSongTime(1500));
+        frame();
+        EXPECT_EQ(PlayState::dad->currentAnimName(), c.sing);
+        EXPECT_EQ(screen->camZooming, c.zooming);
+        const auto name = PlayState::cpuStrums->members->at(2)->animation->get_name();
+        EXPECT_EQ(name ? *name : "", c.receptor);
+    }
+}
+
+// The opponent's hold pieces are placed on their lane and cut at the centre line of their receptor (its y + 56) as
+// they cross it, so only the part that has not crossed is drawn (the cut is taken to whole
+// frame pixels).
+TEST_F(NoteScrollTest, TheOpponentsHoldHangsOnItsLaneAndIsCutAtItsReceptorsCentreLine) {
+    for (bool downscroll : {false, true}) {
+        SCOPED_TRACE(downscroll ? "downscroll" : "upscroll");
+        PlaySettings settings;
+        settings.downscroll = downscroll;
+        startSong(scriptedChart({{1500, 4, 1200}}), settings);
+        const auto receptor = PlayState::strumLineNotes->members->at(0);
+        int cut = 0;
+        while (Conductor::songPosition < 2600 && current() == "PlayState") {
+            frame();
+            const double line = receptor->y + Note::swagWidth / 2;
+            for (const auto& note : *screen->notes->members) {
+                if (!note || !note->isSustainNote || !note->visible) continue;
+                // A downscroll end piece hangs by its predecessor's height, other pieces by half their own.
+                const double shift = 0.45 * (Conductor::songPosition - note->strumTime);
+                const auto anim = note->animation->get_name();
+                const bool end = anim && anim->ends_with("end");
+                const double hang = downscroll && end ? note->get_prevNote()->get_height() : note->get_height() / 2;
+                EXPECT_NEAR(note->y, downscroll ? receptor->y + shift + hang : receptor->y - shift - hang, 1e-6);
+                if (!note->clipRect) continue;
+                const auto& clip = *note->clipRect;
+                const double sy = note->scale->y();
+                if (downscroll) {
+                    // The flipped piece keeps the part of its frame above the line.
+                    EXPECT_NEAR(note->y + clip.height * sy, line, sy);
+                    EXPECT_NEAR(clip.y + clip.height, note->frameHeight, 1);
+                } else {
+                    EXPECT_NEAR(note->y + clip.y * sy, line, sy);
+                    EXPECT_NEAR(clip.y + clip.height, note->get_height() / sy, 1);
+                }
+                ++cut;
+            }
+        }
+        EXPECT_GT(cut, 0) << "some piece crossed the line";
+    }
 }
 
 }  // namespace

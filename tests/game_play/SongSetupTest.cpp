@@ -10,6 +10,9 @@
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
+#include "sourceQRV/data/GameRoot.h"
+#include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/data/MenuStatics.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -229,6 +232,43 @@ TEST_F(SongSetupTest, TheCountdownBeforeThePlayersFirstSectionNeverTurnsToTheOpp
         frame();
     }
     EXPECT_EQ(screen->camFollow->x, PlayState::boyfriend->getMidpoint()->x() - 100);
+}
+
+TEST_F(SongSetupTest, TheWatermarkLabelsAndScoreLineFollowTheirSettings) {
+    struct Case {
+        bool watermarks;
+        int difficulty;
+        bool accuracyDisplay, offsetTesting, botplay;
+        std::string watermark, difficultyText;
+        double scoreX;  // < 0: the middle of the health bar frame
+        bool botplayLabel;
+    };
+    const std::string version = " - VE " + MenuStatics::vexoEngineVer;
+    for (const Case& c : {Case{true, 2, true, false, false, "Tutorial Hard" + version, "Hard", 405, false},
+                          Case{false, 5, false, false, false, "Tutorial Easy", "", -1, false},
+                          Case{false, 1, true, true, false, "Tutorial Normal", "Normal", 705, false},
+                          Case{true, 0, false, true, true, "Tutorial Easy" + version, "Easy", 620, true}}) {
+        SCOPED_TRACE(c.watermark + " score x " + std::to_string(c.scoreX));
+        GameRoot::watermarks = c.watermarks;
+        PlayState::offsetTesting = c.offsetTesting;
+        PlaySettings settings;
+        settings.botplay = c.botplay;
+        GameSave::set("accuracyDisplay", c.accuracyDisplay);
+        startSong(scriptedChart({{1500, 0}}), settings, c.difficulty);
+        const auto& song = screen;
+        EXPECT_EQ(song->vexoEngineWatermark->text, c.watermark);
+        EXPECT_EQ(song->storyDifficultyText, c.difficultyText);
+        const double middle = song->healthBarBG->x + song->healthBarBG->get_width() / 2;
+        EXPECT_EQ(song->scoreTxt->x, c.scoreX < 0 ? middle : c.scoreX);
+        const auto& members = *song->members;
+        auto member = [&](const auto& object) {
+            return std::find(members.begin(), members.end(), object) != members.end();
+        };
+        EXPECT_EQ(member(song->botPlayState), c.botplayLabel);
+        EXPECT_FALSE(member(song->replayTxt)) << "no playback, no REPLAY label";
+    }
+    GameRoot::watermarks = true;
+    PlayState::offsetTesting = false;
 }
 
 TEST_F(SongSetupTest, TheHudSitsWhereTheLayoutSays) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/camera/VxCamera.h"
+#include "engine/core/InputFrontEnd.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/play/EndingState.h"
 #include "sourceQRV/play/GitarooPause.h"
@@ -62,6 +63,25 @@ TEST_F(AltScreensTest, EndingOfAnOrdinaryWeekGoesOnToTheStoryMenu) {
     vx::VxG::switchState(std::make_shared<EndingState>());
     EXPECT_TRUE(runUntil("StoryMenuState"));
     EXPECT_NE(std::find(traces.begin(), traces.end(), "ENDING"), traces.end());
+}
+
+TEST_F(AltScreensTest, EnterHeldWhenAnOrdinaryWeekEndsLeadsToTheTrailer) {
+    PlayState::storyWeek = 1;
+    start(std::make_shared<test::HostScreen>());
+    // The key stays down through the switch, as a key held across it is seen again.
+    vx::VxG::inputs->resetOnStateSwitch = false;
+    vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, true);
+    vx::VxG::switchState(std::make_shared<EndingState>());
+    const bool trailer = runUntil("VideoState");
+    vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, false);
+    vx::VxG::inputs->resetOnStateSwitch = true;
+    EXPECT_TRUE(trailer) << "the trailer request replaces the story menu's";
+}
+
+TEST_F(AltScreensTest, EndingTakesAndIgnoresAnArgument) {
+    start(std::make_shared<test::HostScreen>());
+    std::make_shared<EndingState>()->endIt(platform::Dynamic(3));
+    EXPECT_TRUE(runUntil("StoryMenuState"));
 }
 
 TEST_F(AltScreensTest, EndingOfTheLastWeekWaitsForEnterThenTheTrailer) {
