@@ -387,3 +387,25 @@ TEST_F(UITooltipBox, ScreenshotOfABoxBesideItsWidgetAndFlipped) {
 }
 
 }  // namespace
+
+// A box inside its widget on one axis and beside it on neither: its arrow sits a border width
+// in, the same at every display, and the box's own anchor is left as it was.
+TEST_F(UITooltipBox, AnArrowInsideOnOneAxisStaysPutOverRepeatedDisplays) {
+    auto style = std::make_shared<TooltipStyle>();
+    style->borderSize = 2;
+    auto anchor = std::make_shared<vx::Anchor>(0, 0, vx::Anchor::LEFT, vx::Anchor::CENTER, vx::Anchor::LEFT,
+                                               vx::Anchor::CENTER);
+    auto box = vx::VxSprite::create<VxUITooltip>(100, 50, anchor, style);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    std::vector<double> arrowX;
+    for (int i = 0; i < 3; ++i) {
+        box->set_anchor(anchor);
+        box->show(*widget, "Title", "Body");
+        arrowX.push_back(box->arrow()->x);
+    }
+    EXPECT_EQ(arrowX[1], arrowX[0]);
+    EXPECT_EQ(arrowX[2], arrowX[0]);
+    EXPECT_EQ(anchor->x->offset, 0) << "the box's anchor moved";
+    EXPECT_EQ(anchor->y->offset, 0);
+}

@@ -159,11 +159,15 @@ Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr a
         p.offset += low ? -b : b;
         if (_arrow) _arrow->animation->play(onX ? (low ? "right" : "left") : (low ? "down" : "up"));
     };
-    if (!(besideX && besideY)) {
+    const bool flipped = !(besideX && besideY) && (besideX || besideY);
+    if (flipped) {
         if (besideX) besideOn(true);
         if (besideY) besideOn(false);
     }
-    if (!(insideX && insideY) && arrowAnchor) {
+    if (!(insideX && insideY) && (insideX || insideY)) {
+        // Made afresh from the anchor, never from the last result or the anchor itself, so
+        // the border is added once however often the box is shown.
+        if (!flipped) arrowAnchor = anchor->getFlipped(false, false, arrowAnchor == anchor ? nullptr : arrowAnchor);
         if (insideX) arrowAnchor->x->offset += arrowAnchor->x->flush == Anchor::LEFT ? b : -b;
         if (insideY) arrowAnchor->y->offset += arrowAnchor->y->flush == Anchor::TOP ? b : -b;
     }
