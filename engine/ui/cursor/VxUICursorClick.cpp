@@ -1,6 +1,7 @@
 // The cursor presses widgets by imitating the mouse: the pointer goes to the widget's centre
 // and the platform's own mouse events are sent on the stage.
 #include <cmath>
+#include <utility>
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/BaseScaleMode.h"
@@ -74,43 +75,55 @@ void VxUICursor::sendMouseEvent(const char* type, double localX, double localY) 
     stage->dispatchEvent(event);
 }
 
-void VxUICursor::_doMouseMove(VxPoint::Ptr point) {
+namespace {
+
+// Runs `act` at `point`, or at the cursor's current widget point, which goes back to the
+// pool afterwards; false when there is no point to act at.
+template <typename Act>
+bool atPoint(const VxUICursor& cursor, VxPoint::Ptr point, Act act) {
     const bool obtained = !point;
-    if (obtained) point = _getWidgetPoint();
-    if (!point) return;
-    if (dispatchEvents) {
-        if (VxG::mouse && VxG::scaleMode) VxG::mouse->setGlobalScreenPositionUnsafe(point->x(), point->y());
-        if (_newMouse) _newMouse->updateGlobalScreenPosition = false;
-        sendMouseEvent(platform::MouseEvent::MOUSE_MOVE, point->x(), point->y());
-    }
+    if (obtained) point = cursor._getWidgetPoint();
+    if (!point) return false;
+    act(*point);
     if (obtained) point->put();
+    return true;
+}
+
+double cameraZoom() { return VxG::camera ? VxG::camera->zoom : 1; }
+
+}  // namespace
+
+void VxUICursor::_doMouseMove(VxPoint::Ptr point) {
+    atPoint(*this, std::move(point), [this](const VxPoint& at) {
+        if (!dispatchEvents) return;
+        if (VxG::mouse && VxG::scaleMode) VxG::mouse->setGlobalScreenPositionUnsafe(at.x(), at.y());
+        if (_newMouse) _newMouse->updateGlobalScreenPosition = false;
+        sendMouseEvent(platform::MouseEvent::MOUSE_MOVE, at.x(), at.y());
+    });
 }
 
 void VxUICursor::_doPress(VxPoint::Ptr point) {
     auto widget = getCurrentWidget();
     if (!widget) return;
-    const bool obtained = !point;
-    if (obtained) point = _getWidgetPoint();
-    if (!point) return;
-    const double zoom = VxG::camera ? VxG::camera->zoom : 1;
-    if (dispatchEvents) sendMouseEvent(platform::MouseEvent::MOUSE_DOWN, zoom * point->x(), zoom * point->y());
-    if (callback) callback("cursor_down", widget);
-    if (obtained) point->put();
+    atPoint(*this, std::move(point), [&](const VxPoint& at) {
+        const double zoom = cameraZoom();
+        if (dispatchEvents) sendMouseEvent(platform::MouseEvent::MOUSE_DOWN, zoom * at.x(), zoom * at.y());
+        if (callback) callback("cursor_down", widget);
+    });
 }
 
 void VxUICursor::_doRelease(VxPoint::Ptr point) {
     auto widget = getCurrentWidget();
     if (!widget) return;
-    const bool obtained = !point;
-    if (obtained) point = _getWidgetPoint();
-    if (!point) return;
-    const double zoom = VxG::camera ? VxG::camera->zoom : 1;
-    if (dispatchEvents) {
-        sendMouseEvent(platform::MouseEvent::MOUSE_UP, zoom * point->x(), zoom * point->y());
-        if (_clickPressed) sendMouseEvent(platform::MouseEvent::CLICK, zoom * point->x(), zoom * point->y());
-    }
-    if (callback) callback("cursor_click", widget);
-    if (obtained) point->put();
+    const bool released = atPoint(*this, std::move(point), [&](const VxPoint& at) {
+        const double zoom = cameraZoom();
+        if (dispatchEvents) {
+            sendMouseEvent(platform::MouseEvent::MOUSE_UP, zoom * at.x(), zoom * at.y());
+            if (_clickPressed) sendMouseEvent(platform::MouseEvent::CLICK, zoom * at.x(), zoom * at.y());
+        }
+        if (callback) callback("cursor_click", widget);
+    });
+    if (!released) return;
     // The pointer goes back to where the real mouse is.
     if (_newMouse && VxG::game && VxG::scaleMode) {
         _newMouse->updateGlobalScreenPosition = true;
