@@ -114,6 +114,23 @@ TEST_F(TileblockTest, SameSeedGivesTheSameBlock) {
     EXPECT_EQ(fill(), fill());
 }
 
+// One draw per cell, row by row from the top left, and a frame pick only for a filled
+// cell: replayed on a generator of the same seed, every cell comes out as drawn.
+TEST_F(TileblockTest, CellsDrawRowByRowAndFilledOnesPickTheirFrame) {
+    vx::VxG::random->set_initialSeed(99);
+    auto b = block(80, 48);
+    b->loadTiles(strip(), 16, 16, 3);
+    vx::VxRandom replay(99);
+    const double total = 4 + 3;
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column) {
+            const bool filled = replay.float_() * total > 3;
+            const uint32_t expected = filled ? kTileColors[replay.int_(0, 3)] : 0;
+            EXPECT_EQ(b->get_pixels()->getPixel32(column * 16 + 8, row * 16 + 8), expected)
+                << "row " << row << ", column " << column;
+        }
+}
+
 TEST_F(TileblockTest, ZeroTileSizesCutSquaresOfTheShorterSide) {
     for (bool vertical : {false, true}) {
         auto b = block(32, 32);

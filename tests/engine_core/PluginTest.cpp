@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "GameFixture.h"
 #include "engine/gamepad/VxGamepadManager.h"
@@ -86,6 +87,27 @@ TEST_F(VxGameTest, PluginsDedupeBySimpleNameAndObeyFlags) {
     VxG::plugins->remove(probe);
     EXPECT_EQ(VxG::plugins->list.size(), 2u);
     EXPECT_EQ(VxG::plugins->remove(probe), probe) << "removing an unlisted plugin returns it";
+}
+
+// A plugin added during the pass is updated in that same pass.
+TEST_F(VxGameTest, PluginAddedDuringTheUpdatePassIsUpdatedInIt) {
+    struct Adding : Probe {
+        using Probe::Probe;
+        std::string className() const override { return "game.Adding"; }
+        std::shared_ptr<VxBasic> next;
+        void update(double elapsed) override {
+            Probe::update(elapsed);
+            if (next) VxG::plugins->add(std::exchange(next, nullptr));
+        }
+    };
+    start(makeState("A"));
+    auto adding = std::make_shared<Adding>(log);
+    adding->next = std::make_shared<Probe>(log);
+    VxG::plugins->add(adding);
+    log->clear();
+    VxG::plugins->update(0.1);
+    EXPECT_EQ(*log, (std::vector<std::string>{"update", "update"}));
+    EXPECT_EQ(VxG::plugins->list.size(), 4u);
 }
 
 TEST_F(VxGameTest, TimersAdvanceBeforeTweensAndBeforeTheScreen) {

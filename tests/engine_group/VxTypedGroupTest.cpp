@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
@@ -350,6 +351,38 @@ TEST_F(VxTypedGroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
     g.draw();
     EXPECT_EQ(log, (std::vector<std::string>{"a.update", "c.update", "a.draw:2", "b.draw:2"}));
     EXPECT_EQ(VxCamera::get_defaultCameras(), saved);
+}
+
+// The pass reads the length after every member: a member appended meanwhile is updated
+// in the same pass, and the one that moves into a spliced-out slot waits for the next.
+TEST_F(VxTypedGroupTest, UpdateSeesAppendedMembersAndPassesOverTheOneMovedBack) {
+    struct Hooked : Item {
+        using Item::Item;
+        std::vector<int>* log = nullptr;
+        std::function<void()> onUpdate;
+        void update(double) override {
+            log->push_back(tag);
+            if (auto hook = std::exchange(onUpdate, nullptr)) hook();
+        }
+    };
+    std::vector<int> log;
+    Group g;
+    std::vector<std::shared_ptr<Hooked>> items;
+    for (int tag : {0, 1, 2, 3, 9}) {
+        items.push_back(std::make_shared<Hooked>(tag));
+        items.back()->log = &log;
+    }
+    for (int i = 0; i < 4; ++i) g.add(items[i]);
+    items[0]->onUpdate = [&] { g.add(items[4]); };
+    g.update(0.1);
+    EXPECT_EQ(log, (std::vector<int>{0, 1, 2, 3, 9}));
+    log.clear();
+    items[1]->onUpdate = [&] { g.remove(items[1], true); };
+    g.update(0.1);
+    EXPECT_EQ(log, (std::vector<int>{0, 1, 3, 9})) << "2 moved into slot 1 after it was visited";
+    log.clear();
+    g.update(0.1);
+    EXPECT_EQ(log, (std::vector<int>{0, 2, 3, 9}));
 }
 
 TEST_F(VxTypedGroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {
