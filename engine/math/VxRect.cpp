@@ -15,7 +15,7 @@ double minOf(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN :
 double maxOf(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN : std::max(a, b); }
 }  // namespace
 
-VxPool<VxRect>& VxRect::pool() {
+VxPool<VxRect>& VxRect::_pool() {
     static VxPool<VxRect> instance;
     return instance;
 }
