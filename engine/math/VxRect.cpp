@@ -15,7 +15,7 @@ double minOf(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN :
 double maxOf(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN : std::max(a, b); }
 }  // namespace
 
-VxPool<VxRect>& VxRect::pool() {
+VxPool<VxRect>& VxRect::_pool() {
     static VxPool<VxRect> instance;
     return instance;
 }
@@ -142,10 +142,10 @@ VxRect& VxRect::fromTwoPoints(VxPoint& point1, VxPoint& point2) {
 
 VxRect::Ptr VxRect::intersection(VxRect& rect, Ptr result) const {
     if (!result) result = get(0, 0, 0, 0);
-    double x0 = std::max(x, rect.x);
-    double x1 = std::min(right(), rect.right());
-    double y0 = std::max(y, rect.y);
-    double y1 = std::min(bottom(), rect.bottom());
+    double x0 = maxOf(x, rect.x);
+    double x1 = minOf(right(), rect.right());
+    double y0 = maxOf(y, rect.y);
+    double y1 = minOf(bottom(), rect.bottom());
     rect.putWeak();
     if (x0 >= x1 || y0 >= y1) return result;
     result->set(x0, y0, x1 - x0, y1 - y0);

@@ -20,7 +20,9 @@ public:
         : x(x), y(y), width(width), height(height) {}
     ~VxRect() override = default;
 
-    static VxPool<VxRect>& pool();
+    // The one rectangle pool, made on first use.
+    static VxPool<VxRect>& _pool();
+    static VxPool<VxRect>& pool() { return _pool(); }
     static Ptr get(double x = 0, double y = 0, double width = 0, double height = 0);
     static Ptr weak(double x = 0, double y = 0, double width = 0, double height = 0);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/math/VxCallbackPoint.h"
@@ -200,6 +202,27 @@ TEST_F(PooledTest, RectangleEdgesAndCombinations) {
     EXPECT_EQ(VxRect(-0.5, 0.5, 1.9, 2.1).floor().toString(), "(x: -1 | y: 0 | w: 1 | h: 2)");
     EXPECT_TRUE(VxRect(0, 0, 1, 1).equals(*VxRect::weak(0.0000001, 0, 1, 1)));
     EXPECT_FALSE(VxRect(0, 0, 1, 1).equals(*VxRect::weak(0.00000011, 0, 1, 1)));
+}
+
+// A NaN edge gives NaN bounds, whichever operand holds it.
+TEST_F(PooledTest, RectangleCombinationsCarryNaN) {
+    const double nan = std::nan("");
+    struct Case {
+        std::array<double, 4> self, other;
+        double VxRect::*nanField;
+    };
+    for (const auto& c : std::vector<Case>{{{nan, 0, 10, 10}, {5, 5, 10, 10}, &VxRect::x},
+                                           {{0, 0, 10, 10}, {nan, 5, 10, 10}, &VxRect::x},
+                                           {{0, 0, 10, 10}, {5, 5, nan, 10}, &VxRect::width},
+                                           {{0, 0, 10, 10}, {5, nan, 10, 10}, &VxRect::y}}) {
+        auto other = [&] { return VxRect::weak(c.other[0], c.other[1], c.other[2], c.other[3]); };
+        VxRect self(c.self[0], c.self[1], c.self[2], c.self[3]);
+        auto cut = self.intersection(*other());
+        EXPECT_TRUE(std::isnan((*cut).*c.nanField)) << "intersection " << cut->toString();
+        VxRect grown = self;
+        grown.union_(*other());
+        EXPECT_TRUE(std::isnan(grown.*c.nanField)) << "union " << grown.toString();
+    }
 }
 
 TEST_F(PooledTest, RectangleCopiesAndPooling) {
