@@ -252,6 +252,9 @@ public:
     int getKeyPresses(const Note::Ptr& note);
     void noteCheck(const std::vector<bool>& pressed, const Note::Ptr& note);
     static bool NearlyEquals(double value1, double value2, double unimportantDifference = 10);
+    // One note on screen, each frame: placed on its lane, sung by the opponent when
+    // reached, or counted a miss when it scrolled past.
+    void notePass(const Note::Ptr& note);
 
     // ---- score ----
     void popUpScore(const Note::Ptr& daNote);
@@ -310,7 +313,6 @@ private:
     void runGameOver();
     void openPauseScreen();
     void openChartEditor();
-    void notePass(const Note::Ptr& note);
     void clipHoldPiece(Note& note, const vx::VxSprite& opponentReceptor);
     void removeNote(const Note::Ptr& note);
     void pressFrame(const std::array<bool, 4>& pressed);

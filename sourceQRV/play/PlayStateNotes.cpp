@@ -88,9 +88,11 @@ void PlayState::notePass(const Note::Ptr& note) {
 
     if (!note->mustPress && note->wasGoodHit) {
         if (SONG->song() != "Tutorial") camZooming = true;
-        const std::size_t sectionIndex = static_cast<std::size_t>(std::max(0, curStep / 16));
-        const std::string suffix =
-            sectionIndex < SONG->sectionCount() && SONG->section(sectionIndex).altAnim() ? "-alt" : "";
+        // Steps before -15 (the countdown) fall in no section.
+        const int sectionIndex = curStep / 16;
+        const bool alt = sectionIndex >= 0 && static_cast<std::size_t>(sectionIndex) < SONG->sectionCount() &&
+                         SONG->section(static_cast<std::size_t>(sectionIndex)).altAnim();
+        const std::string suffix = alt ? "-alt" : "";
         if (lane < 4 && dad) dad->playAnim(std::string(kSing[lane]) + suffix, true);
         if (GameSave::flag("cpuStrums") && cpuStrums)
             cpuStrums->forEach([lane](const std::shared_ptr<vx::VxSprite>& receptor) {

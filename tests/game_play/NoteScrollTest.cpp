@@ -77,6 +77,29 @@ TEST_F(NoteScrollTest, TheOpponentsNoteFollowsItsSectionTheSongAndTheCpuStrumsSe
     }
 }
 
+// The section of a reached note is its step's sixteenth, truncated: the last steps of the
+// countdown still fall in the first section, earlier ones and those past the chart in none.
+TEST_F(NoteScrollTest, TheOpponentsAltPoseNeedsTheSectionOfTheCurrentStep) {
+    auto chart = scriptedChart({{5000, 6}});
+    chart.record.set("player2", std::string("parents-christmas"));
+    chart.section(0).record.set("altAnim", true);
+    startSong(chart, PlaySettings{});
+    struct Case {
+        int step;
+        const char* sing;
+    };
+    for (const Case& c : {Case{-20, "singUP"}, Case{-16, "singUP"}, Case{-15, "singUP-alt"}, Case{15, "singUP-alt"},
+                          Case{16, "singUP"}}) {
+        PlayState::dad->playAnim("idle", true);
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 2);
+        note->wasGoodHit = true;
+        screen->notes->add(note);
+        screen->curStep = c.step;
+        screen->notePass(note);
+        EXPECT_EQ(PlayState::dad->currentAnimName(), c.sing) << "step " << c.step;
+    }
+}
+
 // The opponent's hold pieces are placed on their lane and cut at the centre line of their receptor (its y + 56) as
 // they cross it, so only the part that has not crossed is drawn (the cut is taken to whole
 // frame pixels).
