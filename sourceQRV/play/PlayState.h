@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -308,7 +309,10 @@ private:
     void updateScriptExchange(double elapsed);
     void updateIcons();
     void advanceSongClock();
-    void sectionEvents();
+    // The chart's section of the current step (its sixteenth, truncated); none for the
+    // countdown's steps before -15 and past the chart.
+    std::optional<ChartSection> sectionOfStep() const;
+    void sectionEvents(const ChartSection& section);
     void cheer();
     void runGameOver();
     void openPauseScreen();

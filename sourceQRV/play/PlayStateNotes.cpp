@@ -88,11 +88,8 @@ void PlayState::notePass(const Note::Ptr& note) {
 
     if (!note->mustPress && note->wasGoodHit) {
         if (SONG->song() != "Tutorial") camZooming = true;
-        // Steps before -15 (the countdown) fall in no section.
-        const int sectionIndex = curStep / 16;
-        const bool alt = sectionIndex >= 0 && static_cast<std::size_t>(sectionIndex) < SONG->sectionCount() &&
-                         SONG->section(static_cast<std::size_t>(sectionIndex)).altAnim();
-        const std::string suffix = alt ? "-alt" : "";
+        const auto section = sectionOfStep();
+        const std::string suffix = section && section->altAnim() ? "-alt" : "";
         if (lane < 4 && dad) dad->playAnim(std::string(kSing[lane]) + suffix, true);
         if (GameSave::flag("cpuStrums") && cpuStrums)
             cpuStrums->forEach([lane](const std::shared_ptr<vx::VxSprite>& receptor) {
