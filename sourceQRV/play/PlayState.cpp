@@ -111,6 +111,12 @@ void PlayState::destroy() {
     MusicBeatState::destroy();
 }
 
+std::optional<ChartSection> PlayState::sectionOfStep() const {
+    const int index = curStep / 16;
+    if (!SONG || index < 0 || static_cast<std::size_t>(index) >= SONG->sectionCount()) return std::nullopt;
+    return SONG->section(static_cast<std::size_t>(index));
+}
+
 double PlayState::noteSpeed() {
     const platform::Dynamic setting = GameSave::get("scrollSpeed");
     if (!setting.isNull() && setting.asFloat() != 1 && isUsableSpeed(setting.asFloat())) return setting.asFloat();

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,9 @@ public:
     int getKeyPresses(const Note::Ptr& note);
     void noteCheck(const std::vector<bool>& pressed, const Note::Ptr& note);
     static bool NearlyEquals(double value1, double value2, double unimportantDifference = 10);
+    // One note on screen, each frame: placed on its lane, sung by the opponent when
+    // reached, or counted a miss when it scrolled past.
+    void notePass(const Note::Ptr& note);
 
     // ---- score ----
     void popUpScore(const Note::Ptr& daNote);
@@ -305,12 +309,14 @@ private:
     void updateScriptExchange(double elapsed);
     void updateIcons();
     void advanceSongClock();
-    void sectionEvents();
+    // The chart's section of the current step (its sixteenth, truncated); none for the
+    // countdown's steps before -15 and past the chart.
+    std::optional<ChartSection> sectionOfStep() const;
+    void sectionEvents(const ChartSection& section);
     void cheer();
     void runGameOver();
     void openPauseScreen();
     void openChartEditor();
-    void notePass(const Note::Ptr& note);
     void clipHoldPiece(Note& note, const vx::VxSprite& opponentReceptor);
     void removeNote(const Note::Ptr& note);
     void pressFrame(const std::array<bool, 4>& pressed);

@@ -72,11 +72,9 @@ void PlayState::beatHit() {
         luaModchart->setVar("curBeat", curBeat);
         luaModchart->executeState("beatHit", {curBeat});
     }
-    const int sectionIndex = curStep / 16;
-    if (SONG && sectionIndex >= 0 && static_cast<std::size_t>(sectionIndex) < SONG->sectionCount()) {
-        const ChartSection section = SONG->section(static_cast<std::size_t>(sectionIndex));
-        if (section.changeBPM()) Conductor::changeBPM(section.bpm());
-        if (section.mustHitSection() && dad) dad->dance();
+    if (const auto section = sectionOfStep()) {
+        if (section->changeBPM()) Conductor::changeBPM(section->bpm());
+        if (section->mustHitSection() && dad) dad->dance();
     }
     if (wiggleShit) wiggleShit->update(Conductor::crochet);
 

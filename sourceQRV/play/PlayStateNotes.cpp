@@ -88,9 +88,8 @@ void PlayState::notePass(const Note::Ptr& note) {
 
     if (!note->mustPress && note->wasGoodHit) {
         if (SONG->song() != "Tutorial") camZooming = true;
-        const std::size_t sectionIndex = static_cast<std::size_t>(std::max(0, curStep / 16));
-        const std::string suffix =
-            sectionIndex < SONG->sectionCount() && SONG->section(sectionIndex).altAnim() ? "-alt" : "";
+        const auto section = sectionOfStep();
+        const std::string suffix = section && section->altAnim() ? "-alt" : "";
         if (lane < 4 && dad) dad->playAnim(std::string(kSing[lane]) + suffix, true);
         if (GameSave::flag("cpuStrums") && cpuStrums)
             cpuStrums->forEach([lane](const std::shared_ptr<vx::VxSprite>& receptor) {

@@ -80,9 +80,7 @@ void PlayState::update(double elapsed) {
 
     updateIcons();
     advanceSongClock();
-    // The countdown's first beat has a negative section number: no section is named yet.
-    if (generatedMusic && SONG && curStep / 16 >= 0 && static_cast<std::size_t>(curStep / 16) < SONG->sectionCount())
-        sectionEvents();
+    if (const auto section = sectionOfStep(); generatedMusic && section) sectionEvents(*section);
 
     if (camZooming) {
         VxG::camera->set_zoom(defaultCamZoom + (VxG::camera->zoom - defaultCamZoom) * 0.95);
@@ -191,9 +189,8 @@ void PlayState::cheer() {
     }
 }
 
-void PlayState::sectionEvents() {
+void PlayState::sectionEvents(const ChartSection& section) {
     if (allowedToHeadbang && gf) cheer();
-    const ChartSection section = SONG->section(static_cast<std::size_t>(curStep / 16));
     if (luaModchart) luaModchart->setVar("mustHit", section.mustHitSection());
     if (!camFollow || !dad || !boyfriend) return;
     const double ox = luaModchart ? platform::toInt32(luaModchart->getVar("followXOffset", "float").asFloat()) : 0;

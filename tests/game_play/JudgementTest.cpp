@@ -160,23 +160,25 @@ TEST_F(PlayTest, OnlyTheTwoAccuracyModesAddAHitToTheHitSum) {
     }
 }
 
+// The image members one pop-up adds to the screen, in member order, with their image ids.
+std::vector<std::pair<std::string, std::shared_ptr<vx::VxSprite>>> popUp(PlayState& screen, const char* rating) {
+    const std::vector<std::shared_ptr<vx::VxBasic>> before(screen.members->begin(), screen.members->end());
+    auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 0);
+    note->rating = rating;
+    screen.popUpScore(note);
+    std::vector<std::pair<std::string, std::shared_ptr<vx::VxSprite>>> added;
+    for (const auto& member : *screen.members) {
+        auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
+        if (sprite && sprite->graphic && sprite->graphic->key &&
+            std::find(before.begin(), before.end(), member) == before.end())
+            added.emplace_back(*sprite->graphic->key, sprite);
+    }
+    return added;
+}
+
 TEST_F(PlayTest, TheComboDigitsShowFromTenAndAfterABreak) {
     startSong(scriptedChart({{5000, 0}}), PlaySettings{});
     Conductor::songPosition = 1000;
-    // The digits of the digit images among the screen's members that are not in `before`.
-    const auto newDigits = [&](const std::vector<std::shared_ptr<vx::VxBasic>>& before) {
-        std::string digits;
-        for (const auto& member : *screen->members) {
-            auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
-            if (!sprite || !sprite->graphic || !sprite->graphic->key ||
-                std::find(before.begin(), before.end(), member) != before.end())
-                continue;
-            const std::string& key = *sprite->graphic->key;
-            const auto at = key.find("images/num");
-            if (at != std::string::npos) digits += key[at + 10];
-        }
-        return digits;
-    };
     struct Case {
         int combo;
         const char* rating;
@@ -184,13 +186,68 @@ TEST_F(PlayTest, TheComboDigitsShowFromTenAndAfterABreak) {
     };
     for (const Case& c : {Case{9, "sick", ""}, Case{10, "sick", "010"}, Case{42, "good", "042"},
                           Case{305, "bad", "305"}, Case{50, "shit", "0"}}) {
-        const std::vector<std::shared_ptr<vx::VxBasic>> before(screen->members->begin(), screen->members->end());
         screen->combo = c.combo;
-        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 0);
-        note->rating = c.rating;
-        screen->popUpScore(note);
-        EXPECT_EQ(newDigits(before), c.digits) << "combo " << c.combo << ", " << c.rating;
+        std::string digits;
+        for (const auto& [key, sprite] : popUp(*screen, c.rating))
+            if (const auto at = key.find("images/num"); at != std::string::npos) digits += key[at + 10];
+        EXPECT_EQ(digits, c.digits) << "combo " << c.combo << ", " << c.rating;
     }
+}
+
+// The pop-up's motion takes the generator's draws in a fixed order: the rating's rise and
+// drift, the combo label's drift (which the timing text shares), then per digit its fall,
+// rise and drift.
+TEST_F(PlayTest, ThePopUpsMotionTakesItsDrawsInOrder) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    Conductor::songPosition = 1000;
+    for (int32_t seed : {3, 901, 65537}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        screen->combo = 12;
+        vx::VxRandom expected(seed);
+        vx::VxG::random->set_initialSeed(seed);
+        std::shared_ptr<vx::VxSprite> rating;
+        std::vector<std::shared_ptr<vx::VxSprite>> digits;
+        for (const auto& [key, sprite] : popUp(*screen, "sick")) {
+            if (key.find("images/sick.png") != std::string::npos) rating = sprite;
+            if (key.find("images/num") != std::string::npos) digits.push_back(sprite);
+        }
+        ASSERT_TRUE(rating);
+        EXPECT_EQ(rating->velocity->y(), -expected.int_(140, 175));
+        EXPECT_EQ(rating->velocity->x(), -expected.int_(0, 10));
+        EXPECT_EQ(screen->currentTimingShown->velocity->x(), expected.int_(1, 10));
+        ASSERT_EQ(digits.size(), 3u);
+        for (const auto& digit : digits) {
+            EXPECT_EQ(digit->acceleration->y(), expected.int_(200, 300));
+            EXPECT_EQ(digit->velocity->y(), -expected.int_(140, 160));
+            EXPECT_EQ(digit->velocity->x(), expected.float_(-5, 5));
+        }
+        EXPECT_EQ(vx::VxG::random->get_currentSeed(), expected.get_currentSeed()) << "no other draws";
+    }
+}
+
+// In an offset test each hit of 0.03 ms or more replaces the kept timings, so the mean
+// follows the newest one to two decimals; smaller distances and ordinary runs keep nothing.
+TEST_F(PlayTest, AnOffsetTestFollowsTheNewestTimingOfAtLeastThreeHundredthsOfAMillisecond) {
+    struct Case {
+        bool offsetTesting;
+        double distance, offset;
+        std::size_t kept;
+    };
+    for (bool testing : {true, false}) {
+        PlayState::offsetTesting = testing;
+        startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+        Conductor::songPosition = 1000;
+        for (const Case& c : {Case{true, 12.3456, 12.35, 1}, Case{true, 7.1, 7.1, 1}, Case{true, 0.02, 7.1, 1},
+                              Case{true, 0.03, 0.03, 1}, Case{false, 12.3456, 0, 0}}) {
+            if (c.offsetTesting != testing) continue;
+            auto note = vx::VxSprite::create<Note>(Conductor::songPosition - c.distance, 0);
+            note->rating = "sick";
+            screen->popUpScore(note);
+            EXPECT_DOUBLE_EQ(screen->offsetTest, c.offset) << "distance " << c.distance;
+            EXPECT_EQ(screen->hits.size(), c.kept) << "distance " << c.distance;
+        }
+    }
+    PlayState::offsetTesting = false;
 }
 
 TEST_F(PlayTest, TheTimingTextShowsTheDistanceInTheRatingsColourUnlessInBotplay) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/data/GameSave.h"
@@ -74,6 +76,57 @@ TEST_F(NoteScrollTest, TheOpponentsNoteFollowsItsSectionTheSongAndTheCpuStrumsSe
         EXPECT_EQ(screen->camZooming, c.zooming);
         const auto name = PlayState::cpuStrums->members->at(2)->animation->get_name();
         EXPECT_EQ(name ? *name : "", c.receptor);
+    }
+}
+
+// The section of a reached note is its step's sixteenth, truncated: the last steps of the
+// countdown still fall in the first section, earlier ones and those past the chart in none.
+TEST_F(NoteScrollTest, TheOpponentsAltPoseNeedsTheSectionOfTheCurrentStep) {
+    auto chart = scriptedChart({{5000, 6}});
+    chart.record.set("player2", std::string("parents-christmas"));
+    chart.section(0).record.set("altAnim", true);
+    startSong(chart, PlaySettings{});
+    struct Case {
+        int step;
+        const char* sing;
+    };
+    for (const Case& c : {Case{-20, "singUP"}, Case{-16, "singUP"}, Case{-15, "singUP-alt"}, Case{15, "singUP-alt"},
+                          Case{16, "singUP"}}) {
+        PlayState::dad->playAnim("idle", true);
+        auto note = vx::VxSprite::create<Note>(Conductor::songPosition, 2);
+        note->wasGoodHit = true;
+        screen->notes->add(note);
+        screen->curStep = c.step;
+        screen->notePass(note);
+        EXPECT_EQ(PlayState::dad->currentAnimName(), c.sing) << "step " << c.step;
+    }
+}
+
+// A player's note that scrolled past leaves the screen; only a hold piece already hit goes
+// without the loss of health and the counted miss.
+TEST_F(NoteScrollTest, APassedPlayerNoteCostsAMissUnlessItIsAHitHoldPiece) {
+    startSong(scriptedChart({{5000, 0}}), PlaySettings{});
+    struct Case {
+        bool sustain, hit;
+        double healthLost;
+        int missed;
+    };
+    for (const Case& c : {Case{false, false, 0.115, 1}, Case{true, false, 0.115, 1}, Case{true, true, 0, 0}}) {
+        SCOPED_TRACE(std::string(c.sustain ? "hold piece" : "note") + (c.hit ? ", hit" : ""));
+        screen->health = 1;
+        const int misses = PlayState::misses;
+        auto head = vx::VxSprite::create<Note>(Conductor::songPosition - 300, 1);
+        auto note = c.sustain ? vx::VxSprite::create<Note>(Conductor::songPosition - 200, 1, head, true) : head;
+        note->mustPress = true;
+        note->tooLate = true;
+        note->wasGoodHit = c.hit;
+        screen->notes->add(note);
+        screen->notePass(note);
+        EXPECT_NEAR(screen->health, 1 - c.healthLost, 1e-9);
+        EXPECT_EQ(PlayState::misses - misses, c.missed);
+        EXPECT_FALSE(note->exists);
+        EXPECT_EQ(std::find(screen->notes->members->begin(), screen->notes->members->end(), note),
+                  screen->notes->members->end());
     }
 }
 

@@ -241,6 +241,57 @@ TEST_F(StageEventsTest, TheEvilSchoolTrailFollowsTheOpponent) {
     EXPECT_EQ(membersOf(s).size(), count);
 }
 
+// The generator's steps on one beat: the train's and the lightning's chances are drawn with
+// distractions off too, the car's chance and the window lights only with them on.
+TEST_F(StageEventsTest, ABeatDrawsTheTrainAndLightningChancesWhateverTheDistractions) {
+    struct Case {
+        const char* stage;
+        bool distractions;
+        int beat, draws;
+    };
+    for (const Case& c : {Case{"philly", false, 4, 1}, Case{"philly", false, 5, 0}, Case{"philly", true, 4, 2},
+                          Case{"philly", true, 8, 1}, Case{"philly", true, 5, 0}, Case{"halloween", false, 3, 1},
+                          Case{"halloween", true, 3, 1}, Case{"limo", false, 3, 0}, Case{"limo", true, 3, 1},
+                          Case{"mall", true, 3, 0}, Case{"school", true, 3, 0}}) {
+        SCOPED_TRACE(std::string(c.stage) + (c.distractions ? "" : " without distractions") + ", beat " +
+                     std::to_string(c.beat));
+        GameSave::set("distractions", c.distractions);
+        auto& s = build(c.stage);
+        s.fastCarCanDrive = false;
+        vx::VxRandom expected(7);
+        for (int i = 0; i < c.draws; ++i) expected.float_(0, 1);
+        vx::VxG::random->set_initialSeed(7);
+        beat(c.beat);
+        EXPECT_EQ(vx::VxG::random->get_currentSeed(), expected.get_currentSeed());
+        state->destroy();
+    }
+}
+
+// The car and the lightning draw the number of their sound before their own value.
+TEST_F(StageEventsTest, TheCarAndTheLightningDrawTheirSoundBeforeTheirValue) {
+    for (int32_t seed : {5, 4242, 99991}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        vx::VxRandom expected(seed);
+        expected.int_(0, 1);
+        const int speed = expected.int_(170, 220);
+        expected.int_(1, 2);
+        const int offset = expected.int_(8, 24);
+
+        auto& limo = build("limo");
+        vx::VxG::elapsed = 1.0 / 60;
+        vx::VxG::random->set_initialSeed(seed);
+        limo.fastCarDrive();
+        EXPECT_DOUBLE_EQ(limo.fastCar->velocity->x(), speed * 60.0 * 3);
+        state->destroy();
+
+        auto& spooky = build("halloween");
+        spooky.lightningStrikeShit();
+        EXPECT_EQ(spooky.lightningOffset, offset);
+        EXPECT_EQ(vx::VxG::random->get_currentSeed(), expected.get_currentSeed());
+        state->destroy();
+    }
+}
+
 TEST_F(StageEventsTest, WithoutDistractionsNoStagePartMoves) {
     GameSave::set("distractions", false);
     auto& limo = build("limo");
