@@ -99,7 +99,8 @@ std::vector<int32_t>& Controls::getInputsFor(Control control, Device device, std
 
 std::vector<int32_t> Controls::getInputsFor(Control control, Device device) const {
     std::vector<int32_t> list;
-    return getInputsFor(control, device, list);
+    getInputsFor(control, device, list);
+    return list;
 }
 
 std::string Controls::getDialogueName(const vx::VxActionDigital& action) {
