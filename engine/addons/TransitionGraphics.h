@@ -14,32 +14,32 @@ namespace vx {
 // edge along the anti-diagonal.
 class GraphicDiagonalGradient : public VxEmbeddedBitmap {
 public:
-    static constexpr const char* RESOURCE =
+    static constexpr const char* resourceName =
         "__ASSET__:bitmap_vx_addons_transition__TransitionFade_GraphicDiagonalGradient";
     GraphicDiagonalGradient(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
-        : VxEmbeddedBitmap(RESOURCE, transparent, fillColor) {}
+        : VxEmbeddedBitmap(resourceName, transparent, fillColor) {}
 };
 
 // 544 x 32 strips of 17 tiles: empty, 15 steps of a growing white shape, full.
 class GraphicTransTileSquare : public VxEmbeddedBitmap {
 public:
-    static constexpr const char* RESOURCE = "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileSquare";
+    static constexpr const char* resourceName = "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileSquare";
     GraphicTransTileSquare(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
-        : VxEmbeddedBitmap(RESOURCE, transparent, fillColor) {}
+        : VxEmbeddedBitmap(resourceName, transparent, fillColor) {}
 };
 
 class GraphicTransTileCircle : public VxEmbeddedBitmap {
 public:
-    static constexpr const char* RESOURCE = "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileCircle";
+    static constexpr const char* resourceName = "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileCircle";
     GraphicTransTileCircle(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
-        : VxEmbeddedBitmap(RESOURCE, transparent, fillColor) {}
+        : VxEmbeddedBitmap(resourceName, transparent, fillColor) {}
 };
 
 class GraphicTransTileDiamond : public VxEmbeddedBitmap {
 public:
-    static constexpr const char* RESOURCE = "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileDiamond";
+    static constexpr const char* resourceName = "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileDiamond";
     GraphicTransTileDiamond(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
-        : VxEmbeddedBitmap(RESOURCE, transparent, fillColor) {}
+        : VxEmbeddedBitmap(resourceName, transparent, fillColor) {}
 };
 
 // The tile strips as bitmap classes, cached under their dotted names.

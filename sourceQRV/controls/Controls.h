@@ -89,8 +89,10 @@ public:
     void copyTo(Controls& controls, std::optional<Device> device = std::nullopt) const {
         controls.copyFrom(*this, device);
     }
-    // Appends the input ids bound to the control's main action for the device.
-    std::vector<int32_t> getInputsFor(Control control, Device device, std::vector<int32_t> list = {}) const;
+    // Appends the input ids bound to the control's main action for the device to `list`
+    // and returns it; without a list, into a new one.
+    std::vector<int32_t>& getInputsFor(Control control, Device device, std::vector<int32_t>& list) const;
+    std::vector<int32_t> getInputsFor(Control control, Device device) const;
     // "[Z]" for a key, "(A)" for a button: the action's first input; "" (with a trace line)
     // for an action without inputs. Throws "unhandled device: ..." for other devices.
     static std::string getDialogueName(const vx::VxActionDigital& action);

@@ -87,13 +87,19 @@ void Controls::copyFrom(const Controls& controls, std::optional<Device> device) 
     }
 }
 
-std::vector<int32_t> Controls::getInputsFor(Control control, Device device, std::vector<int32_t> list) const {
+std::vector<int32_t>& Controls::getInputsFor(Control control, Device device, std::vector<int32_t>& list) const {
     for (auto& input : getActionFromControl(control)->inputs) {
         if (!input) continue;
         bool wanted = device.kind == Device::Kind::Keys ? input->device == vx::VxInputDevice::KEYBOARD
                                                         : input->deviceID == device.id;
         if (wanted) list.push_back(input->inputID);
     }
+    return list;
+}
+
+std::vector<int32_t> Controls::getInputsFor(Control control, Device device) const {
+    std::vector<int32_t> list;
+    getInputsFor(control, device, list);
     return list;
 }
 

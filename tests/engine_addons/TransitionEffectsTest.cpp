@@ -7,6 +7,7 @@
 #include "engine/addons/TransitionTiles.h"
 #include "engine/addons/VxTransitionSprite.h"
 #include "engine/animation/VxAnimationController.h"
+#include "engine/graphics/VxGraphic.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
 #include "engine/tween/NumTween.h"
@@ -316,6 +317,33 @@ TEST_F(TransitionEffectsTest, TileStatusesPlayTheirAnimationsByEitherName) {
             EXPECT_EQ(tile->status, c.status);
             EXPECT_EQ(tile->animation->get_name().value_or(""), c.animation) << c.status;
         }
+}
+
+TEST_F(TransitionEffectsTest, EachTileImageClassReadsItsOwnResource) {
+    struct Case {
+        const char* name;
+        const char* resource;
+        const char* storedAs;
+        const std::shared_ptr<const vx::VxBitmapClass>& cls;
+        int frames;  // a strip of its own length, so each class shows which resource it read
+    };
+    const Case cases[] = {
+        {"vx.addons.transition.GraphicTransTileSquare", "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileSquare",
+         vx::GraphicTransTileSquare::resourceName, vx::TransitionTileClasses::square(), 5},
+        {"vx.addons.transition.GraphicTransTileCircle", "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileCircle",
+         vx::GraphicTransTileCircle::resourceName, vx::TransitionTileClasses::circle(), 9},
+        {"vx.addons.transition.GraphicTransTileDiamond",
+         "__ASSET__:bitmap_vx_addons_transition_GraphicTransTileDiamond", vx::GraphicTransTileDiamond::resourceName,
+         vx::TransitionTileClasses::diamond(), 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_STREQ(c.storedAs, c.resource);
+        platform::EmbeddedResources::add(c.resource, platform::encodePng(*vxtest::diamondStrip(32, c.frames)));
+        auto tile = vx::VxSprite::create<vx::VxTransitionSprite>(0, 0, 0, vx::VxGraphic::fromClass(c.cls), 32, 32);
+        ASSERT_NE(tile->graphic, nullptr);
+        EXPECT_EQ(tile->graphic->key, std::optional<std::string>(c.name)) << "cached under the class's dotted name";
+        EXPECT_EQ(tile->numFrames, c.frames);
+    }
 }
 
 TEST_F(TransitionEffectsTest, UnusableTileDescriptionsGiveNoTilesAndFinishAtOnce) {

@@ -37,7 +37,7 @@ inline std::shared_ptr<platform::BitmapData> diamondStrip(int size, int frames =
 
 // The 32 x 32 strip stored under the built-in tile's resource name.
 inline void addDiamondStrip() {
-    platform::EmbeddedResources::add(vx::GraphicTransTileDiamond::RESOURCE, platform::encodePng(*diamondStrip(32)));
+    platform::EmbeddedResources::add(vx::GraphicTransTileDiamond::resourceName, platform::encodePng(*diamondStrip(32)));
 }
 
 // A transitionable screen filled with one colour that logs its life under its name.

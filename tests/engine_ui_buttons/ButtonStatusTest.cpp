@@ -59,6 +59,35 @@ TEST_F(ButtonTest, ClickFiresDownThenUpAtTheStageReleaseThenHighlights) {
     EXPECT_EQ(playing(*b), "highlight");
 }
 
+TEST_F(ButtonTest, StageReleaseReleasesOnlyAPressedVisibleLiveButton) {
+    struct Case {
+        const char* name;
+        void (*change)(VxSpriteButton&);
+        bool releases;
+    };
+    const Case cases[] = {
+        {"pressed", [](VxSpriteButton&) {}, true},
+        {"invisible", [](VxSpriteButton& b) { b.set_visible(false); }, false},
+        {"not existing", [](VxSpriteButton& b) { b.exists = false; }, false},
+        {"inactive", [](VxSpriteButton& b) { b.active = false; }, false},
+        {"highlighted", [](VxSpriteButton& b) { b.set_status(VxButton::HIGHLIGHT); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto b = vx::VxSprite::create<VxSpriteButton>(10, 20);
+        events.clear();
+        record(*b);
+        b->onDownHandler();
+        c.change(*b);
+        const int before = b->status;
+        platform::MouseEvent up(platform::MouseEvent::MOUSE_UP);
+        b->onUpEventListener(up);  // wherever the pointer is
+        EXPECT_EQ(events, c.releases ? "DU" : "D");
+        EXPECT_EQ(b->status, c.releases ? VxButton::NORMAL : before);
+        EXPECT_EQ(b->get_pressed(), !c.releases);
+    }
+}
+
 TEST_F(ButtonTest, DraggingOffThenReleasingFiresOutOnly) {
     auto b = vx::VxSprite::create<VxSpriteButton>(10, 20);
     record(*b);

@@ -96,7 +96,9 @@ TEST_F(GamepadBindingsTest, ReplaceBindingSwapsOneKeyOrButton) {
     EXPECT_EQ(controls.getInputsFor(Control::UP, Device::Gamepad(0)), (Ids{ID::LEFT_STICK_DIGITAL_UP, ID::Y}));
     EXPECT_EQ(ids(*controls._upR), (Ids{VxKey::J, VxKey::UP, ID::LEFT_STICK_DIGITAL_UP, ID::Y}));
     controls.replaceBinding(Control::UP, Device::Gamepad(0), std::nullopt, ID::Y);
-    EXPECT_EQ(controls.getInputsFor(Control::UP, Device::Gamepad(0), {7}), (Ids{7, ID::LEFT_STICK_DIGITAL_UP}));
+    Ids list{7};
+    controls.getInputsFor(Control::UP, Device::Gamepad(0), list);
+    EXPECT_EQ(list, (Ids{7, ID::LEFT_STICK_DIGITAL_UP})) << "the caller's list is appended to";
     EXPECT_EQ(controls.getInputsFor(Control::UP, Device::Keys()), (Ids{VxKey::J, VxKey::UP}));
 }
 

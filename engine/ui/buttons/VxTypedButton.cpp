@@ -45,8 +45,8 @@ void VxTypedButton<T>::postConstruct() {
     // keeps a dropped button from being reached in between.
     if (auto* stage = VxG::get_stage()) {
         std::weak_ptr<VxTypedButton> weak = std::static_pointer_cast<VxTypedButton>(shared_from_this());
-        mouseUpListener_ = stage->listen(platform::MouseEvent::MOUSE_UP, [weak](platform::Event&) {
-            if (auto self = weak.lock()) self->onUpEventListener();
+        mouseUpListener_ = stage->listen(platform::MouseEvent::MOUSE_UP, [weak](platform::Event& event) {
+            if (auto self = weak.lock()) self->onUpEventListener(event);
         });
     }
 }
@@ -194,7 +194,7 @@ void VxTypedButton<T>::onOutHandler() {
 }
 
 template <class T>
-void VxTypedButton<T>::onUpEventListener() {
+void VxTypedButton<T>::onUpEventListener(platform::Event& /*event*/) {
     if (destroyed_ || !visible || !exists || !active || status != PRESSED) return;
     auto keepAlive = shared_from_this();
     onUpHandler();

@@ -69,7 +69,7 @@ public:
     virtual void onOverHandler();
     virtual void onOutHandler();
     // The stage's "mouseUp": releases a pressed, visible, existing and active button.
-    void onUpEventListener();
+    void onUpEventListener(platform::Event& event);
     virtual void updateStatusAnimation();
     void updateLabelPosition();
     void updateLabelAlpha();
