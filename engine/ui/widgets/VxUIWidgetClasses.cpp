@@ -112,9 +112,21 @@ void registerWidgetClasses() {
     });
     add("VxUITileTest", [](const Args& a) {
         return VxSprite::create<VxUITileTest>(num(a, 0, 0), num(a, 1, 0), whole(num(a, 2, 16)), whole(num(a, 3, 16)),
-                                              whole(num(a, 4, 1)), whole(num(a, 5, 1)));
+                                              whole(num(a, 4, 1)), whole(num(a, 5, 1)),
+                                              uint32_t(whole(num(a, 6, 0xFF808080))),
+                                              uint32_t(whole(num(a, 7, 0xFFC4C4C4))), arg(a, 8).asBool());
     });
-    add("VxUIList", [](const Args& a) { return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0)); });
+    // The offsets are points, which the argument list cannot hold: they take their defaults.
+    add("VxUIList", [](const Args& a) {
+        std::vector<VxUIList::Member> widgets;
+        const auto given = arg(a, 2);
+        for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
+            if (auto widget = given.at(i).objectAs<VxSprite>()) widgets.push_back(widget);
+        return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0), std::move(widgets), num(a, 3, 0), num(a, 4, 0),
+                                          text(a, 5).value_or("<X> more..."),
+                                          whole(num(a, 6, VxUIList::STACK_VERTICAL)), num(a, 7, 0), nullptr, nullptr,
+                                          arg(a, 10).objectAs<VxUIButton>(), arg(a, 11).objectAs<VxUIButton>());
+    });
 }
 
 }  // namespace vx

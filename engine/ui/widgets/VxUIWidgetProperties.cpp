@@ -82,9 +82,29 @@ void button(const char* name, Get get, Set set) {
 void registerWidgetProperties() {
     if (Properties::isRegistered("VxUIButton")) return;
     widget<VxUISprite>("VxUISprite", "VxSprite");
+    prop<VxUISprite>("VxUISprite", "resize_ratio", [](VxUISprite& s) { return s.resize_ratio; },
+                     [](VxUISprite& s, const Dynamic& v) { s.set_resize_ratio(v.asFloat()); });
+    Properties::addField("VxUISprite", "resize_ratio_axis", &VxUISprite::resize_ratio_axis);
+    Properties::addField("VxUISprite", "recycled", &VxUISprite::recycled);
     Properties::registerClass("VxUI9SliceSprite", "VxUISprite");
     Properties::registerClass("VxUITileTest", "VxUISprite");
+    Properties::addField("VxUITileTest", "tileWidth", &VxUITileTest::tileWidth);
+    Properties::addField("VxUITileTest", "tileHeight", &VxUITileTest::tileHeight);
+    Properties::addField("VxUITileTest", "floorToEven", &VxUITileTest::floorToEven);
+    Properties::addField("VxUITileTest", "baseTileSize", &VxUITileTest::baseTileSize);
+    Properties::add("VxUITileTest", "widthInTiles", [](platform::Object& o) -> Dynamic {
+        auto* t = dynamic_cast<VxUITileTest*>(&o);
+        return t ? Dynamic(t->widthInTiles()) : Dynamic();
+    });
+    Properties::add("VxUITileTest", "heightInTiles", [](platform::Object& o) -> Dynamic {
+        auto* t = dynamic_cast<VxUITileTest*>(&o);
+        return t ? Dynamic(t->heightInTiles()) : Dynamic();
+    });
     Properties::registerClass("VxUILine", "VxUISprite");
+    prop<VxUILine>("VxUILine", "axis", [](VxUILine& l) { return int(l.axis); },
+                   [](VxUILine& l, const Dynamic& v) {
+                       l.set_axis(v.asInt() == int(LineAxis::VERTICAL) ? LineAxis::VERTICAL : LineAxis::HORIZONTAL);
+                   });
     prop<VxUILine>("VxUILine", "length", [](VxUILine& l) { return l.length; },
                    [](VxUILine& l, const Dynamic& v) { l.set_length(v.asFloat()); });
     prop<VxUILine>("VxUILine", "thickness", [](VxUILine& l) { return l.thickness; },
@@ -229,6 +249,12 @@ void registerWidgetProperties() {
                    [](VxUIList& l, const Dynamic& v) { l.set_scrollIndex(whole(v)); });
     prop<VxUIList>("VxUIList", "moreString", [](VxUIList& l) { return l.moreString; },
                    [](VxUIList& l, const Dynamic& v) { l.set_moreString(v.asString()); });
+    prop<VxUIList>("VxUIList", "stacking", [](VxUIList& l) { return l.stacking; },
+                   [](VxUIList& l, const Dynamic& v) { l.set_stacking(whole(v)); });
+    prop<VxUIList>("VxUIList", "spacing", [](VxUIList& l) { return l.spacing; },
+                   [](VxUIList& l, const Dynamic& v) { l.set_spacing(v.asFloat()); });
+    Properties::addField("VxUIList", "amountPrevious", &VxUIList::amountPrevious);
+    Properties::addField("VxUIList", "amountNext", &VxUIList::amountNext);
 
     widget<VxUIBar>("VxUIBar", "VxBar");
     params<VxUIBar>("VxUIBar");
