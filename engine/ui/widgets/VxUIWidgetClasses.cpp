@@ -125,7 +125,7 @@ void registerWidgetClasses() {
         return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0), std::move(widgets), num(a, 3, 0), num(a, 4, 0),
                                           text(a, 5).value_or("<X> more..."),
                                           whole(num(a, 6, VxUIList::STACK_VERTICAL)), num(a, 7, 0), nullptr, nullptr,
-                                          arg(a, 10).objectAs<VxUIButton>(), arg(a, 11).objectAs<VxUIButton>());
+                                          arg(a, 10).objectAs<VxSprite>(), arg(a, 11).objectAs<VxSprite>());
     });
 }
 

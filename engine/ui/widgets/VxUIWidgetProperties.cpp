@@ -56,25 +56,16 @@ void object(const char* cls, const char* name, Get get) {
     });
 }
 
-// Runs f on the UI button, whichever its label type.
-template <class F>
-void withButton(platform::Object& o, F&& f) {
-    if (auto* text = dynamic_cast<VxUITypedButton<VxText>*>(&o))
-        f(*text);
-    else if (auto* sprite = dynamic_cast<VxUITypedButton<VxSprite>*>(&o))
-        f(*sprite);
-}
-
 template <class Get, class Set>
 void button(const char* name, Get get, Set set) {
     Properties::add(
         "VxUITypedButton", name,
         [get](platform::Object& o) {
             Dynamic out;
-            withButton(o, [&](auto& b) { out = get(b); });
+            withUIButton(o, [&](auto& b) { out = get(b); });
             return out;
         },
-        [set](platform::Object& o, const Dynamic& v) { withButton(o, [&](auto& b) { set(b, v); }); });
+        [set](platform::Object& o, const Dynamic& v) { withUIButton(o, [&](auto& b) { set(b, v); }); });
 }
 
 }  // namespace
