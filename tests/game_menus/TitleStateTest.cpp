@@ -8,6 +8,7 @@
 
 #include "engine/save/VxSave.h"
 #include "platform/app/ExitEvent.h"
+#include "platform/assets/Assets.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/data/GameRoot.h"
@@ -66,6 +67,8 @@ TEST_F(MenuTest, EnterSkipsTheIntroThenConfirmsIntoTheMainMenu) {
     start(title);
     press(VxKey::ENTER);
     EXPECT_FALSE(title->skippedIntro) << "nothing happens before the intro starts";
+    const auto library = platform::Assets::getLibrary("default");
+    EXPECT_TRUE(traced("Loaded " + std::to_string(library ? library->assetCount() : 0) + " assets (DEFAULT)"));
     driver.frames(60);
     ASSERT_TRUE(TitleState::initialized);
     EXPECT_EQ(Conductor::bpm, 102);
