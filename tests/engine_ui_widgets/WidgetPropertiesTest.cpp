@@ -104,4 +104,16 @@ TEST_F(WidgetTest, ShapeAndListFieldsByNameGoThroughTheirSetters) {
     EXPECT_DOUBLE_EQ(items[1]->x, 35);
     EXPECT_DOUBLE_EQ(items[2]->x, 70);
     EXPECT_EQ(list->amountNext, 0);
+
+    // The resize anchor written by name is a copy of the point given; null keeps it.
+    auto other = vx::VxSprite::create<vx::VxUISprite>();
+    EXPECT_TRUE(platform::getProperty(*other, "resize_point").isNull());
+    sprite->set_resize_point(vx::VxPoint::get(0.5, 0.5));
+    EXPECT_TRUE(platform::setProperty(*other, "resize_point", platform::getProperty(*sprite, "resize_point")));
+    EXPECT_TRUE(platform::setProperty(*sprite, "resize_point.x", Dynamic(1.0)));
+    EXPECT_EQ(platform::getProperty(*other, "resize_point.x"), Dynamic(0.5));
+    EXPECT_DOUBLE_EQ(sprite->resize_point->x(), 1);
+    EXPECT_TRUE(platform::setProperty(*other, "resize_point", Dynamic()));
+    ASSERT_TRUE(other->resize_point);
+    EXPECT_DOUBLE_EQ(other->resize_point->y(), 0.5);
 }

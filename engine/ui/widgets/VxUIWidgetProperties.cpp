@@ -1,6 +1,7 @@
 // The widgets' fields by name: each class's table, walked up to its parent's.
 #include "engine/ui/widgets/VxUIWidgetProperties.h"
 
+#include "engine/sprite/VxSpriteProperties.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "engine/ui/widgets/VxUIBar.h"
 #include "engine/ui/widgets/VxUIButton.h"
@@ -76,6 +77,17 @@ void registerWidgetProperties() {
     prop<VxUISprite>("VxUISprite", "resize_ratio", [](VxUISprite& s) { return s.resize_ratio; },
                      [](VxUISprite& s, const Dynamic& v) { s.set_resize_ratio(v.asFloat()); });
     Properties::addField("VxUISprite", "resize_ratio_axis", &VxUISprite::resize_ratio_axis);
+    // Written, it keeps a copy of the given point; null leaves the anchor as it was.
+    Properties::add(
+        "VxUISprite", "resize_point",
+        [](platform::Object& o) -> Dynamic {
+            auto* s = dynamic_cast<VxUISprite*>(&o);
+            return s && s->resize_point ? Dynamic(std::make_shared<VxPointRef>(s->resize_point)) : Dynamic();
+        },
+        [](platform::Object& o, const Dynamic& v) {
+            auto ref = v.objectAs<VxPointRef>();
+            if (auto* s = dynamic_cast<VxUISprite*>(&o)) s->set_resize_point(ref ? ref->point : nullptr);
+        });
     Properties::addField("VxUISprite", "recycled", &VxUISprite::recycled);
     Properties::registerClass("VxUI9SliceSprite", "VxUISprite");
     Properties::registerClass("VxUITileTest", "VxUISprite");
