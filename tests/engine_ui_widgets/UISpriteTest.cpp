@@ -1,3 +1,4 @@
+#include "engine/sprite/VxSpriteProperties.h"
 #include "engine/ui/interfaces/ICursorPointable.h"
 #include "engine/ui/interfaces/IEventGetter.h"
 #include "engine/ui/widgets/VxUIButton.h"
@@ -126,8 +127,8 @@ TEST_F(WidgetTest, TileTestAndListByNameTakeTheirWholeArgumentList) {
     auto next = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("next"));
     auto list = std::dynamic_pointer_cast<vx::VxUIList>(platform::Factory::create(
         "VxUIList", {Dynamic(4), Dynamic(6), widgets, Dynamic(70), Dynamic(0), Dynamic("<X> left"),
-                     Dynamic(vx::VxUIList::STACK_HORIZONTAL), Dynamic(5), Dynamic(), Dynamic(), Dynamic(),
-                     Dynamic(next)}));
+                     Dynamic(vx::VxUIList::STACK_HORIZONTAL), Dynamic(5), Dynamic(),
+                     Dynamic(std::make_shared<vx::VxPointRef>(vx::VxPoint::get(3, 9))), Dynamic(), Dynamic(next)}));
     ASSERT_TRUE(list);
     EXPECT_DOUBLE_EQ(list->get_width(), 70);
     EXPECT_DOUBLE_EQ(items[1]->x, 4 + 35);
@@ -135,6 +136,8 @@ TEST_F(WidgetTest, TileTestAndListByNameTakeTheirWholeArgumentList) {
     EXPECT_FALSE(items[2]->visible);
     EXPECT_EQ(list->nextButton, next);
     EXPECT_EQ(next->getLabel()->text, "1 left");
+    EXPECT_DOUBLE_EQ(next->x, 4 + 70 + 3 + 2) << "right of the list's width, by the given offset";
+    EXPECT_DOUBLE_EQ(next->y, 6 + 9);
 }
 
 TEST_F(WidgetTest, EveryWidgetAnswersTheTypeTestsOfItsInterfaces) {
