@@ -93,6 +93,8 @@ TEST_F(WidgetTest, ShapeAndListFieldsByNameGoThroughTheirSetters) {
         {*list, "amountNext", Dynamic(), Dynamic(1)},
         {*list, "stacking", Dynamic(vx::VxUIList::STACK_HORIZONTAL), Dynamic(vx::VxUIList::STACK_HORIZONTAL)},
         {*list, "spacing", Dynamic(5.0), Dynamic(5.0)},
+        {*list, "nextButton", Dynamic(), Dynamic(list->nextButton)},
+        {*list, "prevButtonOffset.x", Dynamic(-4.0), Dynamic(-4.0)},
     };
     writeAndReadBack(cases);
     EXPECT_FALSE(platform::setProperty(*tiles, "widthInTiles", Dynamic(9)));
@@ -104,6 +106,7 @@ TEST_F(WidgetTest, ShapeAndListFieldsByNameGoThroughTheirSetters) {
     EXPECT_DOUBLE_EQ(items[1]->x, 35);
     EXPECT_DOUBLE_EQ(items[2]->x, 70);
     EXPECT_EQ(list->amountNext, 0);
+    EXPECT_DOUBLE_EQ(list->prevButtonOffset->x(), -4);
 
     // The resize anchor written by name is a copy of the point given; null keeps it.
     auto other = vx::VxSprite::create<vx::VxUISprite>();

@@ -40,6 +40,11 @@ void widget(const char* cls, const char* parent) {
             [](C& w, const Dynamic& v) { w.broadcastToVxUI = v.asBool(); });
 }
 
+// A point seen by name; none for a null point.
+std::shared_ptr<VxPointRef> pointRef(const VxPoint::Ptr& point) {
+    return point ? std::make_shared<VxPointRef>(point) : nullptr;
+}
+
 // "params" through the class's own setter.
 template <class C>
 void params(const char* cls) {
@@ -82,7 +87,7 @@ void registerWidgetProperties() {
         "VxUISprite", "resize_point",
         [](platform::Object& o) -> Dynamic {
             auto* s = dynamic_cast<VxUISprite*>(&o);
-            return s && s->resize_point ? Dynamic(std::make_shared<VxPointRef>(s->resize_point)) : Dynamic();
+            return s ? Dynamic(pointRef(s->resize_point)) : Dynamic();
         },
         [](platform::Object& o, const Dynamic& v) {
             auto ref = v.objectAs<VxPointRef>();
@@ -258,6 +263,10 @@ void registerWidgetProperties() {
                    [](VxUIList& l, const Dynamic& v) { l.set_spacing(v.asFloat()); });
     Properties::addField("VxUIList", "amountPrevious", &VxUIList::amountPrevious);
     Properties::addField("VxUIList", "amountNext", &VxUIList::amountNext);
+    object<VxUIList>("VxUIList", "prevButton", [](VxUIList& l) { return l.prevButton; });
+    object<VxUIList>("VxUIList", "nextButton", [](VxUIList& l) { return l.nextButton; });
+    object<VxUIList>("VxUIList", "prevButtonOffset", [](VxUIList& l) { return pointRef(l.prevButtonOffset); });
+    object<VxUIList>("VxUIList", "nextButtonOffset", [](VxUIList& l) { return pointRef(l.nextButtonOffset); });
 
     widget<VxUIBar>("VxUIBar", "VxBar");
     params<VxUIBar>("VxUIBar");
