@@ -84,6 +84,7 @@ TEST_F(WidgetTest, ShapeAndListFieldsByNameGoThroughTheirSetters) {
         {*sprite, "resize_ratio", Dynamic(2.0), Dynamic(2.0)},
         {*sprite, "resize_ratio_axis", Dynamic(0), Dynamic(0)},
         {*sprite, "recycled", Dynamic(), Dynamic(false)},
+        {*sprite, "ptr_owner", Dynamic(list), Dynamic(list)},
         {*line, "axis", Dynamic(1), Dynamic(1)},
         {*line, "name", Dynamic("rule"), Dynamic("rule")},
         {*tiles, "widthInTiles", Dynamic(), Dynamic(3)},

@@ -94,6 +94,8 @@ void registerWidgetProperties() {
             if (auto* s = dynamic_cast<VxUISprite*>(&o)) s->set_resize_point(ref ? ref->point : nullptr);
         });
     Properties::addField("VxUISprite", "recycled", &VxUISprite::recycled);
+    prop<VxUISprite>("VxUISprite", "ptr_owner", [](VxUISprite& s) { return s.ptr_owner.lock(); },
+                     [](VxUISprite& s, const Dynamic& v) { s.ptr_owner = v.objectRef(); });
     Properties::registerClass("VxUI9SliceSprite", "VxUISprite");
     Properties::registerClass("VxUITileTest", "VxUISprite");
     Properties::addField("VxUITileTest", "tileWidth", &VxUITileTest::tileWidth);
