@@ -13,14 +13,6 @@ using platform::Dynamic;
 using platform::Object;
 using platform::Properties;
 
-// A sprite's point (scale, offset, origin) seen by name, so dotted paths reach its x and y.
-class VxPointRef : public Object {
-public:
-    explicit VxPointRef(VxPoint::Ptr point) : point(std::move(point)) {}
-    std::string className() const override { return "VxPointRef"; }
-    VxPoint::Ptr point;
-};
-
 VxSprite* sprite(Object& o) { return dynamic_cast<VxSprite*>(&o); }
 
 template <class Get, class Set>

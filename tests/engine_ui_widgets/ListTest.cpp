@@ -1,4 +1,5 @@
 
+#include "engine/ui/util/VxUIAssets.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUIList.h"
 #include "engine/ui/widgets/VxUIText.h"
@@ -18,6 +19,12 @@ std::vector<VxUIList::Member> boxes(int n, int w, int h) {
     return out;
 }
 
+// The label text of a list's text-label button.
+std::string labelOf(const VxUIList::Button& button) {
+    auto* labelled = dynamic_cast<vx::ILabeled*>(button.get());
+    return labelled && labelled->getLabel() ? labelled->getLabel()->text : "(no label)";
+}
+
 }  // namespace
 
 TEST_F(WidgetTest, ListPagesARowWithItsMoreButtons) {
@@ -33,7 +40,7 @@ TEST_F(WidgetTest, ListPagesARowWithItsMoreButtons) {
     EXPECT_EQ(list->amountNext, 2);
     EXPECT_TRUE(list->hasThis(list->nextButton.get()));
     EXPECT_FALSE(list->hasThis(list->prevButton.get()));
-    EXPECT_EQ(list->nextButton->getLabel()->text, "2 more...");
+    EXPECT_EQ(labelOf(list->nextButton), "2 more...");
 
     // A click on the next button (right of the list's width) scrolls by one.
     auto next = list->nextButton;
@@ -45,7 +52,7 @@ TEST_F(WidgetTest, ListPagesARowWithItsMoreButtons) {
     EXPECT_EQ(list->amountPrevious, 1);
     EXPECT_EQ(list->amountNext, 1);
     EXPECT_TRUE(list->hasThis(list->prevButton.get()));
-    EXPECT_EQ(list->prevButton->getLabel()->text, "1 more...");
+    EXPECT_EQ(labelOf(list->prevButton), "1 more...");
 
     auto prev = list->prevButton;
     click(*list, prev->x + 2, prev->y + 2);
@@ -72,11 +79,27 @@ TEST_F(WidgetTest, ListWithoutALimitShowsAllAndMarkersAreAllFilled) {
     EXPECT_EQ(wide->amountPrevious, 3);
     for (int i = 0; i < 3; ++i) EXPECT_FALSE((*wide->get_members())[size_t(i)]->visible) << i;
     EXPECT_TRUE(wide->hasThis(wide->prevButton.get()));
-    EXPECT_EQ(wide->prevButton->getLabel()->text, "3 more...");
+    EXPECT_EQ(labelOf(wide->prevButton), "3 more...");
     auto empty = vx::VxSprite::create<VxUIList>(0, 0, std::vector<VxUIList::Member>{}, 50, 50);
     empty->onClick(1);
     EXPECT_EQ(empty->scrollIndex, 1);
     EXPECT_EQ(empty->amountNext, 0);  // no widget is hidden after the end
     tight->destroy();
     tight->destroy();
+}
+
+TEST_F(WidgetTest, ListTakesSpriteLabelButtonsForItsScrolling) {
+    auto items = boxes(3, 20, 20);
+    auto arrow = vx::VxSprite::create<vx::VxSprite>();
+    arrow->makeGraphic(10, 10);
+    auto next = vx::VxSprite::create<vx::VxUISpriteButton>(0, 0, arrow);
+    next->loadGraphicsUpOverDown(vx::VxUIAssets::IMG_BUTTON_ARROW_DOWN);
+    auto list = vx::VxSprite::create<VxUIList>(0, 0, items, 0, 25, "<X> more...", VxUIList::STACK_VERTICAL, 0,
+                                               nullptr, nullptr, nullptr, next);
+    EXPECT_EQ(list->nextButton, next);
+    EXPECT_TRUE(list->hasThis(next.get()));
+    EXPECT_EQ(list->amountNext, 2);
+    click(*list, next->x + 2, next->y + 2);
+    EXPECT_EQ(list->scrollIndex, 1) << "its release scrolls the list";
+    EXPECT_EQ(labelOf(list->prevButton), "1 more...");
 }

@@ -1,9 +1,12 @@
-
-
+#include "engine/sprite/VxSpriteProperties.h"
+#include "engine/ui/interfaces/ICursorPointable.h"
+#include "engine/ui/interfaces/IEventGetter.h"
 #include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUIList.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUISprite.h"
 #include "engine/ui/widgets/VxUIText.h"
+#include "engine/ui/widgets/VxUITileTest.h"
 #include "engine/ui/widgets/VxUIWidgetClasses.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"
@@ -100,4 +103,68 @@ TEST_F(WidgetTest, WidgetFieldsAreReachableByName) {
     set(*text, "minimumHeight", Dynamic(0));
     EXPECT_DOUBLE_EQ(text->minimumHeight, 1);
     EXPECT_TRUE(get(*text, "broadcastToVxUI").asBool());
+}
+
+TEST_F(WidgetTest, TileTestAndListByNameTakeTheirWholeArgumentList) {
+    vx::registerWidgetClasses();
+    using platform::Dynamic;
+    const uint32_t c1 = 0xFF102030, c2 = 0xFF405060;
+    auto tiles = std::dynamic_pointer_cast<vx::VxUITileTest>(platform::Factory::create(
+        "VxUITileTest", {Dynamic(0), Dynamic(0), Dynamic(9), Dynamic(9), Dynamic(2), Dynamic(2), Dynamic(int(c1)),
+                         Dynamic(int(c2)), Dynamic(true)}));
+    ASSERT_TRUE(tiles);
+    EXPECT_DOUBLE_EQ(tiles->scale->x(), 8) << "floor to even";
+    EXPECT_EQ(tiles->get_pixels()->getPixel32(0, 0), c2);
+    EXPECT_EQ(tiles->get_pixels()->getPixel32(0, 1), c1);
+
+    auto widgets = Dynamic::array();
+    std::vector<std::shared_ptr<VxUISprite>> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(vx::VxSprite::create<VxUISprite>());
+        items.back()->makeGraphic(30, 10);
+        widgets.push(Dynamic(items.back()));
+    }
+    auto next = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("next"));
+    auto list = std::dynamic_pointer_cast<vx::VxUIList>(platform::Factory::create(
+        "VxUIList", {Dynamic(4), Dynamic(6), widgets, Dynamic(70), Dynamic(0), Dynamic("<X> left"),
+                     Dynamic(vx::VxUIList::STACK_HORIZONTAL), Dynamic(5), Dynamic(),
+                     Dynamic(std::make_shared<vx::VxPointRef>(vx::VxPoint::get(3, 9))), Dynamic(), Dynamic(next)}));
+    ASSERT_TRUE(list);
+    EXPECT_DOUBLE_EQ(list->get_width(), 70);
+    EXPECT_DOUBLE_EQ(items[1]->x, 4 + 35);
+    EXPECT_DOUBLE_EQ(items[1]->y, 6);
+    EXPECT_FALSE(items[2]->visible);
+    EXPECT_EQ(list->nextButton, next);
+    EXPECT_EQ(next->getLabel()->text, "1 left");
+    EXPECT_DOUBLE_EQ(next->x, 4 + 70 + 3 + 2) << "right of the list's width, by the given offset";
+    EXPECT_DOUBLE_EQ(next->y, 6 + 9);
+}
+
+TEST_F(WidgetTest, EveryWidgetAnswersTheTypeTestsOfItsInterfaces) {
+    vx::registerWidgetClasses();
+    // W widget, R resizable, P params, L labelled, C clickable, B button, K cursor-pointable, E event getter.
+    const std::pair<const char*, std::string> table[] = {
+        {"VxUISprite", "WR"},          {"VxUI9SliceSprite", "WR"},  {"VxUILine", "WR"},
+        {"VxUITileTest", "WR"},        {"VxUIRegion", "WR"},        {"VxUITypedButton", "WRPCBK"},
+        {"VxUIButton", "WRPLCBK"},     {"VxUISpriteButton", "WRPCBK"}, {"VxUIText", "WRP"},
+        {"VxInputText", ""},           {"VxUIInputText", "WRP"},    {"VxUIList", "W"},
+        {"VxUIDropDownHeader", "W"},   {"VxUINumericStepper", "WPC"}, {"VxUICheckBox", "WPLCK"},
+        {"VxUIRadioGroup", "WPC"},     {"VxUIDropDownMenu", "WPC"}, {"VxUITabMenu", "WRCE"},
+        {"VxUIBar", "WRP"},
+    };
+    for (const auto& [name, expected] : table) {
+        auto widget = platform::Factory::create(name, {});
+        ASSERT_TRUE(widget) << name;
+        platform::Object* o = widget.get();
+        std::string found;
+        if (dynamic_cast<vx::IVxUIWidget*>(o)) found += 'W';
+        if (dynamic_cast<vx::IResizable*>(o)) found += 'R';
+        if (dynamic_cast<vx::IHasParams*>(o)) found += 'P';
+        if (dynamic_cast<vx::ILabeled*>(o)) found += 'L';
+        if (dynamic_cast<vx::IVxUIClickable*>(o)) found += 'C';
+        if (dynamic_cast<vx::IVxUIButton*>(o)) found += 'B';
+        if (dynamic_cast<vx::ICursorPointable*>(o)) found += 'K';
+        if (dynamic_cast<vx::IEventGetter*>(o)) found += 'E';
+        EXPECT_EQ(found, expected) << name;
+    }
 }

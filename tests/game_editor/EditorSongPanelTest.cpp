@@ -98,6 +98,23 @@ TEST_F(EditorSongPanelTest, AssetsPageChoosesCharactersAndStage) {
     EXPECT_EQ(editor->_song->player2(), "pico") << "each menu writes its own field";
 }
 
+TEST_F(EditorSongPanelTest, AChartValueMissingFromItsListShowsTheFirstLineAndIsKept) {
+    auto chart = packChart("tutorial");
+    chart.record.set("player1", "nobody-listed");
+    chart.record.set("stage", "no-such-stage");
+    open(chart);
+    const auto menus = widgets<vx::VxUIDropDownMenu>(*editor, "Assets");
+    ASSERT_EQ(menus.size(), 5u);
+    for (const auto& [menu, field] : {std::pair{menus[3], "player1"}, std::pair{menus[2], "stage"}}) {
+        SCOPED_TRACE(field);
+        ASSERT_FALSE(menu->list.empty());
+        EXPECT_EQ(menu->get_selectedId(), "0");
+        EXPECT_EQ(menu->header->text->text, menu->list.front()->getLabel()->text);
+    }
+    EXPECT_EQ(editor->_song->player1(), "nobody-listed");
+    EXPECT_EQ(editor->_song->stage(), "no-such-stage");
+}
+
 TEST_F(EditorSongPanelTest, RefusedOrMissingSongsAreReportedAndTheEditorStays) {
     open();
     const auto before = editor;

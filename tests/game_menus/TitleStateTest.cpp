@@ -8,7 +8,10 @@
 
 #include "engine/save/VxSave.h"
 #include "platform/app/ExitEvent.h"
+#include "platform/assets/Assets.h"
 #include "sourceQRV/presence/DiscordClient.h"
+#include "sourceQRV/alphabet/Alphabet.h"
+#include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/menus/IntroText.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_menus/MenuFixture.h"
@@ -64,6 +67,8 @@ TEST_F(MenuTest, EnterSkipsTheIntroThenConfirmsIntoTheMainMenu) {
     start(title);
     press(VxKey::ENTER);
     EXPECT_FALSE(title->skippedIntro) << "nothing happens before the intro starts";
+    const auto library = platform::Assets::getLibrary("default");
+    EXPECT_TRUE(traced("Loaded " + std::to_string(library ? library->assetCount() : 0) + " assets (DEFAULT)"));
     driver.frames(60);
     ASSERT_TRUE(TitleState::initialized);
     EXPECT_EQ(Conductor::bpm, 102);
@@ -85,6 +90,58 @@ TEST_F(MenuTest, AnUnskippedIntroShowsItsLinesOnTheirBeats) {
     EXPECT_EQ(title->textGroup->length, 4) << "the four credit names";
     driver.frames(36 * 16);
     EXPECT_TRUE(title->skippedIntro) << "beat 16 reveals the title";
+}
+
+TEST_F(MenuTest, EachIntroBeatShowsItsLinesForEitherWatermarkSetting) {
+    // The lines shown after each beat (one line per text, joined by "|"), and the partner logo.
+    struct Row {
+        int beat;
+        const char* on;
+        const char* off;
+        bool logoOff;
+    };
+    const Row rows[] = {
+        {1, "Orrin Vale|Tessa Brook|Milo Fenn|Kira Lund", "Orrin Vale|Tessa Brook|Milo Fenn|Kira Lund", false},
+        {2, "Orrin Vale|Tessa Brook|Milo Fenn|Kira Lund", "Orrin Vale|Tessa Brook|Milo Fenn|Kira Lund", false},
+        {3, "Orrin Vale|Tessa Brook|Milo Fenn|Kira Lund|present", "Orrin Vale|Tessa Brook|Milo Fenn|Kira Lund|present",
+         false},
+        {4, "", "", false},
+        {5, "V.S. Drell|by", "In Partnership|with", false},
+        {7, "V.S. Drell|by|Vexo Team", "In Partnership|with|Zurovoduzi", true},
+        {8, "", "", false},
+        {9, "first", "first", false},
+        {10, "first", "first", false},
+        {11, "first|second", "first|second", false},
+        {12, "", "", false},
+        {13, "Zindle", "Zindle", false},
+        {14, "Zindle|Glammet", "Zindle|Glammet", false},
+        {15, "Zindle|Glammet|Tamble", "Zindle|Glammet|Tamble", false},
+    };
+    for (const bool watermarks : {true, false}) {
+        SCOPED_TRACE(watermarks ? "watermarks on" : "watermarks off");
+        auto title = std::make_shared<TitleState>();
+        start(title);
+        driver.frames(60);
+        ASSERT_TRUE(title->credGroup);
+        GameRoot::current().watermarks = watermarks;
+        title->curWacky = {"first", "second"};
+        for (const auto& row : rows) {
+            title->curBeat = row.beat;
+            title->beatHit();
+            std::string shown;
+            for (const auto& member : *title->textGroup->members)
+                if (auto line = std::dynamic_pointer_cast<Alphabet>(member))
+                    shown += (shown.empty() ? "" : "|") + line->text;
+            EXPECT_EQ(shown, watermarks ? row.on : row.off) << "beat " << row.beat;
+            EXPECT_EQ(title->credGroup->length, 1 + title->textGroup->length) << "beat " << row.beat;
+            EXPECT_EQ(title->ngSpr->visible, !watermarks && row.logoOff) << "beat " << row.beat;
+        }
+        title->curBeat = 16;
+        title->beatHit();
+        EXPECT_TRUE(title->skippedIntro);
+        GameRoot::current().watermarks = true;
+        TitleState::reset();
+    }
 }
 
 TEST_F(MenuTest, ASecondVisitShowsTheTitleAtOnce) {

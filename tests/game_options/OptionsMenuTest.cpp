@@ -139,6 +139,29 @@ TEST_F(OptionsMenuTest, ValueEntriesStepOncePerPressAndContinuouslyWithShift) {
     EXPECT_EQ(rowTexts()[5], "Scroll Speed") << "accept on a value entry changes nothing";
 }
 
+TEST_F(OptionsMenuTest, BothArrowsAtOnceRightWinsForTheOffsetAndGoesFirstForAValue) {
+    keyDown(VxKey::LEFT);
+    keyDown(VxKey::RIGHT);
+    frames(3);
+    keyUp(VxKey::LEFT);
+    keyUp(VxKey::RIGHT);
+    frame();
+    EXPECT_NEAR(GameSave::get("offset").asFloat(), 0.3, 1e-9) << "right wins for the offset";
+
+    // A value entry takes right, then left, in the same frame: at the top of its range
+    // right does nothing and left then steps down.
+    enterCategory(0);
+    for (int i = 0; i < 3; ++i) press(VxKey::DOWN);  // Safe Frames
+    Conductor::safeFrames = 20;
+    keyDown(VxKey::LEFT);
+    keyDown(VxKey::RIGHT);
+    frame();
+    keyUp(VxKey::LEFT);
+    keyUp(VxKey::RIGHT);
+    frame();
+    EXPECT_EQ(Conductor::safeFrames, 19);
+}
+
 TEST_F(OptionsMenuTest, SettingsAreWrittenWhenTheyChangeNotEveryFrame) {
     frames(30);
     press(VxKey::DOWN);

@@ -76,4 +76,18 @@ private:
     std::shared_ptr<VxSprite> initialLabel_;
 };
 
+// Runs f on the object as a UI button of whichever label type; false when it is none.
+template <class F>
+bool withUIButton(platform::Object& o, F&& f) {
+    if (auto* text = dynamic_cast<VxUITypedButton<VxText>*>(&o)) {
+        f(*text);
+        return true;
+    }
+    if (auto* sprite = dynamic_cast<VxUITypedButton<VxSprite>*>(&o)) {
+        f(*sprite);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace vx

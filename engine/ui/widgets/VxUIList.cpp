@@ -14,8 +14,7 @@ using platform::toInt32;
 
 VxUIList::VxUIList(double x, double y, std::vector<Member> widgets, double width, double height,
                    std::string moreString, int stacking, double spacing, VxPoint::Ptr prevButtonOffset,
-                   VxPoint::Ptr nextButtonOffset, std::shared_ptr<VxUIButton> prevButton,
-                   std::shared_ptr<VxUIButton> nextButton)
+                   VxPoint::Ptr nextButtonOffset, Button prevButton, Button nextButton)
     : VxUIGroup(x, y),
       stacking(stacking),
       spacing(spacing),
@@ -38,9 +37,11 @@ void VxUIList::postConstruct() {
         if (!button) {
             button = makeScrollButton(step);
         } else {
-            button->onUp->callback = [weak, step] {
-                if (auto self = weak.lock()) self->onClick(step);
-            };
+            withUIButton(*button, [&](auto& b) {
+                b.onUp->callback = [weak, step] {
+                    if (auto self = weak.lock()) self->onClick(step);
+                };
+            });
         }
     }
     if (!prevButtonOffset) prevButtonOffset = VxPoint::get(0, 0);
@@ -49,7 +50,7 @@ void VxUIList::postConstruct() {
     setSize(initialWidth_, initialHeight_);
 }
 
-std::shared_ptr<VxUIButton> VxUIList::makeScrollButton(int step) {
+VxUIList::Button VxUIList::makeScrollButton(int step) {
     std::weak_ptr<VxUIList> weak = std::static_pointer_cast<VxUIList>(shared_from_this());
     auto button = VxSprite::create<VxUIButton>(0, 0, std::string(" "), [weak, step] {
         if (auto self = weak.lock()) self->onClick(step);
@@ -120,10 +121,11 @@ void VxUIList::placeButtons() {
     }
 }
 
-void VxUIList::showButton(const std::shared_ptr<VxUIButton>& button, int amount) {
+void VxUIList::showButton(const Button& button, int amount) {
     if (!button || amount <= 0) return;
     VxUIGroup::add(button);
-    if (auto label = button->getLabel()) label->set_text(getMoreString(amount));
+    auto* labelled = dynamic_cast<ILabeled*>(button.get());
+    if (auto label = labelled ? labelled->getLabel() : nullptr) label->set_text(getMoreString(amount));
 }
 
 void VxUIList::refreshList() {

@@ -7,8 +7,6 @@
 
 namespace vx {
 
-class VxUIButton;
-
 // A row or column of widgets inside a fixed width or height: shows the widgets from the
 // scroll index on that fit, with previous and next buttons that tell how many are hidden.
 // Made with VxSprite::create<VxUIList>(x, y, widgets, width, height, moreString, stacking, ...).
@@ -16,19 +14,21 @@ class VxUIList : public VxUIGroup {
 public:
     static constexpr int STACK_HORIZONTAL = 0;
     static constexpr int STACK_VERTICAL = 1;
+    // A UI button of either label type; the buttons the list makes itself have text labels.
+    using Button = std::shared_ptr<VxSprite>;
 
     explicit VxUIList(double x = 0, double y = 0, std::vector<Member> widgets = {}, double width = 0,
                       double height = 0, std::string moreString = "<X> more...", int stacking = STACK_VERTICAL,
                       double spacing = 0, VxPoint::Ptr prevButtonOffset = nullptr,
-                      VxPoint::Ptr nextButtonOffset = nullptr, std::shared_ptr<VxUIButton> prevButton = nullptr,
-                      std::shared_ptr<VxUIButton> nextButton = nullptr);
+                      VxPoint::Ptr nextButtonOffset = nullptr, Button prevButton = nullptr,
+                      Button nextButton = nullptr);
     std::string className() const override { return "VxUIList"; }
 
     int scrollIndex = 0;
     int stacking = STACK_VERTICAL;
     double spacing = 0;
     VxPoint::Ptr prevButtonOffset, nextButtonOffset;
-    std::shared_ptr<VxUIButton> prevButton, nextButton;
+    Button prevButton, nextButton;
     std::string moreString;
     int amountPrevious = 0, amountNext = 0;
     bool _skipRefresh = true;
@@ -56,9 +56,9 @@ protected:
     void postConstruct() override;
 
 private:
-    std::shared_ptr<VxUIButton> makeScrollButton(int step);
+    Button makeScrollButton(int step);
     void placeButtons();
-    void showButton(const std::shared_ptr<VxUIButton>& button, int amount);
+    void showButton(const Button& button, int amount);
 
     std::vector<Member> initialWidgets_;
     double initialWidth_, initialHeight_;

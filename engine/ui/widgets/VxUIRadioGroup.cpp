@@ -18,7 +18,7 @@ using platform::toInt32;
 VxUIRadioGroup::VxUIRadioGroup(double x, double y, std::vector<std::string> ids, std::vector<std::string> labels,
                                Callback callback, double y_space, int width, int height, int label_width,
                                std::string moreString, VxPoint::Ptr prevButtonOffset, VxPoint::Ptr nextButtonOffset,
-                               std::shared_ptr<VxUIButton> prevButton, std::shared_ptr<VxUIButton> nextButton)
+                               std::shared_ptr<VxSprite> prevButton, std::shared_ptr<VxSprite> nextButton)
     : VxUIGroup(0, 0),
       callback(std::move(callback)),
       _labels(std::move(labels)),

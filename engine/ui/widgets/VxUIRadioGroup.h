@@ -13,7 +13,6 @@
 
 namespace vx {
 
-class VxUIButton;
 class VxUIList;
 
 // A column of radio buttons (check boxes with radio images) of which one is selected:
@@ -29,8 +28,8 @@ public:
                             std::vector<std::string> labels = {}, Callback callback = nullptr, double y_space = 25,
                             int width = 100, int height = 20, int label_width = 100,
                             std::string moreString = "<X> more...", VxPoint::Ptr prevButtonOffset = nullptr,
-                            VxPoint::Ptr nextButtonOffset = nullptr, std::shared_ptr<VxUIButton> prevButton = nullptr,
-                            std::shared_ptr<VxUIButton> nextButton = nullptr);
+                            VxPoint::Ptr nextButtonOffset = nullptr, std::shared_ptr<VxSprite> prevButton = nullptr,
+                            std::shared_ptr<VxSprite> nextButton = nullptr);
     std::string className() const override { return "VxUIRadioGroup"; }
 
     std::shared_ptr<CheckStyle> activeStyle, inactiveStyle;
@@ -92,7 +91,7 @@ private:
     std::string moreString_;
     double startX_, startY_;
     VxPoint::Ptr prevButtonOffset_, nextButtonOffset_;
-    std::shared_ptr<VxUIButton> prevButton_, nextButton_;
+    std::shared_ptr<VxSprite> prevButton_, nextButton_;
 };
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 #include "engine/sprite/VxSprite.h"
 #include "engine/ui/interfaces/IResizable.h"
 #include "engine/ui/interfaces/IVxUIWidget.h"
+#include "platform/runtime/Dynamic.h"
 
 namespace vx {
 
@@ -26,7 +27,8 @@ public:
     int resize_ratio_axis = RESIZE_RATIO_Y;
     VxPoint::Ptr resize_point;
 
-    void recycle() { recycled = true; }
+    // The data is not used.
+    void recycle(const platform::Dynamic& = {}) { recycled = true; }
     // Remembers the graphic's key as the source of later rescales.
     VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0, int height = 0,
                           bool unique = false, const std::optional<std::string>& key = std::nullopt) override;

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/VxUIWidgetClasses.h"
 
+#include "engine/sprite/VxSpriteProperties.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "engine/ui/widgets/VxUIBar.h"
 #include "engine/ui/widgets/VxUIButton.h"
@@ -112,9 +113,25 @@ void registerWidgetClasses() {
     });
     add("VxUITileTest", [](const Args& a) {
         return VxSprite::create<VxUITileTest>(num(a, 0, 0), num(a, 1, 0), whole(num(a, 2, 16)), whole(num(a, 3, 16)),
-                                              whole(num(a, 4, 1)), whole(num(a, 5, 1)));
+                                              whole(num(a, 4, 1)), whole(num(a, 5, 1)),
+                                              uint32_t(whole(num(a, 6, 0xFF808080))),
+                                              uint32_t(whole(num(a, 7, 0xFFC4C4C4))), arg(a, 8).asBool());
     });
-    add("VxUIList", [](const Args& a) { return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0)); });
+    add("VxUIList", [](const Args& a) {
+        std::vector<VxUIList::Member> widgets;
+        const auto given = arg(a, 2);
+        for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
+            if (auto widget = given.at(i).objectAs<VxSprite>()) widgets.push_back(widget);
+        // The list gives its offsets back to the pool when destroyed, so it gets copies.
+        auto offset = [&a](std::size_t i) -> VxPoint::Ptr {
+            auto ref = arg(a, i).objectAs<VxPointRef>();
+            return ref && ref->point ? VxPoint::get(ref->point->x(), ref->point->y()) : nullptr;
+        };
+        return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0), std::move(widgets), num(a, 3, 0), num(a, 4, 0),
+                                          text(a, 5).value_or("<X> more..."),
+                                          whole(num(a, 6, VxUIList::STACK_VERTICAL)), num(a, 7, 0), offset(8),
+                                          offset(9), arg(a, 10).objectAs<VxSprite>(), arg(a, 11).objectAs<VxSprite>());
+    });
 }
 
 }  // namespace vx

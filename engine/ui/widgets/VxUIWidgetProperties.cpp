@@ -1,6 +1,7 @@
 // The widgets' fields by name: each class's table, walked up to its parent's.
 #include "engine/ui/widgets/VxUIWidgetProperties.h"
 
+#include "engine/sprite/VxSpriteProperties.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "engine/ui/widgets/VxUIBar.h"
 #include "engine/ui/widgets/VxUIButton.h"
@@ -39,6 +40,11 @@ void widget(const char* cls, const char* parent) {
             [](C& w, const Dynamic& v) { w.broadcastToVxUI = v.asBool(); });
 }
 
+// A point seen by name; none for a null point.
+std::shared_ptr<VxPointRef> pointRef(const VxPoint::Ptr& point) {
+    return point ? std::make_shared<VxPointRef>(point) : nullptr;
+}
+
 // "params" through the class's own setter.
 template <class C>
 void params(const char* cls) {
@@ -56,25 +62,16 @@ void object(const char* cls, const char* name, Get get) {
     });
 }
 
-// Runs f on the UI button, whichever its label type.
-template <class F>
-void withButton(platform::Object& o, F&& f) {
-    if (auto* text = dynamic_cast<VxUITypedButton<VxText>*>(&o))
-        f(*text);
-    else if (auto* sprite = dynamic_cast<VxUITypedButton<VxSprite>*>(&o))
-        f(*sprite);
-}
-
 template <class Get, class Set>
 void button(const char* name, Get get, Set set) {
     Properties::add(
         "VxUITypedButton", name,
         [get](platform::Object& o) {
             Dynamic out;
-            withButton(o, [&](auto& b) { out = get(b); });
+            withUIButton(o, [&](auto& b) { out = get(b); });
             return out;
         },
-        [set](platform::Object& o, const Dynamic& v) { withButton(o, [&](auto& b) { set(b, v); }); });
+        [set](platform::Object& o, const Dynamic& v) { withUIButton(o, [&](auto& b) { set(b, v); }); });
 }
 
 }  // namespace
@@ -82,9 +79,42 @@ void button(const char* name, Get get, Set set) {
 void registerWidgetProperties() {
     if (Properties::isRegistered("VxUIButton")) return;
     widget<VxUISprite>("VxUISprite", "VxSprite");
+    prop<VxUISprite>("VxUISprite", "resize_ratio", [](VxUISprite& s) { return s.resize_ratio; },
+                     [](VxUISprite& s, const Dynamic& v) { s.set_resize_ratio(v.asFloat()); });
+    Properties::addField("VxUISprite", "resize_ratio_axis", &VxUISprite::resize_ratio_axis);
+    // Written, it keeps a copy of the given point; null leaves the anchor as it was.
+    Properties::add(
+        "VxUISprite", "resize_point",
+        [](platform::Object& o) -> Dynamic {
+            auto* s = dynamic_cast<VxUISprite*>(&o);
+            return s ? Dynamic(pointRef(s->resize_point)) : Dynamic();
+        },
+        [](platform::Object& o, const Dynamic& v) {
+            auto ref = v.objectAs<VxPointRef>();
+            if (auto* s = dynamic_cast<VxUISprite*>(&o)) s->set_resize_point(ref ? ref->point : nullptr);
+        });
+    Properties::addField("VxUISprite", "recycled", &VxUISprite::recycled);
+    prop<VxUISprite>("VxUISprite", "ptr_owner", [](VxUISprite& s) { return s.ptr_owner.lock(); },
+                     [](VxUISprite& s, const Dynamic& v) { s.ptr_owner = v.objectRef(); });
     Properties::registerClass("VxUI9SliceSprite", "VxUISprite");
     Properties::registerClass("VxUITileTest", "VxUISprite");
+    Properties::addField("VxUITileTest", "tileWidth", &VxUITileTest::tileWidth);
+    Properties::addField("VxUITileTest", "tileHeight", &VxUITileTest::tileHeight);
+    Properties::addField("VxUITileTest", "floorToEven", &VxUITileTest::floorToEven);
+    Properties::addField("VxUITileTest", "baseTileSize", &VxUITileTest::baseTileSize);
+    Properties::add("VxUITileTest", "widthInTiles", [](platform::Object& o) -> Dynamic {
+        auto* t = dynamic_cast<VxUITileTest*>(&o);
+        return t ? Dynamic(t->widthInTiles()) : Dynamic();
+    });
+    Properties::add("VxUITileTest", "heightInTiles", [](platform::Object& o) -> Dynamic {
+        auto* t = dynamic_cast<VxUITileTest*>(&o);
+        return t ? Dynamic(t->heightInTiles()) : Dynamic();
+    });
     Properties::registerClass("VxUILine", "VxUISprite");
+    prop<VxUILine>("VxUILine", "axis", [](VxUILine& l) { return int(l.axis); },
+                   [](VxUILine& l, const Dynamic& v) {
+                       l.set_axis(v.asInt() == int(LineAxis::VERTICAL) ? LineAxis::VERTICAL : LineAxis::HORIZONTAL);
+                   });
     prop<VxUILine>("VxUILine", "length", [](VxUILine& l) { return l.length; },
                    [](VxUILine& l, const Dynamic& v) { l.set_length(v.asFloat()); });
     prop<VxUILine>("VxUILine", "thickness", [](VxUILine& l) { return l.thickness; },
@@ -229,6 +259,16 @@ void registerWidgetProperties() {
                    [](VxUIList& l, const Dynamic& v) { l.set_scrollIndex(whole(v)); });
     prop<VxUIList>("VxUIList", "moreString", [](VxUIList& l) { return l.moreString; },
                    [](VxUIList& l, const Dynamic& v) { l.set_moreString(v.asString()); });
+    prop<VxUIList>("VxUIList", "stacking", [](VxUIList& l) { return l.stacking; },
+                   [](VxUIList& l, const Dynamic& v) { l.set_stacking(whole(v)); });
+    prop<VxUIList>("VxUIList", "spacing", [](VxUIList& l) { return l.spacing; },
+                   [](VxUIList& l, const Dynamic& v) { l.set_spacing(v.asFloat()); });
+    Properties::addField("VxUIList", "amountPrevious", &VxUIList::amountPrevious);
+    Properties::addField("VxUIList", "amountNext", &VxUIList::amountNext);
+    object<VxUIList>("VxUIList", "prevButton", [](VxUIList& l) { return l.prevButton; });
+    object<VxUIList>("VxUIList", "nextButton", [](VxUIList& l) { return l.nextButton; });
+    object<VxUIList>("VxUIList", "prevButtonOffset", [](VxUIList& l) { return pointRef(l.prevButtonOffset); });
+    object<VxUIList>("VxUIList", "nextButtonOffset", [](VxUIList& l) { return pointRef(l.nextButtonOffset); });
 
     widget<VxUIBar>("VxUIBar", "VxBar");
     params<VxUIBar>("VxUIBar");
