@@ -43,6 +43,29 @@ TEST_F(MotionTween, LinearMotionBySpeedAndItsObjectOneStepBehind) {
     EXPECT_FALSE(object->immovable);  // given back at the end
 }
 
+TEST_F(MotionTween, LengthIsMeasuredOnlyWhenASpeedAsksForIt) {
+    struct Case {
+        bool useDuration;
+        double durationOrSpeed, duration, cachedLength;
+    };
+    const Case lines[] = {{true, 2, 2, -1}, {false, 10, 5, 50}};
+    for (const auto& c : lines) {
+        auto m = VxTween::linearMotion(nullptr, 0, 0, 30, 40, c.durationOrSpeed, c.useDuration);
+        EXPECT_EQ(m->duration, c.duration);
+        EXPECT_EQ(m->_distance, c.cachedLength) << c.useDuration;
+    }
+    const Case curves[] = {{true, 2, 2, -1}, {false, 5, 2, 10}};
+    for (const auto& c : curves) {
+        auto m = VxTween::quadMotion(nullptr, 0, 0, 5, 0, 10, 0, c.durationOrSpeed, c.useDuration);
+        EXPECT_EQ(m->duration, c.duration);
+        EXPECT_EQ(m->_distance, c.cachedLength) << c.useDuration;
+    }
+    // Unmeasured, a curve's length is taken from where the motion stands when first asked.
+    auto late = VxTween::quadMotion(nullptr, 0, 0, 5, 0, 10, 0, 2);
+    step(1);
+    EXPECT_DOUBLE_EQ(late->get_distance(), 5);
+}
+
 TEST_F(MotionTween, MotionsMatchTheirObjectAndPositionFields) {
     auto object = std::make_shared<VxObject>();
     auto m = VxTween::linearMotion(object, 0, 0, 1, 1, 1);
