@@ -71,8 +71,9 @@ TEST_F(PointerTest, PositionInCameraViewAndScaleMode) {
 
     vx::VxG::scaleMode->scale->set(1.5, 1.5);
     pointer.setGlobalScreenPositionUnsafe(300, 150);
-    EXPECT_EQ(pointer._globalScreenX, 200);
-    EXPECT_EQ(pointer._globalScreenY, 100);
+    auto global = pointer.getScreenPosition(VxCamera::create(0, 0, 1280, 720, 1));  // unmoved, unzoomed
+    EXPECT_EQ(global->x(), 200);
+    EXPECT_EQ(global->y(), 100);
     auto into = VxPoint::get();
     EXPECT_EQ(pointer.getPosition(into), into);
     EXPECT_EQ(into->x(), pointer.x);
