@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -73,6 +76,27 @@ TEST_F(SoundTest, LoadWithoutSourceGivesNullAndMissingIdDoesNotPlay) {
     front->load(flatSound(10), 1, false, nullptr, false, false, std::nullopt, {}, [&] { ++loads; });
     front->load("assets/sounds/none.ogg", 1, false, nullptr, false, false, std::nullopt, {}, [&] { ++loads; });
     EXPECT_EQ(loads, 1);
+}
+
+TEST_F(SoundTest, SoundsFromAUrlPlayOnceLoadedOnlyWhenAskedTo) {
+    const std::string tone = std::string(std::getenv("VEXO_FIXTURES")) + "/assets/tone.ogg";
+    struct Case {
+        bool streamed, autoPlay, playing;
+    };
+    const Case cases[] = {{true, true, true}, {false, true, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        std::shared_ptr<VxSound> sound;
+        std::optional<bool> playingWhenLoaded;
+        auto onLoad = [&] { playingWhenLoaded = sound->get_playing(); };
+        sound = c.streamed ? front->stream(tone, 0.4, false, nullptr, true, {}, onLoad)
+                           : front->load(nullptr, 0.4, false, nullptr, false, c.autoPlay, tone, {}, onLoad);
+        EXPECT_FALSE(sound->get_playing());  // not before the load completes
+        EXPECT_EQ(sound->get_volume(), 0.4);
+        EXPECT_EQ(sound->get_group(), front->defaultSoundGroup);
+        platform::SoundSystem::instance().update();
+        EXPECT_EQ(playingWhenLoaded, c.playing) << c.streamed << c.autoPlay;  // started before onLoad
+        EXPECT_EQ(sound->get_playing(), c.playing);
+    }
 }
 
 TEST_F(SoundTest, GroupsHoldEachSoundOnceAndAtMostOneGroup) {
