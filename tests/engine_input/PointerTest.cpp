@@ -92,6 +92,29 @@ TEST_F(PointerTest, OverlapsObjectsAndGroups) {
     EXPECT_FALSE(pointer.overlaps(group));
 }
 
+TEST_F(PointerTest, OverlapsObjectsWhereTheyAreDrawn) {
+    vx::VxG::camera->scroll = {100, 0};
+    auto unscrolled = camera(0, 1280, 1, 1);
+    pointer.setGlobalScreenPositionUnsafe(15, 15);  // world x 115 for VxG::camera
+    struct Row {
+        double objectX, scrollFactor;
+        std::shared_ptr<VxCamera> camera;
+        bool hit;
+    };
+    const Row rows[] = {
+        {10, 0, nullptr, true},      // fixed on the screen, drawn at 10
+        {110, 1, nullptr, true},     // scrolled with the camera, drawn at 10
+        {10, 1, nullptr, false},     // drawn at -90
+        {110, 1, unscrolled, true},  // the given camera: drawn at 110, no scroll taken off
+        {10, 0, unscrolled, false},
+    };
+    for (const auto& r : rows) {
+        auto object = std::make_shared<vx::VxObject>(r.objectX, 10, 10, 10);
+        object->scrollFactor->set(r.scrollFactor, r.scrollFactor);
+        EXPECT_EQ(pointer.overlaps(object, r.camera), r.hit) << r.objectX << " " << r.scrollFactor;
+    }
+}
+
 TEST_F(PointerTest, SwipeValues) {
     game->ticks = 1250;
     vx::VxSwipe swipe(-1, VxPoint::get(0, 0), VxPoint::get(3, 4), 1000);
