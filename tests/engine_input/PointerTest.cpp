@@ -77,6 +77,7 @@ TEST_F(PointerTest, PositionInCameraViewAndScaleMode) {
     auto into = VxPoint::get();
     EXPECT_EQ(pointer.getPosition(into), into);
     EXPECT_EQ(into->x(), pointer.x);
+    EXPECT_EQ(pointer.toString(), "(x: 200 | y: 100)");
 }
 
 TEST_F(PointerTest, OverlapsObjectsAndGroups) {
@@ -120,6 +121,8 @@ TEST_F(PointerTest, SwipeValues) {
     vx::VxSwipe swipe(-1, VxPoint::get(0, 0), VxPoint::get(3, 4), 1000);
     EXPECT_DOUBLE_EQ(swipe.get_distance(), 5);
     EXPECT_DOUBLE_EQ(swipe.get_duration(), 0.25);
+    EXPECT_EQ(swipe.toString(),
+              "(ID: -1 | start: (x: 0 | y: 0) | end: (x: 3 | y: 4) | distance: 5 | angle: 141.429 | duration: 0.25)");
     vx::VxSwipe up(-1, VxPoint::get(10, 10), VxPoint::get(10, 0), 0);
     EXPECT_DOUBLE_EQ(up.get_angle(), 0);
     vx::VxSwipe still(-1, VxPoint::get(4, 4), VxPoint::get(4, 4), 0);
