@@ -43,6 +43,24 @@ TEST_F(MotionTween, LinearMotionBySpeedAndItsObjectOneStepBehind) {
     EXPECT_FALSE(object->immovable);  // given back at the end
 }
 
+TEST_F(MotionTween, TheObjectGetsItsOwnImmovableFlagBackAtTheEnd) {
+    struct Case {
+        bool immovableBefore, cancelled;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        auto object = std::make_shared<VxObject>();
+        object->immovable = c.immovableBefore;
+        auto m = VxTween::linearMotion(object, 0, 0, 10, 0, 1);
+        step(0.5);
+        EXPECT_TRUE(object->immovable);
+        if (c.cancelled)
+            m->cancel();
+        else
+            step(0.5);
+        EXPECT_EQ(object->immovable, c.immovableBefore) << c.immovableBefore << c.cancelled;
+    }
+}
+
 TEST_F(MotionTween, LengthIsMeasuredOnlyWhenASpeedAsksForIt) {
     struct Case {
         bool useDuration;
