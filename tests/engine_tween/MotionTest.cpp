@@ -146,6 +146,11 @@ TEST_F(MotionTween, LinearPathAtConstantSpeedBothWays) {
     auto p = VxTween::linearPath(object, points({{0, 0}, {10, 0}, {10, 10}}), 1);
     EXPECT_EQ(p->distance, 20);
     EXPECT_EQ(p->_pointT, (std::vector<double>{0, 0.5, 1}));
+    auto grown = VxTween::linearPath(nullptr, points({{0, 0}, {10, 0}}), 1);
+    grown->addPoint(10, 30);  // not part of the run until the table is rebuilt
+    EXPECT_EQ(grown->_pointT, (std::vector<double>{0, 1}));
+    grown->updatePath();
+    EXPECT_EQ(grown->_pointT, (std::vector<double>{0, 0.25, 1}));
     step(0.75);
     EXPECT_EQ(p->x, 10);
     EXPECT_EQ(p->y, 5);
@@ -177,6 +182,11 @@ TEST_F(MotionTween, QuadPathCurveTable) {
     auto three = VxTween::quadPath(nullptr, points({{0, 0}, {50, 100}, {100, 0}}), 1);
     EXPECT_EQ(three->_numSegs, 1);
     EXPECT_EQ(three->_curveT, (std::vector<double>{0, 1}));
+    auto longer = VxTween::quadPath(nullptr, points({{0, 0}, {5, 0}, {10, 0}}), 1);
+    longer->addPoint(10, 15).addPoint(10, 30);  // rebuilt, not appended to
+    longer->updatePath();
+    EXPECT_EQ(longer->_numSegs, 2);
+    EXPECT_EQ(longer->_curveT, (std::vector<double>{0, 0.25, 1}));
     auto five = VxTween::quadPath(nullptr, points({{0, 0}, {5, 0}, {10, 0}, {10, 15}, {10, 30}}), 1);
     EXPECT_EQ(five->_numSegs, 2);
     EXPECT_EQ(five->_curveT.back(), 1);
