@@ -116,8 +116,10 @@ TEST_F(SoundTest, GroupsHoldEachSoundOnceAndAtMostOneGroup) {
     EXPECT_TRUE(b->sounds.empty());
     sound->set_group(a);
     EXPECT_EQ(a->sounds.size(), 1u);
-    EXPECT_EQ(b->set_volume(2), 2);
-    EXPECT_EQ(b->get_volume(), 2);
+    sound->set_volume(0.3);
+    EXPECT_EQ(a->set_volume(2), 2);  // not clamped, and taken up at once
+    EXPECT_EQ(a->get_volume(), 2);
+    EXPECT_DOUBLE_EQ(sound->transform()->volume, 0.6);
 }
 
 TEST_F(SoundTest, PauseAndResumeReachMusicAndList) {
