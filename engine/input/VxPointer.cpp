@@ -13,10 +13,7 @@ namespace {
 VxPoint::Ptr orPooled(VxPoint::Ptr result) { return result ? result : VxPoint::get(); }
 }  // namespace
 
-VxPoint& VxPointer::_cachedPoint() {
-    static VxPoint point;
-    return point;
-}
+VxPoint VxPointer::_cachedPoint;
 
 void VxPointer::screenPositionInto(const VxCamera* camera, VxPoint& result) const {
     if (!camera) {
@@ -29,7 +26,7 @@ void VxPointer::screenPositionInto(const VxCamera* camera, VxPoint& result) cons
 }
 
 void VxPointer::worldPositionInto(const VxCamera* camera, VxPoint& result) const {
-    auto& screen = _cachedPoint();
+    auto& screen = _cachedPoint;
     screenPositionInto(camera, screen);
     double scrollX = camera ? camera->scroll.x : 0;
     double scrollY = camera ? camera->scroll.y : 0;
@@ -76,14 +73,14 @@ bool VxPointer::overlaps(const std::shared_ptr<VxBasic>& objectOrGroup, std::sha
     }
     auto object = std::dynamic_pointer_cast<VxObject>(objectOrGroup);
     if (!object) return false;
-    auto& point = _cachedPoint();
+    auto& point = _cachedPoint;
     point.set(x, y);
     return object->overlapsPoint(point, true, camera);
 }
 
 void VxPointer::updatePositions() {
     const VxCamera* camera = VxG::camera.get();
-    auto& point = _cachedPoint();
+    auto& point = _cachedPoint;
     screenPositionInto(camera, point);
     screenX = platform::toInt32(point.x());
     screenY = platform::toInt32(point.y());

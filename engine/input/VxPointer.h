@@ -40,17 +40,20 @@ public:
 
     std::string toString() const;
 
+protected:
+    // Global screen position in game pixels.
     int32_t _globalScreenX = 0;
     int32_t _globalScreenY = 0;
 
-protected:
     // Refreshes screenX/screenY and x/y from the global position for VxG::camera.
     void updatePositions();
 
 private:
     void screenPositionInto(const VxCamera* camera, VxPoint& result) const;
     void worldPositionInto(const VxCamera* camera, VxPoint& result) const;
-    static VxPoint& _cachedPoint();
+
+    // Scratch space of every pointer, valid inside one call.
+    static VxPoint _cachedPoint;
 };
 
 }  // namespace vx

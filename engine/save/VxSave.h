@@ -22,11 +22,11 @@ class VxSave : public IVxDestroyable {
 public:
     using FlushListener = std::function<void(bool)>;
 
+    // The bound store's data record; null while unbound.
+    platform::Dynamic data;
     // Name and folder of the bound store; empty while unbound.
     std::string name;
     std::string path;
-    // The bound store's data record; null while unbound.
-    platform::Dynamic data;
     // Dispatched after every successful bind.
     VxSignal0 onBind;
     // Dispatched after every write that did not reach the file, with the reason (naming it).

@@ -14,10 +14,9 @@
 
 namespace vx {
 
-SoundFrontEnd::SoundFrontEnd()
-    : defaultSoundGroup(std::make_shared<VxSoundGroup>(1)),
-      defaultMusicGroup(std::make_shared<VxSoundGroup>(1)),
-      list(std::make_shared<VxTypedGroup<VxSound>>()) {
+SoundFrontEnd::SoundFrontEnd() : list(std::make_shared<VxTypedGroup<VxSound>>()) {
+    defaultSoundGroup = std::make_shared<VxSoundGroup>(1);
+    defaultMusicGroup = std::make_shared<VxSoundGroup>(1);
     loadSavedPrefs();
     // A store bound later (the game's own) holds the settings the tray wrote there.
     if (VxG::save) _saveBound = VxG::save->onBind.addScoped(VxListener<>::method(this, &SoundFrontEnd::onSaveBound));

@@ -30,8 +30,8 @@ public:
     std::vector<int> volumeDownKeys{189, 109};
     std::vector<int> muteKeys{48, 96};
     bool soundTrayEnabled = true;
-    std::shared_ptr<VxSoundGroup> defaultSoundGroup;
     std::shared_ptr<VxSoundGroup> defaultMusicGroup;
+    std::shared_ptr<VxSoundGroup> defaultSoundGroup;
     std::shared_ptr<VxTypedGroup<VxSound>> list;
 
     void playMusic(const VxSoundAsset& music, double volume = 1, bool looped = true,

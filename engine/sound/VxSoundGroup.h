@@ -10,7 +10,7 @@ class VxSound;
 // and the sound's `group` setter keep each other in step.
 class VxSoundGroup : public std::enable_shared_from_this<VxSoundGroup> {
 public:
-    explicit VxSoundGroup(double volume = 1) : _volume(volume) {}
+    explicit VxSoundGroup(double volume = 1) { set_volume(volume); }
 
     std::vector<std::shared_ptr<VxSound>> sounds;
 
@@ -25,7 +25,7 @@ public:
     void resume();
 
 private:
-    double _volume;
+    double _volume = 1;
 };
 
 }  // namespace vx

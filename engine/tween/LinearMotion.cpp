@@ -11,7 +11,7 @@ LinearMotion& LinearMotion::setMotion(double fromX, double fromY, double toX, do
     _moveX = toX - fromX;
     _moveY = toY - fromY;
     _distance = -1;
-    duration = durationFor(get_distance(), durationOrSpeed, useDuration);
+    duration = durationFor(useDuration ? 0 : get_distance(), durationOrSpeed, useDuration);
     start();
     return *this;
 }

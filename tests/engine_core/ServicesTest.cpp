@@ -130,4 +130,15 @@ TEST_F(VolumeServicesTest, HeldKeyActsOnceOnRelease) {
     EXPECT_DOUBLE_EQ(VxG::sound->get_volume(), 0.6);
 }
 
+TEST_F(VolumeServicesTest, WithTheTrayTurnedOffTheKeysStillActButShowNothing) {
+    start(makeState("A"));
+    VxG::sound->soundTrayEnabled = false;
+    tapKey(189);  // MINUS
+    tapKey(48);   // ZERO
+    EXPECT_DOUBLE_EQ(VxG::sound->get_volume(), 0.9);
+    EXPECT_TRUE(VxG::sound->muted);
+    EXPECT_FALSE(game->soundTray->active);
+    EXPECT_FALSE(game->soundTray->visible());
+}
+
 }  // namespace

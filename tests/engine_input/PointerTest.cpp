@@ -71,11 +71,13 @@ TEST_F(PointerTest, PositionInCameraViewAndScaleMode) {
 
     vx::VxG::scaleMode->scale->set(1.5, 1.5);
     pointer.setGlobalScreenPositionUnsafe(300, 150);
-    EXPECT_EQ(pointer._globalScreenX, 200);
-    EXPECT_EQ(pointer._globalScreenY, 100);
+    auto global = pointer.getScreenPosition(VxCamera::create(0, 0, 1280, 720, 1));  // unmoved, unzoomed
+    EXPECT_EQ(global->x(), 200);
+    EXPECT_EQ(global->y(), 100);
     auto into = VxPoint::get();
     EXPECT_EQ(pointer.getPosition(into), into);
     EXPECT_EQ(into->x(), pointer.x);
+    EXPECT_EQ(pointer.toString(), "(x: 200 | y: 100)");
 }
 
 TEST_F(PointerTest, OverlapsObjectsAndGroups) {
@@ -91,11 +93,36 @@ TEST_F(PointerTest, OverlapsObjectsAndGroups) {
     EXPECT_FALSE(pointer.overlaps(group));
 }
 
+TEST_F(PointerTest, OverlapsObjectsWhereTheyAreDrawn) {
+    vx::VxG::camera->scroll = {100, 0};
+    auto unscrolled = camera(0, 1280, 1, 1);
+    pointer.setGlobalScreenPositionUnsafe(15, 15);  // world x 115 for VxG::camera
+    struct Row {
+        double objectX, scrollFactor;
+        std::shared_ptr<VxCamera> camera;
+        bool hit;
+    };
+    const Row rows[] = {
+        {10, 0, nullptr, true},      // fixed on the screen, drawn at 10
+        {110, 1, nullptr, true},     // scrolled with the camera, drawn at 10
+        {10, 1, nullptr, false},     // drawn at -90
+        {110, 1, unscrolled, true},  // the given camera: drawn at 110, no scroll taken off
+        {10, 0, unscrolled, false},
+    };
+    for (const auto& r : rows) {
+        auto object = std::make_shared<vx::VxObject>(r.objectX, 10, 10, 10);
+        object->scrollFactor->set(r.scrollFactor, r.scrollFactor);
+        EXPECT_EQ(pointer.overlaps(object, r.camera), r.hit) << r.objectX << " " << r.scrollFactor;
+    }
+}
+
 TEST_F(PointerTest, SwipeValues) {
     game->ticks = 1250;
     vx::VxSwipe swipe(-1, VxPoint::get(0, 0), VxPoint::get(3, 4), 1000);
     EXPECT_DOUBLE_EQ(swipe.get_distance(), 5);
     EXPECT_DOUBLE_EQ(swipe.get_duration(), 0.25);
+    EXPECT_EQ(swipe.toString(),
+              "(ID: -1 | start: (x: 0 | y: 0) | end: (x: 3 | y: 4) | distance: 5 | angle: 141.429 | duration: 0.25)");
     vx::VxSwipe up(-1, VxPoint::get(10, 10), VxPoint::get(10, 0), 0);
     EXPECT_DOUBLE_EQ(up.get_angle(), 0);
     vx::VxSwipe still(-1, VxPoint::get(4, 4), VxPoint::get(4, 4), 0);

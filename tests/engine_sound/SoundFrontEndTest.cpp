@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -75,6 +78,27 @@ TEST_F(SoundTest, LoadWithoutSourceGivesNullAndMissingIdDoesNotPlay) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(SoundTest, SoundsFromAUrlPlayOnceLoadedOnlyWhenAskedTo) {
+    const std::string tone = std::string(std::getenv("VEXO_FIXTURES")) + "/assets/tone.ogg";
+    struct Case {
+        bool streamed, autoPlay, playing;
+    };
+    const Case cases[] = {{true, true, true}, {false, true, true}, {false, false, false}};
+    for (const auto& c : cases) {
+        std::shared_ptr<VxSound> sound;
+        std::optional<bool> playingWhenLoaded;
+        auto onLoad = [&] { playingWhenLoaded = sound->get_playing(); };
+        sound = c.streamed ? front->stream(tone, 0.4, false, nullptr, true, {}, onLoad)
+                           : front->load(nullptr, 0.4, false, nullptr, false, c.autoPlay, tone, {}, onLoad);
+        EXPECT_FALSE(sound->get_playing());  // not before the load completes
+        EXPECT_EQ(sound->get_volume(), 0.4);
+        EXPECT_EQ(sound->get_group(), front->defaultSoundGroup);
+        platform::SoundSystem::instance().update();
+        EXPECT_EQ(playingWhenLoaded, c.playing) << c.streamed << c.autoPlay;  // started before onLoad
+        EXPECT_EQ(sound->get_playing(), c.playing);
+    }
+}
+
 TEST_F(SoundTest, GroupsHoldEachSoundOnceAndAtMostOneGroup) {
     auto a = std::make_shared<VxSoundGroup>();
     auto b = std::make_shared<VxSoundGroup>(0.5);
@@ -92,8 +116,10 @@ TEST_F(SoundTest, GroupsHoldEachSoundOnceAndAtMostOneGroup) {
     EXPECT_TRUE(b->sounds.empty());
     sound->set_group(a);
     EXPECT_EQ(a->sounds.size(), 1u);
-    EXPECT_EQ(b->set_volume(2), 2);
-    EXPECT_EQ(b->get_volume(), 2);
+    sound->set_volume(0.3);
+    EXPECT_EQ(a->set_volume(2), 2);  // not clamped, and taken up at once
+    EXPECT_EQ(a->get_volume(), 2);
+    EXPECT_DOUBLE_EQ(sound->transform()->volume, 0.6);
 }
 
 TEST_F(SoundTest, PauseAndResumeReachMusicAndList) {

@@ -43,6 +43,47 @@ TEST_F(MotionTween, LinearMotionBySpeedAndItsObjectOneStepBehind) {
     EXPECT_FALSE(object->immovable);  // given back at the end
 }
 
+TEST_F(MotionTween, TheObjectGetsItsOwnImmovableFlagBackAtTheEnd) {
+    struct Case {
+        bool immovableBefore, cancelled;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        auto object = std::make_shared<VxObject>();
+        object->immovable = c.immovableBefore;
+        auto m = VxTween::linearMotion(object, 0, 0, 10, 0, 1);
+        step(0.5);
+        EXPECT_TRUE(object->immovable);
+        if (c.cancelled)
+            m->cancel();
+        else
+            step(0.5);
+        EXPECT_EQ(object->immovable, c.immovableBefore) << c.immovableBefore << c.cancelled;
+    }
+}
+
+TEST_F(MotionTween, LengthIsMeasuredOnlyWhenASpeedAsksForIt) {
+    struct Case {
+        bool useDuration;
+        double durationOrSpeed, duration, cachedLength;
+    };
+    const Case lines[] = {{true, 2, 2, -1}, {false, 10, 5, 50}};
+    for (const auto& c : lines) {
+        auto m = VxTween::linearMotion(nullptr, 0, 0, 30, 40, c.durationOrSpeed, c.useDuration);
+        EXPECT_EQ(m->duration, c.duration);
+        EXPECT_EQ(m->_distance, c.cachedLength) << c.useDuration;
+    }
+    const Case curves[] = {{true, 2, 2, -1}, {false, 5, 2, 10}};
+    for (const auto& c : curves) {
+        auto m = VxTween::quadMotion(nullptr, 0, 0, 5, 0, 10, 0, c.durationOrSpeed, c.useDuration);
+        EXPECT_EQ(m->duration, c.duration);
+        EXPECT_EQ(m->_distance, c.cachedLength) << c.useDuration;
+    }
+    // Unmeasured, a curve's length is taken from where the motion stands when first asked.
+    auto late = VxTween::quadMotion(nullptr, 0, 0, 5, 0, 10, 0, 2);
+    step(1);
+    EXPECT_DOUBLE_EQ(late->get_distance(), 5);
+}
+
 TEST_F(MotionTween, MotionsMatchTheirObjectAndPositionFields) {
     auto object = std::make_shared<VxObject>();
     auto m = VxTween::linearMotion(object, 0, 0, 1, 1, 1);
@@ -105,6 +146,11 @@ TEST_F(MotionTween, LinearPathAtConstantSpeedBothWays) {
     auto p = VxTween::linearPath(object, points({{0, 0}, {10, 0}, {10, 10}}), 1);
     EXPECT_EQ(p->distance, 20);
     EXPECT_EQ(p->_pointT, (std::vector<double>{0, 0.5, 1}));
+    auto grown = VxTween::linearPath(nullptr, points({{0, 0}, {10, 0}}), 1);
+    grown->addPoint(10, 30);  // not part of the run until the table is rebuilt
+    EXPECT_EQ(grown->_pointT, (std::vector<double>{0, 1}));
+    grown->updatePath();
+    EXPECT_EQ(grown->_pointT, (std::vector<double>{0, 0.25, 1}));
     step(0.75);
     EXPECT_EQ(p->x, 10);
     EXPECT_EQ(p->y, 5);
@@ -136,6 +182,11 @@ TEST_F(MotionTween, QuadPathCurveTable) {
     auto three = VxTween::quadPath(nullptr, points({{0, 0}, {50, 100}, {100, 0}}), 1);
     EXPECT_EQ(three->_numSegs, 1);
     EXPECT_EQ(three->_curveT, (std::vector<double>{0, 1}));
+    auto longer = VxTween::quadPath(nullptr, points({{0, 0}, {5, 0}, {10, 0}}), 1);
+    longer->addPoint(10, 15).addPoint(10, 30);  // rebuilt, not appended to
+    longer->updatePath();
+    EXPECT_EQ(longer->_numSegs, 2);
+    EXPECT_EQ(longer->_curveT, (std::vector<double>{0, 0.25, 1}));
     auto five = VxTween::quadPath(nullptr, points({{0, 0}, {5, 0}, {10, 0}, {10, 15}, {10, 30}}), 1);
     EXPECT_EQ(five->_numSegs, 2);
     EXPECT_EQ(five->_curveT.back(), 1);

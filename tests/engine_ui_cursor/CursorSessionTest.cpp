@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/VxCamera.h"
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
@@ -217,8 +218,9 @@ TEST_F(CursorSession, AClickMovesAPlainMouseSetAfterTheCursor) {
     stage->sendKey(true, VxKey::ENTER, 0);
     frame();
     auto widget = cursor().getCurrentWidget();
-    EXPECT_EQ(vx::VxG::mouse->_globalScreenX, static_cast<int>(widget->x + widget->get_width() / 2));
-    EXPECT_EQ(vx::VxG::mouse->_globalScreenY, static_cast<int>(widget->y + widget->get_height() / 2));
+    auto global = vx::VxG::mouse->getScreenPosition(vx::VxCamera::create(0, 0, 0, 0, 1));  // unmoved, unzoomed
+    EXPECT_EQ(global->x(), static_cast<int>(widget->x + widget->get_width() / 2));
+    EXPECT_EQ(global->y(), static_cast<int>(widget->y + widget->get_height() / 2));
     stage->sendKey(false, VxKey::ENTER, 0);
     frame();
 }
