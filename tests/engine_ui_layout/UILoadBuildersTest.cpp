@@ -162,6 +162,35 @@ TEST_F(UILoadBuilders, LabelColoursPerStateWithFallbacks) {
     EXPECT_EQ(ui->getLabelStyleFromDefinition("nothing"), nullptr);
 }
 
+TEST_F(UILoadBuilders, LabelColoursReachEveryKindOfUIButton) {
+    auto ui = layout("<data/>");
+    const auto style = node(R"(<button><text color="0xFF112233"><color name="over" value="0xFF445566"/></text></button>)");
+    using Typed = vx::VxUITypedButton<vx::VxSprite>;
+    const struct {
+        const char* kind;
+        std::shared_ptr<vx::VxSprite> button;
+        bool styled;
+    } cases[] = {
+        {"text button", vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("Go")), true},
+        {"sprite button with a sprite label",
+         vx::VxSprite::create<vx::VxUISpriteButton>(0, 0, vx::VxSprite::create<vx::VxSprite>()), false},
+        {"typed button without a label", vx::VxSprite::create<Typed>(0, 0), false},
+    };
+    for (const auto& c : cases) {
+        const auto label = ui->formatButtonText(style, c.button);
+        EXPECT_EQ(label != nullptr, c.styled) << c.kind;
+        auto typed = std::dynamic_pointer_cast<Typed>(c.button);
+        auto text = std::dynamic_pointer_cast<vx::VxUITypedButton<vx::VxText>>(c.button);
+        const auto up = typed ? typed->up_color : text->up_color;
+        const auto over = typed ? typed->over_color : text->over_color;
+        const auto down = typed ? typed->down_color : text->down_color;
+        EXPECT_EQ(up, 0xFF112233u) << c.kind;
+        EXPECT_EQ(over, 0xFF445566u) << c.kind;
+        EXPECT_EQ(down, 0xFF112233u) << c.kind;
+    }
+    EXPECT_EQ(ui->formatButtonText(style, vx::VxSprite::create<vx::VxSprite>()), nullptr) << "not a button";
+}
+
 TEST_F(UILoadBuilders, CheckBoxesAndRadioGroups) {
     auto ui = layout(R"(<data>
         <checkbox id="off"/><checkbox id="on" checked="1" label="Loud"/><checkbox id="yes" checked="yes"/>
