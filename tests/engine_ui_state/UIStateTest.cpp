@@ -161,6 +161,12 @@ TEST_F(UIStateTest, TextsComeFromTheTongueThenTheFallbackThenTheFlag) {
         return flag + "@" + context;
     };
     EXPECT_EQ(screen->getText("x", std::nullopt), "x@ui");
+    auto early = std::make_shared<RecordingScreen>();
+    early->getTextFallback = screen->getTextFallback;
+    VxG::switchState(early);
+    driver.frame();
+    ASSERT_EQ(VxG::get_state(), early);
+    EXPECT_EQ(early->ui()->getText("x", "menu"), "x@menu") << "a fallback set before create reaches the root layout";
     vx::VxUIState::static_tongue = std::make_shared<Tongue>();
     auto second = std::make_shared<RecordingScreen>();
     VxG::switchState(second);
