@@ -188,7 +188,9 @@ TEST_F(UILoadBuilders, LabelColoursReachEveryKindOfUIButton) {
     for (const auto& c : cases) {
         const auto label = ui->formatButtonText(style, c.button);
         EXPECT_EQ(label, c.label) << c.kind;
-        if (label) EXPECT_EQ(label->color, 0xFF112233u) << "the label shows the up colour: " << c.kind;
+        if (label) {
+            EXPECT_EQ(label->color, 0xFF112233u) << "the label shows the up colour: " << c.kind;
+        }
         auto typed = std::dynamic_pointer_cast<Typed>(c.button);
         auto text = std::dynamic_pointer_cast<vx::VxUITypedButton<vx::VxText>>(c.button);
         const auto up = typed ? typed->up_color : text->up_color;
