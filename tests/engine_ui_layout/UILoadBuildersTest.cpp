@@ -1,5 +1,6 @@
 // The widget builders of layout nodes: sprites, 9-slices, buttons and their skins, label
 // styles, check boxes, radio groups and texts; and the pack's built-in layouts.
+#include "engine/spritegroup/VxTypedSpriteGroup.h"
 #include "engine/ui/util/ButtonLabelStyle.h"
 #include "engine/ui/util/UAssetPaths.h"
 #include "engine/ui/util/UScaledImages.h"
@@ -160,6 +161,46 @@ TEST_F(UILoadBuilders, LabelColoursPerStateWithFallbacks) {
     EXPECT_FALSE(style->align);
     EXPECT_EQ(style->color, 0xFF010203u);
     EXPECT_EQ(ui->getLabelStyleFromDefinition("nothing"), nullptr);
+}
+
+TEST_F(UILoadBuilders, LabelColoursReachEveryKindOfUIButton) {
+    auto ui = layout("<data/>");
+    const auto style = node(R"(<button><text color="0xFF112233"><color name="over" value="0xFF445566"/></text></button>)");
+    using Typed = vx::VxUITypedButton<vx::VxSprite>;
+    auto textButton = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("Go"));
+    auto group = vx::VxSprite::create<vx::VxTypedSpriteGroup<vx::VxSprite>>();
+    auto icon = vx::VxSprite::create<vx::VxSprite>();
+    icon->makeGraphic(4, 4);
+    auto caption = vx::VxSprite::create<vx::VxText>(0, 0, 0, std::string("Go"));
+    group->add(icon);
+    group->add(caption);
+    const struct {
+        const char* kind;
+        std::shared_ptr<vx::VxSprite> button;
+        std::shared_ptr<vx::VxText> label;
+    } cases[] = {
+        {"text button", textButton, textButton->label},
+        {"sprite button with an icon and a text", vx::VxSprite::create<vx::VxUISpriteButton>(0, 0, group), caption},
+        {"sprite button with a sprite label",
+         vx::VxSprite::create<vx::VxUISpriteButton>(0, 0, vx::VxSprite::create<vx::VxSprite>()), nullptr},
+        {"typed button without a label", vx::VxSprite::create<Typed>(0, 0), nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto label = ui->formatButtonText(style, c.button);
+        EXPECT_EQ(label, c.label) << c.kind;
+        if (label) {
+            EXPECT_EQ(label->color, 0xFF112233u) << "the label shows the up colour: " << c.kind;
+        }
+        auto typed = std::dynamic_pointer_cast<Typed>(c.button);
+        auto text = std::dynamic_pointer_cast<vx::VxUITypedButton<vx::VxText>>(c.button);
+        const auto up = typed ? typed->up_color : text->up_color;
+        const auto over = typed ? typed->over_color : text->over_color;
+        const auto down = typed ? typed->down_color : text->down_color;
+        EXPECT_EQ(up, 0xFF112233u) << c.kind;
+        EXPECT_EQ(over, 0xFF445566u) << c.kind;
+        EXPECT_EQ(down, 0xFF112233u) << c.kind;
+    }
+    EXPECT_EQ(ui->formatButtonText(style, vx::VxSprite::create<vx::VxSprite>()), nullptr) << "not a button";
 }
 
 TEST_F(UILoadBuilders, CheckBoxesAndRadioGroups) {

@@ -7,6 +7,7 @@
 #include "engine/ui/interfaces/IVxUIClickable.h"
 #include "engine/ui/layout/VxUI.h"
 #include "engine/ui/widgets/VxUIDropDownMenu.h"
+#include "platform/runtime/Factory.h"
 #include "tests/engine_ui_util/UITestFixture.h"
 
 namespace {
@@ -62,6 +63,13 @@ TEST_F(UIRegistryTest, GroupDefaultsAndDirectMembership) {
     group->setScrollFactor(0.5, 0.25);  // the empty slot is skipped
     EXPECT_EQ(direct->scrollFactor->x(), 0.5);
     EXPECT_EQ(group->scrollFactor->x(), 1) << "the group's own is left alone";
+
+    auto named = std::dynamic_pointer_cast<VxUIGroup>(
+        platform::Factory::create("vx.addons.ui.VxUIGroup", {platform::Dynamic(3), platform::Dynamic(4)}));
+    ASSERT_NE(named, nullptr) << "made by its dotted name with (X, Y)";
+    EXPECT_EQ(named->x, 3);
+    EXPECT_EQ(named->y, 4);
+    EXPECT_NE(std::dynamic_pointer_cast<VxUIGroup>(platform::Factory::create("vx.addons.ui.VxUIGroup")), nullptr);
 }
 
 TEST_F(UIRegistryTest, BoundsCountWidgetSizesButOnlySpritePositions) {

@@ -1,3 +1,4 @@
+#include "engine/ui/layout/VxUI.h"
 #include "engine/ui/layout/VxUILayoutText.h"
 #include "tests/engine_ui_util/UITestFixture.h"
 
@@ -72,4 +73,26 @@ TEST(VxUILayoutTextColors, ColourAttributesAndColourNodes) {
               "U.parseHex() unable to parse hex String Blurple");
     EXPECT_EQ(VxUILayoutText::formatFromCode("ab cd", "fu_"), "Ab Cd");
     EXPECT_EQ(VxUILayoutText::formatFromCode("ab", "x"), "ab");
+}
+
+TEST_F(VxUILayoutTextTest, FontAndBorderSizesFromTheirAttributes) {
+    auto ui = VxSprite::create<VxUI>();
+    const struct {
+        const char* xml;
+        int size;
+        double border;
+    } cases[] = {
+        {"<t/>", 8, 1},
+        {R"(<t size="12.9" border_size="2.7"/>)", 12, 2},  // size: no rounding, then the whole part; border: floor
+        {R"(<t size="12.5" border_size="2.2" round="ceil"/>)", 13, 3},
+        {R"(<t size="10%" border_size="50%"/>)", 48, 240},  // shares of the 480-pixel screen height
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui->_loadFontDef(node(c.xml)).get_size(), c.size) << c.xml;
+        EXPECT_EQ(ui->_loadBorder(node(c.xml)).size, c.border) << c.xml;
+    }
+    auto tongue = std::make_shared<StubTongue>();
+    VxUILayoutText::screenTongue() = [tongue] { return tongue; };
+    auto def = ui->_loadFontDef(node(R"(<t size="12"/>)"));
+    EXPECT_EQ(def.format.size, 24) << "the tongue sizes the format";
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/state/VxUISubState.h"
 #include "engine/ui/tooltip/VxUITooltipManager.h"
 #include "platform/assets/Assets.h"
+#include "platform/runtime/Factory.h"
 #include "tests/engine_addons/TransitionFixture.h"
 
 namespace {
@@ -160,6 +161,12 @@ TEST_F(UIStateTest, TextsComeFromTheTongueThenTheFallbackThenTheFlag) {
         return flag + "@" + context;
     };
     EXPECT_EQ(screen->getText("x", std::nullopt), "x@ui");
+    auto early = std::make_shared<RecordingScreen>();
+    early->getTextFallback = screen->getTextFallback;
+    VxG::switchState(early);
+    driver.frame();
+    ASSERT_EQ(VxG::get_state(), early);
+    EXPECT_EQ(early->ui()->getText("x", "menu"), "x@menu") << "a fallback set before create reaches the root layout";
     vx::VxUIState::static_tongue = std::make_shared<Tongue>();
     auto second = std::make_shared<RecordingScreen>();
     VxG::switchState(second);
@@ -306,6 +313,28 @@ TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {
     driver.frame();
     EXPECT_TRUE(sub->destroyed);
     EXPECT_EQ(sub->ui(), nullptr);
+}
+
+TEST_F(UIStateTest, UIScreensAreMadeByTheirDottedNames) {
+    vx::VxUISubState registers;
+    auto in = vxtest::fade(0.2), out = vxtest::fade(0.4);
+    auto screen = std::dynamic_pointer_cast<vx::VxUIState>(
+        platform::Factory::create("vx.addons.ui.VxUIState", {Dynamic(in), Dynamic(out)}));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->transIn, in);
+    EXPECT_EQ(screen->transOut, out);
+    auto sub = std::dynamic_pointer_cast<vx::VxUISubState>(
+        platform::Factory::create("vx.addons.ui.VxUISubState", {double(0xFF102030)}));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->get_bgColor(), 0xFF102030u);
+    for (const char* name : {"vx.addons.ui.VxUIState", "vx.addons.ui.VxUISubState"}) {
+        auto made = platform::Factory::create(name);
+        ASSERT_NE(made, nullptr) << name << " without arguments";
+        EXPECT_EQ(platform::Factory::fullName(made->className()), name);
+    }
+    EXPECT_EQ(std::dynamic_pointer_cast<vx::VxUISubState>(platform::Factory::create("vx.addons.ui.VxUISubState"))
+                  ->get_bgColor(),
+              0u);
 }
 
 TEST_F(UIStateTest, DestroyDropsTheLayoutAndTooltips) {

@@ -119,9 +119,14 @@ TEST_F(UITooltipData, TheLayoutsDefaultTooltipUnderliesEveryTooltip) {
     EXPECT_EQ(info->style->topPadding, 8);
 }
 
-TEST_F(UITooltipData, WithoutAUIScreenTooltipsAreSkipped) {
+TEST_F(UITooltipData, WithoutAUIScreenTooltipsAreReadThenSkipped) {
     auto ui = layout(R"(<data><sprite id="s" width="4" height="4"><tooltip text="x"/></sprite></data>)");
     EXPECT_NE(ui->getAsset("s"), nullptr);
+    EXPECT_EQ(errorOf([&] {
+                  layout(R"(<data><sprite id="s" width="4" height="4"><tooltip border_color="nope"/></sprite></data>)");
+              }),
+              "U.parseHex() unable to parse hex String nope")
+        << "the node is read before the screen is asked for its manager";
 }
 
 // A UI screen whose layout is the document "assets/xml/screen.xml".

@@ -1,6 +1,8 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/util/ButtonLabelStyle.h"
 #include "engine/ui/util/CheckStyle.h"
+#include "engine/ui/widgets/VxUIButton.h"
+#include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/engine_ui_util/UITestFixture.h"
 
 using namespace vx;
@@ -39,4 +41,28 @@ TEST_F(ButtonLabelStyleTest, AppliesEachSetPartInOrder) {
     EXPECT_FALSE(check.font);
     check.apply(*text);
     EXPECT_EQ(text->get_alignment(), "left");
+}
+
+TEST_F(ButtonLabelStyleTest, CheckStylesColourTheBoxThenStyleItsLabel) {
+    // The check box's default images.
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    const std::optional<uint32_t> none;
+    const struct {
+        std::optional<uint32_t> checkColor, color;
+        uint32_t box, label;
+    } cases[] = {
+        {none, none, 0xFF111111, 0xFF111111},
+        {0xFF0000FF, none, 0xFF0000FF, 0xFF0000FF},
+        {none, 0xFF00FF00, 0xFF111111, 0xFF00FF00},
+        {0xFF0000FF, 0xFF00FF00, 0xFF0000FF, 0xFF00FF00},
+    };
+    for (const auto& c : cases) {
+        auto check = VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
+                                                    std::string("Loud"));
+        check->set_color(0xFF111111);
+        CheckStyle(c.checkColor, std::nullopt, std::string("right"), c.color).applyToCheck(*check);
+        EXPECT_EQ(check->color, c.box);
+        EXPECT_EQ(check->button->label->color, c.label) << "the label's own colour comes last";
+        EXPECT_EQ(check->button->label->get_alignment(), "right");
+    }
 }

@@ -44,6 +44,13 @@ std::shared_ptr<VxText> textOfSpriteLabel(const std::shared_ptr<VxSprite>& label
     return nullptr;
 }
 
+// The per-state label fields of a UI button of either label type; none for anything else.
+std::optional<LabelStates> statesOf(const std::shared_ptr<VxSprite>& target) {
+    if (auto b = std::dynamic_pointer_cast<VxUITypedButton<VxText>>(target)) return LabelStates::of(*b);
+    if (auto b = std::dynamic_pointer_cast<VxUITypedButton<VxSprite>>(target)) return LabelStates::of(*b);
+    return std::nullopt;
+}
+
 void fallBack(Color& field, const Color& from) {
     if (field && *field == 0) field = from;
 }
@@ -63,27 +70,22 @@ std::shared_ptr<VxText> VxUI::formatButtonText(const Xml& data, const Widget& bu
     const BorderDef border = _loadBorder(info);
     std::string align = U::xml_str(info, "align", true);
 
-    std::shared_ptr<VxSprite> target;
-    std::shared_ptr<VxText> label;
-    std::optional<LabelStates> states;
-    std::shared_ptr<VxUIButton> textButton;
-    std::shared_ptr<VxUISpriteButton> spriteButton;
+    std::shared_ptr<VxSprite> target = button;
     if (auto check = std::dynamic_pointer_cast<VxUICheckBox>(button)) {
-        textButton = check->button;
+        target = check->button;
         align = "left";
-    } else {
-        textButton = std::dynamic_pointer_cast<VxUIButton>(button);
-        spriteButton = std::dynamic_pointer_cast<VxUISpriteButton>(button);
-        if (align.empty()) align = "center";
+    } else if (align.empty()) {
+        align = "center";
     }
-    if (textButton) {
-        label = textButton->label;
-        states = LabelStates::of(*textButton);
-    } else if (spriteButton) {
-        label = textOfSpriteLabel(spriteButton->label);
-        states = LabelStates::of(*spriteButton);
-    }
+    const auto states = statesOf(target);
     if (!states) return nullptr;
+    const auto textButton = std::dynamic_pointer_cast<VxUIButton>(target);
+    const auto spriteButton = std::dynamic_pointer_cast<VxUISpriteButton>(target);
+    std::shared_ptr<VxText> label;
+    if (textButton)
+        label = textButton->label;
+    else if (spriteButton)
+        label = textOfSpriteLabel(spriteButton->label);
     for (int state = 0; state < 3; ++state) states->color(0, state) = color;
     if (label) {
         if (width != 0) {

@@ -2,11 +2,14 @@
 
 #include "engine/ui/cursor/VxUICursor.h"
 #include "engine/ui/layout/VxUI.h"
+#include "engine/ui/state/UIStateClasses.h"
 
 namespace vx {
 
 VxUIState::VxUIState(TransitionData::Ptr transIn, TransitionData::Ptr transOut)
-    : VxTransitionableState(std::move(transIn), std::move(transOut)) {}
+    : VxTransitionableState(std::move(transIn), std::move(transOut)) {
+    registerUIStateClasses();
+}
 
 void VxUIState::create() {
     createParts(std::static_pointer_cast<VxState>(shared_from_this()), {});

@@ -3,9 +3,12 @@
 #include "engine/core/VxG.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/layout/VxUI.h"
+#include "engine/ui/state/UIStateClasses.h"
 #include "engine/ui/state/VxUIState.h"
 
 namespace vx {
+
+VxUISubState::VxUISubState(uint32_t bgColor) : VxSubState(bgColor) { registerUIStateClasses(); }
 
 void VxUISubState::create() {
     createParts({}, std::static_pointer_cast<VxState>(shared_from_this()));

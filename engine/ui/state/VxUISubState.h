@@ -11,7 +11,7 @@ namespace vx {
 // reach it when it is the deepest open screen, and stop there.
 class VxUISubState : public VxSubState, public VxUIStateParts {
 public:
-    explicit VxUISubState(uint32_t bgColor = 0) : VxSubState(bgColor) {}
+    explicit VxUISubState(uint32_t bgColor = 0);
     std::string className() const override { return "VxUISubState"; }
 
     // Also shows the mouse pointer and takes the parent UI screen's reload_ui_on_resize.
@@ -28,13 +28,12 @@ public:
         return {};
     }
     void reloadUI() override;
+    // A layout whose events come to `owner`.
+    std::shared_ptr<VxUI> createUI(const platform::XmlNode& data = {}, std::weak_ptr<IEventGetter> owner = {},
+                                   std::weak_ptr<VxUI> parent = {}, std::shared_ptr<IFireTongue> tongue = nullptr,
+                                   const std::string& liveFilePath = "") override;
     // The scroll factor of every member of the root layout, then of the layout itself.
     void forceScrollFactor(double X, double Y);
-
-protected:
-    std::shared_ptr<VxUI> createUI(const platform::XmlNode& data, std::weak_ptr<IEventGetter> owner,
-                                   std::weak_ptr<VxUI> parent, std::shared_ptr<IFireTongue> tongue,
-                                   const std::string& liveFilePath) override;
 };
 
 }  // namespace vx

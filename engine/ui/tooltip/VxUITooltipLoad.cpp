@@ -22,11 +22,13 @@ BorderDef VxUI::_loadBorder(const Xml& data) const {
 void VxUI::_loadTooltip(const Widget& thing, const Xml& data) const {
     const Xml node = firstNamed(data, "tooltip");
     if (!node || !thing) return;
+    // Read first, so a fault in the node stops the loading also when nothing takes the tooltip.
+    auto info = _loadTooltipData(node);
     const auto screen = getLeafUIState();
     const auto manager = screen ? screen->get_tooltips() : nullptr;
     // No UI screen open, or one without tooltips: nothing to register with.
     if (!manager) return;
-    manager->add(tooltipTarget(thing), _loadTooltipData(node));
+    manager->add(tooltipTarget(thing), std::move(info));
 }
 
 TooltipInfo::Ptr VxUI::_loadTooltipData(const Xml& tooltip) const {

@@ -4,9 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/widgets/VxUIWidgetClasses.h"
+
 namespace vx {
 
 VxUIGroup::VxUIGroup(double X, double Y) : VxTypedSpriteGroup<VxSprite>(X, Y) {}
+
+void VxUIGroup::postConstruct() {
+    registerWidgetClasses();
+    VxTypedSpriteGroup<VxSprite>::postConstruct();
+}
 
 VxUIGroup::Member VxUIGroup::add(const Member& sprite) {
     auto added = VxTypedSpriteGroup<VxSprite>::add(sprite);

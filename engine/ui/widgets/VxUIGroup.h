@@ -27,6 +27,9 @@ public:
     void setScrollFactor(double X, double Y);
     // Every member's position floored.
     void floorAll();
+
+protected:
+    void postConstruct() override;
 };
 
 }  // namespace vx

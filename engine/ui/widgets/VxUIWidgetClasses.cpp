@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "engine/ui/widgets/VxUIDropDownHeader.h"
 #include "engine/ui/widgets/VxUIDropDownMenu.h"
+#include "engine/ui/widgets/VxUIGroup.h"
 #include "engine/ui/widgets/VxUIInputText.h"
 #include "engine/ui/widgets/VxUILine.h"
 #include "engine/ui/widgets/VxUIList.h"
@@ -93,6 +94,7 @@ void registerWidgetClasses() {
     add("VxUIRadioGroup", [](const Args& a) {
         return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0));
     });
+    add("VxUIGroup", [](const Args& a) { return VxSprite::create<VxUIGroup>(num(a, 0, 0), num(a, 1, 0)); });
     add("VxUIDropDownMenu", [](const Args& a) {
         return VxSprite::create<VxUIDropDownMenu>(num(a, 0, 0), num(a, 1, 0));
     });
