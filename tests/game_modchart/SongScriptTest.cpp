@@ -77,6 +77,8 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     const double gfScale = PlayState::gf->scale->x();
     const auto oldDad = PlayState::dad;
     const auto oldBoyfriend = PlayState::boyfriend;
+    const double bfScale = oldBoyfriend->scale->x();
+    const double dadScaleX = oldDad->scale->x(), dadScaleY = oldDad->scale->y();
     runIntoSong(200);
     ScriptWindow::current() = nullptr;
     for (const auto& line : traces) EXPECT_EQ(line.find("Lua error"), std::string::npos) << line;
@@ -90,6 +92,14 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_FALSE(oldBoyfriend->flipY);
     EXPECT_EQ(var("gfWidth").asFloat(), gfWidth);
     EXPECT_NEAR(PlayState::gf->scale->x(), gfScale * 2, 0.02) << "a second equal scale changes nothing";
+    EXPECT_NEAR(oldDad->scale->x(), dadScaleX, 0.02);
+    EXPECT_NEAR(oldDad->scale->y(), dadScaleY * 3, 0.02);
+    EXPECT_EQ(oldBoyfriend->scale->x(), bfScale) << "a factor of 0 leaves the size";
+    // The name, then force and reverse, each false when left out or below 1.
+    EXPECT_EQ(oldDad->animation->get_name(), "singUP");
+    EXPECT_FALSE(oldDad->animation->get_curAnim()->reversed);
+    EXPECT_EQ(oldBoyfriend->animation->get_name(), "singLEFT");
+    EXPECT_TRUE(oldBoyfriend->animation->get_curAnim()->reversed);
     EXPECT_EQ(var("receptorX").asFloat(), 500);
     EXPECT_EQ((*PlayState::strumLineNotes->members)[4]->x, 500);
 
