@@ -136,6 +136,30 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_EQ(current(), "PlayState");
 }
 
+TEST_F(SongScriptTest, ZoomsRelaxAndHealthIsCappedAndEndsTheSongAtTheNextUpdate) {
+    startWith("cameras.lua");
+    runIntoSong(100);
+    screen->camZooming = false;
+    PlayState::luaModchart->setVar("go", 1);
+    frame();
+    ASSERT_EQ(var("frames").asInt(), 1);
+    EXPECT_EQ(vx::VxG::camera->zoom, vx::VxCamera::defaultZoom) << "a zoom of 0 is the default";
+    EXPECT_EQ(screen->camHUD->zoom, 0.5);
+    EXPECT_EQ(screen->camHUD->x, 7);
+    EXPECT_EQ(var("hudY").asFloat(), -8);
+    EXPECT_EQ(var("healthSet").asFloat(), 5) << "stored as given";
+    EXPECT_EQ(screen->health, 2) << "capped by the same update";
+
+    screen->camZooming = true;
+    frame();
+    EXPECT_DOUBLE_EQ(screen->camHUD->zoom, 1 + (0.5 - 1) * 0.95);
+    EXPECT_DOUBLE_EQ(vx::VxG::camera->zoom,
+                     screen->defaultCamZoom + (vx::VxCamera::defaultZoom - screen->defaultCamZoom) * 0.95);
+    EXPECT_EQ(var("healthNext").asFloat(), 2);
+    EXPECT_TRUE(runUntil([&] { return screen->subState != nullptr; }, 3)) << "no health left: game over";
+    EXPECT_EQ(screen->subState->className(), "GameOverSubstate");
+}
+
 TEST_F(SongScriptTest, WindowSizesPastTheLargestSideAreRefusedAndSmallOnesMadeOnePixel) {
     auto window = std::make_shared<FakeWindow>();
     ScriptWindow::current() = window;
