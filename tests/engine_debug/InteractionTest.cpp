@@ -78,6 +78,17 @@ TEST_F(InteractionTest, MoverDragsTheSelectionAndShiftKeepsIt) {
     EXPECT_DOUBLE_EQ(a->x, 30);
     EXPECT_TRUE(selected(a));
     EXPECT_TRUE(selected(b));
+    // Without Shift the pointer tool's drag is a rubber band: nothing moves.
+    gesture(200, 200, 250, 260);
+    EXPECT_DOUBLE_EQ(a->x, 30);
+    EXPECT_DOUBLE_EQ(a->y, 30);
+    // Only positioned objects move: a selected group is left alone, and so are its members.
+    panel->selectedItems->clear();
+    panel->selectedItems->add(inner);
+    clickButton(*panel->getTool<Mover>());
+    gesture(30, 30, 50, 40);
+    EXPECT_DOUBLE_EQ(b->x, 70);
+    EXPECT_DOUBLE_EQ(b->y, 70);
 }
 
 TEST_F(InteractionTest, TransformScalesAndRotatesByItsHandles) {
