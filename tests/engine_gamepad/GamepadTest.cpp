@@ -217,3 +217,40 @@ TEST(Gamepad, LogitechSouthButtonIsA) {
     EXPECT_FALSE(pad->pressed.LEFT_TRIGGER());
     EXPECT_FALSE(pad->pressed.RIGHT_TRIGGER());
 }
+
+TEST(Gamepad, AWiiRemotesPadArrivesOnTwoAxesAsDirectionsOfItsAttachment) {
+    FakePads pads;
+    auto pad = pads.connect();
+    pad->set_model(VxGamepadModel::WII_REMOTE);
+    pad->set_attachment(VxGamepadAttachment::NONE);
+    pads.step(pad, 0, -1);
+    EXPECT_TRUE(pad->justPressed.DPAD_LEFT());
+    pads.step(pad, 1, 1);
+    EXPECT_TRUE(pad->pressed.DPAD_DOWN());
+    pads.step(pad, 0, 0);
+    EXPECT_TRUE(pad->justReleased.DPAD_LEFT());
+    EXPECT_TRUE(pad->pressed.DPAD_DOWN());
+    pads.step(pad, 1, 0);
+
+    // With a Nunchuk the same axes are its stick, whose directions have raw ids of their own.
+    pad->set_attachment(VxGamepadAttachment::WII_NUNCHUCK);
+    pads.step(pad, 0, -1);
+    EXPECT_TRUE(pad->justPressed.LEFT_STICK_DIGITAL_LEFT());
+    EXPECT_FALSE(pad->pressed.DPAD_LEFT());
+    EXPECT_DOUBLE_EQ(pad->getXAxis(ID::LEFT_ANALOG_STICK), -1);
+}
+
+TEST(Gamepad, ResetReleasesEveryButtonAndAControlStillHeldPressesAgain) {
+    FakePads pads;
+    auto pad = pads.connect();
+    pads.step(pad, RAW_A, 1);
+    pads.step(pad, LEFT_X, 0.9);
+    pad->reset();
+    for (int raw : {RAW_A, LEFT_X, 24}) {  // 24: the left stick's right direction
+        EXPECT_TRUE(pad->checkStatusRaw(raw, Button::RELEASED)) << raw;
+        EXPECT_FALSE(pad->checkStatusRaw(raw, Button::JUST_RELEASED)) << raw;
+    }
+    EXPECT_FALSE(pad->anyInput());
+    pads.manager->update();
+    EXPECT_TRUE(pad->justPressed.A());
+}
