@@ -136,13 +136,16 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_EQ(current(), "PlayState");
 }
 
-TEST_F(SongScriptTest, ZoomsRelaxAndHealthIsCappedAndEndsTheSongAtTheNextUpdate) {
+TEST_F(SongScriptTest, TheHudMovesItsPictureZoomsRelaxAndHealthIsCappedThenEndsTheSong) {
     startWith("cameras.lua");
     runIntoSong(100);
     screen->camZooming = false;
+    const double hudLeft = screen->camHUD->flashSprite->x(), hudTop = screen->camHUD->flashSprite->y();
     PlayState::luaModchart->setVar("go", 1);
     frame();
     ASSERT_EQ(var("frames").asInt(), 1);
+    EXPECT_EQ(screen->camHUD->flashSprite->x() - hudLeft, 7) << "the HUD's picture moves with it";
+    EXPECT_EQ(screen->camHUD->flashSprite->y() - hudTop, -8);
     EXPECT_EQ(vx::VxG::camera->zoom, vx::VxCamera::defaultZoom) << "a zoom of 0 is the default";
     EXPECT_EQ(screen->camHUD->zoom, 0.5);
     EXPECT_EQ(screen->camHUD->x, 7);
