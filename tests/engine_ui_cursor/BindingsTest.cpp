@@ -157,6 +157,24 @@ TEST_F(CursorSession, AnyAndNoneButtons) {
     EXPECT_FALSE(none.justPressed() || none.pressed() || none.justReleased());
 }
 
+TEST_F(CursorSession, AnUnpluggedGamepadIsKeptSoAnotherIsNotPickedUp) {
+    start(kOneButton);
+    cursor().setDefaultKeys(VxUICursor::GAMEPAD_DPAD);
+    connectPad();
+    const auto first = pad;
+    padTap(cursortest::xpad::A);
+    ASSERT_EQ(cursor().get_gamepad(), first);
+    padDevices->disconnect(first->device());
+    connectPad();
+    padTap(cursortest::xpad::A);
+    EXPECT_EQ(cursor().get_gamepad(), first);
+    EXPECT_FALSE(cursor().keysClick[0]->pressed());
+    cursor().set_gamepad(pad);
+    pad->device()->setControlValue(cursortest::xpad::A, 1);
+    frame();
+    EXPECT_TRUE(cursor().keysClick[0]->pressed()) << "until it is given another";
+}
+
 TEST_F(CursorSession, ThePreferenceChoosesTheGamepadAndTheSearchLooksOnlyAtTheCountedSlots) {
     start(kOneButton);
     connectPad();
