@@ -148,6 +148,17 @@ TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {
     shiftDelete();
     EXPECT_FALSE(c->exists);
     EXPECT_EQ(state->members->size(), 2u);  // c spliced out of the screen
+
+    // Chosen as a tool, the eraser deletes at once and leaves no tool chosen.
+    auto d = debugTest::box(400, 20);
+    state->add(d);
+    clickButton(*panel->getTool<Pointer>());
+    panel->selectedItems->add(d);
+    panel->getTool<Eraser>()->activate();
+    EXPECT_FALSE(d->exists);
+    EXPECT_EQ(state->members->size(), 3u) << "without Shift it stays in the screen";
+    EXPECT_EQ(panel->selectedItems->members->size(), 0u);
+    EXPECT_EQ(panel->activeTool, nullptr);
 }
 
 TEST_F(InteractionTest, ShiftDeleteLeavesTypedGroupsOfAnyKind) {
