@@ -102,6 +102,9 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_TRUE(oldBoyfriend->animation->get_curAnim()->reversed);
     EXPECT_EQ(var("receptorX").asFloat(), 500);
     EXPECT_EQ((*PlayState::strumLineNotes->members)[4]->x, 500);
+    EXPECT_EQ(var("hudActorX").asFloat(), 5) << "a song screen field by name: the HUD camera";
+    EXPECT_NE(var("hudScale").asString().find("Null Function Pointer"), std::string::npos)
+        << "a camera has no size to set";
 
     EXPECT_NE(var("missingActor").asString().find("nobody"), std::string::npos) << var("missingActor").asString();
     EXPECT_NE(var("numberActor").asString().find("health"), std::string::npos) << var("numberActor").asString();
