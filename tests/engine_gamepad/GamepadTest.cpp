@@ -231,6 +231,8 @@ TEST(Gamepad, AWiiRemotesPadArrivesOnTwoAxesAsDirectionsOfItsAttachment) {
     EXPECT_TRUE(pad->justReleased.DPAD_LEFT());
     EXPECT_TRUE(pad->pressed.DPAD_DOWN());
     pads.step(pad, 1, 0);
+    pads.step(pad, 4, 0.9);
+    EXPECT_DOUBLE_EQ(pad->getAxisValue(4), 0.9) << "the mapping flips axis 4, but it is no stick's";
 
     // With a Nunchuk the same axes are its stick, whose directions have raw ids of their own.
     pad->set_attachment(VxGamepadAttachment::WII_NUNCHUCK);
