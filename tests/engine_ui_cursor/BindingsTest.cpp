@@ -181,6 +181,9 @@ TEST_F(CursorSession, ThePreferenceChoosesTheGamepadAndTheSearchLooksOnlyAtTheCo
     const auto first = pad;
     connectPad();
     const auto second = pad;
+    ASSERT_EQ(cursor().get_gamepad(), nullptr);
+    cursor().setDefaultKeys(0);
+    EXPECT_EQ(cursor().get_gamepad(), first) << "a code without pad sets still looks for a pad";
     using Pref = vx::GamepadAutoConnectPreference;
     struct Case {
         Pref preference;
