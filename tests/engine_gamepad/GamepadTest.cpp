@@ -240,6 +240,12 @@ TEST(Gamepad, AWiiRemotesPadArrivesOnTwoAxesAsDirectionsOfItsAttachment) {
     EXPECT_TRUE(pad->justPressed.LEFT_STICK_DIGITAL_LEFT());
     EXPECT_FALSE(pad->pressed.DPAD_LEFT());
     EXPECT_DOUBLE_EQ(pad->getXAxis(ID::LEFT_ANALOG_STICK), -1);
+
+    // A new model's mapping is made with the attachment the gamepad holds.
+    pad->set_model(VxGamepadModel::MAYFLASH_WII_REMOTE);
+    EXPECT_EQ(pad->mapping->attachment, VxGamepadAttachment::WII_NUNCHUCK);
+    EXPECT_EQ(pad->mapping->getRawID(ID::POINTER_X), 2);
+    EXPECT_NE(pad->mapping->getAnalogStick(ID::LEFT_ANALOG_STICK), nullptr);
 }
 
 TEST(Gamepad, ResetReleasesEveryButtonAndAControlStillHeldPressesAgain) {
