@@ -78,6 +78,17 @@ TEST_F(InteractionTest, MoverDragsTheSelectionAndShiftKeepsIt) {
     EXPECT_DOUBLE_EQ(a->x, 30);
     EXPECT_TRUE(selected(a));
     EXPECT_TRUE(selected(b));
+    // Without Shift the pointer tool's drag is a rubber band: nothing moves.
+    gesture(200, 200, 250, 260);
+    EXPECT_DOUBLE_EQ(a->x, 30);
+    EXPECT_DOUBLE_EQ(a->y, 30);
+    // Only positioned objects move: a selected group is left alone, and so are its members.
+    panel->selectedItems->clear();
+    panel->selectedItems->add(inner);
+    clickButton(*panel->getTool<Mover>());
+    gesture(30, 30, 50, 40);
+    EXPECT_DOUBLE_EQ(b->x, 70);
+    EXPECT_DOUBLE_EQ(b->y, 70);
 }
 
 TEST_F(InteractionTest, TransformScalesAndRotatesByItsHandles) {
@@ -137,6 +148,17 @@ TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {
     shiftDelete();
     EXPECT_FALSE(c->exists);
     EXPECT_EQ(state->members->size(), 2u);  // c spliced out of the screen
+
+    // Chosen as a tool, the eraser deletes at once and leaves no tool chosen.
+    auto d = debugTest::box(400, 20);
+    state->add(d);
+    clickButton(*panel->getTool<Pointer>());
+    panel->selectedItems->add(d);
+    panel->getTool<Eraser>()->activate();
+    EXPECT_FALSE(d->exists);
+    EXPECT_EQ(state->members->size(), 3u) << "without Shift it stays in the screen";
+    EXPECT_EQ(panel->selectedItems->members->size(), 0u);
+    EXPECT_EQ(panel->activeTool, nullptr);
 }
 
 TEST_F(InteractionTest, ShiftDeleteLeavesTypedGroupsOfAnyKind) {

@@ -217,3 +217,48 @@ TEST(Gamepad, LogitechSouthButtonIsA) {
     EXPECT_FALSE(pad->pressed.LEFT_TRIGGER());
     EXPECT_FALSE(pad->pressed.RIGHT_TRIGGER());
 }
+
+TEST(Gamepad, AWiiRemotesPadArrivesOnTwoAxesAsDirectionsOfItsAttachment) {
+    FakePads pads;
+    auto pad = pads.connect();
+    pad->set_model(VxGamepadModel::WII_REMOTE);
+    pad->set_attachment(VxGamepadAttachment::NONE);
+    pads.step(pad, 0, -1);
+    EXPECT_TRUE(pad->justPressed.DPAD_LEFT());
+    pads.step(pad, 1, 1);
+    EXPECT_TRUE(pad->pressed.DPAD_DOWN());
+    pads.step(pad, 0, 0);
+    EXPECT_TRUE(pad->justReleased.DPAD_LEFT());
+    EXPECT_TRUE(pad->pressed.DPAD_DOWN());
+    pads.step(pad, 1, 0);
+    pads.step(pad, 4, 0.9);
+    EXPECT_DOUBLE_EQ(pad->getAxisValue(4), 0.9) << "the mapping flips axis 4, but it is no stick's";
+
+    // With a Nunchuk the same axes are its stick, whose directions have raw ids of their own.
+    pad->set_attachment(VxGamepadAttachment::WII_NUNCHUCK);
+    pads.step(pad, 0, -1);
+    EXPECT_TRUE(pad->justPressed.LEFT_STICK_DIGITAL_LEFT());
+    EXPECT_FALSE(pad->pressed.DPAD_LEFT());
+    EXPECT_DOUBLE_EQ(pad->getXAxis(ID::LEFT_ANALOG_STICK), -1);
+
+    // A new model's mapping is made with the attachment the gamepad holds.
+    pad->set_model(VxGamepadModel::MAYFLASH_WII_REMOTE);
+    EXPECT_EQ(pad->mapping->attachment, VxGamepadAttachment::WII_NUNCHUCK);
+    EXPECT_EQ(pad->mapping->getRawID(ID::POINTER_X), 2);
+    EXPECT_NE(pad->mapping->getAnalogStick(ID::LEFT_ANALOG_STICK), nullptr);
+}
+
+TEST(Gamepad, ResetReleasesEveryButtonAndAControlStillHeldPressesAgain) {
+    FakePads pads;
+    auto pad = pads.connect();
+    pads.step(pad, RAW_A, 1);
+    pads.step(pad, LEFT_X, 0.9);
+    pad->reset();
+    for (int raw : {RAW_A, LEFT_X, 24}) {  // 24: the left stick's right direction
+        EXPECT_TRUE(pad->checkStatusRaw(raw, Button::RELEASED)) << raw;
+        EXPECT_FALSE(pad->checkStatusRaw(raw, Button::JUST_RELEASED)) << raw;
+    }
+    EXPECT_FALSE(pad->anyInput());
+    pads.manager->update();
+    EXPECT_TRUE(pad->justPressed.A());
+}

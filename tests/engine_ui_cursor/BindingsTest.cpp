@@ -27,6 +27,24 @@ std::vector<int> inputs(const VxUICursor::Bindings& list) {
     return out;
 }
 
+// A binding list as text: "k9-16" a key without key 16, "k9+16" with it, "p13" a pad button,
+// "s19X-" a stick direction.
+std::string described(const VxUICursor::Bindings& list) {
+    std::string out;
+    for (const auto& b : list) {
+        if (!out.empty()) out += " ";
+        if (auto* stick = dynamic_cast<VxMultiGamepadAnalogStick*>(b.get())) {
+            out += "s" + std::to_string(stick->sInput->id) + (stick->sInput->axis == vx::XY::X ? "X" : "Y") +
+                   (stick->sInput->positive ? "+" : "-");
+            continue;
+        }
+        out += (dynamic_cast<VxMultiKey*>(b.get()) ? "k" : "p") + std::to_string(b->input);
+        for (int code : b->combos.value_or(std::vector<int>{})) out += "+" + std::to_string(code);
+        for (int code : b->forbiddens.value_or(std::vector<int>{})) out += "-" + std::to_string(code);
+    }
+    return out;
+}
+
 TEST_F(CursorSession, CombosAndForbiddensQualifyAKey) {
     start(kOneButton);
     VxMultiKey withShift(VxKey::TAB, std::vector<int>{VxKey::SHIFT});
@@ -68,6 +86,16 @@ TEST_F(CursorSession, CodesBuildTheirBindingLists) {
     EXPECT_EQ(inputs(cursor().keysRight), (std::vector<int>{VxKey::TAB, VxKey::RIGHT}));
     EXPECT_EQ(inputs(cursor().keysLeft), (std::vector<int>{-VxKey::TAB, VxKey::LEFT}));
     EXPECT_EQ(inputs(cursor().keysClick), (std::vector<int>{VxKey::ENTER})) << "one ENTER however many sets";
+
+    // Every bit: the sets in their fixed order, each list in the order the set adds to it.
+    cursor().setDefaultKeys(VxUICursor::KEYS_TAB | VxUICursor::KEYS_WASD | VxUICursor::KEYS_ARROWS |
+                            VxUICursor::KEYS_NUMPAD | VxUICursor::GAMEPAD_DPAD | VxUICursor::GAMEPAD_LEFT_STICK |
+                            VxUICursor::GAMEPAD_RIGHT_STICK | VxUICursor::GAMEPAD_SHOULDER_BUTTONS);
+    EXPECT_EQ(described(cursor().keysRight), "k9-16 k39 k68 k102 p14 p5 s19X+ s20X+");
+    EXPECT_EQ(described(cursor().keysLeft), "k9+16 k37 k65 k100 p13 p4 s19X- s20X-");
+    EXPECT_EQ(described(cursor().keysDown), "k40 k83 k98 p12 s19Y+ s20Y+");
+    EXPECT_EQ(described(cursor().keysUp), "k38 k87 k104 p11 s19Y- s20Y-");
+    EXPECT_EQ(described(cursor().keysClick), "k13 p0");
 
     cursor().setDefaultKeys(0);
     for (auto* list : {&cursor().keysUp, &cursor().keysDown, &cursor().keysLeft, &cursor().keysRight,
@@ -127,6 +155,73 @@ TEST_F(CursorSession, AnyAndNoneButtons) {
     EXPECT_FALSE(any.pressed()) << "a disconnected pad answers false";
     EXPECT_FALSE(none.checkJustPressed()) << "to NONE too";
     EXPECT_FALSE(none.justPressed() || none.pressed() || none.justReleased());
+}
+
+TEST_F(CursorSession, AnUnpluggedGamepadIsKeptSoAnotherIsNotPickedUp) {
+    start(kOneButton);
+    cursor().setDefaultKeys(VxUICursor::GAMEPAD_DPAD);
+    connectPad();
+    const auto first = pad;
+    padTap(cursortest::xpad::A);
+    ASSERT_EQ(cursor().get_gamepad(), first);
+    padDevices->disconnect(first->device());
+    connectPad();
+    padTap(cursortest::xpad::A);
+    EXPECT_EQ(cursor().get_gamepad(), first);
+    EXPECT_FALSE(cursor().keysClick[0]->pressed());
+    cursor().set_gamepad(pad);
+    pad->device()->setControlValue(cursortest::xpad::A, 1);
+    frame();
+    EXPECT_TRUE(cursor().keysClick[0]->pressed()) << "until it is given another";
+}
+
+TEST_F(CursorSession, ThePreferenceChoosesTheGamepadAndTheSearchLooksOnlyAtTheCountedSlots) {
+    start(kOneButton);
+    connectPad();
+    const auto first = pad;
+    connectPad();
+    const auto second = pad;
+    ASSERT_EQ(cursor().get_gamepad(), nullptr);
+    cursor().setDefaultKeys(0);
+    EXPECT_EQ(cursor().get_gamepad(), first) << "a code without pad sets still looks for a pad";
+    using Pref = vx::GamepadAutoConnectPreference;
+    struct Case {
+        Pref preference;
+        bool exhaustive;
+        std::shared_ptr<vx::VxGamepad> expected;
+    };
+    const Case idle[] = {
+        {{Pref::Never}, false, nullptr},
+        {{Pref::Never}, true, first},
+        {{Pref::FirstActive}, false, nullptr},  // neither pad has reported any input
+        {{Pref::FirstActive}, true, first},
+        {{Pref::LastActive}, false, second},
+        {{Pref::GamepadID, 1}, false, second},
+        {{Pref::GamepadID, -1}, false, nullptr},
+        {{Pref::GamepadID, 2}, false, nullptr},
+        {{Pref::GamepadID, 2}, true, first},
+    };
+    for (const Case& c : idle) {
+        cursor().gamepadAutoConnect = c.preference;
+        EXPECT_EQ(cursor().getGamepad(c.exhaustive), c.expected) << c.preference.kind << " " << c.preference.id;
+    }
+    second->device()->setControlValue(cursortest::xpad::A, 1);
+    vx::VxG::gamepads->update();
+    cursor().gamepadAutoConnect = {Pref::FirstActive};
+    EXPECT_EQ(cursor().getGamepad(false), second) << "the first pad with input";
+
+    cursor().gamepadAutoConnect = {Pref::Never};
+    cursor().setDefaultKeys(VxUICursor::GAMEPAD_DPAD);
+    EXPECT_EQ(cursor().set_gamepad(nullptr), nullptr) << "answers what it was given";
+    EXPECT_EQ(cursor().get_gamepad(), first) << "but the search found one";
+    ASSERT_EQ(cursor().keysClick.size(), 1u);
+    EXPECT_EQ(dynamic_cast<VxMultiGamepad&>(*cursor().keysClick[0]).gamepad, first);
+
+    // One pad counted, held at position 1: the search stops before it.
+    padDevices->disconnect(first->device());
+    vx::VxG::gamepads->update();
+    ASSERT_EQ(vx::VxG::gamepads->get_numActiveGamepads(), 1);
+    EXPECT_EQ(cursor().getGamepad(true), nullptr);
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     const double gfScale = PlayState::gf->scale->x();
     const auto oldDad = PlayState::dad;
     const auto oldBoyfriend = PlayState::boyfriend;
+    const double bfScale = oldBoyfriend->scale->x();
+    const double dadScaleX = oldDad->scale->x(), dadScaleY = oldDad->scale->y();
     runIntoSong(200);
     ScriptWindow::current() = nullptr;
     for (const auto& line : traces) EXPECT_EQ(line.find("Lua error"), std::string::npos) << line;
@@ -90,8 +92,19 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_FALSE(oldBoyfriend->flipY);
     EXPECT_EQ(var("gfWidth").asFloat(), gfWidth);
     EXPECT_NEAR(PlayState::gf->scale->x(), gfScale * 2, 0.02) << "a second equal scale changes nothing";
+    EXPECT_NEAR(oldDad->scale->x(), dadScaleX, 0.02);
+    EXPECT_NEAR(oldDad->scale->y(), dadScaleY * 3, 0.02);
+    EXPECT_EQ(oldBoyfriend->scale->x(), bfScale) << "a factor of 0 leaves the size";
+    // The name, then force and reverse, each false when left out or below 1.
+    EXPECT_EQ(oldDad->animation->get_name(), "singUP");
+    EXPECT_FALSE(oldDad->animation->get_curAnim()->reversed);
+    EXPECT_EQ(oldBoyfriend->animation->get_name(), "singLEFT");
+    EXPECT_TRUE(oldBoyfriend->animation->get_curAnim()->reversed);
     EXPECT_EQ(var("receptorX").asFloat(), 500);
     EXPECT_EQ((*PlayState::strumLineNotes->members)[4]->x, 500);
+    EXPECT_EQ(var("hudActorX").asFloat(), 5) << "a song screen field by name: the HUD camera";
+    EXPECT_NE(var("hudScale").asString().find("Null Function Pointer"), std::string::npos)
+        << "a camera has no size to set";
 
     EXPECT_NE(var("missingActor").asString().find("nobody"), std::string::npos) << var("missingActor").asString();
     EXPECT_NE(var("numberActor").asString().find("health"), std::string::npos) << var("numberActor").asString();
@@ -124,6 +137,33 @@ TEST_F(SongScriptTest, ActorCameraHealthAndWindowCallbacksChangeTheSong) {
     EXPECT_EQ(PlayState::dad->x, oldDad->x);
     EXPECT_EQ(PlayState::boyfriend->curCharacter, "bf-christmas");
     EXPECT_EQ(current(), "PlayState");
+}
+
+TEST_F(SongScriptTest, TheHudMovesItsPictureZoomsRelaxAndHealthIsCappedThenEndsTheSong) {
+    startWith("cameras.lua");
+    runIntoSong(100);
+    screen->camZooming = false;
+    const double hudLeft = screen->camHUD->flashSprite->x(), hudTop = screen->camHUD->flashSprite->y();
+    PlayState::luaModchart->setVar("go", 1);
+    frame();
+    ASSERT_EQ(var("frames").asInt(), 1);
+    EXPECT_EQ(screen->camHUD->flashSprite->x() - hudLeft, 7) << "the HUD's picture moves with it";
+    EXPECT_EQ(screen->camHUD->flashSprite->y() - hudTop, -8);
+    EXPECT_EQ(vx::VxG::camera->zoom, vx::VxCamera::defaultZoom) << "a zoom of 0 is the default";
+    EXPECT_EQ(screen->camHUD->zoom, 0.5);
+    EXPECT_EQ(screen->camHUD->x, 7);
+    EXPECT_EQ(var("hudY").asFloat(), -8);
+    EXPECT_EQ(var("healthSet").asFloat(), 5) << "stored as given";
+    EXPECT_EQ(screen->health, 2) << "capped by the same update";
+
+    screen->camZooming = true;
+    frame();
+    EXPECT_DOUBLE_EQ(screen->camHUD->zoom, 1 + (0.5 - 1) * 0.95);
+    EXPECT_DOUBLE_EQ(vx::VxG::camera->zoom,
+                     screen->defaultCamZoom + (vx::VxCamera::defaultZoom - screen->defaultCamZoom) * 0.95);
+    EXPECT_EQ(var("healthNext").asFloat(), 2);
+    EXPECT_TRUE(runUntil([&] { return screen->subState != nullptr; }, 3)) << "no health left: game over";
+    EXPECT_EQ(screen->subState->className(), "GameOverSubstate");
 }
 
 TEST_F(SongScriptTest, WindowSizesPastTheLargestSideAreRefusedAndSmallOnesMadeOnePixel) {
