@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUITileTest.h"
 #include "engine/ui/widgets/VxUIWidgetProperties.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/IntMath.h"
 
@@ -37,6 +38,22 @@ std::optional<std::string> text(const Args& args, size_t i) {
     auto v = arg(args, i);
     if (v.isNull()) return std::nullopt;
     return v.asString();
+}
+
+// A flag argument; null takes the constructor's default.
+bool flag(const Args& args, size_t i, bool fallback) {
+    auto v = arg(args, i);
+    return v.isNull() ? fallback : v.asBool();
+}
+uint32_t colour(const Args& args, size_t i, uint32_t fallback) { return uint32_t(whole(num(args, i, double(fallback)))); }
+
+// A check box image: a sprite to use as it is, a bitmap or an asset id to load; none for anything else.
+VxUICheckBox::Image checkImage(const Args& args, size_t i) {
+    auto v = arg(args, i);
+    if (v.isString()) return VxGraphicAsset(v.asString());
+    if (auto sprite = v.objectAs<VxSprite>()) return sprite;
+    if (auto bitmap = v.objectAs<platform::BitmapData>()) return VxGraphicAsset(bitmap);
+    return {};
 }
 
 template <class F>
@@ -71,23 +88,26 @@ void registerWidgetClasses() {
         return VxSprite::create<VxUITypedButton<VxSprite>>(num(a, 0, 0), num(a, 1, 0));
     });
     add("VxUIText", [](const Args& a) {
-        return VxSprite::create<VxUIText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 0), text(a, 3), whole(num(a, 4, 8)));
+        return VxSprite::create<VxUIText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 0), text(a, 3), whole(num(a, 4, 8)),
+                                          flag(a, 5, true));
     });
     add("VxInputText", [](const Args& a) {
         return VxSprite::create<VxInputText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 150), text(a, 3),
-                                             whole(num(a, 4, 8)));
+                                             whole(num(a, 4, 8)), colour(a, 5, 0xFF000000), colour(a, 6, 0xFFFFFFFF),
+                                             flag(a, 7, true));
     });
     add("VxUIInputText", [](const Args& a) {
         return VxSprite::create<VxUIInputText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 150), text(a, 3),
-                                               whole(num(a, 4, 8)));
+                                               whole(num(a, 4, 8)), colour(a, 5, 0xFF000000), colour(a, 6, 0xFFFFFFFF),
+                                               flag(a, 7, true));
     });
     add("VxUINumericStepper", [](const Args& a) {
         return VxSprite::create<VxUINumericStepper>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 1), num(a, 3, 0),
                                                     num(a, 4, -999), num(a, 5, 999), whole(num(a, 6, 0)));
     });
     add("VxUICheckBox", [](const Args& a) {
-        return VxSprite::create<VxUICheckBox>(num(a, 0, 0), num(a, 1, 0), VxUICheckBox::Image{},
-                                              VxUICheckBox::Image{}, text(a, 4), whole(num(a, 5, 100)));
+        return VxSprite::create<VxUICheckBox>(num(a, 0, 0), num(a, 1, 0), checkImage(a, 2), checkImage(a, 3),
+                                              text(a, 4), whole(num(a, 5, 100)), arg(a, 6));
     });
     add("VxUIRadioGroup", [](const Args& a) {
         return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0));
