@@ -79,10 +79,11 @@ void registerWidgetClasses() {
                                                   platform::Rectangle{0, 0, num(a, 3, 16), num(a, 4, 16)});
     });
     add("VxUIButton", [](const Args& a) {
-        return VxSprite::create<VxUIButton>(num(a, 0, 0), num(a, 1, 0), text(a, 2));
+        return VxSprite::create<VxUIButton>(num(a, 0, 0), num(a, 1, 0), text(a, 2), nullptr, flag(a, 4, true),
+                                            flag(a, 5, false), colour(a, 6, 0xFFFFFFFF));
     });
     add("VxUISpriteButton", [](const Args& a) {
-        return VxSprite::create<VxUISpriteButton>(num(a, 0, 0), num(a, 1, 0));
+        return VxSprite::create<VxUISpriteButton>(num(a, 0, 0), num(a, 1, 0), arg(a, 2).objectAs<VxSprite>());
     });
     add("VxUITypedButton", [](const Args& a) {
         return VxSprite::create<VxUITypedButton<VxSprite>>(num(a, 0, 0), num(a, 1, 0));
@@ -103,7 +104,11 @@ void registerWidgetClasses() {
     });
     add("VxUINumericStepper", [](const Args& a) {
         return VxSprite::create<VxUINumericStepper>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 1), num(a, 3, 0),
-                                                    num(a, 4, -999), num(a, 5, 999), whole(num(a, 6, 0)));
+                                                    num(a, 4, -999), num(a, 5, 999), whole(num(a, 6, 0)),
+                                                    whole(num(a, 7, VxUINumericStepper::STACK_HORIZONTAL)),
+                                                    arg(a, 8).objectAs<VxText>(),
+                                                    arg(a, 9).objectAs<VxUINumericStepper::Button>(),
+                                                    arg(a, 10).objectAs<VxUINumericStepper::Button>(), flag(a, 11, false));
     });
     add("VxUICheckBox", [](const Args& a) {
         return VxSprite::create<VxUICheckBox>(num(a, 0, 0), num(a, 1, 0), checkImage(a, 2), checkImage(a, 3),
@@ -115,12 +120,16 @@ void registerWidgetClasses() {
     add("VxUIDropDownMenu", [](const Args& a) {
         return VxSprite::create<VxUIDropDownMenu>(num(a, 0, 0), num(a, 1, 0));
     });
-    add("VxUIDropDownHeader",
-                            [](const Args& a) { return VxSprite::create<VxUIDropDownHeader>(num(a, 0, 120)); });
+    add("VxUIDropDownHeader", [](const Args& a) {
+        return VxSprite::create<VxUIDropDownHeader>(num(a, 0, 120), arg(a, 1).objectAs<VxSprite>(),
+                                                    arg(a, 2).objectAs<VxUIText>(),
+                                                    arg(a, 3).objectAs<VxUISpriteButton>());
+    });
     add("VxUITabMenu", [](const Args&) { return VxSprite::create<VxUITabMenu>(); });
     add("VxUIBar", [](const Args& a) {
         return VxSprite::create<VxUIBar>(num(a, 0, 0), num(a, 1, 0), std::nullopt, whole(num(a, 3, 100)),
-                                         whole(num(a, 4, 10)));
+                                         whole(num(a, 4, 10)), arg(a, 5).objectRef(), text(a, 6).value_or(""),
+                                         num(a, 7, 0), num(a, 8, 100), flag(a, 9, false));
     });
     add("VxUILine", [](const Args& a) {
         return VxSprite::create<VxUILine>(whole(num(a, 0, 0)), whole(num(a, 1, 0)),
