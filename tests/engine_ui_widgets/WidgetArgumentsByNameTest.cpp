@@ -5,7 +5,9 @@
 #include "engine/ui/widgets/VxUIBar.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUIDropDownHeader.h"
+#include "engine/ui/widgets/VxUIList.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
+#include "engine/ui/widgets/VxUIRadioGroup.h"
 #include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUIWidgetClasses.h"
 #include "platform/runtime/Factory.h"
@@ -21,6 +23,12 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
     auto plus = vx::VxSprite::create<vx::VxUISpriteButton>();
     auto owner = vx::VxSprite::create(0, 0);
     auto object = [](const auto& p) { return Dynamic(std::static_pointer_cast<platform::Object>(p)); };
+    auto list = [](std::initializer_list<const char*> items) {
+        auto out = Dynamic::array();
+        for (const char* item : items) out.push(item);
+        return out;
+    };
+    auto previous = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("<"));
 
     struct Case {
         const char* name;
@@ -64,6 +72,17 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
              EXPECT_EQ(b.parentVariable, "alpha");
              EXPECT_DOUBLE_EQ(b.min, -1);
              EXPECT_DOUBLE_EQ(b.max, 1);
+         }},
+        {"VxUIRadioGroup",
+         {0, 0, list({"a", "b", "c"}), list({"A", "B", "C"}), Dynamic(), 30, 90, 18, 70, "+<X>", Dynamic(), Dynamic(),
+          object(previous)},
+         [&](platform::Object& o) {
+             auto& r = dynamic_cast<vx::VxUIRadioGroup&>(o);
+             ASSERT_EQ(r.get_numRadios(), 3);
+             EXPECT_EQ(r.getRadios()[1]->get_text(), "B");
+             EXPECT_DOUBLE_EQ(r.getRadios()[1]->y - r.getRadios()[0]->y, 30) << "the radios' spacing";
+             EXPECT_EQ(r.list()->moreString, "+<X>");
+             EXPECT_TRUE(r.list()->prevButton == previous);
          }},
     };
     for (const auto& c : cases) {

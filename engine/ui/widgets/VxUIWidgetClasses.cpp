@@ -47,6 +47,14 @@ bool flag(const Args& args, size_t i, bool fallback) {
 }
 uint32_t colour(const Args& args, size_t i, uint32_t fallback) { return uint32_t(whole(num(args, i, double(fallback)))); }
 
+// A list of texts; anything but an array gives an empty list.
+std::vector<std::string> texts(const Args& args, size_t i) {
+    std::vector<std::string> out;
+    const auto list = arg(args, i);
+    for (std::size_t k = 0; list.isArray() && k < list.size(); ++k) out.push_back(list.at(k).asString());
+    return out;
+}
+
 // A check box image: a sprite to use as it is, a bitmap or an asset id to load; none for anything else.
 VxUICheckBox::Image checkImage(const Args& args, size_t i) {
     auto v = arg(args, i);
@@ -115,7 +123,11 @@ void registerWidgetClasses() {
                                               text(a, 4), whole(num(a, 5, 100)), arg(a, 6));
     });
     add("VxUIRadioGroup", [](const Args& a) {
-        return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0));
+        return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0), texts(a, 2), texts(a, 3), nullptr,
+                                                num(a, 5, 25), whole(num(a, 6, 100)), whole(num(a, 7, 20)),
+                                                whole(num(a, 8, 100)), text(a, 9).value_or("<X> more..."), nullptr,
+                                                nullptr, arg(a, 12).objectAs<VxUIButton>(),
+                                                arg(a, 13).objectAs<VxUIButton>());
     });
     add("VxUIDropDownMenu", [](const Args& a) {
         return VxSprite::create<VxUIDropDownMenu>(num(a, 0, 0), num(a, 1, 0));
