@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/VxUIList.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUIRadioGroup.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
 #include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUIWidgetClasses.h"
 #include "platform/runtime/Factory.h"
@@ -29,6 +30,13 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
         return out;
     };
     auto previous = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("<"));
+    auto pages = Dynamic::array();
+    for (const char* name : {"song", "notes"}) {
+        auto page = Dynamic::record();
+        page.set("name", name);
+        page.set("label", name);
+        pages.push(page);
+    }
 
     struct Case {
         const char* name;
@@ -83,6 +91,15 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
              EXPECT_DOUBLE_EQ(r.getRadios()[1]->y - r.getRadios()[0]->y, 30) << "the radios' spacing";
              EXPECT_EQ(r.list()->moreString, "+<X>");
              EXPECT_TRUE(r.list()->prevButton == previous);
+         }},
+        {"VxUITabMenu",
+         {object(sprite), Dynamic(), pages, Dynamic(), false, 7},
+         [&](platform::Object& o) {
+             auto& t = dynamic_cast<vx::VxUITabMenu&>(o);
+             EXPECT_TRUE(t.getBack() == sprite);
+             ASSERT_EQ(t.get_numTabs(), 2);
+             EXPECT_EQ(vx::VxUITabMenu::tabName(t.tabs()[1]), "song") << "sorted by name";
+             EXPECT_DOUBLE_EQ(t.tabs()[1]->x - t.tabs()[0]->x, t.tabs()[0]->get_width() + 7) << "the given spacing";
          }},
     };
     for (const auto& c : cases) {

@@ -137,7 +137,16 @@ void registerWidgetClasses() {
                                                     arg(a, 2).objectAs<VxUIText>(),
                                                     arg(a, 3).objectAs<VxUISpriteButton>());
     });
-    add("VxUITabMenu", [](const Args&) { return VxSprite::create<VxUITabMenu>(); });
+    add("VxUITabMenu", [](const Args& a) {
+        std::vector<VxUITabMenu::Tab> tabs;
+        const auto given = arg(a, 1);
+        for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
+            if (auto tab = given.at(i).objectAs<VxSprite>()) tabs.push_back(tab);
+        std::optional<double> spacing;
+        if (!arg(a, 5).isNull()) spacing = num(a, 5, 0);
+        return VxSprite::create<VxUITabMenu>(arg(a, 0).objectAs<VxSprite>(), std::move(tabs), arg(a, 2), nullptr,
+                                             flag(a, 4, false), spacing, texts(a, 6));
+    });
     add("VxUIBar", [](const Args& a) {
         return VxSprite::create<VxUIBar>(num(a, 0, 0), num(a, 1, 0), std::nullopt, whole(num(a, 3, 100)),
                                          whole(num(a, 4, 10)), arg(a, 5).objectRef(), text(a, 6).value_or(""),
