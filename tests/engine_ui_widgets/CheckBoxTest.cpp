@@ -133,8 +133,11 @@ TEST_F(WidgetTest, CheckBoxMadeByNameTakesItsImagesAndParams) {
     EXPECT_EQ(c->params.at(0).asString(), "row");
     EXPECT_EQ(c->params.at(1).get("name").asString(), "checked");
 
-    auto plain = std::dynamic_pointer_cast<VxUICheckBox>(platform::Factory::create("VxUICheckBox", {}));
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->box->frameWidth, 11) << "the default box";
-    EXPECT_EQ(plain->params.size(), 1);
+    auto drawn = platform::BitmapData::create(7, 7, true, 0xFF0000FF);
+    auto fromBitmap = std::dynamic_pointer_cast<VxUICheckBox>(platform::Factory::create(
+        "VxUICheckBox", {Dynamic(), Dynamic(), Dynamic(), Dynamic(std::static_pointer_cast<platform::Object>(drawn))}));
+    ASSERT_TRUE(fromBitmap);
+    EXPECT_EQ(fromBitmap->box->frameWidth, 11) << "the default box";
+    EXPECT_EQ(fromBitmap->mark->frameWidth, 7) << "a mark drawn from the given bitmap";
+    EXPECT_EQ(fromBitmap->params.size(), 1);
 }
