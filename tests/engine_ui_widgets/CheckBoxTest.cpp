@@ -5,6 +5,8 @@
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "engine/ui/widgets/VxUIText.h"
+#include "engine/ui/widgets/VxUIWidgetClasses.h"
+#include "platform/runtime/Factory.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
 using vx::VxUICheckBox;
@@ -107,4 +109,35 @@ TEST_F(WidgetTest, CheckStyleColoursTheBoxThenStylesTheLabel) {
     c->destroy();
     c->destroy();
     EXPECT_FALSE(c->button);
+}
+
+TEST_F(WidgetTest, CheckBoxMadeByNameTakesItsImagesAndParams) {
+    vx::registerWidgetClasses();
+    using platform::Dynamic;
+    writePng("assets/gfx/wide_box.png", *platform::BitmapData::create(40, 20, true, 0xFF00FF00));
+    auto mark = vx::VxSprite::create(0, 0);
+    mark->makeGraphic(5, 5);
+    auto given = Dynamic::array();
+    given.push("row");
+    auto c = std::dynamic_pointer_cast<VxUICheckBox>(platform::Factory::create(
+        "vx.addons.ui.VxUICheckBox", {Dynamic(3), Dynamic(4), Dynamic("assets/gfx/wide_box.png"),
+                                      Dynamic(std::static_pointer_cast<platform::Object>(mark)), Dynamic("Loop"),
+                                      Dynamic(60), given}));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->box->frameWidth, 20) << "the box loads as a strip of square frames";
+    EXPECT_EQ(c->box->numFrames, 2);
+    EXPECT_TRUE(c->mark == mark) << "a given sprite is the mark itself";
+    EXPECT_DOUBLE_EQ(c->max_width, 20 + 2 + 60);
+    EXPECT_EQ(c->get_text(), "Loop");
+    ASSERT_EQ(c->params.size(), 2);
+    EXPECT_EQ(c->params.at(0).asString(), "row");
+    EXPECT_EQ(c->params.at(1).get("name").asString(), "checked");
+
+    auto drawn = platform::BitmapData::create(7, 7, true, 0xFF0000FF);
+    auto fromBitmap = std::dynamic_pointer_cast<VxUICheckBox>(platform::Factory::create(
+        "VxUICheckBox", {Dynamic(), Dynamic(), Dynamic(), Dynamic(std::static_pointer_cast<platform::Object>(drawn))}));
+    ASSERT_TRUE(fromBitmap);
+    EXPECT_EQ(fromBitmap->box->frameWidth, 11) << "the default box";
+    EXPECT_EQ(fromBitmap->mark->frameWidth, 7) << "a mark drawn from the given bitmap";
+    EXPECT_EQ(fromBitmap->params.size(), 1);
 }

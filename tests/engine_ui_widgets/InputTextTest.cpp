@@ -6,6 +6,9 @@
 #include "engine/timer/VxTimerManager.h"
 #include "engine/ui/interfaces/IHasParams.h"
 #include "engine/ui/widgets/VxUIInputText.h"
+#include "engine/ui/widgets/VxUIText.h"
+#include "engine/ui/widgets/VxUIWidgetClasses.h"
+#include "platform/runtime/Factory.h"
 #include "platform/text/TextField.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
 
@@ -250,4 +253,31 @@ TEST_F(InputTextTest, ParamsGivenAsAHolderTravelWithTheEvents) {
     EXPECT_EQ(screen->joined(), "input_input_text:71 change_input_text:71");
     ASSERT_EQ(screen->lastParams.size(), 2);
     EXPECT_EQ(screen->lastParams.at(0).asString(), "song");
+}
+
+// A layout makes its fields by class name with the constructor's whole argument list.
+TEST_F(InputTextTest, TextWidgetsMadeByNameTakeColoursAndTheFontFlag) {
+    vx::registerWidgetClasses();
+    using platform::Dynamic;
+    const std::vector<Dynamic> args{Dynamic(4), Dynamic(6), Dynamic(90), Dynamic("ab"), Dynamic(12),
+                                    Dynamic(double(0xFF102030)), Dynamic(double(0xFF405060)), Dynamic(false)};
+    for (const char* name : {"vx.addons.ui.VxInputText", "vx.addons.ui.VxUIInputText"}) {
+        SCOPED_TRACE(name);
+        auto f = std::dynamic_pointer_cast<VxInputText>(platform::Factory::create(name, args));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->text, "ab");
+        EXPECT_EQ(f->get_size(), 12);
+        EXPECT_EQ(f->color, 0xFF102030u);
+        EXPECT_EQ(f->backgroundColor, 0xFF405060u);
+        EXPECT_FALSE(f->get_embedded());
+        auto plain = std::dynamic_pointer_cast<VxInputText>(platform::Factory::create(name, {}));
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(plain->color, 0xFF000000u);
+        EXPECT_EQ(plain->backgroundColor, 0xFFFFFFFFu);
+        EXPECT_TRUE(plain->get_embedded());
+    }
+    auto label = std::dynamic_pointer_cast<vx::VxUIText>(platform::Factory::create(
+        "vx.addons.ui.VxUIText", {Dynamic(0), Dynamic(0), Dynamic(50), Dynamic("c"), Dynamic(9), Dynamic(false)}));
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(label->get_embedded());
 }

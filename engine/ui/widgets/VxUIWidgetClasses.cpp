@@ -18,6 +18,7 @@
 #include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/widgets/VxUITileTest.h"
 #include "engine/ui/widgets/VxUIWidgetProperties.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/IntMath.h"
 
@@ -39,6 +40,30 @@ std::optional<std::string> text(const Args& args, size_t i) {
     auto v = arg(args, i);
     if (v.isNull()) return std::nullopt;
     return v.asString();
+}
+
+// A flag argument; null takes the constructor's default.
+bool flag(const Args& args, size_t i, bool fallback) {
+    auto v = arg(args, i);
+    return v.isNull() ? fallback : v.asBool();
+}
+uint32_t colour(const Args& args, size_t i, uint32_t fallback) { return uint32_t(whole(num(args, i, double(fallback)))); }
+
+// A list of texts; anything but an array gives an empty list.
+std::vector<std::string> texts(const Args& args, size_t i) {
+    std::vector<std::string> out;
+    const auto list = arg(args, i);
+    for (std::size_t k = 0; list.isArray() && k < list.size(); ++k) out.push_back(list.at(k).asString());
+    return out;
+}
+
+// A check box image: a sprite to use as it is, a bitmap or an asset id to load; none for anything else.
+VxUICheckBox::Image checkImage(const Args& args, size_t i) {
+    auto v = arg(args, i);
+    if (v.isString()) return VxGraphicAsset(v.asString());
+    if (auto sprite = v.objectAs<VxSprite>()) return sprite;
+    if (auto bitmap = v.objectAs<platform::BitmapData>()) return VxGraphicAsset(bitmap);
+    return {};
 }
 
 template <class F>
@@ -64,46 +89,71 @@ void registerWidgetClasses() {
                                                   platform::Rectangle{0, 0, num(a, 3, 16), num(a, 4, 16)});
     });
     add("VxUIButton", [](const Args& a) {
-        return VxSprite::create<VxUIButton>(num(a, 0, 0), num(a, 1, 0), text(a, 2));
+        return VxSprite::create<VxUIButton>(num(a, 0, 0), num(a, 1, 0), text(a, 2), nullptr, flag(a, 4, true),
+                                            flag(a, 5, false), colour(a, 6, 0xFFFFFFFF));
     });
     add("VxUISpriteButton", [](const Args& a) {
-        return VxSprite::create<VxUISpriteButton>(num(a, 0, 0), num(a, 1, 0));
+        return VxSprite::create<VxUISpriteButton>(num(a, 0, 0), num(a, 1, 0), arg(a, 2).objectAs<VxSprite>());
     });
     add("VxUITypedButton", [](const Args& a) {
         return VxSprite::create<VxUITypedButton<VxSprite>>(num(a, 0, 0), num(a, 1, 0));
     });
     add("VxUIText", [](const Args& a) {
-        return VxSprite::create<VxUIText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 0), text(a, 3), whole(num(a, 4, 8)));
+        return VxSprite::create<VxUIText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 0), text(a, 3), whole(num(a, 4, 8)),
+                                          flag(a, 5, true));
     });
     add("VxInputText", [](const Args& a) {
         return VxSprite::create<VxInputText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 150), text(a, 3),
-                                             whole(num(a, 4, 8)));
+                                             whole(num(a, 4, 8)), colour(a, 5, 0xFF000000), colour(a, 6, 0xFFFFFFFF),
+                                             flag(a, 7, true));
     });
     add("VxUIInputText", [](const Args& a) {
         return VxSprite::create<VxUIInputText>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 150), text(a, 3),
-                                               whole(num(a, 4, 8)));
+                                               whole(num(a, 4, 8)), colour(a, 5, 0xFF000000), colour(a, 6, 0xFFFFFFFF),
+                                               flag(a, 7, true));
     });
     add("VxUINumericStepper", [](const Args& a) {
         return VxSprite::create<VxUINumericStepper>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 1), num(a, 3, 0),
-                                                    num(a, 4, -999), num(a, 5, 999), whole(num(a, 6, 0)));
+                                                    num(a, 4, -999), num(a, 5, 999), whole(num(a, 6, 0)),
+                                                    whole(num(a, 7, VxUINumericStepper::STACK_HORIZONTAL)),
+                                                    arg(a, 8).objectAs<VxText>(),
+                                                    arg(a, 9).objectAs<VxUINumericStepper::Button>(),
+                                                    arg(a, 10).objectAs<VxUINumericStepper::Button>(), flag(a, 11, false));
     });
     add("VxUICheckBox", [](const Args& a) {
-        return VxSprite::create<VxUICheckBox>(num(a, 0, 0), num(a, 1, 0), VxUICheckBox::Image{},
-                                              VxUICheckBox::Image{}, text(a, 4), whole(num(a, 5, 100)));
+        return VxSprite::create<VxUICheckBox>(num(a, 0, 0), num(a, 1, 0), checkImage(a, 2), checkImage(a, 3),
+                                              text(a, 4), whole(num(a, 5, 100)), arg(a, 6));
     });
     add("VxUIRadioGroup", [](const Args& a) {
-        return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0));
+        return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0), texts(a, 2), texts(a, 3), nullptr,
+                                                num(a, 5, 25), whole(num(a, 6, 100)), whole(num(a, 7, 20)),
+                                                whole(num(a, 8, 100)), text(a, 9).value_or("<X> more..."), nullptr,
+                                                nullptr, arg(a, 12).objectAs<VxUIButton>(),
+                                                arg(a, 13).objectAs<VxUIButton>());
     });
     add("VxUIGroup", [](const Args& a) { return VxSprite::create<VxUIGroup>(num(a, 0, 0), num(a, 1, 0)); });
     add("VxUIDropDownMenu", [](const Args& a) {
         return VxSprite::create<VxUIDropDownMenu>(num(a, 0, 0), num(a, 1, 0));
     });
-    add("VxUIDropDownHeader",
-                            [](const Args& a) { return VxSprite::create<VxUIDropDownHeader>(num(a, 0, 120)); });
-    add("VxUITabMenu", [](const Args&) { return VxSprite::create<VxUITabMenu>(); });
+    add("VxUIDropDownHeader", [](const Args& a) {
+        return VxSprite::create<VxUIDropDownHeader>(num(a, 0, 120), arg(a, 1).objectAs<VxSprite>(),
+                                                    arg(a, 2).objectAs<VxUIText>(),
+                                                    arg(a, 3).objectAs<VxUISpriteButton>());
+    });
+    add("VxUITabMenu", [](const Args& a) {
+        std::vector<VxUITabMenu::Tab> tabs;
+        const auto given = arg(a, 1);
+        for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
+            if (auto tab = given.at(i).objectAs<VxSprite>()) tabs.push_back(tab);
+        std::optional<double> spacing;
+        if (!arg(a, 5).isNull()) spacing = num(a, 5, 0);
+        return VxSprite::create<VxUITabMenu>(arg(a, 0).objectAs<VxSprite>(), std::move(tabs), arg(a, 2), nullptr,
+                                             flag(a, 4, false), spacing, texts(a, 6));
+    });
     add("VxUIBar", [](const Args& a) {
         return VxSprite::create<VxUIBar>(num(a, 0, 0), num(a, 1, 0), std::nullopt, whole(num(a, 3, 100)),
-                                         whole(num(a, 4, 10)));
+                                         whole(num(a, 4, 10)), arg(a, 5).objectRef(), text(a, 6).value_or(""),
+                                         num(a, 7, 0), num(a, 8, 100), flag(a, 9, false));
     });
     add("VxUILine", [](const Args& a) {
         return VxSprite::create<VxUILine>(whole(num(a, 0, 0)), whole(num(a, 1, 0)),
