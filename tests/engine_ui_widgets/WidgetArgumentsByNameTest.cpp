@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/sprite/VxSpriteProperties.h"
 #include "engine/ui/widgets/VxUIBar.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUIDropDownHeader.h"
@@ -29,7 +30,8 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
         for (const char* item : items) out.push(item);
         return out;
     };
-    auto previous = vx::VxSprite::create<vx::VxUIButton>(0, 0, std::string("<"));
+    auto previous = vx::VxSprite::create<vx::VxUISpriteButton>(0, 0, vx::VxSprite::create(0, 0));
+    auto point = [&](double x, double y) { return object(std::make_shared<vx::VxPointRef>(vx::VxPoint::get(x, y))); };
     auto pages = Dynamic::array();
     for (const char* name : {"song", "notes"}) {
         auto page = Dynamic::record();
@@ -82,7 +84,7 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
              EXPECT_DOUBLE_EQ(b.max, 1);
          }},
         {"VxUIRadioGroup",
-         {0, 0, list({"a", "b", "c"}), list({"A", "B", "C"}), Dynamic(), 30, 90, 18, 70, "+<X>", Dynamic(), Dynamic(),
+         {0, 0, list({"a", "b", "c"}), list({"A", "B", "C"}), Dynamic(), 30, 90, 18, 70, "+<X>", point(2, 3), point(4, 5),
           object(previous)},
          [&](platform::Object& o) {
              auto& r = dynamic_cast<vx::VxUIRadioGroup&>(o);
@@ -90,16 +92,20 @@ TEST_F(WidgetTest, WidgetsMadeByNameTakeTheirTrailingArguments) {
              EXPECT_EQ(r.getRadios()[1]->get_text(), "B");
              EXPECT_DOUBLE_EQ(r.getRadios()[1]->y - r.getRadios()[0]->y, 30) << "the radios' spacing";
              EXPECT_EQ(r.list()->moreString, "+<X>");
-             EXPECT_TRUE(r.list()->prevButton == previous);
+             EXPECT_TRUE(r.list()->prevButton == previous) << "a sprite-label button too";
+            ASSERT_TRUE(r.list()->prevButtonOffset && r.list()->nextButtonOffset);
+            EXPECT_DOUBLE_EQ(r.list()->prevButtonOffset->y(), 3);
+            EXPECT_DOUBLE_EQ(r.list()->nextButtonOffset->x(), 4);
          }},
         {"VxUITabMenu",
-         {object(sprite), Dynamic(), pages, Dynamic(), false, 7},
+         {object(sprite), Dynamic(), pages, point(0, 6), false, 7},
          [&](platform::Object& o) {
              auto& t = dynamic_cast<vx::VxUITabMenu&>(o);
              EXPECT_TRUE(t.getBack() == sprite);
              ASSERT_EQ(t.get_numTabs(), 2);
              EXPECT_EQ(vx::VxUITabMenu::tabName(t.tabs()[1]), "song") << "sorted by name";
              EXPECT_DOUBLE_EQ(t.tabs()[1]->x - t.tabs()[0]->x, t.tabs()[0]->get_width() + 7) << "the given spacing";
+            EXPECT_DOUBLE_EQ(t.tabs()[0]->y - t.y, 6) << "the tab offset";
          }},
     };
     for (const auto& c : cases) {

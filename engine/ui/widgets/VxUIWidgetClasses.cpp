@@ -57,6 +57,13 @@ std::vector<std::string> texts(const Args& args, size_t i) {
     return out;
 }
 
+// A point argument (a point read by name), copied: widgets give their points back to the
+// pool when destroyed. None for anything else.
+VxPoint::Ptr point(const Args& args, size_t i) {
+    auto ref = arg(args, i).objectAs<VxPointRef>();
+    return ref && ref->point ? VxPoint::get(ref->point->x(), ref->point->y()) : nullptr;
+}
+
 // A check box image: a sprite to use as it is, a bitmap or an asset id to load; none for anything else.
 VxUICheckBox::Image checkImage(const Args& args, size_t i) {
     auto v = arg(args, i);
@@ -127,9 +134,9 @@ void registerWidgetClasses() {
     add("VxUIRadioGroup", [](const Args& a) {
         return VxSprite::create<VxUIRadioGroup>(num(a, 0, 0), num(a, 1, 0), texts(a, 2), texts(a, 3), nullptr,
                                                 num(a, 5, 25), whole(num(a, 6, 100)), whole(num(a, 7, 20)),
-                                                whole(num(a, 8, 100)), text(a, 9).value_or("<X> more..."), nullptr,
-                                                nullptr, arg(a, 12).objectAs<VxUIButton>(),
-                                                arg(a, 13).objectAs<VxUIButton>());
+                                                whole(num(a, 8, 100)), text(a, 9).value_or("<X> more..."), point(a, 10),
+                                                point(a, 11), arg(a, 12).objectAs<VxSprite>(),
+                                                arg(a, 13).objectAs<VxSprite>());
     });
     add("VxUIGroup", [](const Args& a) { return VxSprite::create<VxUIGroup>(num(a, 0, 0), num(a, 1, 0)); });
     add("VxUIDropDownMenu", [](const Args& a) {
@@ -147,7 +154,7 @@ void registerWidgetClasses() {
             if (auto tab = given.at(i).objectAs<VxSprite>()) tabs.push_back(tab);
         std::optional<double> spacing;
         if (!arg(a, 5).isNull()) spacing = num(a, 5, 0);
-        return VxSprite::create<VxUITabMenu>(arg(a, 0).objectAs<VxSprite>(), std::move(tabs), arg(a, 2), nullptr,
+        return VxSprite::create<VxUITabMenu>(arg(a, 0).objectAs<VxSprite>(), std::move(tabs), arg(a, 2), point(a, 3),
                                              flag(a, 4, false), spacing, texts(a, 6));
     });
     add("VxUIBar", [](const Args& a) {
@@ -174,15 +181,10 @@ void registerWidgetClasses() {
         const auto given = arg(a, 2);
         for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
             if (auto widget = given.at(i).objectAs<VxSprite>()) widgets.push_back(widget);
-        // The list gives its offsets back to the pool when destroyed, so it gets copies.
-        auto offset = [&a](std::size_t i) -> VxPoint::Ptr {
-            auto ref = arg(a, i).objectAs<VxPointRef>();
-            return ref && ref->point ? VxPoint::get(ref->point->x(), ref->point->y()) : nullptr;
-        };
         return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0), std::move(widgets), num(a, 3, 0), num(a, 4, 0),
                                           text(a, 5).value_or("<X> more..."),
-                                          whole(num(a, 6, VxUIList::STACK_VERTICAL)), num(a, 7, 0), offset(8),
-                                          offset(9), arg(a, 10).objectAs<VxSprite>(), arg(a, 11).objectAs<VxSprite>());
+                                          whole(num(a, 6, VxUIList::STACK_VERTICAL)), num(a, 7, 0), point(a, 8),
+                                          point(a, 9), arg(a, 10).objectAs<VxSprite>(), arg(a, 11).objectAs<VxSprite>());
     });
 }
 
