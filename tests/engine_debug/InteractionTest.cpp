@@ -76,6 +76,37 @@ TEST_F(InteractionTest, TheChosenToolsCursorFollowsThePointerAndGivesWayOverTheD
     EXPECT_FALSE(cursor->visible());
 }
 
+// The engine mouse's look is saved when the debugger opens and put back when the debugger
+// or the panel closes; closing the panel also drops the tool.
+TEST_F(InteractionTest, TheMousesLookComesBackWhenTheDebuggerOrThePanelCloses) {
+    for (bool closePanel : {true, false}) {
+        SCOPED_TRACE(closePanel ? "panel closed" : "debugger closed");
+        if (!panel->visible()) panel->toggleVisible();
+        VxG::debugger->set_visible(true);
+        VxG::mouse->set_visible(true);
+        VxG::mouse->set_useSystemCursor(false);
+        VxG::debugger->visibilityChanged.dispatch();
+        auto* pointer = panel->getTool<Pointer>();
+        if (panel->activeTool != pointer) clickButton(*pointer);
+        move(200, 150);
+        step();
+        ASSERT_EQ(panel->activeTool, pointer);
+        ASSERT_FALSE(VxG::mouse->get_visible());
+        VxG::mouse->set_useSystemCursor(true);
+
+        if (closePanel) {
+            panel->toggleVisible();
+        } else {
+            VxG::debugger->set_visible(false);
+            VxG::debugger->visibilityChanged.dispatch();
+        }
+        EXPECT_TRUE(VxG::mouse->get_visible());
+        EXPECT_FALSE(VxG::mouse->get_useSystemCursor());
+        EXPECT_FALSE(panel->customCursor()->visible());
+        EXPECT_EQ(panel->activeTool, closePanel ? nullptr : pointer);
+    }
+}
+
 TEST_F(InteractionTest, RubberBandSelectsSpritesInNestedGroupsAndAClickClears) {
     clickButton(*panel->getTool<Pointer>());
     gesture(110, 110, 5, 5);  // from lower right to upper left
