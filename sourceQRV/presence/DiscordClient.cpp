@@ -1,8 +1,9 @@
 #include "sourceQRV/presence/DiscordClient.h"
 
+#include <cmath>
+
 #include "engine/core/Trace.h"
 #include "platform/presence/PresenceClient.h"
-#include "platform/runtime/IntMath.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/data/GameSave.h"
 
@@ -15,6 +16,12 @@ platform::PresenceClient& client() {
     (void)vx::traceFunction();
     static platform::PresenceClient instance;
     return instance;
+}
+
+// Whole seconds of a time in ms, truncated toward zero; 0 when it has no whole-second value.
+int64_t wholeSeconds(double ms) {
+    const double seconds = std::trunc(ms / 1000);
+    return std::isfinite(seconds) && std::fabs(seconds) < 9e18 ? static_cast<int64_t>(seconds) : 0;
 }
 
 platform::PresenceActivity baseActivity(const std::string& details) {
@@ -51,8 +58,8 @@ platform::PresenceActivity DiscordClient::activityFor(const std::string& details
     const double start = hasStartTimestamp.value_or(false) ? platform::clock().epochMs() : 0.0;
     double end = endTimestamp.value_or(0);
     if (end > 0) end += start;
-    activity.startTimestamp = platform::toInt32(start / 1000);
-    activity.endTimestamp = platform::toInt32(end / 1000);
+    activity.startTimestamp = wholeSeconds(start);
+    activity.endTimestamp = wholeSeconds(end);
     return activity;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ToolsFixture.h"
+#include "engine/core/BaseScaleMode.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/spriteutil/VxSpriteUtil.h"
 #include "platform/graphics/Graphics.h"
@@ -39,6 +40,71 @@ TEST_F(InteractionTest, ButtonsChooseAndDropTools) {
     EXPECT_EQ(panel->activeTool, nullptr);
     EXPECT_TRUE(VxG::mouse->get_useSystemCursor());
     EXPECT_TRUE(VxG::mouse->enabled);
+}
+
+// The chosen tool's image stands in for the pointer, centred on it, in stage and game
+// coordinates alike; over the debugger's own windows the system cursor comes back.
+TEST_F(InteractionTest, TheChosenToolsCursorFollowsThePointerAndGivesWayOverTheDebugger) {
+    auto* pointer = panel->getTool<Pointer>();
+    ASSERT_TRUE(pointer->cursor);
+    clickButton(*pointer);
+    move(200, 150);
+    step();
+    const double ox = pointer->cursor->width() / VxG::scaleMode->scale->x() / 2;
+    const double oy = pointer->cursor->height() / VxG::scaleMode->scale->y() / 2;
+    ASSERT_GT(ox, 0);
+    const auto& cursor = panel->customCursor();
+    EXPECT_EQ(cursor->x(), 200 + ox);
+    EXPECT_EQ(cursor->y(), 150 + oy);
+    EXPECT_EQ(panel->vxPointer.x, VxG::mouse->x + ox);
+    EXPECT_EQ(panel->vxPointer.y, VxG::mouse->y + oy);
+    EXPECT_TRUE(cursor->visible());
+    ASSERT_GT(cursor->children().size(), 1u);
+    for (const auto& image : cursor->children())
+        EXPECT_EQ(image->visible(), image->name() == "Pointer") << image->name();
+    EXPECT_FALSE(VxG::mouse->get_visible());
+
+    // Away from the debugger first, so that the move onto it is what gives the system cursor back.
+    VxG::mouse->set_useSystemCursor(false);
+    const auto header = panel->localToGlobal({20, 5});
+    move(header.x, header.y);
+    step();
+    EXPECT_TRUE(VxG::mouse->get_useSystemCursor()) << "over the panel";
+
+    clickButton(*pointer);
+    EXPECT_EQ(panel->activeTool, nullptr);
+    EXPECT_FALSE(cursor->visible());
+}
+
+// The engine mouse's look is saved when the debugger opens and put back when the debugger
+// or the panel closes; closing the panel also drops the tool.
+TEST_F(InteractionTest, TheMousesLookComesBackWhenTheDebuggerOrThePanelCloses) {
+    for (bool closePanel : {true, false}) {
+        SCOPED_TRACE(closePanel ? "panel closed" : "debugger closed");
+        if (!panel->visible()) panel->toggleVisible();
+        VxG::debugger->set_visible(true);
+        VxG::mouse->set_visible(true);
+        VxG::mouse->set_useSystemCursor(false);
+        VxG::debugger->visibilityChanged.dispatch();
+        auto* pointer = panel->getTool<Pointer>();
+        if (panel->activeTool != pointer) clickButton(*pointer);
+        move(200, 150);
+        step();
+        ASSERT_EQ(panel->activeTool, pointer);
+        ASSERT_FALSE(VxG::mouse->get_visible());
+        VxG::mouse->set_useSystemCursor(true);
+
+        if (closePanel) {
+            panel->toggleVisible();
+        } else {
+            VxG::debugger->set_visible(false);
+            VxG::debugger->visibilityChanged.dispatch();
+        }
+        EXPECT_TRUE(VxG::mouse->get_visible());
+        EXPECT_FALSE(VxG::mouse->get_useSystemCursor());
+        EXPECT_FALSE(panel->customCursor()->visible());
+        EXPECT_EQ(panel->activeTool, closePanel ? nullptr : pointer);
+    }
 }
 
 TEST_F(InteractionTest, RubberBandSelectsSpritesInNestedGroupsAndAClickClears) {

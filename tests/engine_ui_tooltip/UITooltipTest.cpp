@@ -3,6 +3,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
+#include "platform/bitmap/BitmapData.h"
 #include "engine/ui/widgets/VxUIText.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/state/VxUIState.h"
@@ -30,7 +31,8 @@ TEST(UITooltipStyle, CompletesFromTheDefaultThenTheBuiltInLook) {
     EXPECT_EQ(fixed->background, 0x00FFFFCAu);
     EXPECT_EQ(fixed->leftPadding, 0);
     EXPECT_EQ(fixed->autoSizeHorizontal, true);
-    EXPECT_EQ(fixed->arrow, "vx/vx-ui/img/tooltip_arrow.png");
+    ASSERT_TRUE(fixed->arrow);
+    EXPECT_EQ(std::get<std::string>(fixed->arrow->value), "vx/vx-ui/img/tooltip_arrow.png");
     ASSERT_TRUE(fixed->titleFormat);
     EXPECT_EQ(fixed->titleFormat->format.size, 8);
     EXPECT_NE(fixed->titleFormat, fixed->bodyFormat) << "separate objects";
@@ -365,6 +367,25 @@ TEST_F(UITooltipBox, BitmapKeysAndTheArrowOutline) {
     EXPECT_EQ(outline->get_height(), 19);
     EXPECT_EQ(outline->x, box->arrow()->x - 2);
     EXPECT_EQ(outline->y, box->arrow()->y - 2);
+}
+
+// The arrow may be given as a bitmap or a cached graphic as well as a path; its frames are
+// squares as high as the image.
+TEST_F(UITooltipBox, AnArrowGivenAsABitmapOrAGraphicIsCutIntoSquares) {
+    auto strip = platform::BitmapData::create(48, 12, true, 0xFF102030);
+    const vx::VxGraphicAsset sources[] = {strip, vx::BitmapCache::instance().add(platform::BitmapData::create(40, 10, true, 0xFF405060))};
+    const int sides[] = {12, 10};
+    for (int i = 0; i < 2; ++i) {
+        auto style = std::make_shared<TooltipStyle>();
+        style->arrow = sources[i];
+        auto box = vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, style);
+        auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+        widget->makeGraphic(60, 24, 0xFF4060C0);
+        box->show(*widget, "Title", "Body");
+        ASSERT_TRUE(box->arrow()) << i;
+        EXPECT_EQ(box->arrow()->frameWidth, sides[i]) << i;
+        EXPECT_EQ(box->arrow()->frameHeight, sides[i]) << i;
+    }
 }
 
 TEST_F(UITooltipBox, ScreenshotOfABoxBesideItsWidgetAndFlipped) {

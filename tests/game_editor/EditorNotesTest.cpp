@@ -44,6 +44,42 @@ TEST_F(EditorTest, ClicksPlaceNotesOnBothHalvesAndEachActsOnlyOnItsOwnHalf) {
     EXPECT_EQ(editor->curRenderedSustains->members->at(0)->get_height(), 40) << "one row per step";
 }
 
+// Sixteen steps always fill the grid's height: a longer section has rows closer in time,
+// while a sustain bar keeps one row per step of its length.
+TEST_F(EditorTest, AnySectionLengthDrawsSixteenStepsOverTheGridAndClicksFollowIt) {
+    open();
+    struct Case {
+        int steps;
+        double gridHeight, noteY, sustainHeight, earlyY, clickTime;
+    };
+    const Case cases[] = {
+        {16, 640, 100, 80, -40, 800},
+        {32, 1280, 200, 80, -80, 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        platform::Dynamic current = section(editor->curSection);
+        const double start = editor->sectionStartTime();
+        current.set("lengthInSteps", c.steps);
+        current.set("sectionNotes", platform::Dynamic::array({
+            platform::Dynamic::array({platform::Dynamic(start + 250), platform::Dynamic(1), platform::Dynamic(200)}),
+            platform::Dynamic::array({platform::Dynamic(start - 100), platform::Dynamic(6), platform::Dynamic(0)}),
+        }));
+        editor->updateGrid();
+        EXPECT_EQ(editor->gridBG->get_height(), c.gridHeight);
+        ASSERT_EQ(editor->curRenderedNotes->length, 2);
+        EXPECT_EQ(editor->curRenderedNotes->members->at(0)->y, c.noteY);
+        EXPECT_EQ(editor->curRenderedNotes->members->at(1)->y, c.earlyY) << "a note before the start";
+        ASSERT_EQ(editor->curRenderedSustains->length, 1);
+        EXPECT_EQ(editor->curRenderedSustains->members->at(0)->get_height(), c.sustainHeight);
+
+        clickWorld(cellX(3), cellY(8));
+        const auto notes = rows(current.get("sectionNotes"));
+        ASSERT_EQ(notes.size(), 3u);
+        EXPECT_EQ(notes[2], (NoteRow{start + c.clickTime, 3, 0})) << "row 8";
+    }
+}
+
 TEST_F(EditorTest, ShiftPlacesBetweenRowsAndNumberKeysPlaceAtThePlaybackPosition) {
     open();
     keyDown(VxKey::SHIFT);

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUITabMenu.h"
 #include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/characters/HealthIcon.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {
@@ -167,6 +168,41 @@ TEST_F(EditorSectionsTest, ShiftMovesEveryNoteAndAppendsSectionsForNotesPastTheE
     typeInto(*shifts[0], -3);
     clickButton("Song", "Shift");
     EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{0, 1, 0}, {0, 6, 0}, {0, 3, 0}}));
+}
+
+// A section's own tempo holds when it sets one above 0; otherwise the last tempo change of
+// the sections before it does, or the song's.
+TEST_F(EditorSectionsTest, TheGridTakesTheTempoInForceAtItsSectionAndTheIconsFollowTheMustHitBox) {
+    ChartSong chart = ChartingState::defaultChart();
+    auto addSection = [&](bool change, double bpm) {
+        Dynamic s = Dynamic::record();
+        s.set("lengthInSteps", 16);
+        s.set("changeBPM", change);
+        s.set("bpm", bpm);
+        s.set("mustHitSection", true);
+        s.set("sectionNotes", Dynamic::array());
+        chart.notes().push(s);
+    };
+    addSection(false, 90);
+    addSection(true, 120);
+    addSection(false, 200);
+    addSection(true, 0);
+    open(chart);
+    const double expected[] = {150, 120, 120, 120};
+    for (int i = 0; i < 4; ++i) {
+        editor->curSection = i;
+        editor->updateGrid();
+        EXPECT_EQ(Conductor::bpm, expected[i]) << "section " << i;
+    }
+
+    const std::string one = editor->_song->player1(), two = editor->_song->player2();
+    ASSERT_NE(one, two);
+    for (bool mustHit : {true, false}) {
+        editor->check_mustHitSection->checked = mustHit;
+        editor->updateHeads();
+        EXPECT_EQ(editor->leftIcon->animation->get_name(), mustHit ? one : two);
+        EXPECT_EQ(editor->rightIcon->animation->get_name(), mustHit ? two : one);
+    }
 }
 
 TEST_F(EditorSectionsTest, SectionsShorterThanOneStepStillShowOneRow) {

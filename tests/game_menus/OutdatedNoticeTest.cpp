@@ -53,6 +53,15 @@ TEST_F(OutdatedNoticeTest, TextNamesBothVersionsAndTheChanges) {
     EXPECT_EQ(text[2], "while the most recent version is IDFK LOL.");
     for (std::size_t empty : {3u, 5u, 8u}) EXPECT_EQ(text[empty], "") << empty;
     EXPECT_EQ(text[6], "dk");
+    // Light grey, centred across the screen, with a black outline.
+    const auto& txt = *notice->txt;
+    EXPECT_EQ(txt.get_size(), 32);
+    EXPECT_EQ(txt.color, 0xFFC8C8C8u);
+    EXPECT_EQ(txt.get_alignment(), "center");
+    EXPECT_EQ(txt.get_fieldWidth(), 1280);
+    EXPECT_EQ(txt.borderStyle, vx::VxTextBorderStyle::OUTLINE);
+    EXPECT_EQ(txt.borderColor, 0xFF000000u);
+    EXPECT_EQ(txt.borderSize, 3);
 }
 
 TEST_F(OutdatedNoticeTest, BackgroundCyclesItsTintsAndTheLogoSwingsAndPulses) {

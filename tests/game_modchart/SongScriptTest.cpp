@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/camera/VxCamera.h"
 #include "engine/text/VxText.h"
@@ -322,6 +324,31 @@ TEST_F(SongScriptTest, AnEmptyScriptRunsAndEveryHookIsSkipped) {
         EXPECT_EQ(ModchartState::getActorByName(c.id).objectRef(), c.expected);
     }
     EXPECT_EQ(ModchartState::getActorByName("health").asFloat(), screen->health);
+}
+
+// Opening traces the state and the library, then each receptor where it stands before its
+// three default globals, which hold the whole part of its position and angle.
+TEST_F(SongScriptTest, OpeningTracesTheStateAndEachReceptorWithItsDefaultGlobals) {
+    startWith("empty.lua");
+    ASSERT_TRUE(runUntil([&] { return PlayState::luaModchart != nullptr; }, 600));
+    auto at = std::find(traces.begin(), traces.end(), "opening a lua state (because we are cool :))");
+    ASSERT_NE(at, traces.end());
+    ASSERT_GE(traces.end() - at, 3 + 16);
+    EXPECT_EQ(*++at, "Lua version: Lua 5.1");
+    EXPECT_EQ((++at)->rfind("LuaJIT version: LuaJIT ", 0), 0u) << *at;
+    for (int i = 0; i < 8; ++i) {
+        const std::string index = std::to_string(i);
+        at = std::find_if(at, traces.end(), [&](const std::string& line) {
+            return line.size() > 8 + index.size() && line.ends_with(" | strum" + index);
+        });
+        ASSERT_NE(at, traces.end()) << "receptor " << i;
+        double x = 0, y = 0, angle = 0;
+        ASSERT_EQ(std::sscanf(at->c_str(), "%lf %lf %lf", &x, &y, &angle), 3) << *at;
+        EXPECT_EQ(var("defaultStrum" + index + "X", "float").asFloat(), std::floor(x)) << *at;
+        EXPECT_EQ(var("defaultStrum" + index + "Y", "float").asFloat(), std::floor(y)) << *at;
+        EXPECT_EQ(var("defaultStrum" + index + "Angle", "float").asFloat(), std::floor(angle)) << *at;
+        EXPECT_EQ(*++at, "Adding strum" + index);
+    }
 }
 
 TEST_F(SongScriptTest, AFailingHookIsLoggedAndTheSongGoesOn) {

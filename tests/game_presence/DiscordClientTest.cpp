@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -21,25 +22,27 @@ using platform::IpcOpcode;
 using platform::PresenceClient;
 
 TEST(DiscordClient, ActivityTimestampsAreSecondsFromNow) {
-    auto clock = std::make_shared<platform::ManualClock>(1.7e12);
-    platform::setClock(clock);
     struct Case {
+        double now;
         std::optional<bool> start;
         std::optional<double> end;
         int64_t startSeconds, endSeconds;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt, 0, 0},
-        {true, 60000, 1700000000, 1700000060},
-        {false, 5000, 0, 5},
-        {true, -1500, 1700000000, -1},  // a negative end is not offset
-        {false, -1500, 0, -1},
-        {true, std::nullopt, 1700000000, 0},
+        {1.7e12, std::nullopt, std::nullopt, 0, 0},
+        {1.7e12, true, 60000, 1700000000, 1700000060},
+        {1.7e12, false, 5000, 0, 5},
+        {1.7e12, true, -1500, 1700000000, -1},  // a negative end is not offset
+        {1.7e12, false, -1500, 0, -1},
+        {1.7e12, true, std::nullopt, 1700000000, 0},
+        {2.3e12, true, 90000, 2300000000, 2300000090},  // past 2038: no 32-bit wrap
+        {1.7e12, false, std::nan(""), 0, 0},
     };
     for (const auto& c : cases) {
+        platform::setClock(std::make_shared<platform::ManualClock>(c.now));
         const auto a = DiscordClient::activityFor("A", "B", std::nullopt, c.start, c.end);
         EXPECT_EQ(a.startTimestamp, c.startSeconds);
-        EXPECT_EQ(a.endTimestamp, c.endSeconds);
+        EXPECT_EQ(a.endTimestamp, c.endSeconds) << c.now;
     }
     const auto plain = DiscordClient::activityFor("A", "", std::nullopt, std::nullopt, std::nullopt);
     EXPECT_FALSE(plain.state.has_value());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
+#include <variant>
 
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
@@ -19,6 +21,14 @@ std::string colorText(std::optional<uint32_t> color) {
     char text[11];
     std::snprintf(text, sizeof text, "0x%08X", unsigned(color.value_or(0)));
     return text;
+}
+
+// An arrow image that names or holds nothing.
+bool noImage(const VxGraphicAsset& asset) {
+    return std::visit([](const auto& v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v.empty();
+        else return v == nullptr;
+    }, asset.value);
 }
 
 bool beside(const AnchorPoint& p, const std::string& low, const std::string& high) {
@@ -71,7 +81,7 @@ void VxUITooltip::refresh(int W, int H, const std::string& title, const std::str
     _titleText->set_text(title);
     _bodyText->set_text(body);
     _arrow->set_color(style->background.value_or(0));
-    if (!style->arrow || style->arrow->empty()) style->arrow = DEFAULT_ARROW;
+    if (!style->arrow || noImage(*style->arrow)) style->arrow = DEFAULT_ARROW;
     auto graphic = BitmapCache::instance().add(*style->arrow);
     const int side = graphic && graphic->bitmap() ? graphic->bitmap()->height() : 15;
     _arrow->loadGraphic(*style->arrow, true, side, side);

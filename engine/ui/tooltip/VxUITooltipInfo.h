@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/VxGraphicAsset.h"
 #include "engine/math/VxPoint.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/util/BorderDef.h"
@@ -28,7 +29,8 @@ struct TooltipStyle {
     VxPoint::Ptr titleOffset;
     std::shared_ptr<BorderDef> titleBorder;
     std::optional<int32_t> borderSize = -1;
-    std::optional<std::string> arrow;
+    // An image path, a bitmap or a cached graphic: a strip of square frames.
+    std::optional<VxGraphicAsset> arrow;
     std::optional<uint32_t> background;
     std::optional<int32_t> bottomPadding = -1;
     std::optional<int32_t> topPadding = -1;

@@ -81,7 +81,7 @@ void VxUI::_loadTooltipStyle(const Xml& node, TooltipInfo& info) const {
     style.background = U::xml_color(node, "background");
     style.borderSize = U::xml_i(node, "border", -1);
     style.borderColor = U::xml_color(node, "border_color");
-    if (const auto arrow = node.get("arrow")) style.arrow = arrow->empty() ? "" : U::xml_gfx(node, "arrow");
+    if (const auto arrow = node.get("arrow")) style.arrow = VxGraphicAsset(arrow->empty() ? "" : U::xml_gfx(node, "arrow"));
     else style.arrow.reset();
     style.autoSizeHorizontal = U::xml_bool(node, "auto_size_horizontal", true);
     style.autoSizeVertical = U::xml_bool(node, "auto_size_vertical", true);
