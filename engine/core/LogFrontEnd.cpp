@@ -6,7 +6,7 @@ LogFrontEnd::LogFrontEnd() : _standardTraceFunction(traceFunction()) {}
 
 bool LogFrontEnd::set_redirectTraces(bool redirect) {
     if (redirect)
-        traceFunction() = [](const std::string&) {};  // processTraceData shows nothing
+        traceFunction() = [](const std::string&, const TracePosition&) {};  // processTraceData shows nothing
     else
         traceFunction() = _standardTraceFunction;
     return redirectTraces = redirect;

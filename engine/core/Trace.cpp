@@ -1,11 +1,22 @@
 #include "engine/core/Trace.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace vx {
 
-void standardTrace(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
+TracePosition TracePosition::of(const std::source_location& where) {
+    // The compiler names the file as it was given: absolute, or relative to the build folder.
+    std::string_view file = where.file_name();
+    constexpr std::string_view root = VEXO_SOURCE_DIR "/";
+    if (file.starts_with(root)) file.remove_prefix(root.size());
+    while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
+    return {file.data(), static_cast<unsigned>(where.line())};
+}
+
+void standardTrace(const std::string& message, const TracePosition& where) {
+    std::fprintf(stdout, "%s:%u: ", where.file, where.line);
+    std::fwrite(message.data(), 1, message.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
@@ -15,8 +26,8 @@ TraceFunction& traceFunction() {
     return fn;
 }
 
-void trace(const std::string& line) {
-    if (auto& fn = traceFunction()) fn(line);
+void trace(const std::string& message, const std::source_location& where) {
+    if (auto& fn = traceFunction()) fn(message, TracePosition::of(where));
 }
 
 }  // namespace vx

@@ -130,7 +130,7 @@ TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
     bool listed = false;
     std::istringstream lines(run.output);
     for (std::string line; std::getline(lines, line);)
-        listed = listed || (line.starts_with("[") && line.find(name) != std::string::npos);
+        listed = listed || (line.find(": [") != std::string::npos && line.find(name) != std::string::npos);
     EXPECT_TRUE(listed) << "the replay list reads it\n" << run.output;
     EXPECT_NE(run.output.find("loading " + name), std::string::npos) << "accept plays it";
     EXPECT_EQ(count(run.output, "Mod chart: false - assets/data/blammed/"), 2) << "recorded, then played back";

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         VxG::resetForTests();
         VxG::worldBounds->set(-10, -10, 1300, 740);
-        traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override { VxG::resetForTests(); }
 

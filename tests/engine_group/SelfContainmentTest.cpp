@@ -16,7 +16,7 @@ class SelfContainmentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         vx::VxG::resetForTests();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

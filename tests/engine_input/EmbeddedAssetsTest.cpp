@@ -24,7 +24,7 @@ class EmbeddedAssetsTest : public vxtest::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         EmbeddedResources::clear();

@@ -22,7 +22,7 @@ class ActionSetTest : public vxtest::ActionFixture {
 protected:
     void SetUp() override {
         ActionFixture::SetUp();
-        traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     std::vector<std::string> traces;
 };

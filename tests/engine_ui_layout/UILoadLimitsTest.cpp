@@ -12,7 +12,7 @@ class UILoadLimitsTest : public UILayoutTest {
 protected:
     void SetUp() override {
         UILayoutTest::SetUp();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

@@ -227,7 +227,7 @@ TEST_F(UIStateTest, CursorHidesOverSubScreensOnlyWhenAsked) {
 
 TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
     std::vector<std::string> lines;
-    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { lines.push_back(line); };
     auto screen = std::make_shared<RecordingScreen>();
     screen->_xml_id = "menu";
     driver.start(*stage, screen);
@@ -264,7 +264,7 @@ TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault
     for (const auto& c : cases) {
         std::ofstream(assets.root / "assets/xml/bad.xml") << c.document;
         std::vector<std::string> lines;
-        vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+        vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { lines.push_back(line); };
         auto screen = std::make_shared<RecordingScreen>();
         screen->_xml_id = "bad";
         screen->reload_ui_on_resize = true;

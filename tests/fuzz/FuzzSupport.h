@@ -23,7 +23,7 @@ inline std::string text(const uint8_t* data, std::size_t size) { return std::str
 
 // Trace lines would cost more than the reading itself.
 inline void quietTraces() {
-    vx::traceFunction() = [](const std::string&) {};
+    vx::traceFunction() = [](const std::string&, const vx::TracePosition&) {};
 }
 
 // The engine in tile mode with a 1280 x 720 game, as the game runs.

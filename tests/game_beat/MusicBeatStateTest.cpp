@@ -120,7 +120,7 @@ TEST_F(GameMusicBeatStateTest, ScreensUncoverWithTheSharedDefaultsAndWaitForThei
     vxtest::GameDriver driver;
     platform::Stage stage(320, 240);
     std::vector<std::string> lines;
-    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { lines.push_back(line); };
     vx::VxTransitionableState::defaultTransIn = vxtest::fade(0.2);
     vx::VxTransitionableState::defaultTransOut = vxtest::fade(0.2);
     auto first = std::make_shared<RecordingState>();

@@ -16,7 +16,7 @@ class ControlsFixture : public vxtest::ActionFixture {
 protected:
     void SetUp() override {
         ActionFixture::SetUp();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         game::testing::resetGameStatics();

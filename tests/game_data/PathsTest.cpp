@@ -81,7 +81,7 @@ TEST_F(GamePathsTest, TextFileOfAnAssetAndOfAMissingOne) {
 
 TEST_F(GamePathsTest, TextListsPastTheirLimitsAreRefusedOrCutNamingTheLimit) {
     std::vector<std::string> traces;
-    vx::traceFunction() = [&](const std::string& line) { traces.push_back(line); };
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     const auto linesOf = [](std::size_t count) {
         std::string text;
         for (std::size_t i = 0; i < count; ++i) text += "line" + std::to_string(i) + "\n";

@@ -55,7 +55,7 @@ protected:
         platform::setClock(clock);
         vx::VxG::resetForTests();
         game::testing::resetGameStatics();
-        vx::traceFunction() = [](const std::string&) {};
+        vx::traceFunction() = [](const std::string&, const vx::TracePosition&) {};
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

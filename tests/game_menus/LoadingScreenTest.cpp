@@ -47,7 +47,7 @@ TEST(MultiCallbackTest, ThreeSignalsInAnyOrderCallBackOnceAfterTheLast) {
 
 TEST(MultiCallbackTest, LogsUnderItsIdIgnoresASecondFiringAndRearms) {
     std::vector<std::string> traces;
-    vx::traceFunction() = [&](const std::string& line) { traces.push_back(line); };
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     int calls = 0;
     auto join = MultiCallback::alloc([&] { ++calls; }, "load");
     auto intro = join->add("introComplete");

@@ -40,7 +40,7 @@ protected:
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         GameSave::bind(platform::Dynamic::record(), [] { return true; });
         VexoEngineData::initSave();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

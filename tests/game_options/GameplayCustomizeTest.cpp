@@ -112,7 +112,7 @@ TEST_F(GameplayCustomizeTest, ABeatBumpsBothCamerasAndBackHidesThePointer) {
     ASSERT_TRUE(screen);
     EXPECT_TRUE(vx::VxG::mouse->get_visible());
     std::vector<std::string> lines;
-    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { lines.push_back(line); };
     vx::VxG::camera->set_zoom(0.9);
     screen->camHUD->set_zoom(1);
     screen->beatHit();

@@ -82,7 +82,7 @@ protected:
         stored = platform::Dynamic::record();
         GameSave::bind(stored, [this] { ++flushes; return flushWorks; });
         VexoEngineData::initSave();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

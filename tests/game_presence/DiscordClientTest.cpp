@@ -63,7 +63,7 @@ protected:
         settings.set(DiscordClient::kClientIdSetting, "42");
         GameSave::bind(settings, [] { return true; });
         // The handlers trace on the presence thread.
-        vx::traceFunction() = [this](const std::string& line) {
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) {
             std::lock_guard lock(tracesMutex);
             traces.push_back(line);
         };

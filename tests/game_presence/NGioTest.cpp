@@ -62,7 +62,7 @@ protected:
         NGio::reset();
         NGio::setKit(kit);
         game::testing::resetGameStatics();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;

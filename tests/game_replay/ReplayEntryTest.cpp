@@ -19,7 +19,7 @@ TEST(ReplayEntryTest, ReadableReplaysAreListedAndTheRestSkipped) {
     const fs::path folder = fs::temp_directory_path() / ("vexo-replay-entries-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "subfolder");
-    vx::traceFunction() = [](const std::string&) {};
+    vx::traceFunction() = [](const std::string&, const vx::TracePosition&) {};
     const struct {
         std::string name, text;
         bool listed;
@@ -70,7 +70,7 @@ TEST(ReplayEntryTest, OnlyRegularFilesOfTheFolderAreReadAndTheOthersAreNamed) {
     ASSERT_EQ(::mkfifo((folder / "d-fifo-time1.vexoReplay").c_str(), 0600), 0);
 
     std::vector<std::string> lines;
-    vx::traceFunction() = [&](const std::string& line) { lines.push_back(line); };
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { lines.push_back(line); };
     const auto entries = readReplayList(folder);
     vx::traceFunction() = vx::standardTrace;
 

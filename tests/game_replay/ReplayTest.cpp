@@ -27,7 +27,7 @@ protected:
         platform::setClock(clock);
         fs::create_directories(Replay::folder());
         savedTrace = vx::traceFunction();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = savedTrace;

@@ -18,7 +18,7 @@ protected:
             return flushWorks;
         });
         savedTrace = vx::traceFunction();
-        vx::traceFunction() = [this](const std::string& line) { traces.push_back(line); };
+        vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }
     void TearDown() override {
         vx::traceFunction() = savedTrace;
