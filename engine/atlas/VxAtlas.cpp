@@ -17,6 +17,8 @@
 
 namespace vx {
 
+const VxPoint VxAtlas::defaultMinSize{128, 128};
+const VxPoint VxAtlas::defaultMaxSize{1024, 1024};
 std::function<int()> VxAtlas::maxTextureSize = [] { return platform::maxTextureSize(); };
 
 VxAtlas::Ptr VxAtlas::create(const std::string& name, bool powerOfTwo, int border, bool rotate,
@@ -24,8 +26,9 @@ VxAtlas::Ptr VxAtlas::create(const std::string& name, bool powerOfTwo, int borde
     auto atlas = std::make_shared<VxAtlas>(name);
     atlas->set_powerOfTwo(powerOfTwo);
     atlas->border = border;
-    const double minX = minSize ? minSize->x() : defaultMinSize, minY = minSize ? minSize->y() : defaultMinSize;
-    const double maxX = maxSize ? maxSize->x() : defaultMaxSize, maxY = maxSize ? maxSize->y() : defaultMaxSize;
+    if (!minSize) minSize = &defaultMinSize;
+    if (!maxSize) maxSize = &defaultMaxSize;
+    const double minX = minSize->x(), minY = minSize->y(), maxX = maxSize->x(), maxY = maxSize->y();
     atlas->set_minWidth(platform::toInt32(minX));
     atlas->set_minHeight(platform::toInt32(minY));
     atlas->set_maxWidth(maxX > minX ? platform::toInt32(maxX) : atlas->minWidth);

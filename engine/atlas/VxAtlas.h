@@ -38,8 +38,8 @@ public:
                       const VxPoint* minSize = nullptr, const VxPoint* maxSize = nullptr);
     explicit VxAtlas(const std::string& name);
 
-    static constexpr int defaultMinSize = 128;
-    static constexpr int defaultMaxSize = 1024;
+    static const VxPoint defaultMinSize;
+    static const VxPoint defaultMaxSize;
     // The renderer's largest texture side (0: unknown, no limit); the packer never grows past it.
     static std::function<int()> maxTextureSize;
 
