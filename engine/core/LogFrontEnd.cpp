@@ -6,7 +6,7 @@ LogFrontEnd::LogFrontEnd() : _standardTraceFunction(traceFunction()) {}
 
 bool LogFrontEnd::set_redirectTraces(bool redirect) {
     if (redirect)
-        traceFunction() = [](const std::string&) {};  // processTraceData shows nothing
+        traceFunction() = [this](const std::string& line) { processTraceData(line); };
     else
         traceFunction() = _standardTraceFunction;
     return redirectTraces = redirect;
