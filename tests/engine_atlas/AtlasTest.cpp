@@ -233,3 +233,37 @@ TEST_F(AtlasTest, PackedImagesNeverOverlap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A turned image is baked a quarter turn clockwise and its atlas frame turns it back:
+// painting the frame gives the source pixels.
+TEST_F(AtlasTest, TurnedImageFramePaintsTheSourcePixels) {
+    VxPoint minSize(16, 16);
+    auto atlas = VxAtlas::create("turned", false, 1, true, &minSize);
+    ASSERT_TRUE(atlas->addNode(image(30, 10), std::string("flat")));
+    auto source = image(4, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 4; ++x) source->setPixel32(x, y, 0xFF000000u | uint32_t(x << 16) | uint32_t(y << 8));
+    auto node = atlas->addNode(source, std::string("tall"));
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->rotated);
+    EXPECT_EQ(boxOf(node), (Box{0, 11, 21, 5}));
+
+    auto frames = atlas->getAtlasFrames();
+    ASSERT_TRUE(frames);
+    auto frame = frames->getByName("tall");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->angle, -90);
+    EXPECT_EQ(frame->get_frame()->width, 20);
+    EXPECT_EQ(frame->get_frame()->height, 4);
+    EXPECT_EQ(frame->sourceSize->x(), 4);
+    EXPECT_EQ(frame->sourceSize->y(), 20);
+    auto painted = frame->paint();
+    ASSERT_EQ(painted->width(), 4);
+    ASSERT_EQ(painted->height(), 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(painted->getPixel32(x, y), source->getPixel32(x, y)) << x << ", " << y;
+}
+
+}  // namespace
