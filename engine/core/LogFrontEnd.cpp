@@ -6,7 +6,7 @@ LogFrontEnd::LogFrontEnd() : _standardTraceFunction(traceFunction()) {}
 
 bool LogFrontEnd::set_redirectTraces(bool redirect) {
     if (redirect)
-        traceFunction() = [this](const std::string& line) { processTraceData(line); };
+        traceFunction() = [](const std::string&) {};  // processTraceData shows nothing
     else
         traceFunction() = _standardTraceFunction;
     return redirectTraces = redirect;
