@@ -6,9 +6,11 @@
 
 #include "engine/atlas/VxAtlas.h"
 #include "engine/bitmaputil/VxBitmapDataPool.h"
+#include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/BitmapCache.h"
+#include "engine/graphics/VxGraphic.h"
 #include "platform/bitmap/BitmapData.h"
 
 using vx::VxAtlas;
@@ -264,6 +266,42 @@ TEST_F(AtlasTest, TurnedImageFramePaintsTheSourcePixels) {
     ASSERT_EQ(painted->height(), 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(painted->getPixel32(x, y), source->getPixel32(x, y)) << x << ", " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// When the next screen is created, an atlas that does not persist is destroyed; one that
+// persists only when its graphic exists and nothing uses it.
+TEST_F(AtlasTest, NextScreenDestroysAnAtlasUnlessItPersistsAndIsInUse) {
+    struct Case {
+        const char* what;
+        bool persist, graphic;
+        int uses;
+        bool destroyed;
+    };
+    for (const Case& c : {
+             Case{"not persistent", false, false, 0, true},
+             Case{"persistent without graphic", true, false, 0, false},
+             Case{"persistent and unused", true, true, 0, true},
+             Case{"persistent and in use", true, true, 1, false},
+         }) {
+        auto atlas = VxAtlas::create(c.what);
+        atlas->set_persist(c.persist);
+        ASSERT_TRUE(atlas->addNode(image(10, 10), std::string("a"))) << c.what;
+        if (c.graphic) {
+            auto graphic = atlas->get_graphic();
+            ASSERT_TRUE(graphic) << c.what;
+            EXPECT_EQ(graphic->persist, c.persist) << c.what;
+            graphic->set_useCount(c.uses);
+        }
+        vx::VxG::signals->preStateCreate.dispatch(nullptr);
+        EXPECT_EQ(atlas->root == nullptr, c.destroyed) << c.what;
+        EXPECT_EQ(atlas->hasNodeWithName("a"), !c.destroyed) << c.what;
+        vx::VxG::signals->preStateCreate.dispatch(nullptr);  // a destroyed atlas listens no more
+        atlas->destroy();
+    }
 }
 
 }  // namespace
