@@ -157,15 +157,29 @@ std::shared_ptr<VxTileFrames> VxAtlas::addNodeWithSpacesAndBorders(const VxGraph
     if (!k) return nullptr;
     k = BitmapCache::getKeyWithSpacesAndBorders(*k, tileSize.get(), tileSpacing.get(), tileBorder.get(), region.get());
     if (auto found = nodes.find(*k); found != nodes.end())
-        return found->second->getTileFrames(tileSize, tileSpacing, tileBorder);
+        return borderedTiles(*found->second, tileSize.get(), tileSpacing.get(), tileBorder);
     auto data = VxAssets::resolveBitmapData(source);
     if (!data) return nullptr;
     auto spaced = VxBitmapDataUtil::addSpacesAndBorders(data, tileSize.get(), tileSpacing.get(), tileBorder.get(),
                                                         region.get());
     auto node = addNode(spaced, k);
     if (!node) return nullptr;
+    auto tiles = borderedTiles(*node, tileSize.get(), tileSpacing.get(), tileBorder);
+    // The caller's spacing becomes that of the frames, whose borders lie between them.
     if (tileBorder && tileSpacing) tileSpacing->add(2 * tileBorder->x(), 2 * tileBorder->y());
-    return node->getTileFrames(tileSize, tileSpacing, tileBorder);
+    return tiles;
+}
+
+// The tiles of a node stamped with bordered copies: each cut at its bordered size, then the
+// border taken off again, so every frame shows one source tile. The collection gets points
+// of its own.
+std::shared_ptr<VxTileFrames> VxAtlas::borderedTiles(VxNode& node, const VxPoint* tileSize, const VxPoint* tileSpacing,
+                                                     const VxPoint::Ptr& tileBorder) {
+    if (!tileSize) return nullptr;
+    const double bx = tileBorder ? std::trunc(tileBorder->x()) : 0, by = tileBorder ? std::trunc(tileBorder->y()) : 0;
+    auto size = VxPoint::get(tileSize->x() + 2 * bx, tileSize->y() + 2 * by);
+    auto spacing = tileSpacing ? VxPoint::get(tileSpacing->x(), tileSpacing->y()) : nullptr;
+    return node.getTileFrames(size, spacing, tileBorder);
 }
 
 VxAtlas* VxAtlas::addNodes(const std::vector<BitmapPtr>& bitmaps, const std::vector<std::string>& keys) {

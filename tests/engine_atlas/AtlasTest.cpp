@@ -9,6 +9,7 @@
 #include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/frames/VxAtlasFrames.h"
+#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "platform/bitmap/BitmapData.h"
@@ -301,6 +302,49 @@ TEST_F(AtlasTest, NextScreenDestroysAnAtlasUnlessItPersistsAndIsInUse) {
         EXPECT_EQ(atlas->hasNodeWithName("a"), !c.destroyed) << c.what;
         vx::VxG::signals->preStateCreate.dispatch(nullptr);  // a destroyed atlas listens no more
         atlas->destroy();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Tiles stamped with spacing and border pixels come back as frames of exactly the source
+// tiles, on the first request and on a later one for the same key.
+TEST_F(AtlasTest, SpacedAndBorderedTilesShowTheSourceTiles) {
+    struct Case {
+        const char* what;
+        double spaceX, spaceY, borderX, borderY;
+    };
+    auto source = image(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) source->setPixel32(x, y, 0xFF000000u | uint32_t(x << 16) | uint32_t(y << 8));
+    for (const Case& c : {Case{"border 1", 0, 0, 1, 1}, Case{"spaced, uneven border", 3, 2, 2, 1},
+                          Case{"no border", 1, 0, 0, 0}}) {
+        auto atlas = VxAtlas::create(c.what);
+        auto request = [&](VxPoint::Ptr spacing) {
+            return atlas->addNodeWithSpacesAndBorders(source, std::string("strip"), VxPoint::get(10, 10), spacing,
+                                                      VxPoint::get(c.borderX, c.borderY));
+        };
+        auto spacing = VxPoint::get(c.spaceX, c.spaceY);
+        auto first = request(spacing);
+        EXPECT_EQ(spacing->x(), c.spaceX + 2 * c.borderX) << c.what;
+        EXPECT_EQ(spacing->y(), c.spaceY + 2 * c.borderY) << c.what;
+        auto again = request(VxPoint::get(c.spaceX, c.spaceY));
+        EXPECT_EQ(atlas->nodes.size(), 1u) << c.what;
+        for (const auto& tiles : {first, again}) {
+            ASSERT_TRUE(tiles) << c.what;
+            ASSERT_EQ(tiles->frames.size(), 2u) << c.what;
+            for (int t = 0; t < 2; ++t) {
+                auto painted = tiles->frames[t]->paint();
+                ASSERT_EQ(painted->width(), 10) << c.what;
+                ASSERT_EQ(painted->height(), 10) << c.what;
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 10; ++x)
+                        ASSERT_EQ(painted->getPixel32(x, y), source->getPixel32(10 * t + x, y))
+                            << c.what << ": tile " << t << " at " << x << ", " << y;
+            }
+        }
     }
 }
 
