@@ -349,3 +349,31 @@ TEST_F(AtlasTest, SpacedAndBorderedTilesShowTheSourceTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Growing the atlas for an image that fits nowhere: with rotation allowed the image is turned
+// when that makes the smaller atlas.
+TEST_F(AtlasTest, GrowthTurnsAnImageWhenThatMakesTheSmallerAtlas) {
+    struct Case {
+        const char* what;
+        bool rotate;
+        Box node;
+        bool turned;
+        int width, height;
+    };
+    for (const Case& c : {Case{"rotation allowed", true, {0, 16, 41, 5}, true, 41, 21},
+                          Case{"no rotation", false, {31, 0, 5, 41}, false, 36, 41}}) {
+        VxPoint minSize(16, 16);
+        auto atlas = VxAtlas::create(c.what, false, 1, c.rotate, &minSize);
+        ASSERT_TRUE(atlas->addNode(image(30, 10), std::string("flat")));
+        auto node = atlas->addNode(image(4, 40), std::string("tall"));
+        ASSERT_TRUE(node) << c.what;
+        EXPECT_EQ(boxOf(node), c.node) << c.what;
+        EXPECT_EQ(node->rotated, c.turned) << c.what;
+        EXPECT_EQ(atlas->get_width(), c.width) << c.what;
+        EXPECT_EQ(atlas->get_height(), c.height) << c.what;
+    }
+}
+
+}  // namespace
