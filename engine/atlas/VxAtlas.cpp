@@ -17,6 +17,8 @@
 
 namespace vx {
 
+const VxPoint VxAtlas::defaultMinSize{128, 128};
+const VxPoint VxAtlas::defaultMaxSize{1024, 1024};
 std::function<int()> VxAtlas::maxTextureSize = [] { return platform::maxTextureSize(); };
 
 VxAtlas::Ptr VxAtlas::create(const std::string& name, bool powerOfTwo, int border, bool rotate,
@@ -24,8 +26,9 @@ VxAtlas::Ptr VxAtlas::create(const std::string& name, bool powerOfTwo, int borde
     auto atlas = std::make_shared<VxAtlas>(name);
     atlas->set_powerOfTwo(powerOfTwo);
     atlas->border = border;
-    const double minX = minSize ? minSize->x() : defaultMinSize, minY = minSize ? minSize->y() : defaultMinSize;
-    const double maxX = maxSize ? maxSize->x() : defaultMaxSize, maxY = maxSize ? maxSize->y() : defaultMaxSize;
+    if (!minSize) minSize = &defaultMinSize;
+    if (!maxSize) maxSize = &defaultMaxSize;
+    const double minX = minSize->x(), minY = minSize->y(), maxX = maxSize->x(), maxY = maxSize->y();
     atlas->set_minWidth(platform::toInt32(minX));
     atlas->set_minHeight(platform::toInt32(minY));
     atlas->set_maxWidth(maxX > minX ? platform::toInt32(maxX) : atlas->minWidth);
@@ -154,15 +157,29 @@ std::shared_ptr<VxTileFrames> VxAtlas::addNodeWithSpacesAndBorders(const VxGraph
     if (!k) return nullptr;
     k = BitmapCache::getKeyWithSpacesAndBorders(*k, tileSize.get(), tileSpacing.get(), tileBorder.get(), region.get());
     if (auto found = nodes.find(*k); found != nodes.end())
-        return found->second->getTileFrames(tileSize, tileSpacing, tileBorder);
+        return borderedTiles(*found->second, tileSize.get(), tileSpacing.get(), tileBorder);
     auto data = VxAssets::resolveBitmapData(source);
     if (!data) return nullptr;
     auto spaced = VxBitmapDataUtil::addSpacesAndBorders(data, tileSize.get(), tileSpacing.get(), tileBorder.get(),
                                                         region.get());
     auto node = addNode(spaced, k);
     if (!node) return nullptr;
+    auto tiles = borderedTiles(*node, tileSize.get(), tileSpacing.get(), tileBorder);
+    // The caller's spacing becomes that of the frames, whose borders lie between them.
     if (tileBorder && tileSpacing) tileSpacing->add(2 * tileBorder->x(), 2 * tileBorder->y());
-    return node->getTileFrames(tileSize, tileSpacing, tileBorder);
+    return tiles;
+}
+
+// The tiles of a node stamped with bordered copies: each cut at its bordered size, then the
+// border taken off again, so every frame shows one source tile. The collection gets points
+// of its own.
+std::shared_ptr<VxTileFrames> VxAtlas::borderedTiles(VxNode& node, const VxPoint* tileSize, const VxPoint* tileSpacing,
+                                                     const VxPoint::Ptr& tileBorder) {
+    if (!tileSize) return nullptr;
+    const double bx = tileBorder ? std::trunc(tileBorder->x()) : 0, by = tileBorder ? std::trunc(tileBorder->y()) : 0;
+    auto size = VxPoint::get(tileSize->x() + 2 * bx, tileSize->y() + 2 * by);
+    auto spacing = tileSpacing ? VxPoint::get(tileSpacing->x(), tileSpacing->y()) : nullptr;
+    return node.getTileFrames(size, spacing, tileBorder);
 }
 
 VxAtlas* VxAtlas::addNodes(const std::vector<BitmapPtr>& bitmaps, const std::vector<std::string>& keys) {

@@ -38,8 +38,8 @@ public:
                       const VxPoint* minSize = nullptr, const VxPoint* maxSize = nullptr);
     explicit VxAtlas(const std::string& name);
 
-    static constexpr int defaultMinSize = 128;
-    static constexpr int defaultMaxSize = 1024;
+    static const VxPoint defaultMinSize;
+    static const VxPoint defaultMaxSize;
     // The renderer's largest texture side (0: unknown, no limit); the packer never grows past it.
     static std::function<int()> maxTextureSize;
 
@@ -74,6 +74,9 @@ public:
 
     // Null when the key or bitmap cannot be resolved or the image cannot fit.
     VxNode::Ptr addNode(const VxGraphicSource& source, std::optional<std::string> key = std::nullopt);
+    // Stamps the source's tiles with `tileBorder` edge pixels around each and returns frames of
+    // exactly the source tiles; a given tileSpacing grows by twice the border, the spacing of
+    // the frames.
     std::shared_ptr<VxTileFrames> addNodeWithSpacesAndBorders(const VxGraphicSource& source,
                                                               std::optional<std::string> key, VxPoint::Ptr tileSize,
                                                               VxPoint::Ptr tileSpacing, VxPoint::Ptr tileBorder = nullptr,
@@ -125,6 +128,8 @@ private:
     // Negative when `a` goes first: largest area first with rotation, else widest, then tallest.
     int64_t bitmapSorter(const QueueEntry& a, const QueueEntry& b) const;
     static void deleteSubtree(const VxNode::Ptr& node);
+    static std::shared_ptr<VxTileFrames> borderedTiles(VxNode& node, const VxPoint* tileSize,
+                                                       const VxPoint* tileSpacing, const VxPoint::Ptr& tileBorder);
 
     BitmapPtr bitmapData;
     bool persist = false;

@@ -14,6 +14,8 @@
 namespace vx {
 
 int VxDrawBaseItem::drawCalls = 0;
+VxPoint VxDrawTrianglesItem::point;
+VxRect VxDrawTrianglesItem::rect;
 
 namespace {
 
@@ -130,9 +132,10 @@ void VxDrawTrianglesItem::reset() {
 void VxDrawTrianglesItem::addTriangles(const std::vector<double>& v, const std::vector<int>& idx,
                                        const std::vector<double>& uvt, const std::vector<int32_t>* cols,
                                        VxPoint* position, VxRect* cameraBounds) {
-    double px = position ? position->x() : 0, py = position ? position->y() : 0;
-    VxRect screen(0, 0, VxG::width, VxG::height);
-    const VxRect& cam = cameraBounds ? *cameraBounds : screen;
+    if (!position) point.set(0, 0);
+    if (!cameraBounds) rect.set(0, 0, VxG::width, VxG::height);
+    const double px = (position ? *position : point).x(), py = (position ? *position : point).y();
+    const VxRect& cam = cameraBounds ? *cameraBounds : rect;
     std::size_t n = v.size() & ~std::size_t{1};
     std::size_t start = vertices.size();
     int p = get_numVertices();

@@ -48,7 +48,7 @@ public:
 
     virtual void reset();
     virtual void render(VxCamera& camera);
-    virtual void addQuad(const VxFrame& frame, const VxMatrix& matrix, const platform::ColorTransform* transform) = 0;
+    virtual void addQuad(const VxFrame&, const VxMatrix&, const platform::ColorTransform*) {}
     virtual int get_numVertices() const { return 0; }
     virtual int get_numTriangles() const { return 0; }
 };
@@ -78,6 +78,9 @@ public:
 // A batch of textured triangles drawn through one bitmap fill.
 class VxDrawTrianglesItem : public VxDrawBaseItem {
 public:
+    // Defaults of addTriangles: the origin and the game screen.
+    static VxPoint point;
+    static VxRect rect;
     // Grows `bounds` to contain (x, y).
     static VxRect& inflateBounds(VxRect& bounds, double x, double y);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/keyboard/VxKey.h"
 #include "engine/signal/VxSignal.h"
 #include "engine/util/VxStringUtil.h"
 
@@ -47,14 +48,13 @@ public:
     // Decimals of numbers in debug texts.
     int get_precision() const { return VxStringUtil::debuggerPrecision; }
     int set_precision(int value) { return VxStringUtil::debuggerPrecision = value; }
-    // F2, GRAVEACCENT, BACKSLASH.
-    std::array<int, 3> toggleKeys{113, 192, 220};
-    bool drawDebug = false;
+    std::array<int32_t, 3> toggleKeys{VxKey::F2, VxKey::GRAVEACCENT, VxKey::BACKSLASH};
     VxSignal0 drawDebugChanged;
     VxSignal0 visibilityChanged;
-    bool visible = false;
 
+    bool get_drawDebug() const { return drawDebug; }
     bool set_drawDebug(bool value) { return drawDebug = value; }
+    bool get_visible() const { return visible; }
     bool set_visible(bool value) { return visible = value; }
     template <class... A>
     void setLayout(A&&...) {}
@@ -67,6 +67,10 @@ public:
     void removeButton(A&&...) {}
     template <class... A>
     std::nullptr_t track(A&&...) { return nullptr; }
+
+private:
+    bool drawDebug = false;
+    bool visible = false;
 };
 
 class BitmapLogFrontEnd {

@@ -18,12 +18,13 @@ public:
     void advanced(const std::string&, const std::string& = "", bool = false) {}
     void clear() {}
 
-    bool redirectTraces = false;
+    bool get_redirectTraces() const { return redirectTraces; }
     bool set_redirectTraces(bool redirect);
     // A redirected trace: collected and shown nowhere.
     void processTraceData(const std::string& data) { (void)data; }
 
 private:
+    bool redirectTraces = false;
     TraceFunction _standardTraceFunction;
 };
 

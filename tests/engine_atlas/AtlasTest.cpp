@@ -6,9 +6,12 @@
 
 #include "engine/atlas/VxAtlas.h"
 #include "engine/bitmaputil/VxBitmapDataPool.h"
+#include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/frames/VxAtlasFrames.h"
+#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
+#include "engine/graphics/VxGraphic.h"
 #include "platform/bitmap/BitmapData.h"
 
 using vx::VxAtlas;
@@ -229,6 +232,147 @@ TEST_F(AtlasTest, PackedImagesNeverOverlap) {
                 EXPECT_TRUE(apart) << c.what << ": " << i << " and " << j;
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A turned image is baked a quarter turn clockwise and its atlas frame turns it back:
+// painting the frame gives the source pixels.
+TEST_F(AtlasTest, TurnedImageFramePaintsTheSourcePixels) {
+    VxPoint minSize(16, 16);
+    auto atlas = VxAtlas::create("turned", false, 1, true, &minSize);
+    ASSERT_TRUE(atlas->addNode(image(30, 10), std::string("flat")));
+    auto source = image(4, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 4; ++x) source->setPixel32(x, y, 0xFF000000u | uint32_t(x << 16) | uint32_t(y << 8));
+    auto node = atlas->addNode(source, std::string("tall"));
+    ASSERT_TRUE(node);
+    EXPECT_TRUE(node->rotated);
+    EXPECT_EQ(boxOf(node), (Box{0, 11, 21, 5}));
+
+    auto frames = atlas->getAtlasFrames();
+    ASSERT_TRUE(frames);
+    auto frame = frames->getByName("tall");
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->angle, -90);
+    EXPECT_EQ(frame->get_frame()->width, 20);
+    EXPECT_EQ(frame->get_frame()->height, 4);
+    EXPECT_EQ(frame->sourceSize->x(), 4);
+    EXPECT_EQ(frame->sourceSize->y(), 20);
+    auto painted = frame->paint();
+    ASSERT_EQ(painted->width(), 4);
+    ASSERT_EQ(painted->height(), 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(painted->getPixel32(x, y), source->getPixel32(x, y)) << x << ", " << y;
+}
+
+}  // namespace
+
+namespace {
+
+// When the next screen is created, an atlas that does not persist is destroyed; one that
+// persists only when its graphic exists and nothing uses it.
+TEST_F(AtlasTest, NextScreenDestroysAnAtlasUnlessItPersistsAndIsInUse) {
+    struct Case {
+        const char* what;
+        bool persist, graphic;
+        int uses;
+        bool destroyed;
+    };
+    for (const Case& c : {
+             Case{"not persistent", false, false, 0, true},
+             Case{"persistent without graphic", true, false, 0, false},
+             Case{"persistent and unused", true, true, 0, true},
+             Case{"persistent and in use", true, true, 1, false},
+         }) {
+        auto atlas = VxAtlas::create(c.what);
+        atlas->set_persist(c.persist);
+        ASSERT_TRUE(atlas->addNode(image(10, 10), std::string("a"))) << c.what;
+        if (c.graphic) {
+            auto graphic = atlas->get_graphic();
+            ASSERT_TRUE(graphic) << c.what;
+            EXPECT_EQ(graphic->persist, c.persist) << c.what;
+            graphic->set_useCount(c.uses);
+        }
+        vx::VxG::signals->preStateCreate.dispatch(nullptr);
+        EXPECT_EQ(atlas->root == nullptr, c.destroyed) << c.what;
+        EXPECT_EQ(atlas->hasNodeWithName("a"), !c.destroyed) << c.what;
+        vx::VxG::signals->preStateCreate.dispatch(nullptr);  // a destroyed atlas listens no more
+        atlas->destroy();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Tiles stamped with spacing and border pixels come back as frames of exactly the source
+// tiles, on the first request and on a later one for the same key.
+TEST_F(AtlasTest, SpacedAndBorderedTilesShowTheSourceTiles) {
+    struct Case {
+        const char* what;
+        double spaceX, spaceY, borderX, borderY;
+    };
+    auto source = image(20, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) source->setPixel32(x, y, 0xFF000000u | uint32_t(x << 16) | uint32_t(y << 8));
+    for (const Case& c : {Case{"border 1", 0, 0, 1, 1}, Case{"spaced, uneven border", 3, 2, 2, 1},
+                          Case{"no border", 1, 0, 0, 0}}) {
+        auto atlas = VxAtlas::create(c.what);
+        auto request = [&](VxPoint::Ptr spacing) {
+            return atlas->addNodeWithSpacesAndBorders(source, std::string("strip"), VxPoint::get(10, 10), spacing,
+                                                      VxPoint::get(c.borderX, c.borderY));
+        };
+        auto spacing = VxPoint::get(c.spaceX, c.spaceY);
+        auto first = request(spacing);
+        EXPECT_EQ(spacing->x(), c.spaceX + 2 * c.borderX) << c.what;
+        EXPECT_EQ(spacing->y(), c.spaceY + 2 * c.borderY) << c.what;
+        auto again = request(VxPoint::get(c.spaceX, c.spaceY));
+        EXPECT_EQ(atlas->nodes.size(), 1u) << c.what;
+        for (const auto& tiles : {first, again}) {
+            ASSERT_TRUE(tiles) << c.what;
+            ASSERT_EQ(tiles->frames.size(), 2u) << c.what;
+            for (int t = 0; t < 2; ++t) {
+                auto painted = tiles->frames[t]->paint();
+                ASSERT_EQ(painted->width(), 10) << c.what;
+                ASSERT_EQ(painted->height(), 10) << c.what;
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 10; ++x)
+                        ASSERT_EQ(painted->getPixel32(x, y), source->getPixel32(10 * t + x, y))
+                            << c.what << ": tile " << t << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Growing the atlas for an image that fits nowhere: with rotation allowed the image is turned
+// when that makes the smaller atlas.
+TEST_F(AtlasTest, GrowthTurnsAnImageWhenThatMakesTheSmallerAtlas) {
+    struct Case {
+        const char* what;
+        bool rotate;
+        Box node;
+        bool turned;
+        int width, height;
+    };
+    for (const Case& c : {Case{"rotation allowed", true, {0, 16, 41, 5}, true, 41, 21},
+                          Case{"no rotation", false, {31, 0, 5, 41}, false, 36, 41}}) {
+        VxPoint minSize(16, 16);
+        auto atlas = VxAtlas::create(c.what, false, 1, c.rotate, &minSize);
+        ASSERT_TRUE(atlas->addNode(image(30, 10), std::string("flat")));
+        auto node = atlas->addNode(image(4, 40), std::string("tall"));
+        ASSERT_TRUE(node) << c.what;
+        EXPECT_EQ(boxOf(node), c.node) << c.what;
+        EXPECT_EQ(node->rotated, c.turned) << c.what;
+        EXPECT_EQ(atlas->get_width(), c.width) << c.what;
+        EXPECT_EQ(atlas->get_height(), c.height) << c.what;
     }
 }
 

@@ -64,7 +64,7 @@ void Interaction::attachToStage(platform::Stage& stage) {
     _listeners.push_back(stage.listen(platform::KeyboardEvent::KEY_UP, key));
 }
 
-bool Interaction::isActive() const { return VxG::debugger && VxG::debugger->visible && visible(); }
+bool Interaction::isActive() const { return VxG::debugger && VxG::debugger->get_visible() && visible(); }
 
 bool Interaction::keyPressed(int keyCode) const {
     auto it = _keysDown.find(keyCode);
@@ -237,7 +237,7 @@ void Interaction::restoreSystemCursor() {
 }
 
 void Interaction::handleDebuggerVisibilityChanged() {
-    if (VxG::debugger && VxG::debugger->visible)
+    if (VxG::debugger && VxG::debugger->get_visible())
         saveSystemCursorInfo();
     else
         restoreSystemCursor();
