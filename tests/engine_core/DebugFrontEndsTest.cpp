@@ -18,7 +18,7 @@ namespace {
 TEST(LogFrontEndTest, RedirectSilencesTracesAndTurningItOffRestoresTheEarlierOutput) {
     const TraceFunction saved = traceFunction();
     std::vector<std::string> shown;
-    traceFunction() = [&](const std::string& line) { shown.push_back(line); };
+    traceFunction() = [&](const std::string& line, const TracePosition&) { shown.push_back(line); };
     {
         LogFrontEnd log;
         trace("before");
@@ -33,6 +33,27 @@ TEST(LogFrontEndTest, RedirectSilencesTracesAndTurningItOffRestoresTheEarlierOut
     }
     traceFunction() = saved;
     EXPECT_EQ(shown, (std::vector<std::string>{"before", "after"}));
+}
+
+// A trace names the file, from the source tree's root, and the line it was made on; the
+// standard output prints the three.
+TEST(TraceTest, ATraceCarriesTheFileAndLineOfItsCaller) {
+    const TraceFunction saved = traceFunction();
+    std::string file;
+    unsigned line = 0;
+    traceFunction() = [&](const std::string&, const TracePosition& where) {
+        file = where.file;
+        line = where.line;
+    };
+    const unsigned here = __LINE__ + 1;
+    trace("hello");
+    traceFunction() = saved;
+    EXPECT_EQ(file, "tests/engine_core/DebugFrontEndsTest.cpp");
+    EXPECT_EQ(line, here);
+
+    testing::internal::CaptureStdout();
+    standardTrace("hello", {"engine/core/VxGame.cpp", 42});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "engine/core/VxGame.cpp:42: hello\n");
 }
 
 // Pause shows the cursor and resume hides it, each only on a change of state and only
