@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+
+#include "platform/files/Files.h"
 
 namespace platform {
 
 namespace {
+
+// A key file is a few thousand lines; past this it is refused unread.
+constexpr std::uint64_t kMaxKeyFileBytes = 16u << 20;
 
 std::string_view trim(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -97,15 +100,14 @@ KeyScript parseKeyScript(std::string_view text, const std::string& sourceName) {
 }
 
 KeyScript loadKeyScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string reason;
+    const auto text = files::readText(path, &reason, files::Links::follow, kMaxKeyFileBytes);
+    if (!text) {
         KeyScript script;
-        script.error = "cannot read the key file \"" + path + "\"";
+        script.error = "cannot read the key file: " + reason;
         return script;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseKeyScript(text.str(), path);
+    return parseKeyScript(*text, path);
 }
 
 SDL_Event ScriptedKeyboard::event(const KeyStroke& stroke, Uint32 windowId) {

@@ -61,8 +61,12 @@ TEST(AppKeyScript, LoadsAFileAndReportsAMissingOne) {
     ASSERT_EQ(script.strokes.size(), 1u);
     EXPECT_EQ(script.strokes[0].key, SDLK_SPACE);
 
+    // A missing file and a folder are refused, each with its reason.
     const auto missing = loadKeyScript(path.string());
     EXPECT_NE(missing.error.find("cannot read the key file"), std::string::npos);
+    const auto folder = loadKeyScript(std::filesystem::temp_directory_path().string());
+    EXPECT_NE(folder.error.find("cannot read the key file"), std::string::npos) << "a folder reads as no strokes";
+    EXPECT_NE(folder.error.find("directory"), std::string::npos) << folder.error;
 }
 
 TEST(AppKeyScript, StrokesBecomeSdlKeyEventsWithTheHeldModifiers) {

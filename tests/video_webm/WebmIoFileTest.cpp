@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "tests/video_webm/PackVideos.h"
 #include "video/webm/VideoError.h"
@@ -7,6 +10,7 @@
 namespace {
 
 using video::WebmIoFile;
+namespace fs = std::filesystem;
 
 std::string tenBytes() { return packvideos::writeFixture("ten.bin", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}); }
 
@@ -43,8 +47,24 @@ TEST(WebmIoFile, ReadsExactlyOrGivesNoValueWithoutThrowing) {
     EXPECT_FALSE(io.read(1).has_value());
 }
 
-TEST(WebmIoFile, MissingFileIsAVideoError) {
-    EXPECT_THROW(WebmIoFile("no/such/video.webm"), video::VideoError);
+// A missing file or a folder named like a video is refused at open, with a message that says which.
+TEST(WebmIoFile, AMissingFileOrAFolderIsAVideoErrorThatSaysWhich) {
+    const fs::path folder = fs::temp_directory_path() / ("webm-folder-" + std::to_string(::getpid()) + ".webm");
+    fs::create_directories(folder);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{"no/such/video.webm", "cannot open video"}, {folder.string(), "is not a file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            WebmIoFile io(c.path);
+            ADD_FAILURE() << "opened";
+        } catch (const video::VideoError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    fs::remove(folder);
 }
 
 }  // namespace

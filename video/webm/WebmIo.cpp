@@ -1,5 +1,7 @@
 #include "video/webm/WebmIo.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,11 @@ namespace video {
 WebmIoFile::WebmIoFile(const std::string& path) {
     fileInput = std::fopen(path.c_str(), "rb");
     if (!fileInput) throw VideoError("cannot open video \"" + path + "\"");
+    struct stat info {};
+    if (fstat(fileno(fileInput), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(fileInput);
+        throw VideoError("video \"" + path + "\" is not a file");
+    }
     std::fseek(fileInput, 0, SEEK_END);
     size_ = std::max<int64_t>(0, std::ftell(fileInput));
     std::fseek(fileInput, 0, SEEK_SET);
