@@ -205,6 +205,37 @@ TEST_F(EditorSectionsTest, TheGridTakesTheTempoInForceAtItsSectionAndTheIconsFol
     }
 }
 
+// Each section lasts four beats at the tempo in force: the song's, or the last change before it.
+TEST_F(EditorSectionsTest, SectionStartTimeSumsTheSectionsBeforeAtTheirTempo) {
+    ChartSong chart = ChartingState::defaultChart();  // 150 beats per minute
+    for (int i = 0; i < 4; ++i) {
+        Dynamic plain = Dynamic::record();
+        plain.set("lengthInSteps", 16);
+        plain.set("bpm", 150);
+        plain.set("changeBPM", false);
+        plain.set("sectionNotes", Dynamic::array());
+        chart.notes().push(plain);
+    }
+    ChartingState::lastSection = 3;
+    open(chart);
+    ASSERT_EQ(editor->curSection, 3);
+    struct Case {
+        int changedSection;
+        double bpm, start;
+    };
+    for (const Case& c : {Case{-1, 0, 4800}, Case{1, 120, 1600 + 2000 + 2000}, Case{2, 300, 1600 + 1600 + 800},
+                          Case{3, 60, 4800}}) {
+        for (int i = 0; i < 4; ++i) section(i).set("changeBPM", i == c.changedSection);
+        if (c.changedSection >= 0) section(c.changedSection).set("bpm", c.bpm);
+        EXPECT_DOUBLE_EQ(editor->sectionStartTime(), c.start) << "tempo change at section " << c.changedSection;
+    }
+
+    editor->changeSection(-1);
+    EXPECT_TRUE(traced("changing section-1"));
+    EXPECT_TRUE(traced("bro wtf I AM NULL"));
+    EXPECT_EQ(editor->curSection, 3);
+}
+
 TEST_F(EditorSectionsTest, SectionsShorterThanOneStepStillShowOneRow) {
     ChartSong chart = ChartingState::defaultChart();
     // A first section that changes to tempo 0: times never divide by it.
