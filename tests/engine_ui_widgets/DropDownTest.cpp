@@ -70,8 +70,11 @@ TEST_F(WidgetTest, DropDownSelectionAndData) {
     menu->header->text->set_text("other");
     menu->set_selectedId("a");  // the current id: no refresh
     EXPECT_EQ(menu->header->text->text, "other");
-    menu->set_selectedId("zzz");
+    // No match changes nothing, yet the setters hand back what they were given.
+    EXPECT_EQ(menu->set_selectedId("zzz"), "zzz");
     EXPECT_EQ(menu->get_selectedId(), "a");
+    EXPECT_EQ(menu->set_selectedLabel("nope"), "nope");
+    EXPECT_EQ(menu->get_selectedLabel(), "a");
     menu->set_selectedLabel("b");
     EXPECT_EQ(menu->get_selectedId(), "b");
     EXPECT_EQ(menu->getBtnByIndex(7), nullptr);

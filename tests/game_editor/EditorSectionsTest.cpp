@@ -205,6 +205,65 @@ TEST_F(EditorSectionsTest, TheGridTakesTheTempoInForceAtItsSectionAndTheIconsFol
     }
 }
 
+// Each section lasts four beats at the tempo in force: the song's, or the last change before it.
+TEST_F(EditorSectionsTest, SectionStartTimeSumsTheSectionsBeforeAtTheirTempo) {
+    ChartSong chart = ChartingState::defaultChart();  // 150 beats per minute
+    for (int i = 0; i < 4; ++i) {
+        Dynamic plain = Dynamic::record();
+        plain.set("lengthInSteps", 16);
+        plain.set("bpm", 150);
+        plain.set("changeBPM", false);
+        plain.set("sectionNotes", Dynamic::array());
+        chart.notes().push(plain);
+    }
+    ChartingState::lastSection = 3;
+    open(chart);
+    ASSERT_EQ(editor->curSection, 3);
+    struct Case {
+        int changedSection;
+        double bpm, start;
+    };
+    for (const Case& c : {Case{-1, 0, 4800}, Case{1, 120, 1600 + 2000 + 2000}, Case{2, 300, 1600 + 1600 + 800},
+                          Case{3, 60, 4800}}) {
+        for (int i = 0; i < 4; ++i) section(i).set("changeBPM", i == c.changedSection);
+        if (c.changedSection >= 0) section(c.changedSection).set("bpm", c.bpm);
+        EXPECT_DOUBLE_EQ(editor->sectionStartTime(), c.start) << "tempo change at section " << c.changedSection;
+    }
+
+    editor->changeSection(-1);
+    EXPECT_TRUE(traced("changing section-1"));
+    EXPECT_TRUE(traced("bro wtf I AM NULL"));
+    EXPECT_EQ(editor->curSection, 3);
+}
+
+// Copies reach back (or forward, for a negative distance) by whole sections of the target's length.
+TEST_F(EditorSectionsTest, CopyReachesByWholeSectionsAndSwapCutsToWholeNumbers) {
+    open();
+    for (int i = 0; i < 3; ++i) editor->addSection();
+    ASSERT_EQ(editor->_song->sectionCount(), 4u);
+    const double step = Conductor::stepCrochet;
+    auto note = [](double time, int lane, double sustain) {
+        return Dynamic::array({Dynamic(time), Dynamic(lane), Dynamic(sustain)});
+    };
+    sectionNotes(0).push(note(100, 1, 0));
+    sectionNotes(3).push(note(5000, 2, 10));
+
+    editor->curSection = 0;
+    editor->copySection(1);  // below n: section 0 into section 1
+    EXPECT_EQ(rows(sectionNotes(1)), (std::vector<NoteRow>{{100 + 16 * step, 1, 0}}));
+    editor->curSection = 2;
+    editor->copySection(-1);  // section 3 into section 2, one section earlier
+    EXPECT_EQ(rows(sectionNotes(2)), (std::vector<NoteRow>{{5000 - 16 * step, 2, 10}}));
+    editor->curSection = 3;
+    editor->copySection(0);  // in place: every note doubled at its own time
+    EXPECT_EQ(rows(sectionNotes(3)), (std::vector<NoteRow>{{5000, 2, 10}, {5000, 2, 10}}));
+
+    sectionNotes(0).push(note(1234.56, 6, 147.06));
+    editor->curSection = 0;
+    editor->swapSection();
+    EXPECT_EQ(rows(sectionNotes(0)), (std::vector<NoteRow>{{100, 5, 0}, {1234, 2, 147}}));
+}
+
 TEST_F(EditorSectionsTest, SectionsShorterThanOneStepStillShowOneRow) {
     ChartSong chart = ChartingState::defaultChart();
     // A first section that changes to tempo 0: times never divide by it.

@@ -137,8 +137,8 @@ void VxUIDropDownMenu::selectSomething(const std::string& name, const std::strin
     set_selectedLabel(label);
 }
 
-const std::string& VxUIDropDownMenu::set_selectedId(const std::string& value) {
-    if (value == _selectedId) return _selectedId;
+std::string VxUIDropDownMenu::set_selectedId(const std::string& value) {
+    if (value == _selectedId) return value;
     for (const auto& button : list) {
         if (!button || button->name != value) continue;
         _selectedId = value;
@@ -147,11 +147,11 @@ const std::string& VxUIDropDownMenu::set_selectedId(const std::string& value) {
         if (header && header->text) header->text->set_text(_selectedLabel);
         break;
     }
-    return _selectedId;
+    return value;
 }
 
-const std::string& VxUIDropDownMenu::set_selectedLabel(const std::string& value) {
-    if (value == _selectedLabel) return _selectedLabel;
+std::string VxUIDropDownMenu::set_selectedLabel(const std::string& value) {
+    if (value == _selectedLabel) return value;
     for (const auto& button : list) {
         auto label = button ? button->getLabel() : nullptr;
         if (!label || label->text != value) continue;
@@ -160,7 +160,7 @@ const std::string& VxUIDropDownMenu::set_selectedLabel(const std::string& value)
         if (header && header->text) header->text->set_text(value);
         break;
     }
-    return _selectedLabel;
+    return value;
 }
 
 void VxUIDropDownMenu::changeLabelById(const std::string& name, const std::string& label) {

@@ -60,8 +60,9 @@ public:
     void selectSomething(const std::string& name, const std::string& label);
     const std::string& get_selectedId() const { return _selectedId; }
     const std::string& get_selectedLabel() const { return _selectedLabel; }
-    const std::string& set_selectedId(const std::string& value);
-    const std::string& set_selectedLabel(const std::string& value);
+    // Both return the value given, also when no item matches it.
+    std::string set_selectedId(const std::string& value);
+    std::string set_selectedLabel(const std::string& value);
     void changeLabelById(const std::string& name, const std::string& label);
     void changeLabelByIndex(int i, const std::string& label);
     std::shared_ptr<VxUIButton> getBtnById(const std::string& name) const;
