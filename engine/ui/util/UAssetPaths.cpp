@@ -74,7 +74,7 @@ platform::Dynamic field(const platform::Dynamic& object, std::string_view name, 
 }
 
 std::string gfx(std::string_view id, std::string_view folder1, std::string_view folder2, std::string_view folder3,
-                std::string_view folder4) {
+                std::string_view folder4, bool /*flag*/) {
     std::string prefix;
     for (std::string_view folder : {folder1, folder2, folder3, folder4}) {
         if (folder.empty()) break;

@@ -25,9 +25,10 @@ platform::Dynamic json(std::string_view id, std::string_view extension = "json",
                        std::string_view folder = "assets/json/");
 // Null for a null object; the field's value, or `def` when it is absent or null.
 platform::Dynamic field(const platform::Dynamic& object, std::string_view name, const platform::Dynamic& def);
-// Image asset id: lower-cased, folders in front, "-" to "_" (not in "raw:" ids).
+// Image asset id: lower-cased, folders in front, "-" to "_" (not in "raw:" ids). The flag
+// changes nothing.
 std::string gfx(std::string_view id, std::string_view folder1 = "", std::string_view folder2 = "",
-                std::string_view folder3 = "", std::string_view folder4 = "");
+                std::string_view folder3 = "", std::string_view folder4 = "", bool flag = true);
 std::string get_gfx(std::string_view text);
 std::string sfx(std::string_view id);
 // This build's path separator and line end.

@@ -100,7 +100,7 @@ VxPoint::Ptr xml_pt(const Xml& element, std::string_view att, VxPoint::Ptr def) 
     return value ? pointify(*value) : def;
 }
 
-std::string xml_gfx(const Xml& element, std::string_view att) {
+std::string xml_gfx(const Xml& element, std::string_view att, bool /*flag*/) {
     std::string value = xml_str(element, att);
     return value.empty() ? std::string() : gfx(value);
 }

@@ -33,8 +33,8 @@ std::optional<std::vector<int32_t>> xml_iArray(const Xml& element, std::string_v
 std::optional<std::vector<double>> xml_fArray(const Xml& element, std::string_view att);
 std::optional<std::vector<uint32_t>> xml_colorArray(const Xml& element, std::string_view att);
 VxPoint::Ptr xml_pt(const Xml& element, std::string_view att, VxPoint::Ptr def = nullptr);
-// The image asset id of the value; empty for an absent or empty attribute.
-std::string xml_gfx(const Xml& element, std::string_view att);
+// The image asset id of the value; empty for an absent or empty attribute. The flag changes nothing.
+std::string xml_gfx(const Xml& element, std::string_view att, bool flag = true);
 platform::BlendMode xml_blend(const Xml& element, std::string_view att);
 
 bool boolify(std::string_view text);

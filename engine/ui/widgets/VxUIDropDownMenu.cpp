@@ -18,7 +18,8 @@ using platform::toInt32;
 VxUIDropDownMenu::VxUIDropDownMenu(double x, double y, std::optional<Data> data, Callback callback,
                                    std::shared_ptr<VxUIDropDownHeader> header,
                                    std::shared_ptr<VxUI9SliceSprite> dropPanel,
-                                   std::vector<std::shared_ptr<VxUIButton>> buttons)
+                                   std::vector<std::shared_ptr<VxUIButton>> buttons,
+                                   const std::function<void()>& /*controlCallback: not used*/)
     : VxUIGroup(x, y),
       header(std::move(header)),
       list(std::move(buttons)),

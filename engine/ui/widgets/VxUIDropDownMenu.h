@@ -42,10 +42,12 @@ public:
     using Direction = VxUIDropDownMenuDropDirection;
     static inline const std::string CLICK_EVENT = "click_dropdown";
 
+    // The control callback is taken and not used.
     explicit VxUIDropDownMenu(double x = 0, double y = 0, std::optional<Data> data = std::nullopt,
                               Callback callback = nullptr, std::shared_ptr<VxUIDropDownHeader> header = nullptr,
                               std::shared_ptr<VxUI9SliceSprite> dropPanel = nullptr,
-                              std::vector<std::shared_ptr<VxUIButton>> buttons = {});
+                              std::vector<std::shared_ptr<VxUIButton>> buttons = {},
+                              const std::function<void()>& controlCallback = nullptr);
     std::string className() const override { return "VxUIDropDownMenu"; }
 
     std::shared_ptr<VxUIDropDownHeader> header;
