@@ -5,13 +5,13 @@
 
 namespace vx {
 
-TracePosition TracePosition::of(const std::source_location& where) {
+TracePosition TracePosition::of(const char* name, unsigned line) {
     // The compiler names the file as it was given: absolute, or relative to the build folder.
-    std::string_view file = where.file_name();
+    std::string_view file = name;
     constexpr std::string_view root = VEXO_SOURCE_DIR "/";
     if (file.starts_with(root)) file.remove_prefix(root.size());
     while (file.starts_with("../") || file.starts_with("./")) file.remove_prefix(file.find('/') + 1);
-    return {file.data(), static_cast<unsigned>(where.line())};
+    return {file.data(), line};
 }
 
 void standardTrace(const std::string& message, const TracePosition& where) {
@@ -26,8 +26,8 @@ TraceFunction& traceFunction() {
     return fn;
 }
 
-void trace(const std::string& message, const std::source_location& where) {
-    if (auto& fn = traceFunction()) fn(message, TracePosition::of(where));
+void trace(const std::string& message, const char* file, unsigned line) {
+    if (auto& fn = traceFunction()) fn(message, TracePosition::of(file, line));
 }
 
 }  // namespace vx

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <source_location>
 #include <string>
 
 namespace vx {
@@ -9,13 +8,15 @@ namespace vx {
 struct TracePosition {
     const char* file = "";
     unsigned line = 0;
-    static TracePosition of(const std::source_location& where);
+    // The position of a file name as the compiler gives it and a line.
+    static TracePosition of(const char* file, unsigned line);
 };
 
 // The program's trace output: one line per call, to stdout unless replaced.
 using TraceFunction = std::function<void(const std::string& message, const TracePosition& where)>;
 
-void trace(const std::string& message, const std::source_location& where = std::source_location::current());
+// The defaults are the caller's file and line.
+void trace(const std::string& message, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 // The function trace() calls; replaceable (the log front end swaps it).
 TraceFunction& traceFunction();
 // The function traces go to when nothing replaced it: file, line and message, as
