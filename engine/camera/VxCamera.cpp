@@ -26,7 +26,7 @@ void putPoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
-VxCamera::VxCamera(Key, double X, double Y, int Width, int Height, double Zoom)
+VxCamera::VxCamera(Key, int X, int Y, int Width, int Height, double Zoom)
     : targetOffset(VxPoint::get()),
       followLerp(maxLerp()),
       followLead(VxPoint::get()),

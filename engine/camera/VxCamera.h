@@ -66,7 +66,7 @@ public:
         return camera;
     }
 
-    explicit VxCamera(Key, double x = 0, double y = 0, int width = 0, int height = 0, double zoom = 0);
+    explicit VxCamera(Key, int x = 0, int y = 0, int width = 0, int height = 0, double zoom = 0);
     ~VxCamera() override;
     std::string className() const override { return "VxCamera"; }
 
@@ -212,7 +212,7 @@ public:
 private:
     static VxCameraList _defaultCameras;
     struct BuildArgs {
-        double x, y;
+        int x, y;
         int width, height;
         double zoom;
     };

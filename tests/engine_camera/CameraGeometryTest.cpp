@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "tests/engine_camera/CameraFixture.h"
@@ -49,6 +50,11 @@ TEST_F(CameraTest, BuildingReportsEachResizeOfTheHalfBuiltCamera) {
     for (const auto& c : cameras) EXPECT_EQ(c, cam);
     EXPECT_EQ(cam->x, 5);
     EXPECT_EQ(cam->zoom, 2);
+
+    // The position is given in whole game pixels.
+    auto moved = VxCamera::create(10.9, -3.7, 0, 0);
+    EXPECT_EQ(moved->x, 10);
+    EXPECT_EQ(moved->y, -3);
 }
 
 TEST_F(CameraTest, ZoomShrinksTheViewAboutItsCentreAndKeepsTheClip) {
@@ -128,6 +134,39 @@ TEST_F(CameraTest, FollowWithDeadZonesAndLerp) {
     centred->update(1.0 / 120);
     EXPECT_DOUBLE_EQ(centred->scroll.x, 1000 + 20 + 10 - 640);
     EXPECT_DOUBLE_EQ(centred->scroll.y, 500 + 40 - 360);
+}
+
+TEST_F(CameraTest, EachFollowStyleSetsItsDeadZone) {
+    struct Case {
+        VxCameraFollowStyle style;
+        bool withTarget;
+        std::array<double, 4> zone;  // x, y, width, height; all 0 for none
+        bool none = false;
+    };
+    // The view is 1280 x 720, the target 40 x 80.
+    const double dw = 1280 / 8.0, dh = 720 / 3.0;
+    for (const auto& c : {
+             Case{VxCameraFollowStyle::LOCKON, true, {620, 320 - 20, 40, 80}},
+             Case{VxCameraFollowStyle::LOCKON, false, {640, 360, 0, 0}},
+             Case{VxCameraFollowStyle::PLATFORMER, true, {(1280 - dw) / 2, (720 - dh) / 2 - dh / 4, dw, dh}},
+             Case{VxCameraFollowStyle::TOPDOWN, true, {480, 200, 320, 320}},
+             Case{VxCameraFollowStyle::TOPDOWN_TIGHT, true, {560, 280, 160, 160}},
+             Case{VxCameraFollowStyle::SCREEN_BY_SCREEN, true, {0, 0, 1280, 720}},
+             Case{VxCameraFollowStyle::NO_DEAD_ZONE, true, {}, true},
+         }) {
+        auto cam = camera();
+        cam->follow(c.withTarget ? std::make_shared<VxObject>(0, 0, 40, 80) : nullptr, c.style);
+        SCOPED_TRACE(static_cast<int>(c.style));
+        EXPECT_EQ(cam->style, c.style);
+        if (c.none) {
+            EXPECT_FALSE(cam->deadzone);
+            continue;
+        }
+        ASSERT_TRUE(cam->deadzone);
+        EXPECT_EQ((std::array<double, 4>{cam->deadzone->x, cam->deadzone->y, cam->deadzone->width,
+                                         cam->deadzone->height}),
+                  c.zone);
+    }
 }
 
 TEST_F(CameraTest, ScreenByScreenMovesOneViewPerStep) {
