@@ -74,7 +74,8 @@ public:
     double scaleX = 0, scaleY = 0;
     double totalScaleX = 0, totalScaleY = 0;
     VxCameraFollowStyle style = VxCameraFollowStyle::LOCKON;
-    std::shared_ptr<VxObject> target;
+    // Followed object, held weakly: a target that is gone stops the following.
+    std::weak_ptr<VxObject> target;
     VxPoint::Ptr targetOffset;
     double followLerp = 0;
     VxRect::Ptr deadzone;

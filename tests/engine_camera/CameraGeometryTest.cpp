@@ -169,6 +169,20 @@ TEST_F(CameraTest, EachFollowStyleSetsItsDeadZone) {
     }
 }
 
+TEST_F(CameraTest, TheCameraDoesNotKeepItsTargetAlive) {
+    auto cam = camera();
+    auto target = std::make_shared<VxObject>(1000, 500, 40, 80);
+    std::weak_ptr<VxObject> watch = target;
+    target->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(1, cam));
+    cam->follow(target, VxCameraFollowStyle::NO_DEAD_ZONE);
+    cam->update(1.0 / 120);
+    const double followedX = cam->scroll.x;
+    target.reset();
+    EXPECT_TRUE(watch.expired());  // the object's own camera list points back at the camera
+    cam->update(1.0 / 120);
+    EXPECT_EQ(cam->scroll.x, followedX);  // nothing left to follow: the scroll holds
+}
+
 TEST_F(CameraTest, ScreenByScreenMovesOneViewPerStep) {
     auto cam = camera();
     auto target = std::make_shared<VxObject>(100, 100, 10, 10);
@@ -259,7 +273,7 @@ TEST_F(CameraTest, DestroyIsSafeTwiceAndDetachesTheCanvas) {
     cam->destroy();
     cam->destroy();
     EXPECT_FALSE(cam->canvas);
-    EXPECT_FALSE(cam->target);
+    EXPECT_TRUE(cam->target.expired());
     EXPECT_EQ(cam->flashSprite->numChildren(), 0);
     cam->set_visible(false);
     cam->clearCanvas();
@@ -292,11 +306,12 @@ TEST_F(CameraTest, DisplayGeometryFollowsTheWindowScale) {
 
 TEST_F(CameraTest, CopyFromTakesBoundsTargetAndDeadZoneOnly) {
     auto source = camera(), copy = camera();
-    source->follow(std::make_shared<VxObject>(0, 0, 10, 10), VxCameraFollowStyle::TOPDOWN);
+    auto target = std::make_shared<VxObject>(0, 0, 10, 10);
+    source->follow(target, VxCameraFollowStyle::TOPDOWN);
     source->setScrollBounds(0, 5000, 0, 5000);
     source->scroll.x = 77;
     copy->copyFrom(*source);
-    EXPECT_EQ(copy->target, source->target);
+    EXPECT_EQ(copy->target.lock(), source->target.lock());
     ASSERT_TRUE(copy->deadzone);
     EXPECT_NE(copy->deadzone, source->deadzone);
     EXPECT_EQ(copy->deadzone->width, source->deadzone->width);
