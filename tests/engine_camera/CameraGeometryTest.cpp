@@ -107,6 +107,24 @@ TEST_F(CameraTest, ScrollBoundsLetTheUpperClampWin) {
     EXPECT_DOUBLE_EQ(cam->scroll.y, 0);
 }
 
+TEST_F(CameraTest, ScrollBoundsWidenByTheZoomAboutTheCentre) {
+    struct Case {
+        double zoom, scrollX, scrollY, clampedX, clampedY;
+    };
+    // Bounds (0, 4000) by (0, 2000); at zoom 2 the view shows a quarter less on each side.
+    for (const auto& c : {Case{1, -50, 5000, 0, 2000 - 720}, Case{2, -1000, -1000, -320, -180},
+                          Case{2, 9000, 9000, 4000 + 320 - 1280, 2000 + 180 - 720},
+                          Case{0.5, -1000, 9000, 0 + 1280 * 0.5, 2000 - 720 * 0.5 - 720}}) {
+        auto cam = camera();
+        cam->set_zoom(c.zoom);
+        cam->scroll.x = c.scrollX;
+        cam->scroll.y = c.scrollY;
+        cam->setScrollBounds(0, 4000, 0, 2000);
+        EXPECT_DOUBLE_EQ(cam->scroll.x, c.clampedX) << c.zoom;
+        EXPECT_DOUBLE_EQ(cam->scroll.y, c.clampedY) << c.zoom;
+    }
+}
+
 TEST_F(CameraTest, FollowWithDeadZonesAndLerp) {
     auto cam = camera();
     auto target = std::make_shared<VxObject>(1000, 500, 40, 80);
