@@ -26,7 +26,7 @@ void putPoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
-VxCamera::VxCamera(Key, double X, double Y, int Width, int Height, double Zoom)
+VxCamera::VxCamera(Key, int X, int Y, int Width, int Height, double Zoom)
     : targetOffset(VxPoint::get()),
       followLerp(maxLerp()),
       followLead(VxPoint::get()),
@@ -62,7 +62,7 @@ void VxCamera::build() {
 VxCamera::~VxCamera() { clearDrawStack(); }
 
 void VxCamera::update(double elapsed) {
-    if (target) updateFollow();
+    if (!target.expired()) updateFollow();
     updateScroll();
     updateFlash(elapsed);
     updateFade(elapsed);
@@ -72,14 +72,16 @@ void VxCamera::update(double elapsed) {
 }
 
 void VxCamera::updateFollow() {
+    auto followed = target.lock();
+    if (!followed) return;
     if (!deadzone) {
-        _point->set(target->x + target->get_width() * 0.5 + targetOffset->x(),
-                    target->y + target->get_height() * 0.5 + targetOffset->y());
+        _point->set(followed->x + followed->get_width() * 0.5 + targetOffset->x(),
+                    followed->y + followed->get_height() * 0.5 + targetOffset->y());
         focusOn(*_point);
         return;
     }
-    double tx = target->x + targetOffset->x();
-    double ty = target->y + targetOffset->y();
+    double tx = followed->x + targetOffset->x();
+    double ty = followed->y + targetOffset->y();
     if (style == VxCameraFollowStyle::SCREEN_BY_SCREEN) {
         if (tx >= scroll.x + width)
             _scrollTarget->add(width, 0);
@@ -92,19 +94,19 @@ void VxCamera::updateFollow() {
     } else {
         double e = tx - deadzone->x;
         if (_scrollTarget->x() > e) _scrollTarget->set_x(e);
-        e = tx + target->get_width() - deadzone->x - deadzone->width;
+        e = tx + followed->get_width() - deadzone->x - deadzone->width;
         if (_scrollTarget->x() < e) _scrollTarget->set_x(e);
         e = ty - deadzone->y;
         if (_scrollTarget->y() > e) _scrollTarget->set_y(e);
-        e = ty + target->get_height() - deadzone->y - deadzone->height;
+        e = ty + followed->get_height() - deadzone->y - deadzone->height;
         if (_scrollTarget->y() < e) _scrollTarget->set_y(e);
     }
     // Only sprites (the animated kind) carry a look-ahead.
-    if (dynamic_cast<IVxAnimatedSprite*>(target.get())) {
-        if (!_lastTargetPosition) _lastTargetPosition = VxPoint::get(target->x, target->y);
-        _scrollTarget->add((target->x - _lastTargetPosition->x()) * followLead->x(),
-                           (target->y - _lastTargetPosition->y()) * followLead->y());
-        _lastTargetPosition->set(target->x, target->y);
+    if (dynamic_cast<IVxAnimatedSprite*>(followed.get())) {
+        if (!_lastTargetPosition) _lastTargetPosition = VxPoint::get(followed->x, followed->y);
+        _scrollTarget->add((followed->x - _lastTargetPosition->x()) * followLead->x(),
+                           (followed->y - _lastTargetPosition->y()) * followLead->y());
+        _lastTargetPosition->set(followed->x, followed->y);
     }
     double f = VxG::updateFramerate;
     if (followLerp >= maxLerp()) {
@@ -177,7 +179,7 @@ void VxCamera::follow(const std::shared_ptr<VxObject>& Target, VxCameraFollowSty
     double w = width, h = height;
     switch (style) {
         case VxCameraFollowStyle::LOCKON: {
-            double tw = target ? target->get_width() : 0, th = target ? target->get_height() : 0;
+            double tw = Target ? Target->get_width() : 0, th = Target ? Target->get_height() : 0;
             deadzone = VxRect::get((w - tw) / 2, (h - th) / 2 - th * 0.25, tw, th);
             break;
         }
@@ -204,7 +206,7 @@ void VxCamera::focusOn(VxPoint& point) {
 }
 
 void VxCamera::snapToTarget() {
-    if (target) updateFollow();
+    updateFollow();
     scroll.x = _scrollTarget->x();
     scroll.y = _scrollTarget->y();
 }
@@ -369,7 +371,7 @@ bool VxCamera::set_visible(bool value) {
 VxCamera& VxCamera::copyFrom(const VxCamera& camera) {
     setScrollBounds(camera.minScrollX, camera.maxScrollX, camera.minScrollY, camera.maxScrollY);
     target = camera.target;
-    if (target) {
+    if (!target.expired()) {
         if (!camera.deadzone) {
             if (deadzone) deadzone->put();
             deadzone = nullptr;
@@ -448,7 +450,7 @@ void VxCamera::destroy() {
     if (deadzone) deadzone->put();
     deadzone = nullptr;
     putPoint(_lastTargetPosition);
-    target = nullptr;
+    target.reset();
     _fxFlashComplete = nullptr;
     _fxFadeComplete = nullptr;
     _fxShakeComplete = nullptr;

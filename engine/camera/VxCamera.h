@@ -66,7 +66,7 @@ public:
         return camera;
     }
 
-    explicit VxCamera(Key, double x = 0, double y = 0, int width = 0, int height = 0, double zoom = 0);
+    explicit VxCamera(Key, int x = 0, int y = 0, int width = 0, int height = 0, double zoom = 0);
     ~VxCamera() override;
     std::string className() const override { return "VxCamera"; }
 
@@ -74,7 +74,8 @@ public:
     double scaleX = 0, scaleY = 0;
     double totalScaleX = 0, totalScaleY = 0;
     VxCameraFollowStyle style = VxCameraFollowStyle::LOCKON;
-    std::shared_ptr<VxObject> target;
+    // Followed object, held weakly: a target that is gone stops the following.
+    std::weak_ptr<VxObject> target;
     VxPoint::Ptr targetOffset;
     double followLerp = 0;
     VxRect::Ptr deadzone;
@@ -212,7 +213,7 @@ public:
 private:
     static VxCameraList _defaultCameras;
     struct BuildArgs {
-        double x, y;
+        int x, y;
         int width, height;
         double zoom;
     };

@@ -19,7 +19,7 @@ void VxFramesCollection::registerWithParent() {
     if (auto graphic = parent()) graphic->addFrameCollection(shared_from_this());
 }
 
-VxRect& VxFramesCollection::checkFrame(VxRect& frame) const {
+VxRect& VxFramesCollection::checkFrame(VxRect& frame, const std::optional<std::string>& /*name*/) const {
     auto graphic = parent();
     double w = graphic ? graphic->width : 0, h = graphic ? graphic->height : 0;
     double left = std::clamp(frame.x, 0.0, w), top = std::clamp(frame.y, 0.0, h);
@@ -59,7 +59,7 @@ VxFrame::Ptr VxFramesCollection::addAtlasFrame(VxRect::Ptr rect, VxPoint::Ptr so
     frame->name = name;
     frame->sourceSize->set(sourceSize->x(), sourceSize->y());
     frame->offset->set(offset->x(), offset->y());
-    checkFrame(*rect);
+    checkFrame(*rect, name);
     frame->set_frame(rect);
     VxDestroyUtil::put(sourceSize);
     VxDestroyUtil::put(offset);

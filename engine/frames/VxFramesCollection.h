@@ -21,8 +21,9 @@ class VxFramesCollection : public IVxDestroyable, public std::enable_shared_from
 public:
     using Ptr = std::shared_ptr<VxFramesCollection>;
 
-    VxFramesCollection(const std::shared_ptr<VxGraphic>& parent, std::optional<VxFrameCollectionType> type,
-                       VxPoint::Ptr border = nullptr);
+    explicit VxFramesCollection(const std::shared_ptr<VxGraphic>& parent,
+                                std::optional<VxFrameCollectionType> type = std::nullopt,
+                                VxPoint::Ptr border = nullptr);
     ~VxFramesCollection() override = default;
 
     // Constructs a collection of kind T and registers it with its graphic.
@@ -43,8 +44,8 @@ public:
                                bool flipX = false, bool flipY = false);
     VxFrame::Ptr addSpriteSheetFrame(VxRect::Ptr region);
     VxFrame::Ptr addEmptyFrame(const VxRect& size);
-    // Clamps the rectangle in place to the graphic's bounds.
-    VxRect& checkFrame(VxRect& frame) const;
+    // Clamps the rectangle in place to the graphic's bounds; the name plays no part.
+    VxRect& checkFrame(VxRect& frame, const std::optional<std::string>& name = std::nullopt) const;
     // Frames one collection holds, far above any atlas or tile sheet in use.
     static constexpr std::size_t kMaxFrames = 65536;
     // Adds the frame (the first of a name wins). Past kMaxFrames it throws std::runtime_error,

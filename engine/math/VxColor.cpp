@@ -20,8 +20,8 @@ namespace {
 int roundToInt(double v) { return toInt32(std::floor(v + 0.5)); }
 }  // namespace
 
-const std::vector<std::pair<std::string, VxColor>>& VxColor::colorLookup() {
-    static const std::vector<std::pair<std::string, VxColor>> lookup = {
+const std::map<std::string, VxColor>& VxColor::colorLookup() {
+    static const std::map<std::string, VxColor> lookup = {
         {"TRANSPARENT", TRANSPARENT}, {"WHITE", WHITE}, {"GRAY", GRAY},     {"BLACK", BLACK},
         {"GREEN", GREEN},             {"LIME", LIME},   {"YELLOW", YELLOW}, {"ORANGE", ORANGE},
         {"RED", RED},                 {"PURPLE", PURPLE}, {"BLUE", BLUE},   {"BROWN", BROWN},
@@ -80,9 +80,9 @@ std::optional<VxColor> VxColor::fromString(std::string_view str) {
         if (digits.size() == 6) c.set_alpha(255);
         return c;
     }
-    std::string key = toUpperAscii(text);
-    for (const auto& [name, color] : colorLookup())
-        if (toUpperAscii(name) == key) return color;
+    // The names are stored in upper case.
+    auto named = colorLookup().find(toUpperAscii(text));
+    if (named != colorLookup().end()) return named->second;
     return std::nullopt;
 }
 

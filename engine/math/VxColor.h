@@ -26,8 +26,8 @@ public:
 
     static const VxColor TRANSPARENT, WHITE, GRAY, BLACK, GREEN, LIME, YELLOW, ORANGE, RED, PURPLE, BLUE, BROWN,
         PINK, MAGENTA, CYAN;
-    // The fifteen names above, upper case, in that order.
-    static const std::vector<std::pair<std::string, VxColor>>& colorLookup();
+    // The fifteen names above, upper case, to their colours.
+    static const std::map<std::string, VxColor>& colorLookup();
     // "^(0x|#)(([A-F0-9]{2}){3,4})$", case-insensitive; group 2 holds the digits.
     static const platform::Regex& COLOR_REGEX();
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "tests/engine_camera/CameraFixture.h"
@@ -49,6 +50,11 @@ TEST_F(CameraTest, BuildingReportsEachResizeOfTheHalfBuiltCamera) {
     for (const auto& c : cameras) EXPECT_EQ(c, cam);
     EXPECT_EQ(cam->x, 5);
     EXPECT_EQ(cam->zoom, 2);
+
+    // The position is given in whole game pixels.
+    auto moved = VxCamera::create(10.9, -3.7, 0, 0);
+    EXPECT_EQ(moved->x, 10);
+    EXPECT_EQ(moved->y, -3);
 }
 
 TEST_F(CameraTest, ZoomShrinksTheViewAboutItsCentreAndKeepsTheClip) {
@@ -101,6 +107,24 @@ TEST_F(CameraTest, ScrollBoundsLetTheUpperClampWin) {
     EXPECT_DOUBLE_EQ(cam->scroll.y, 0);
 }
 
+TEST_F(CameraTest, ScrollBoundsWidenByTheZoomAboutTheCentre) {
+    struct Case {
+        double zoom, scrollX, scrollY, clampedX, clampedY;
+    };
+    // Bounds (0, 4000) by (0, 2000); at zoom 2 the view shows a quarter less on each side.
+    for (const auto& c : {Case{1, -50, 5000, 0, 2000 - 720}, Case{2, -1000, -1000, -320, -180},
+                          Case{2, 9000, 9000, 4000 + 320 - 1280, 2000 + 180 - 720},
+                          Case{0.5, -1000, 9000, 0 + 1280 * 0.5, 2000 - 720 * 0.5 - 720}}) {
+        auto cam = camera();
+        cam->set_zoom(c.zoom);
+        cam->scroll.x = c.scrollX;
+        cam->scroll.y = c.scrollY;
+        cam->setScrollBounds(0, 4000, 0, 2000);
+        EXPECT_DOUBLE_EQ(cam->scroll.x, c.clampedX) << c.zoom;
+        EXPECT_DOUBLE_EQ(cam->scroll.y, c.clampedY) << c.zoom;
+    }
+}
+
 TEST_F(CameraTest, FollowWithDeadZonesAndLerp) {
     auto cam = camera();
     auto target = std::make_shared<VxObject>(1000, 500, 40, 80);
@@ -128,6 +152,53 @@ TEST_F(CameraTest, FollowWithDeadZonesAndLerp) {
     centred->update(1.0 / 120);
     EXPECT_DOUBLE_EQ(centred->scroll.x, 1000 + 20 + 10 - 640);
     EXPECT_DOUBLE_EQ(centred->scroll.y, 500 + 40 - 360);
+}
+
+TEST_F(CameraTest, EachFollowStyleSetsItsDeadZone) {
+    struct Case {
+        VxCameraFollowStyle style;
+        bool withTarget;
+        std::array<double, 4> zone;  // x, y, width, height; all 0 for none
+        bool none = false;
+    };
+    // The view is 1280 x 720, the target 40 x 80.
+    const double dw = 1280 / 8.0, dh = 720 / 3.0;
+    for (const auto& c : {
+             Case{VxCameraFollowStyle::LOCKON, true, {620, 320 - 20, 40, 80}},
+             Case{VxCameraFollowStyle::LOCKON, false, {640, 360, 0, 0}},
+             Case{VxCameraFollowStyle::PLATFORMER, true, {(1280 - dw) / 2, (720 - dh) / 2 - dh / 4, dw, dh}},
+             Case{VxCameraFollowStyle::TOPDOWN, true, {480, 200, 320, 320}},
+             Case{VxCameraFollowStyle::TOPDOWN_TIGHT, true, {560, 280, 160, 160}},
+             Case{VxCameraFollowStyle::SCREEN_BY_SCREEN, true, {0, 0, 1280, 720}},
+             Case{VxCameraFollowStyle::NO_DEAD_ZONE, true, {}, true},
+         }) {
+        auto cam = camera();
+        cam->follow(c.withTarget ? std::make_shared<VxObject>(0, 0, 40, 80) : nullptr, c.style);
+        SCOPED_TRACE(static_cast<int>(c.style));
+        EXPECT_EQ(cam->style, c.style);
+        if (c.none) {
+            EXPECT_FALSE(cam->deadzone);
+            continue;
+        }
+        ASSERT_TRUE(cam->deadzone);
+        EXPECT_EQ((std::array<double, 4>{cam->deadzone->x, cam->deadzone->y, cam->deadzone->width,
+                                         cam->deadzone->height}),
+                  c.zone);
+    }
+}
+
+TEST_F(CameraTest, TheCameraDoesNotKeepItsTargetAlive) {
+    auto cam = camera();
+    auto target = std::make_shared<VxObject>(1000, 500, 40, 80);
+    std::weak_ptr<VxObject> watch = target;
+    target->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(1, cam));
+    cam->follow(target, VxCameraFollowStyle::NO_DEAD_ZONE);
+    cam->update(1.0 / 120);
+    const double followedX = cam->scroll.x;
+    target.reset();
+    EXPECT_TRUE(watch.expired());  // the object's own camera list points back at the camera
+    cam->update(1.0 / 120);
+    EXPECT_EQ(cam->scroll.x, followedX);  // nothing left to follow: the scroll holds
 }
 
 TEST_F(CameraTest, ScreenByScreenMovesOneViewPerStep) {
@@ -220,7 +291,7 @@ TEST_F(CameraTest, DestroyIsSafeTwiceAndDetachesTheCanvas) {
     cam->destroy();
     cam->destroy();
     EXPECT_FALSE(cam->canvas);
-    EXPECT_FALSE(cam->target);
+    EXPECT_TRUE(cam->target.expired());
     EXPECT_EQ(cam->flashSprite->numChildren(), 0);
     cam->set_visible(false);
     cam->clearCanvas();
@@ -253,11 +324,12 @@ TEST_F(CameraTest, DisplayGeometryFollowsTheWindowScale) {
 
 TEST_F(CameraTest, CopyFromTakesBoundsTargetAndDeadZoneOnly) {
     auto source = camera(), copy = camera();
-    source->follow(std::make_shared<VxObject>(0, 0, 10, 10), VxCameraFollowStyle::TOPDOWN);
+    auto target = std::make_shared<VxObject>(0, 0, 10, 10);
+    source->follow(target, VxCameraFollowStyle::TOPDOWN);
     source->setScrollBounds(0, 5000, 0, 5000);
     source->scroll.x = 77;
     copy->copyFrom(*source);
-    EXPECT_EQ(copy->target, source->target);
+    EXPECT_EQ(copy->target.lock(), source->target.lock());
     ASSERT_TRUE(copy->deadzone);
     EXPECT_NE(copy->deadzone, source->deadzone);
     EXPECT_EQ(copy->deadzone->width, source->deadzone->width);

@@ -145,3 +145,55 @@ TEST_F(FrameTest, CollectionDebugTextListsFramesAndKind) {
                           Case{user, "(frames: [] | type: USER(glyphs))"}})
         EXPECT_EQ(c.collection->toString(), c.text);
 }
+
+TEST_F(FrameTest, CheckFrameClampsEachEdgeToTheGraphic) {
+    struct Case {
+        double x, y, w, h;
+        std::array<double, 4> clamped;
+    };
+    // The graphic is 64 by 32.
+    for (const auto& c : {Case{-5, -5, 20, 20, {0, 0, 15, 15}}, Case{60, 0, 10, 5, {60, 0, 4, 5}},
+                          Case{70, 0, 5, 5, {64, 0, 0, 5}}, Case{0, 40, 5, 5, {0, 32, 5, 0}},
+                          Case{-10, -10, 100, 100, {0, 0, 64, 32}}}) {
+        auto rect = VxRect::get(c.x, c.y, c.w, c.h);
+        VxRect& result = atlas->checkFrame(*rect, "ignored");
+        EXPECT_EQ(&result, rect.get());
+        EXPECT_EQ((std::array<double, 4>{rect->x, rect->y, rect->width, rect->height}), c.clamped)
+            << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(FrameTest, FirstFrameOfANameWinsAndUnnamedFramesAreOnlyListed) {
+    auto first = frameOf(atlas, "a", VxRect::get(0, 0, 4, 4), 0, 0, 4, 4);
+    auto size = VxPoint::get(9, 9), offset = VxPoint::get(1, 1);
+    int spare = VxPoint::pool().get_length();
+    EXPECT_EQ(atlas->addAtlasFrame(VxRect::get(8, 8, 2, 2), size, offset, "a"), first);
+    EXPECT_EQ(VxPoint::pool().get_length(), spare);  // the refused call keeps its points
+    EXPECT_EQ(size->x(), 9);
+
+    auto unnamed = atlas->addAtlasFrame(VxRect::get(4, 0, 4, 4), VxPoint::get(4, 4), VxPoint::get(0, 0));
+    auto empty = atlas->addEmptyFrame(VxRect(0, 0, 7, 5));
+    EXPECT_EQ(atlas->get_numFrames(), 3);
+    EXPECT_EQ(atlas->framesHash.size(), 1u);
+    EXPECT_EQ(atlas->getIndexByName(std::nullopt), 1);
+    EXPECT_EQ(atlas->getIndexByName("a"), 0);
+    EXPECT_EQ(atlas->getIndexByName("b"), -1);
+    EXPECT_EQ(atlas->getFrameIndex(empty), 2);
+    EXPECT_EQ(atlas->getFrameIndex(nullptr), -1);
+    EXPECT_EQ(empty->sourceSize->x(), 7);
+    EXPECT_EQ(empty->get_frame()->width, 0);
+    for (int index : {-1, 3}) EXPECT_FALSE(atlas->getByIndex(index)) << index;
+    EXPECT_EQ(atlas->getByIndex(1), unnamed);
+}
+
+TEST_F(FrameTest, CollectionsWithoutGraphicOrTypeRegisterNowhere) {
+    auto untyped = VxFramesCollection::make<VxFramesCollection>(graphic);
+    auto orphan = VxFramesCollection::make<VxFramesCollection>(nullptr, VxFrameCollectionType::ATLAS);
+    EXPECT_FALSE(untyped->type);
+    EXPECT_EQ(orphan->border->x(), 0);
+    atlas->destroy();
+    // Only the fixture's atlas is listed, and it stays listed once destroyed.
+    const auto& listed = graphic->getFramesCollections(VxFrameCollectionType::ATLAS);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], atlas);
+}

@@ -31,6 +31,17 @@ TEST(VxColor, FromString) {
     }
 }
 
+TEST(VxColor, NameLookupIsAMapOfTheFifteenUpperCaseNames) {
+    const auto& lookup = VxColor::colorLookup();
+    EXPECT_EQ(lookup.size(), 15u);
+    for (const auto& [name, color] : {std::pair{"TRANSPARENT", VxColor::TRANSPARENT}, {"BROWN", VxColor::BROWN},
+                                      {"CYAN", VxColor::CYAN}, {"GRAY", VxColor::GRAY}}) {
+        ASSERT_EQ(lookup.count(name), 1u) << name;
+        EXPECT_EQ(lookup.at(name), color) << name;
+    }
+    EXPECT_EQ(lookup.count("Red"), 0u);
+}
+
 TEST(VxColor, HsbAndHslConversions) {
     struct Case {
         VxColor got;

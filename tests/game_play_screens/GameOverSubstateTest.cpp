@@ -39,13 +39,13 @@ TEST_F(GameOverSubstateTest, CharacterAndSoundsFollowThePlayerOfTheChart) {
 
 TEST_F(GameOverSubstateTest, FallThenCameraGlideThenLoopMusic) {
     auto gameOver = die();
-    EXPECT_EQ(vx::VxG::camera->target, nullptr);
+    EXPECT_EQ(vx::VxG::camera->target.lock(), nullptr);
     EXPECT_FALSE(musicPlaying());
     runUntil([&] { return anim(*gameOver) != "firstDeath"; }, 600);
     ASSERT_EQ(anim(*gameOver), "deathLoop");
     // The glide starts at the fall's 13th frame.
     ASSERT_GT(gameOver->bf->animation->getByName("firstDeath")->get_numFrames(), 12);
-    EXPECT_EQ(vx::VxG::camera->target, gameOver->camFollow) << "the camera glides onto the body";
+    EXPECT_EQ(vx::VxG::camera->target.lock(), gameOver->camFollow) << "the camera glides onto the body";
     EXPECT_DOUBLE_EQ(vx::VxG::camera->followLerp, 0.01);
     ASSERT_TRUE(musicPlaying());
     frames(30);
