@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/assets/AssetId.h"
 #include "platform/assets/EmbeddedResources.h"
@@ -88,10 +89,12 @@ TEST_F(EmbeddedArt, VirtualPadFramesFitItsImage) {
     std::string error;
     auto names = assetcheck::packerFrameNames(lines, &error);
     ASSERT_TRUE(names) << error;
-    EXPECT_EQ(names->size(), 11u);
-    for (const char* name : {"a", "b", "c", "x", "y", "up", "down", "left", "right", "base", "thumb"})
-        EXPECT_NE(std::find(names->begin(), names->end(), name), names->end()) << name;
-    EXPECT_NE(lines.find("\r\n"), std::string::npos);
+    // The stick first, then the buttons: frame indices follow this order.
+    const std::vector<std::string> order = {"base", "thumb", "a",  "b", "c", "down",
+                                            "left", "right", "up", "x", "y"};
+    EXPECT_EQ(*names, order);
+    EXPECT_EQ(lines.substr(0, 44), "base = 266 46 84 84\r\nthumb = 266 131 52 52\r\n");
+    EXPECT_EQ(lines.size(), 217u);
 }
 
 TEST_F(EmbeddedArt, TypewriterClickIsOneShortMonoClip) {
