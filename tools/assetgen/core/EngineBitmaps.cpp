@@ -143,7 +143,7 @@ Image virtualPad() {
     c.drawCircle(266 + 42, 46 + 42, 41);
     c.endFill();
     c.lineStyle(2, 0x202020);
-    c.beginFill(0x8A8A8A);
+    c.beginFill(0x585858);
     c.drawCircle(266 + 26, 131 + 26, 24);
     c.endFill();
     return img;
