@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/assets/AssetId.h"
 #include "platform/assets/EmbeddedResources.h"
@@ -88,10 +90,19 @@ TEST_F(EmbeddedArt, VirtualPadFramesFitItsImage) {
     std::string error;
     auto names = assetcheck::packerFrameNames(lines, &error);
     ASSERT_TRUE(names) << error;
-    EXPECT_EQ(names->size(), 11u);
-    for (const char* name : {"a", "b", "c", "x", "y", "up", "down", "left", "right", "base", "thumb"})
-        EXPECT_NE(std::find(names->begin(), names->end(), name), names->end()) << name;
-    EXPECT_NE(lines.find("\r\n"), std::string::npos);
+    // The stick first, then the buttons: frame indices follow this order.
+    const std::vector<std::string> order = {"base", "thumb", "a",  "b", "c", "down",
+                                            "left", "right", "up", "x", "y"};
+    EXPECT_EQ(*names, order);
+    EXPECT_EQ(lines.substr(0, 44), "base = 266 46 84 84\r\nthumb = 266 131 52 52\r\n");
+    EXPECT_EQ(lines.size(), 217u);
+    // The stick's base and thumb are dark grey discs, centred in their frames.
+    for (const auto& [x, y] : {std::pair{266 + 42, 46 + 42}, std::pair{266 + 26, 131 + 26}}) {
+        const uint32_t p = pad->getPixel32(x, y);
+        const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        EXPECT_GT(p >> 24, 0xC0u) << x << "," << y;
+        EXPECT_TRUE(r == g && g == b && r >= 0x20 && r <= 0x60) << std::hex << p << " at " << std::dec << x << "," << y;
+    }
 }
 
 TEST_F(EmbeddedArt, TypewriterClickIsOneShortMonoClip) {

@@ -112,15 +112,16 @@ struct PadFrame {
     const char* name;
     int x, y, w, h;
 };
+// In the frame list's order: the stick, then the buttons.
 constexpr std::array<PadFrame, 11> kPadFrames{{
+    {"base", 266, 46, 84, 84},
+    {"thumb", 266, 131, 52, 52},
     {"a", 0, 0, 132, 45},
     {"b", 0, 46, 132, 45},
-    {"base", 266, 46, 84, 84},
     {"c", 0, 92, 132, 45},
     {"down", 0, 138, 132, 45},
     {"left", 133, 0, 132, 45},
     {"right", 133, 46, 132, 45},
-    {"thumb", 266, 131, 52, 52},
     {"up", 133, 92, 132, 45},
     {"x", 266, 0, 132, 45},
     {"y", 133, 138, 132, 45},
@@ -142,7 +143,7 @@ Image virtualPad() {
     c.drawCircle(266 + 42, 46 + 42, 41);
     c.endFill();
     c.lineStyle(2, 0x202020);
-    c.beginFill(0x8A8A8A);
+    c.beginFill(0x585858);
     c.drawCircle(266 + 26, 131 + 26, 24);
     c.endFill();
     return img;
