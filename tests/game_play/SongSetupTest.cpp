@@ -205,6 +205,31 @@ TEST_F(SongSetupTest, CreationLogsItsSettingsAndNamesTheSongForThePresence) {
     }
 }
 
+TEST_F(SongSetupTest, TheCameraStartsWhereTheOpponentSendsIt) {
+    struct Case {
+        const char* player2;
+        double dx, dy;   // the opponent's move from (100, 100)
+        double px;       // added to the point's x
+        bool fromMoved;  // the point starts at the moved opponent's midpoint
+    };
+    for (const Case& c : {Case{"dad", 0, 0, 400, false}, Case{"pico", 0, 300, 600, false},
+                          Case{"spooky", 0, 200, 0, false}, Case{"monster", 0, 100, 0, false},
+                          Case{"parents-christmas", -500, 0, 0, false}, Case{"senpai", 150, 360, 300, true},
+                          Case{"senpai-angry", 150, 360, 300, true}, Case{"spirit", -150, 100, 300, true}}) {
+        SCOPED_TRACE(c.player2);
+        auto chart = scriptedChart({{9000, 0}});
+        chart.record.set("player2", c.player2);
+        startSong(chart, PlaySettings{});
+        EXPECT_EQ(PlayState::dad->x, 100 + c.dx);
+        EXPECT_EQ(PlayState::dad->y, 100 + c.dy);
+        const auto made = vx::VxSprite::create<Character>(100 + (c.fromMoved ? c.dx : 0),
+                                                          100 + (c.fromMoved ? c.dy : 0), c.player2);
+        const auto mid = made->getGraphicMidpoint();
+        EXPECT_EQ(screen->camFollow->x, mid->x() + c.px);
+        EXPECT_EQ(screen->camFollow->y, mid->y());
+    }
+}
+
 TEST_F(SongSetupTest, AnOpponentInTheMiddlesPlaceHidesTheMiddleCharacter) {
     for (bool story : {false, true}) {
         SCOPED_TRACE(story ? "story mode" : "free play");
