@@ -73,6 +73,18 @@ TEST_F(IntroTest, TheLightsSequenceHidesTheHudThenCountsIn) {
     ASSERT_TRUE(runUntil([&] { return screen->startedCountdown; }, 400)) << "after the 2.5 s zoom";
 }
 
+TEST_F(IntroTest, TheLightsComeOnZoomedInAboveTheStartPoint) {
+    PlayState::isStoryMode = true;
+    PlayState::storyWeek = 5;
+    startSong(chartOf("Winter-Horrorland", 1), PlaySettings{true}, 1);
+    const std::size_t covered = screen->members->size();
+    ASSERT_TRUE(runUntil([&] { return screen->members->size() < covered; }, 30)) << "the black panel goes";
+    EXPECT_DOUBLE_EQ(vx::VxG::camera->zoom, 1.5);
+    EXPECT_FALSE(screen->camHUD->visible);
+    ASSERT_TRUE(runUntil([&] { return screen->startedCountdown; }, 400));
+    EXPECT_NEAR(vx::VxG::camera->zoom, screen->defaultCamZoom, 1e-9);
+}
+
 TEST_F(IntroTest, TheWeekWithACutscenePlaysItsVideoFirst) {
     PlayState::isStoryMode = true;
     PlayState::storyWeek = 7;

@@ -163,6 +163,73 @@ TEST_F(SongSetupTest, AHoldGetsOnePiecePerWholeStepOfItsLength) {
     }
 }
 
+TEST_F(SongSetupTest, CreationLogsItsSettingsAndNamesTheSongForThePresence) {
+    struct Case {
+        bool story;
+        int difficulty;
+        const char* player2;
+        bool botplay;
+        bool downscroll;
+        const char* difficultyText;
+        const char* details;
+        const char* icon;
+        double strumY;
+    };
+    for (const Case& c : {Case{false, 0, "dad", false, false, "Easy", "Freeplay", "dad", 50},
+                          Case{true, 2, "mom-car", true, true, "Hard", "Story Mode: Week 4", "mom", 555},
+                          Case{true, 3, "senpai-angry", false, false, "", "Story Mode: Week 4", "senpai", 50},
+                          Case{false, 1, "monster-christmas", false, true, "Normal", "Freeplay", "monster", 555}}) {
+        SCOPED_TRACE(c.player2);
+        PlayState::isStoryMode = c.story;
+        PlayState::storyWeek = 4;
+        auto chart = scriptedChart({{9000, 0}});
+        chart.record.set("player2", c.player2);
+        traces.clear();
+        PlaySettings settings;
+        settings.botplay = c.botplay;
+        settings.downscroll = c.downscroll;
+        startSong(chart, settings, c.difficulty);
+        EXPECT_EQ(screen->storyDifficultyText, c.difficultyText);
+        EXPECT_EQ(screen->detailsText, c.details);
+        EXPECT_EQ(screen->detailsPausedText, std::string("Paused - ") + c.details);
+        EXPECT_EQ(screen->iconRPC, c.icon);
+        EXPECT_EQ(screen->strumLine->y, c.strumY);
+        EXPECT_EQ(screen->strumLine->get_width(), 1280);
+        EXPECT_EQ(screen->strumLine->get_height(), 10);
+        const std::string info = std::string("INFORMATION ABOUT WHAT U PLAYIN WIT:\nFRAMES: 10\nZONE: 166\nTS: 1") +
+                                 "\nBotPlay : " + (c.botplay ? "true" : "false");
+        EXPECT_NE(std::find(traces.begin(), traces.end(), info), traces.end()) << info;
+        EXPECT_NE(std::find_if(traces.begin(), traces.end(),
+                               [](const std::string& t) { return t.starts_with("Mod chart: false - "); }),
+                  traces.end());
+    }
+}
+
+TEST_F(SongSetupTest, TheCameraStartsWhereTheOpponentSendsIt) {
+    struct Case {
+        const char* player2;
+        double dx, dy;   // the opponent's move from (100, 100)
+        double px;       // added to the point's x
+        bool fromMoved;  // the point starts at the moved opponent's midpoint
+    };
+    for (const Case& c : {Case{"dad", 0, 0, 400, false}, Case{"pico", 0, 300, 600, false},
+                          Case{"spooky", 0, 200, 0, false}, Case{"monster", 0, 100, 0, false},
+                          Case{"parents-christmas", -500, 0, 0, false}, Case{"senpai", 150, 360, 300, true},
+                          Case{"senpai-angry", 150, 360, 300, true}, Case{"spirit", -150, 100, 300, true}}) {
+        SCOPED_TRACE(c.player2);
+        auto chart = scriptedChart({{9000, 0}});
+        chart.record.set("player2", c.player2);
+        startSong(chart, PlaySettings{});
+        EXPECT_EQ(PlayState::dad->x, 100 + c.dx);
+        EXPECT_EQ(PlayState::dad->y, 100 + c.dy);
+        const auto made = vx::VxSprite::create<Character>(100 + (c.fromMoved ? c.dx : 0),
+                                                          100 + (c.fromMoved ? c.dy : 0), c.player2);
+        const auto mid = made->getGraphicMidpoint();
+        EXPECT_EQ(screen->camFollow->x, mid->x() + c.px);
+        EXPECT_EQ(screen->camFollow->y, mid->y());
+    }
+}
+
 TEST_F(SongSetupTest, AnOpponentInTheMiddlesPlaceHidesTheMiddleCharacter) {
     for (bool story : {false, true}) {
         SCOPED_TRACE(story ? "story mode" : "free play");

@@ -51,6 +51,44 @@ TEST_F(PauseSubStateTest, SelectionWrapsAndHighlightsOneItem) {
     }
 }
 
+TEST_F(PauseSubStateTest, TheMenuFadesInOverTheHudWithItsLinesAtTheRightEdge) {
+    PlayState::storyDifficulty = 1;
+    auto pause = openPause();
+    frames(90);  // 1.5 s: every fade has ended
+    ASSERT_GE(pause->members->size(), 5u);
+    const auto& m = *pause->members;
+    auto backdrop = std::dynamic_pointer_cast<vx::VxSprite>(m[0]);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_DOUBLE_EQ(backdrop->alpha, 0.6);
+    EXPECT_EQ(backdrop->get_width(), 1280);
+    EXPECT_EQ(backdrop->get_height(), 720);
+    struct Line {
+        std::size_t member;
+        const char* text;
+        double y;
+    };
+    for (const Line& l : {Line{1, "Bopeebo", 20}, Line{2, "NORMAL", 52}}) {
+        SCOPED_TRACE(l.text);
+        auto line = std::dynamic_pointer_cast<vx::VxText>(m[l.member]);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text, l.text);
+        EXPECT_DOUBLE_EQ(line->alpha, 1);
+        EXPECT_DOUBLE_EQ(line->y, l.y);
+        EXPECT_DOUBLE_EQ(line->x + line->get_width(), 1280 - 20);
+        EXPECT_EQ(line->get_size(), 32);
+    }
+    EXPECT_EQ(m[3], pause->grpMenuShit);
+    EXPECT_EQ(m[4], pause->perSongOffset);
+    EXPECT_EQ(pause->perSongOffset->x, 5);
+    EXPECT_EQ(pause->perSongOffset->y, 720 - 18);
+    EXPECT_EQ(pause->perSongOffset->get_size(), 16);
+    EXPECT_EQ(pause->perSongOffset->text,
+              "Additive Offset (Left, Right): 0 - Description - Adds value to global offset, per song.");
+    ASSERT_TRUE(pause->get_cameras());
+    ASSERT_EQ(pause->get_cameras()->size(), 1u);
+    EXPECT_EQ(pause->get_cameras()->front(), vx::VxG::cameras->list.back());
+}
+
 TEST_F(PauseSubStateTest, PauseLoopStartsSilentInItsFirstHalfAndFadesIn) {
     auto pause = openPause();
     ASSERT_TRUE(pause->pauseMusic && pause->pauseMusic->get_playing());
