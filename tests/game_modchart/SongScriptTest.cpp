@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <lua.hpp>
+
 #include "engine/camera/VxCamera.h"
 #include "engine/text/VxText.h"
 #include "engine/ui/bars/VxBar.h"
@@ -300,6 +302,42 @@ TEST_F(SongScriptTest, NewPressesCallTheKeyHookInLaneOrderFromTheCountdownOn) {
     frame();
     EXPECT_EQ(var("keys").asString(), "left,right,");
     EXPECT_EQ(var("beforeSong").asFloat(), 1) << "the countdown calls the key hook but not update";
+}
+
+// A hook is any callable global; other values are skipped as undefined hooks are, and
+// the call's status says which ran.
+TEST_F(SongScriptTest, HooksMayBeCallableTablesAndOtherValuesAreSkipped) {
+    useScript("calls = 0\n"
+              "update = setmetatable({}, {__call = function(self, elapsed) calls = calls + 1 end})\n"
+              "beatHit = 5\n");
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    runIntoSong(1000);
+    EXPECT_GT(var("calls").asFloat(), 10);
+    EXPECT_FALSE(traced("Lua error"));
+    struct Case {
+        const char* hook;
+        int status;
+    };
+    for (const Case& c : {Case{"update", 0}, Case{"beatHit", LUA_ERRRUN}, Case{"nothing", LUA_ERRRUN}}) {
+        SCOPED_TRACE(c.hook);
+        EXPECT_EQ(scriptHost()->callLua(c.hook, {0.5}).asInt(), c.status);
+    }
+}
+
+// The camera offsets are read when the camera turns, not on every frame of a section.
+TEST_F(SongScriptTest, CameraOffsetsAreReadOnlyWhenTheCameraTurns) {
+    useScript("function start(song) followXOffset = function() end end\n");
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    runIntoSong(3000);
+    const auto reads = std::count_if(traces.begin(), traces.end(), [](const std::string& line) {
+        return line.find("return value not supported") != std::string::npos;
+    });
+    EXPECT_GE(reads, 1);
+    EXPECT_LE(reads, 4) << "one read per turn of the camera";
 }
 
 TEST_F(SongScriptTest, AnEmptyScriptRunsAndEveryHookIsSkipped) {
