@@ -304,6 +304,48 @@ TEST_F(SongScriptTest, NewPressesCallTheKeyHookInLaneOrderFromTheCountdownOn) {
     EXPECT_EQ(var("beforeSong").asFloat(), 1) << "the countdown calls the key hook but not update";
 }
 
+// What the song screen hands its script host, without a script behind it.
+class RecordingHost : public ScriptHost {
+public:
+    std::string executeState(const std::string& name, const std::vector<Dynamic>& args) override {
+        calls.emplace_back(name, args);
+        return "";
+    }
+    Dynamic getVar(const std::string&, const std::string&) override { return {}; }
+    void setVar(const std::string&, const Dynamic&) override {}
+    void die() override {}
+    void update(double) override {}
+    std::vector<std::pair<std::string, std::vector<Dynamic>>> calls;
+};
+
+// The opponent's direction reaches the script as a float, the player's as an integer.
+TEST_F(SongScriptTest, SingHooksCarryTheDirectionInTheirOwnNumberType) {
+    auto recorder = std::make_shared<RecordingHost>();
+    const auto opener = ScriptHost::openForSong;
+    ScriptHost::openForSong = [recorder]() -> std::shared_ptr<ScriptHost> { return recorder; };
+    startWith("empty.lua");
+    const auto sung = [&](const std::string& hook) {
+        return std::find_if(recorder->calls.begin(), recorder->calls.end(),
+                            [&](const auto& call) { return call.first == hook; });
+    };
+    const bool both = runUntil([&] { return sung("playerTwoSing") != recorder->calls.end() &&
+                                            sung("playerOneSing") != recorder->calls.end(); },
+                               6000);
+    ScriptHost::openForSong = opener;
+    ASSERT_TRUE(both);
+    struct Case {
+        const char* hook;
+        bool isFloat;
+    };
+    for (const Case& c : {Case{"playerTwoSing", true}, Case{"playerOneSing", false}}) {
+        SCOPED_TRACE(c.hook);
+        const auto& args = sung(c.hook)->second;
+        ASSERT_EQ(args.size(), 2u);
+        EXPECT_EQ(args[0].isFloat(), c.isFloat);
+        EXPECT_EQ(args[0].isInt(), !c.isFloat);
+    }
+}
+
 // A hook is any callable global; other values are skipped as undefined hooks are, and
 // the call's status says which ran.
 TEST_F(SongScriptTest, HooksMayBeCallableTablesAndOtherValuesAreSkipped) {
