@@ -1,5 +1,6 @@
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
+#include "engine/ui/widgets/VxUIInputText.h"
 #include "tests/game_editor/EditorFixture.h"
 
 namespace game::test {
@@ -70,6 +71,30 @@ TEST_F(EditorPlaybackTest, PlaysPausesSeeksAndScrubs) {
     EXPECT_EQ(editor->curSection, 0);
 }
 
+// While the song name is being typed, the playback and section keys wait; the number
+// keys, TAB and the sustain keys still act.
+TEST_F(EditorPlaybackTest, TheNameFieldsFocusHoldsBackOnlyThePlaybackKeys) {
+    editor->clearSection();
+    editor->typingShit->set_hasFocus(true);
+    press(VxKey::SPACE);
+    EXPECT_FALSE(musicPlaying());
+    press(VxKey::RIGHT);
+    EXPECT_EQ(editor->curSection, 0);
+    pressWith(VxKey::SHIFT, VxKey::S);
+    EXPECT_EQ(musicTime(), 0);
+    const std::string tab = editor->UI_box->get_selected_tab_id();
+    press(VxKey::TAB);
+    EXPECT_NE(editor->UI_box->get_selected_tab_id(), tab);
+    press(VxKey::TWO);
+    ASSERT_EQ(sectionNotes(0).size(), 1u);
+    press(VxKey::E);
+    EXPECT_EQ(sectionNotes(0).at(0).at(2).asFloat(), 150);
+
+    editor->typingShit->set_hasFocus(false);
+    press(VxKey::RIGHT);
+    EXPECT_EQ(editor->curSection, 1);
+}
+
 TEST_F(EditorPlaybackTest, SectionsTurnByThemselvesWhilePlaying) {
     press(VxKey::SPACE);
     ASSERT_TRUE(runUntil([&] { return editor->curSection == 2; }, 400));
@@ -77,6 +102,26 @@ TEST_F(EditorPlaybackTest, SectionsTurnByThemselvesWhilePlaying) {
     EXPECT_GE(musicTime(), 4800);
     EXPECT_LT(musicTime(), 4900);
     EXPECT_TRUE(traced("DUMBSHIT"));
+}
+
+// Seeking while paused onto the first step of a 4-beat group past the section's 16 steps
+// turns to the next section (adding one after the last) and leaves the position alone.
+TEST_F(EditorPlaybackTest, SeekingPastTheSectionWhilePausedTurnsToTheNext) {
+    const int last = int(editor->_song->sectionCount()) - 1;
+    for (int section : {1, last}) {
+        SCOPED_TRACE(section);
+        const std::size_t sections = editor->_song->sectionCount();
+        editor->changeSection(section);
+        frame();
+        vx::VxG::sound->music->set_time(150.0 * (16 * (section + 1) - 1));
+        frame();
+        wheel(-1);
+        frame();
+        EXPECT_FALSE(musicPlaying());
+        EXPECT_EQ(editor->curSection, section + 1);
+        EXPECT_EQ(musicTime(), 150.0 * 16 * (section + 1)) << "the position stays";
+        EXPECT_EQ(editor->_song->sectionCount(), sections + (section == last ? 1 : 0));
+    }
 }
 
 TEST_F(EditorPlaybackTest, TheSongsEndRewindsToSectionZero) {
