@@ -106,7 +106,7 @@ void ChartingState::playClapSounds() {
 void ChartingState::turnSectionWhilePlaying() {
     if (curBeat % 4 != 0 || curStep < 16 * (curSection + 1)) return;
     vx::trace(std::to_string(curStep));
-    vx::trace(std::to_string(currentSection().get("lengthInSteps").asInt() * (curSection + 1)));
+    vx::trace(platform::numberText(currentSection().get("lengthInSteps").asFloat() * (curSection + 1)));
     vx::trace("DUMBSHIT");
     if (std::size_t(curSection) + 1 >= _song->sectionCount()) addSection();
     changeSection(curSection + 1, false);

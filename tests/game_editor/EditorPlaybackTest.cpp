@@ -104,6 +104,22 @@ TEST_F(EditorPlaybackTest, SectionsTurnByThemselvesWhilePlaying) {
     EXPECT_TRUE(traced("DUMBSHIT"));
 }
 
+// The turn logs the step, then the section's own length times the next section's number,
+// as the chart holds it, then its marker.
+TEST_F(EditorPlaybackTest, TheTurnLogsTheSectionLengthAsTheChartHoldsIt) {
+    editor->_song->notes().at(1).set("lengthInSteps", 12.5);
+    editor->changeSection(1);
+    vx::VxG::sound->music->set_time(150.0 * 31);
+    frame();
+    press(VxKey::SPACE);
+    ASSERT_TRUE(runUntil([&] { return editor->curSection == 2; }, 100));
+    const auto marker = std::find(traces.begin(), traces.end(), "DUMBSHIT");
+    ASSERT_NE(marker, traces.end());
+    ASSERT_GE(marker - traces.begin(), 2);
+    EXPECT_EQ(*(marker - 1), "25");
+    EXPECT_EQ(*(marker - 2), "32");
+}
+
 // Seeking while paused onto the first step of a 4-beat group past the section's 16 steps
 // turns to the next section (adding one after the last) and leaves the position alone.
 TEST_F(EditorPlaybackTest, SeekingPastTheSectionWhilePausedTurnsToTheNext) {
