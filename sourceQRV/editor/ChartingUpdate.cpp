@@ -64,7 +64,9 @@ void ChartingState::update(double elapsed) {
         if (justPressed(kLaneKeys[lane]))
             addNote(vx::VxSprite::create<EditorNote>(Conductor::songPosition, int(lane)));
 
-    const double span = Conductor::stepCrochet * sectionSteps();
+    // The section's own length, fractions included; a length of 0 counts as one step.
+    const double steps = currentSection().get("lengthInSteps").asFloat();
+    const double span = Conductor::stepCrochet * (steps != 0 ? steps : 1);
     strumLine->set_y(getYfromStrum(std::fmod(Conductor::songPosition - sectionStartTime(), span)));
     if (playClaps) playClapSounds();
     turnSectionWhilePlaying();

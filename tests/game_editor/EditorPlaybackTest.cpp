@@ -120,6 +120,26 @@ TEST_F(EditorPlaybackTest, TheTurnLogsTheSectionLengthAsTheChartHoldsIt) {
     EXPECT_EQ(*(marker - 2), "32");
 }
 
+// The strum line wraps at the section's own length, a fractional one too.
+TEST_F(EditorPlaybackTest, TheStrumLineWrapsAtTheSectionsOwnLength) {
+    struct Case {
+        double length;
+        double intoSection;  // ms from the section's start
+        double expected;     // ms the strum line stands for
+    };
+    // Past 16 steps only in beats that are not a multiple of 4, so the section does not turn.
+    for (const Case& c : {Case{12.5, 150 * 12.25, 150 * 12.25}, Case{12.5, 150 * 13, 75}, Case{16, 150 * 21, 150 * 5},
+                          Case{32, 150 * 21, 150 * 21}}) {
+        SCOPED_TRACE(c.length);
+        SCOPED_TRACE(c.intoSection);
+        editor->_song->notes().at(0).set("lengthInSteps", c.length);
+        vx::VxG::sound->music->set_time(c.intoSection);
+        frame();
+        ASSERT_EQ(editor->curSection, 0);
+        EXPECT_DOUBLE_EQ(editor->strumLine->y, editor->getYfromStrum(c.expected));
+    }
+}
+
 // Seeking while paused onto the first step of a 4-beat group past the section's 16 steps
 // turns to the next section (adding one after the last) and leaves the position alone.
 TEST_F(EditorPlaybackTest, SeekingPastTheSectionWhilePausedTurnsToTheNext) {
