@@ -32,22 +32,32 @@ void ChartingState::saveLevel() {
     const std::string suggested = sanitiseChartFileName(vx::toLowerAscii(_song->song()) + ".json");
     showStatus("Saving " + suggested + "...");
     _file->save(platform::trim(text), suggested, [weak](const ChartSaveResult& result) {
-        if (auto self = weak.lock()) self->onSaveDone(result);
+        auto self = weak.lock();
+        if (!self) return;
+        switch (result.kind) {
+            case ChartSaveResult::Kind::Complete: self->onSaveComplete(result); break;
+            case ChartSaveResult::Kind::Cancel: self->onSaveCancel(result); break;
+            case ChartSaveResult::Kind::IoError: self->onSaveError(result); break;
+        }
     });
 }
 
-void ChartingState::onSaveDone(const ChartSaveResult& result) {
-    switch (result.kind) {
-        case ChartSaveResult::Kind::Complete:
-            showStatus("Saved " + result.file.string());
-            break;
-        case ChartSaveResult::Kind::Cancel:
-            showStatus("Save cancelled");
-            break;
-        case ChartSaveResult::Kind::IoError:
-            showStatus("Save FAILED: " + result.file.string() + ": " + result.error);
-            break;
-    }
+void ChartingState::onSaveComplete(const ChartSaveResult& result) {
+    showStatus("Saved " + result.file.string());
+    endSave();
+}
+
+void ChartingState::onSaveCancel(const ChartSaveResult&) {
+    showStatus("Save cancelled");
+    endSave();
+}
+
+void ChartingState::onSaveError(const ChartSaveResult& result) {
+    showStatus("Save FAILED: " + result.file.string() + ": " + result.error);
+    endSave();
+}
+
+void ChartingState::endSave() {
     // The handle is dropped on the next frame: this runs inside its own poll.
     std::shared_ptr<ChartSaveDialog> done = std::move(_file);
     if (done) pendingDrop_ = std::move(done);

@@ -83,7 +83,10 @@ public:
 
     // -- save, load, autosave
     void saveLevel();
-    void onSaveDone(const ChartSaveResult& result);
+    // The save dialog's answers; each ends the save.
+    void onSaveComplete(const ChartSaveResult& result);
+    void onSaveCancel(const ChartSaveResult& result);
+    void onSaveError(const ChartSaveResult& result);
     void autosaveSong();
     void loadAutosave();
     void loadJson(const std::string& song);
@@ -130,6 +133,8 @@ private:
     int32_t sectionSteps() const;
     // A line for the player on screen and in the log.
     void showStatus(const std::string& message);
+    // Drops the save dialog's handle after its answer.
+    void endSave();
     // A chart whose song name may build file paths; traced and false when refused.
     bool checkSongName(const std::string& name);
     void openEditorOn(std::shared_ptr<ChartSong> chart);

@@ -64,7 +64,9 @@ void ChartingState::update(double elapsed) {
         if (justPressed(kLaneKeys[lane]))
             addNote(vx::VxSprite::create<EditorNote>(Conductor::songPosition, int(lane)));
 
-    const double span = Conductor::stepCrochet * sectionSteps();
+    // The section's own length, fractions included; a length of 0 counts as one step.
+    const double steps = currentSection().get("lengthInSteps").asFloat();
+    const double span = Conductor::stepCrochet * (steps != 0 ? steps : 1);
     strumLine->set_y(getYfromStrum(std::fmod(Conductor::songPosition - sectionStartTime(), span)));
     if (playClaps) playClapSounds();
     turnSectionWhilePlaying();
@@ -106,7 +108,7 @@ void ChartingState::playClapSounds() {
 void ChartingState::turnSectionWhilePlaying() {
     if (curBeat % 4 != 0 || curStep < 16 * (curSection + 1)) return;
     vx::trace(std::to_string(curStep));
-    vx::trace(std::to_string(currentSection().get("lengthInSteps").asInt() * (curSection + 1)));
+    vx::trace(platform::numberText(currentSection().get("lengthInSteps").asFloat() * (curSection + 1)));
     vx::trace("DUMBSHIT");
     if (std::size_t(curSection) + 1 >= _song->sectionCount()) addSection();
     changeSection(curSection + 1, false);

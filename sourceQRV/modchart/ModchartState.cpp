@@ -43,6 +43,14 @@ int runningCalls = 0;
 // Scripts opened so far; the last one is the running script while a state is open.
 int openings = 0;
 
+// A function, or a value whose metatable makes it callable.
+bool callable(lua_State* L, int index) {
+    if (lua_isfunction(L, index)) return true;
+    if (!luaL_getmetafield(L, index, "__call")) return false;
+    lua_pop(L, 1);
+    return true;
+}
+
 void closeState() {
     if (!ModchartState::lua) return;
     closeGuardedState(ModchartState::lua);
@@ -237,14 +245,15 @@ Dynamic ModchartState::callLua(const std::string& name, const std::vector<Dynami
     bool defined = true;
     const std::string error = guarded(name, [&](lua_State* L) {
         lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
-        defined = lua_isfunction(L, -1);
+        defined = callable(L, -1);
         if (!defined) return;
         for (const Dynamic& arg : args) {
             if (!Convert::toLua(L, arg)) lua_pushnil(L);
         }
         lua_call(L, static_cast<int>(args.size()), 1);
     });
-    if (!defined) return Dynamic(0);
+    // Calling what is not a function fails quietly, as an undefined hook does.
+    if (!defined) return convert(Dynamic(LUA_ERRRUN), type);
     if (!error.empty() && lua) ScriptLog::write("Lua error in " + name + ": " + error);
     return convert(Dynamic(error.empty() ? 0 : LUA_ERRRUN), type);
 }

@@ -96,7 +96,8 @@ void PlayState::notePass(const Note::Ptr& note) {
                 if (receptor->ID == lane) receptor->animation->play("confirm", true);
                 settleReceptor(*receptor);
             });
-        if (luaModchart) luaModchart->executeState("playerTwoSing", {lane, Conductor::songPosition});
+        // The opponent's direction goes to the script as a float, the player's as an integer.
+        if (luaModchart) luaModchart->executeState("playerTwoSing", {double(lane), Conductor::songPosition});
         if (dad) dad->holdTimer = 0;
         if (SONG->needsVoices() && vocals) vocals->set_volume(1);
         note->active = false;

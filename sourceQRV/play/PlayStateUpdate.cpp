@@ -193,11 +193,14 @@ void PlayState::sectionEvents(const ChartSection& section) {
     if (allowedToHeadbang && gf) cheer();
     if (luaModchart) luaModchart->setVar("mustHit", section.mustHitSection());
     if (!camFollow || !dad || !boyfriend) return;
-    const double ox = luaModchart ? platform::toInt32(luaModchart->getVar("followXOffset", "float").asFloat()) : 0;
-    const double oy = luaModchart ? platform::toInt32(luaModchart->getVar("followYOffset", "float").asFloat()) : 0;
+    // The script's offsets are read only when the camera turns.
+    const auto offset = [this](const char* name) {
+        return luaModchart ? platform::toInt32(luaModchart->getVar(name, "float").asFloat()) : 0;
+    };
     auto dadMid = dad->getMidpoint();
     auto bfMid = boyfriend->getMidpoint();
     if (!section.mustHitSection() && camFollow->x != dadMid->x() + 150) {
+        const double ox = offset("followXOffset"), oy = offset("followYOffset");
         camFollow->setPosition(dadMid->x() + 150 + ox, dadMid->y() - 100 + oy);
         if (luaModchart) luaModchart->executeState("playerTwoTurn", {});
         if (dad->curCharacter == "mom") camFollow->set_y(dadMid->y());
@@ -206,6 +209,7 @@ void PlayState::sectionEvents(const ChartSection& section) {
         if (dad->curCharacter == "mom" && vocals) vocals->set_volume(1);
     }
     if (section.mustHitSection() && camFollow->x != bfMid->x() - 100) {
+        const double ox = offset("followXOffset"), oy = offset("followYOffset");
         camFollow->setPosition(bfMid->x() - 100 + ox, bfMid->y() - 100 + oy);
         if (luaModchart) luaModchart->executeState("playerOneTurn", {});
         if (curStage == "limo") camFollow->set_x(bfMid->x() - 300);

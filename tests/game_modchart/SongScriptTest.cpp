@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <lua.hpp>
+
 #include "engine/camera/VxCamera.h"
 #include "engine/text/VxText.h"
 #include "engine/ui/bars/VxBar.h"
@@ -300,6 +302,84 @@ TEST_F(SongScriptTest, NewPressesCallTheKeyHookInLaneOrderFromTheCountdownOn) {
     frame();
     EXPECT_EQ(var("keys").asString(), "left,right,");
     EXPECT_EQ(var("beforeSong").asFloat(), 1) << "the countdown calls the key hook but not update";
+}
+
+// What the song screen hands its script host, without a script behind it.
+class RecordingHost : public ScriptHost {
+public:
+    std::string executeState(const std::string& name, const std::vector<Dynamic>& args) override {
+        calls.emplace_back(name, args);
+        return "";
+    }
+    Dynamic getVar(const std::string&, const std::string&) override { return {}; }
+    void setVar(const std::string&, const Dynamic&) override {}
+    void die() override {}
+    void update(double) override {}
+    std::vector<std::pair<std::string, std::vector<Dynamic>>> calls;
+};
+
+// The opponent's direction reaches the script as a float, the player's as an integer.
+TEST_F(SongScriptTest, SingHooksCarryTheDirectionInTheirOwnNumberType) {
+    auto recorder = std::make_shared<RecordingHost>();
+    const auto opener = ScriptHost::openForSong;
+    ScriptHost::openForSong = [recorder]() -> std::shared_ptr<ScriptHost> { return recorder; };
+    startWith("empty.lua");
+    const auto sung = [&](const std::string& hook) {
+        return std::find_if(recorder->calls.begin(), recorder->calls.end(),
+                            [&](const auto& call) { return call.first == hook; });
+    };
+    const bool both = runUntil([&] { return sung("playerTwoSing") != recorder->calls.end() &&
+                                            sung("playerOneSing") != recorder->calls.end(); },
+                               6000);
+    ScriptHost::openForSong = opener;
+    ASSERT_TRUE(both);
+    struct Case {
+        const char* hook;
+        bool isFloat;
+    };
+    for (const Case& c : {Case{"playerTwoSing", true}, Case{"playerOneSing", false}}) {
+        SCOPED_TRACE(c.hook);
+        const auto& args = sung(c.hook)->second;
+        ASSERT_EQ(args.size(), 2u);
+        EXPECT_EQ(args[0].isFloat(), c.isFloat);
+        EXPECT_EQ(args[0].isInt(), !c.isFloat);
+    }
+}
+
+// A hook is any callable global; other values are skipped as undefined hooks are, and
+// the call's status says which ran.
+TEST_F(SongScriptTest, HooksMayBeCallableTablesAndOtherValuesAreSkipped) {
+    useScript("calls = 0\n"
+              "update = setmetatable({}, {__call = function(self, elapsed) calls = calls + 1 end})\n"
+              "beatHit = 5\n");
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    runIntoSong(1000);
+    EXPECT_GT(var("calls").asFloat(), 10);
+    EXPECT_FALSE(traced("Lua error"));
+    struct Case {
+        const char* hook;
+        int status;
+    };
+    for (const Case& c : {Case{"update", 0}, Case{"beatHit", LUA_ERRRUN}, Case{"nothing", LUA_ERRRUN}}) {
+        SCOPED_TRACE(c.hook);
+        EXPECT_EQ(scriptHost()->callLua(c.hook, {0.5}).asInt(), c.status);
+    }
+}
+
+// The camera offsets are read when the camera turns, not on every frame of a section.
+TEST_F(SongScriptTest, CameraOffsetsAreReadOnlyWhenTheCameraTurns) {
+    useScript("function start(song) followXOffset = function() end end\n");
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    runIntoSong(3000);
+    const auto reads = std::count_if(traces.begin(), traces.end(), [](const std::string& line) {
+        return line.find("return value not supported") != std::string::npos;
+    });
+    EXPECT_GE(reads, 1);
+    EXPECT_LE(reads, 4) << "one read per turn of the camera";
 }
 
 TEST_F(SongScriptTest, AnEmptyScriptRunsAndEveryHookIsSkipped) {
