@@ -8,6 +8,7 @@
 #include "video/handler/WebmHandler.h"
 #include "video/webm/VideoError.h"
 #include "video/webm/VideoLog.h"
+#include "video/webm/WebmEvent.h"
 
 namespace {
 
@@ -111,6 +112,23 @@ TEST_F(WebmHandlerTest, EachReportOperationSetsItsFlagAlone) {
         const int set = fresh.played + fresh.stopped + fresh.restarted + fresh.ended;
         EXPECT_EQ(set, 1);
     }
+}
+
+TEST_F(WebmHandlerTest, APlayerThatOutlivesItsHandlerReportsToNobody) {
+    std::shared_ptr<video::WebmPlayer> player;
+    {
+        WebmHandler shortLived;
+        shortLived.source(kProbe);
+        shortLived.makePlayer();
+        player = shortLived.webm();
+    }
+    for (const char* report : {video::WebmEvent::PLAY, video::WebmEvent::STOP, video::WebmEvent::RESTART,
+                               video::WebmEvent::COMPLETE}) {
+        EXPECT_FALSE(player->hasEventListener(report)) << report;
+        platform::Event event(report);
+        player->dispatchEvent(event);
+    }
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WebmHandlerTest, UpdatePlayerReopensTheSamePlayerOnTheNewPath) {
