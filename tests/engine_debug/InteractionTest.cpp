@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "ToolsFixture.h"
@@ -194,6 +195,29 @@ TEST_F(InteractionTest, TransformScalesAndRotatesByItsHandles) {
     a.reset();
     EXPECT_EQ(transform->target(), nullptr);
     step();
+}
+
+TEST_F(InteractionTest, TransformHandlesTurnAboutThePaddedRectanglesCentre) {
+    panel->selectedItems->add(a);  // 30 x 30 at (20, 20): padded corners 15 and 55, centre 35
+    auto* transform = panel->getTool<Transform>();
+    clickButton(*transform);
+    struct Case {
+        double angle;
+        std::array<std::pair<double, double>, 4> handles;
+    };
+    const Case cases[] = {
+        {0, {{{15, 15}, {55, 15}, {55, 55}, {15, 55}}}},
+        {90, {{{55, 15}, {55, 55}, {15, 55}, {15, 15}}}},
+        {180, {{{55, 55}, {15, 55}, {15, 15}, {55, 15}}}},
+    };
+    for (const auto& c : cases) {
+        a->set_angle(c.angle);
+        step();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(transform->markers()[i].x, c.handles[i].first, 0.1) << c.angle << " handle " << i;
+            EXPECT_NEAR(transform->markers()[i].y, c.handles[i].second, 0.1) << c.angle << " handle " << i;
+        }
+    }
 }
 
 TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {
