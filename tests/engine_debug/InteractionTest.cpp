@@ -220,6 +220,31 @@ TEST_F(InteractionTest, TransformHandlesTurnAboutThePaddedRectanglesCentre) {
     }
 }
 
+TEST_F(InteractionTest, TransformTakesTheFirstOnScreenMemberAsItsTarget) {
+    auto* transform = panel->getTool<Transform>();
+    std::shared_ptr<vx::VxBasic> offScreen = debugTest::box(5000, 5000), sprite = a;
+    std::shared_ptr<vx::VxBasic> plain = std::make_shared<vx::VxObject>(40, 40, 10, 10);  // on screen, not a sprite
+    struct Case {
+        std::vector<std::shared_ptr<vx::VxBasic>> selection;
+        std::shared_ptr<VxSprite> target;
+        bool framesDrawn;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},  // nothing selected: the frames stay on
+        {{offScreen, sprite}, a, false},
+        {{plain, sprite}, nullptr, false},  // the first on-screen member is not a sprite
+    };
+    for (const auto& c : cases) {
+        clickButton(*panel->getTool<Pointer>());
+        panel->selectedItems->clear();
+        panel->shouldDrawItemsSelection = true;
+        for (const auto& item : c.selection) panel->selectedItems->add(item);
+        clickButton(*transform);
+        EXPECT_EQ(transform->target(), c.target) << c.selection.size();
+        EXPECT_EQ(panel->shouldDrawItemsSelection, c.framesDrawn) << c.selection.size();
+    }
+}
+
 TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {
     clickButton(*panel->getTool<Pointer>());
     gesture(5, 5, 110, 110);
