@@ -128,6 +128,21 @@ TEST_F(InteractionTest, RubberBandSelectsSpritesInNestedGroupsAndAClickClears) {
     EXPECT_TRUE(selected(c));
 }
 
+TEST_F(InteractionTest, ControlAddsToTheSelectionAndSparesItFromAnEmptyClick) {
+    clickButton(*panel->getTool<Pointer>());
+    gesture(25, 25, 25, 25);
+    ASSERT_TRUE(selected(a));
+    stage->sendKey(true, 17, 0);
+    gesture(290, 290, 340, 340);  // over c, not yet selected
+    EXPECT_TRUE(selected(a) && selected(c)) << "added, the rest kept";
+    gesture(500, 400, 500, 400);  // empty space
+    EXPECT_TRUE(selected(a) && selected(c)) << "kept with Control";
+    stage->sendKey(false, 17, 0);
+    gesture(290, 290, 340, 340);
+    EXPECT_FALSE(selected(a)) << "without Control a band replaces the selection";
+    EXPECT_TRUE(selected(c));
+}
+
 TEST_F(InteractionTest, MoverDragsTheSelectionAndShiftKeepsIt) {
     clickButton(*panel->getTool<Pointer>());
     gesture(5, 5, 110, 110);
