@@ -25,7 +25,9 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(1000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line, const std::source_location&) { messages.push_back(line); };
+        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+            messages.push_back(line);
+        };
     }
     void TearDown() override {
         platform::setClock(std::make_shared<platform::SystemClock>());
@@ -204,7 +206,9 @@ TEST(VideoHandler, KeepsFlagsAndItsVideoObject) {
 
 TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
     std::vector<std::string> lines;
-    video::videoLogSink() = [&](const std::string& line, const std::source_location&) { lines.push_back(line); };
+    video::videoLogSink() = [&](const std::string& line, const std::source_location&) {
+        lines.push_back(line);
+    };
     video::VideoHandler handler;
     handler.client_onMetaData(platform::Dynamic::record());  // no video yet: nothing happens
     handler.netConnection_onNetStatus("NetConnection.Connect.Success");
