@@ -48,7 +48,7 @@ constexpr const char* kWindowIcon = "assets/images/vexo-icon.png";
 void startGame(platform::Stage& stage) {
     game::registerNamedClasses();
     platform::harnessHooks().currentScreen = vx::currentScreenName;
-    video::videoLogSink() = [](const std::string& line) { vx::trace(line); };
+    video::videoLogSink() = [](const std::string& line, const std::source_location& where) { vx::trace(line, where); };
     game::Main::main(stage);
 }
 

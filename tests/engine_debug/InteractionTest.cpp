@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "ToolsFixture.h"
@@ -127,6 +128,21 @@ TEST_F(InteractionTest, RubberBandSelectsSpritesInNestedGroupsAndAClickClears) {
     EXPECT_TRUE(selected(c));
 }
 
+TEST_F(InteractionTest, ControlAddsToTheSelectionAndSparesItFromAnEmptyClick) {
+    clickButton(*panel->getTool<Pointer>());
+    gesture(25, 25, 25, 25);
+    ASSERT_TRUE(selected(a));
+    stage->sendKey(true, 17, 0);
+    gesture(290, 290, 340, 340);  // over c, not yet selected
+    EXPECT_TRUE(selected(a) && selected(c)) << "added, the rest kept";
+    gesture(500, 400, 500, 400);  // empty space
+    EXPECT_TRUE(selected(a) && selected(c)) << "kept with Control";
+    stage->sendKey(false, 17, 0);
+    gesture(290, 290, 340, 340);
+    EXPECT_FALSE(selected(a)) << "without Control a band replaces the selection";
+    EXPECT_TRUE(selected(c));
+}
+
 TEST_F(InteractionTest, MoverDragsTheSelectionAndShiftKeepsIt) {
     clickButton(*panel->getTool<Pointer>());
     gesture(5, 5, 110, 110);
@@ -194,6 +210,54 @@ TEST_F(InteractionTest, TransformScalesAndRotatesByItsHandles) {
     a.reset();
     EXPECT_EQ(transform->target(), nullptr);
     step();
+}
+
+TEST_F(InteractionTest, TransformHandlesTurnAboutThePaddedRectanglesCentre) {
+    panel->selectedItems->add(a);  // 30 x 30 at (20, 20): padded corners 15 and 55, centre 35
+    auto* transform = panel->getTool<Transform>();
+    clickButton(*transform);
+    struct Case {
+        double angle;
+        std::array<std::pair<double, double>, 4> handles;
+    };
+    const Case cases[] = {
+        {0, {{{15, 15}, {55, 15}, {55, 55}, {15, 55}}}},
+        {90, {{{55, 15}, {55, 55}, {15, 55}, {15, 15}}}},
+        {180, {{{55, 55}, {15, 55}, {15, 15}, {55, 15}}}},
+    };
+    for (const auto& c : cases) {
+        a->set_angle(c.angle);
+        step();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(transform->markers()[i].x, c.handles[i].first, 0.1) << c.angle << " handle " << i;
+            EXPECT_NEAR(transform->markers()[i].y, c.handles[i].second, 0.1) << c.angle << " handle " << i;
+        }
+    }
+}
+
+TEST_F(InteractionTest, TransformTakesTheFirstOnScreenMemberAsItsTarget) {
+    auto* transform = panel->getTool<Transform>();
+    std::shared_ptr<vx::VxBasic> offScreen = debugTest::box(5000, 5000), sprite = a;
+    std::shared_ptr<vx::VxBasic> plain = std::make_shared<vx::VxObject>(40, 40, 10, 10);  // on screen, not a sprite
+    struct Case {
+        std::vector<std::shared_ptr<vx::VxBasic>> selection;
+        std::shared_ptr<VxSprite> target;
+        bool framesDrawn;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true},  // nothing selected: the frames stay on
+        {{offScreen, sprite}, a, false},
+        {{plain, sprite}, nullptr, false},  // the first on-screen member is not a sprite
+    };
+    for (const auto& c : cases) {
+        clickButton(*panel->getTool<Pointer>());
+        panel->selectedItems->clear();
+        panel->shouldDrawItemsSelection = true;
+        for (const auto& item : c.selection) panel->selectedItems->add(item);
+        clickButton(*transform);
+        EXPECT_EQ(transform->target(), c.target) << c.selection.size();
+        EXPECT_EQ(panel->shouldDrawItemsSelection, c.framesDrawn) << c.selection.size();
+    }
 }
 
 TEST_F(InteractionTest, DeleteKillsAndShiftDeleteRemovesFromEveryGroup) {

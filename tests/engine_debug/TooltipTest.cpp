@@ -59,6 +59,20 @@ TEST_F(TooltipTest, ShowsOnHoverInsideTheStageAndHidesOnLeave) {
     EXPECT_DOUBLE_EQ(box->y(), 0);
 }
 
+TEST_F(TooltipTest, ShowingABoxPutsItOnTopAndOnlyAnOwnerShowsItByItself) {
+    auto ownerless = Tooltip::add(nullptr, "readout");
+    auto hovered = Tooltip::add(owner, "Pointer");
+    move(610, 205);
+    EXPECT_FALSE(ownerless->visible()) << "no owner: the pointer never shows it";
+    ASSERT_TRUE(hovered->visible());
+    EXPECT_EQ(container->getChildIndex(hovered.get()), 1);
+    ownerless->setVisible(true);
+    EXPECT_TRUE(ownerless->visible());
+    EXPECT_EQ(container->getChildIndex(ownerless.get()), 1) << "above its siblings";
+    ownerless->toggleVisible();
+    EXPECT_FALSE(ownerless->visible());
+}
+
 TEST_F(TooltipTest, ADestroyedBoxStaysSafeToTouch) {
     auto box = Tooltip::add(owner, "Eraser");
     box->destroy();

@@ -132,6 +132,35 @@ TEST_F(CursorSession, StickDirectionsPassTheDeadZoneStrictly) {
     EXPECT_FALSE(VxMultiGamepadAnalogStick::getStickInput("LEFT_ANALOG_STICK_X_PLUS"));
 }
 
+TEST_F(CursorSession, AStickDirectionIsJustPressedOnceAndBothDirectionsReleaseTogether) {
+    start(kOneButton);
+    connectPad();
+    pad->set_deadZone(0.15);
+    VxMultiGamepadAnalogStick toRight(pad, VxMultiGamepadAnalogStick::getStickInput("left_analog_stick_x_plus"));
+    VxMultiGamepadAnalogStick toLeft(pad, VxMultiGamepadAnalogStick::getStickInput("left_analog_stick_x_minus"));
+    VxMultiGamepadAnalogStick down(pad, VxMultiGamepadAnalogStick::getStickInput("left_analog_stick_y_plus"));
+    struct Step {
+        double x;
+        bool rightJustPressed, rightPressed, leftJustPressed, released;
+    };
+    const Step steps[] = {
+        {0.9, true, true, false, false},   // pushed right: just pressed that way only
+        {0.9, false, true, false, false},  // held: pressed, no longer just pressed
+        {0, false, false, false, true},    // back: the axis releases both directions
+        {0, false, false, false, false},
+    };
+    for (const auto& s : steps) {
+        pad->device()->setControlValue(0, s.x);  // left stick x
+        frame();
+        EXPECT_EQ(toRight.justPressed(), s.rightJustPressed) << s.x;
+        EXPECT_EQ(toRight.pressed(), s.rightPressed) << s.x;
+        EXPECT_EQ(toLeft.justPressed(), s.leftJustPressed) << s.x;
+        EXPECT_EQ(toRight.justReleased(), s.released) << s.x;
+        EXPECT_EQ(toLeft.justReleased(), s.released) << s.x;
+        EXPECT_FALSE(down.justPressed() || down.justReleased()) << "the other axis";
+    }
+}
+
 TEST_F(CursorSession, AnyAndNoneButtons) {
     start(kOneButton);
     connectPad();

@@ -23,9 +23,15 @@ public:
     }
     void setVerbose(bool v) override { verbose = v; }
     void initEncryption(const std::string& key) override { calls.push_back("key " + key); }
-    bool attemptingLogin() const override { return false; }
-    void onLoginOnce(Handler h) override { h(); }
-    void requestLogin(Handler h) override { h(); }
+    bool attemptingLogin() const override { return attempting; }
+    void onLoginOnce(Handler h) override {
+        loginBy = "login signal";
+        h();
+    }
+    void requestLogin(Handler h) override {
+        loginBy = "login request";
+        h();
+    }
     std::string userName() const override { return "pico"; }
     std::string sessionId() const override { return "SESSION-SECRET"; }
     void requestMedals(Handler) override { calls.push_back("medals"); }
@@ -53,6 +59,8 @@ public:
 
     std::vector<std::string> calls;
     bool verbose = true;
+    bool attempting = false;
+    std::string loginBy;
     std::string versionAnswer = "0.3.0 beta";
 };
 
@@ -91,6 +99,34 @@ TEST_F(NGioTest, LoginStoresTheSessionInTheEngineStoreUnflushedAndUnlogged) {
     EXPECT_NE(std::find(traces.begin(), traces.end(), "logged in! user:pico"), traces.end());
     vx::VxG::save->erase();
     vx::VxG::save.reset();
+}
+
+TEST_F(NGioTest, ASessionLogsInByTheSignalOrByARequest) {
+    struct Case {
+        bool attempting;
+        const char* loginBy;
+        std::vector<std::string> traces;
+    };
+    const Case cases[] = {
+        {false, "login request",
+         {"connecting to zurovoduzi", "false", "logged in! user:pico", "shoulda got score by NOW!"}},
+        {true, "login signal",
+         {"connecting to zurovoduzi", "true", "attempting login", "logged in! user:pico", "shoulda got score by NOW!"}},
+    };
+    for (const auto& c : cases) {
+        NGio::reset();
+        auto fake = std::make_shared<FakeKit>();
+        fake->attempting = c.attempting;
+        NGio::setKit(fake);
+        traces.clear();
+        std::vector<std::string> requestedBeforeDispatch;
+        NGio::ngDataLoaded.add(vx::VxListener<>::keyed(this, [&] { requestedBeforeDispatch = fake->calls; }));
+        NGio session("app", "key");
+        EXPECT_EQ(fake->loginBy, c.loginBy);
+        EXPECT_EQ(traces, c.traces);
+        EXPECT_EQ(requestedBeforeDispatch, (std::vector<std::string>{"create app", "key key", "medals", "boards"}))
+            << "the data is asked for before the signal";
+    }
 }
 
 TEST_F(NGioTest, LoginWithoutABoundStoreKeepsNothing) {

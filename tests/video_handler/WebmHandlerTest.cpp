@@ -8,6 +8,7 @@
 #include "video/handler/WebmHandler.h"
 #include "video/webm/VideoError.h"
 #include "video/webm/VideoLog.h"
+#include "video/webm/WebmEvent.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(1000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line) { messages.push_back(line); };
+        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+            messages.push_back(line);
+        };
     }
     void TearDown() override {
         platform::setClock(std::make_shared<platform::SystemClock>());
@@ -113,6 +116,23 @@ TEST_F(WebmHandlerTest, EachReportOperationSetsItsFlagAlone) {
     }
 }
 
+TEST_F(WebmHandlerTest, APlayerThatOutlivesItsHandlerReportsToNobody) {
+    std::shared_ptr<video::WebmPlayer> player;
+    {
+        WebmHandler shortLived;
+        shortLived.source(kProbe);
+        shortLived.makePlayer();
+        player = shortLived.webm();
+    }
+    for (const char* report : {video::WebmEvent::PLAY, video::WebmEvent::STOP, video::WebmEvent::RESTART,
+                               video::WebmEvent::COMPLETE}) {
+        EXPECT_FALSE(player->hasEventListener(report)) << report;
+        platform::Event event(report);
+        player->dispatchEvent(event);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(WebmHandlerTest, UpdatePlayerReopensTheSamePlayerOnTheNewPath) {
     handler.source(kProbe);
     handler.makePlayer();
@@ -186,7 +206,9 @@ TEST(VideoHandler, KeepsFlagsAndItsVideoObject) {
 
 TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
     std::vector<std::string> lines;
-    video::videoLogSink() = [&](const std::string& line) { lines.push_back(line); };
+    video::videoLogSink() = [&](const std::string& line, const std::source_location&) {
+        lines.push_back(line);
+    };
     video::VideoHandler handler;
     handler.client_onMetaData(platform::Dynamic::record());  // no video yet: nothing happens
     handler.netConnection_onNetStatus("NetConnection.Connect.Success");
@@ -201,6 +223,33 @@ TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
     EXPECT_EQ(lines, (std::vector<std::string>{"NetConnection.Connect.Success", "Error loading video",
                                                "assets/videos/stream.webm"}));
     video::videoLogSink() = nullptr;
+}
+
+TEST(VideoTrace, EachLineCarriesThePlaceThatMadeIt) {
+    struct Line {
+        std::string text;
+        std::string file;
+    };
+    std::vector<Line> lines;
+    video::videoLogSink() = [&](const std::string& text, const std::source_location& where) {
+        lines.push_back({text, where.file_name()});
+    };
+    WebmHandler webm;
+    webm.onEnd();
+    video::VideoHandler stream;
+    stream.source("clip.webm");
+    stream.play();
+    stream.netStream_onAsyncError();
+    video::videoLogSink() = nullptr;
+
+    const std::pair<const char*, const char*> expected[] = {{"IT ENDED!", "video/handler/WebmHandler.cpp"},
+                                                            {"clip.webm", "video/handler/VideoHandler.cpp"},
+                                                            {"Error loading video", "video/handler/VideoHandler.cpp"}};
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].text, expected[i].first);
+        EXPECT_TRUE(lines[i].file.ends_with(expected[i].second)) << lines[i].file;
+    }
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(5000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line) { messages.push_back(line); };
+        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+            messages.push_back(line);
+        };
         for (const char* type : {"play", "stop", "complete", "restart"})
             player->addEventListener(type, [this](platform::Event& e) { events.push_back(e.type()); });
     }

@@ -43,7 +43,9 @@ protected:
         clock->set(5000);
         platform::setClock(clock);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        video::videoLogSink() = [this](const std::string& line) { messages.push_back(line); };
+        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+            messages.push_back(line);
+        };
     }
     void TearDown() override {
         platform::SoundSystem::instance().reset();

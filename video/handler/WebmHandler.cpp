@@ -10,10 +10,11 @@ void WebmHandler::makePlayer() {
     auto player = std::make_shared<WebmPlayer>();
     player->fuck(std::make_shared<WebmIoFile>(vidPath), false);
     webm_ = std::move(player);
-    webm_->addEventListener(WebmEvent::PLAY, [this](platform::Event&) { onPlay(); });
-    webm_->addEventListener(WebmEvent::COMPLETE, [this](platform::Event&) { onEnd(); });
-    webm_->addEventListener(WebmEvent::STOP, [this](platform::Event&) { onStop(); });
-    webm_->addEventListener(WebmEvent::RESTART, [this](platform::Event&) { onRestart(); });
+    reports_.clear();
+    reports_.push_back(webm_->listen(WebmEvent::PLAY, [this](platform::Event&) { onPlay(); }));
+    reports_.push_back(webm_->listen(WebmEvent::COMPLETE, [this](platform::Event&) { onEnd(); }));
+    reports_.push_back(webm_->listen(WebmEvent::STOP, [this](platform::Event&) { onStop(); }));
+    reports_.push_back(webm_->listen(WebmEvent::RESTART, [this](platform::Event&) { onRestart(); }));
     webm_->setVisible(false);
     initialized_ = true;
 }

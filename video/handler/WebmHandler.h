@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "video/handler/VideoHandlerBase.h"
 #include "video/webm/WebmIo.h"
@@ -43,6 +44,9 @@ public:
 private:
     std::shared_ptr<WebmPlayer> webm_;
     bool initialized_ = false;
+    // The player's reports reach this handler only while it lives: the player is on the
+    // display list and may outlive it.
+    std::vector<platform::ListenerToken> reports_;
 };
 
 }  // namespace video

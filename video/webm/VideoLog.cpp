@@ -4,15 +4,13 @@
 
 namespace video {
 
-std::function<void(const std::string&)>& videoLogSink() {
-    static std::function<void(const std::string&)> sink = [](const std::string& line) {
-        std::cerr << line << '\n';
-    };
+VideoLogSink& videoLogSink() {
+    static VideoLogSink sink = [](const std::string& line, const std::source_location&) { std::cerr << line << '\n'; };
     return sink;
 }
 
-void videoLog(const std::string& line) {
-    if (auto& sink = videoLogSink()) sink(line);
+void videoLog(const std::string& line, const std::source_location& where) {
+    if (auto& sink = videoLogSink()) sink(line, where);
 }
 
 }  // namespace video
