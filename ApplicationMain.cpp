@@ -48,7 +48,9 @@ constexpr const char* kWindowIcon = "assets/images/vexo-icon.png";
 void startGame(platform::Stage& stage) {
     game::registerNamedClasses();
     platform::harnessHooks().currentScreen = vx::currentScreenName;
-    video::videoLogSink() = [](const std::string& line, const std::source_location& where) { vx::trace(line, where); };
+    video::videoLogSink() = [](const std::string& line, const char* file, unsigned lineNumber) {
+        vx::trace(line, file, lineNumber);
+    };
     game::Main::main(stage);
 }
 

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         GlobalVideo::reset();
-        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
             traces.push_back(line);
         };
         handler = video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);

@@ -25,7 +25,7 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(1000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
             messages.push_back(line);
         };
     }
@@ -206,7 +206,7 @@ TEST(VideoHandler, KeepsFlagsAndItsVideoObject) {
 
 TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
     std::vector<std::string> lines;
-    video::videoLogSink() = [&](const std::string& line, const std::source_location&) {
+    video::videoLogSink() = [&](const std::string& line, const char*, unsigned) {
         lines.push_back(line);
     };
     video::VideoHandler handler;
@@ -231,8 +231,8 @@ TEST(VideoTrace, EachLineCarriesThePlaceThatMadeIt) {
         std::string file;
     };
     std::vector<Line> lines;
-    video::videoLogSink() = [&](const std::string& text, const std::source_location& where) {
-        lines.push_back({text, where.file_name()});
+    video::videoLogSink() = [&](const std::string& text, const char* file, unsigned) {
+        lines.push_back({text, file});
     };
     WebmHandler webm;
     webm.onEnd();

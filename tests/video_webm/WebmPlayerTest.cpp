@@ -24,7 +24,7 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(5000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
             messages.push_back(line);
         };
         for (const char* type : {"play", "stop", "complete", "restart"})

@@ -43,7 +43,7 @@ protected:
         clock->set(5000);
         platform::setClock(clock);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        video::videoLogSink() = [this](const std::string& line, const std::source_location&) {
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
             messages.push_back(line);
         };
     }

@@ -5,12 +5,12 @@
 namespace video {
 
 VideoLogSink& videoLogSink() {
-    static VideoLogSink sink = [](const std::string& line, const std::source_location&) { std::cerr << line << '\n'; };
+    static VideoLogSink sink = [](const std::string& line, const char*, unsigned) { std::cerr << line << '\n'; };
     return sink;
 }
 
-void videoLog(const std::string& line, const std::source_location& where) {
-    if (auto& sink = videoLogSink()) sink(line, where);
+void videoLog(const std::string& line, const char* file, unsigned lineNumber) {
+    if (auto& sink = videoLogSink()) sink(line, file, lineNumber);
 }
 
 }  // namespace video

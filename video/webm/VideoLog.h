@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
-#include <source_location>
 #include <string>
 
 namespace video {
 
-// Where the video layer's messages go, with the place in the source that made each:
+// Where the video layer's messages go, with the source file and line that made each:
 // stderr unless the game routes them elsewhere.
-using VideoLogSink = std::function<void(const std::string& line, const std::source_location& where)>;
+using VideoLogSink = std::function<void(const std::string& line, const char* file, unsigned lineNumber)>;
 VideoLogSink& videoLogSink();
-void videoLog(const std::string& line, const std::source_location& where = std::source_location::current());
+// The defaults are the caller's file and line.
+void videoLog(const std::string& line, const char* file = __builtin_FILE(), unsigned lineNumber = __builtin_LINE());
 
 }  // namespace video
