@@ -3,10 +3,16 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxGame.h"
 #include "engine/core/VxObject.h"
 #include "engine/core/VxState.h"
+#include "engine/gamepad/VxGamepadManager.h"
+#include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
+#include "engine/input/touch/VxTouchManager.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Properties.h"
 
 namespace vx {
@@ -144,6 +150,20 @@ void addStaticField(const char* name, T& field) {
         });
 }
 
+// An object static written as a plain field: null clears it, an object of another class
+// is refused.
+template <class T>
+void addStaticObject(const char* name, std::shared_ptr<T>& field) {
+    addStatic(
+        name, [&field] { return objectValue(field); },
+        [&field](const Dynamic& v) {
+            if (v.isNull())
+                field = nullptr;
+            else if (auto object = v.objectAs<T>())
+                field = std::move(object);
+        });
+}
+
 void registerStatics() {
     Properties::registerClass("VxG");
     addStaticField("autoPause", VxG::autoPause);
@@ -177,6 +197,16 @@ void registerStatics() {
               [](const Dynamic& v) {
                   if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
               });
+    addStaticObject("game", VxG::game);
+    addStaticObject("camera", VxG::camera);
+    addStaticObject("keys", VxG::keys);
+    addStaticObject("touches", VxG::touches);
+    addStaticObject("gamepads", VxG::gamepads);
+    addStatic("state", [] { return objectValue(VxG::get_state()); });
+    addStatic("stage", [] {
+        platform::Stage* stage = VxG::get_stage();
+        return stage ? objectValue(stage->weak_from_this().lock()) : Dynamic();
+    });
 }
 
 }  // namespace
