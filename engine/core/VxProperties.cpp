@@ -71,7 +71,32 @@ void registerBasic() {
         [](Object&, const Dynamic& v) { VxBasic::idEnumerator = v.asInt(); });
 }
 
+void registerPointRef() {
+    Properties::registerClass("VxPointRef");
+    auto point = [](Object& o) { return static_cast<VxPointRef&>(o).point; };
+    Properties::add(
+        "VxPointRef", "x", [point](Object& o) { return Dynamic(point(o)->x()); },
+        [point](Object& o, const Dynamic& v) { point(o)->set_x(v.asFloat()); });
+    Properties::add(
+        "VxPointRef", "y", [point](Object& o) { return Dynamic(point(o)->y()); },
+        [point](Object& o, const Dynamic& v) { point(o)->set_y(v.asFloat()); });
+}
+
+// A static of VxObject, reached by name through any object.
+template <class T>
+void addObjectStatic(const char* name, T& field) {
+    Properties::add(
+        "VxObject", name, [&field](Object&) { return Dynamic(field); },
+        [&field](Object&, const Dynamic& v) {
+            if constexpr (std::is_same_v<T, bool>)
+                field = v.asBool();
+            else
+                field = v.asFloat();
+        });
+}
+
 void registerObject() {
+    registerPointRef();
     Properties::registerClass("VxObject", "VxBasic");
     addRouted("x", [](VxObject& o) { return o.x; }, [](VxObject& o, const Dynamic& v) { o.set_x(v.asFloat()); });
     addRouted("y", [](VxObject& o) { return o.y; }, [](VxObject& o, const Dynamic& v) { o.set_y(v.asFloat()); });
@@ -99,6 +124,18 @@ void registerObject() {
     Properties::addField("VxObject", "wasTouching", &VxObject::wasTouching);
     Properties::addField("VxObject", "allowCollisions", &VxObject::allowCollisions);
     Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
+    // Unset reads as null: the camera decides.
+    addRouted("pixelPerfectRender",
+              [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
+              [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
+    addPointProperty("VxObject", "scrollFactor", &VxObject::scrollFactor);
+    addPointProperty("VxObject", "velocity", &VxObject::velocity);
+    addPointProperty("VxObject", "acceleration", &VxObject::acceleration);
+    addPointProperty("VxObject", "drag", &VxObject::drag);
+    addPointProperty("VxObject", "maxVelocity", &VxObject::maxVelocity);
+    addPointProperty("VxObject", "last", &VxObject::last);
+    addObjectStatic("defaultPixelPerfectPosition", VxObject::defaultPixelPerfectPosition);
+    addObjectStatic("SEPARATE_BIAS", VxObject::SEPARATE_BIAS);
 }
 
 // Groups of every member type share one class name; screens are groups.
@@ -210,6 +247,13 @@ void registerStatics() {
 }
 
 }  // namespace
+
+void addPointProperty(const char* className, const char* name, std::function<VxPoint::Ptr(Object&)> point) {
+    Properties::add(className, name, [point = std::move(point)](Object& o) -> Dynamic {
+        auto value = point(o);
+        return value ? Dynamic(std::make_shared<VxPointRef>(std::move(value))) : Dynamic();
+    });
+}
 
 void registerCoreProperties() {
     static platform::RegistrationMark registered;
