@@ -3,10 +3,16 @@
 #include <functional>
 #include <type_traits>
 
+#include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxGame.h"
 #include "engine/core/VxObject.h"
 #include "engine/core/VxState.h"
+#include "engine/gamepad/VxGamepadManager.h"
+#include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
+#include "engine/input/touch/VxTouchManager.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/Properties.h"
 
 namespace vx {
@@ -65,7 +71,32 @@ void registerBasic() {
         [](Object&, const Dynamic& v) { VxBasic::idEnumerator = v.asInt(); });
 }
 
+void registerPointRef() {
+    Properties::registerClass("VxPointRef");
+    auto point = [](Object& o) { return static_cast<VxPointRef&>(o).point; };
+    Properties::add(
+        "VxPointRef", "x", [point](Object& o) { return Dynamic(point(o)->x()); },
+        [point](Object& o, const Dynamic& v) { point(o)->set_x(v.asFloat()); });
+    Properties::add(
+        "VxPointRef", "y", [point](Object& o) { return Dynamic(point(o)->y()); },
+        [point](Object& o, const Dynamic& v) { point(o)->set_y(v.asFloat()); });
+}
+
+// A static of VxObject, reached by name through any object.
+template <class T>
+void addObjectStatic(const char* name, T& field) {
+    Properties::add(
+        "VxObject", name, [&field](Object&) { return Dynamic(field); },
+        [&field](Object&, const Dynamic& v) {
+            if constexpr (std::is_same_v<T, bool>)
+                field = v.asBool();
+            else
+                field = v.asFloat();
+        });
+}
+
 void registerObject() {
+    registerPointRef();
     Properties::registerClass("VxObject", "VxBasic");
     addRouted("x", [](VxObject& o) { return o.x; }, [](VxObject& o, const Dynamic& v) { o.set_x(v.asFloat()); });
     addRouted("y", [](VxObject& o) { return o.y; }, [](VxObject& o, const Dynamic& v) { o.set_y(v.asFloat()); });
@@ -93,6 +124,18 @@ void registerObject() {
     Properties::addField("VxObject", "wasTouching", &VxObject::wasTouching);
     Properties::addField("VxObject", "allowCollisions", &VxObject::allowCollisions);
     Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
+    // Unset reads as null: the camera decides.
+    addRouted("pixelPerfectRender",
+              [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
+              [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
+    addPointProperty("VxObject", "scrollFactor", &VxObject::scrollFactor);
+    addPointProperty("VxObject", "velocity", &VxObject::velocity);
+    addPointProperty("VxObject", "acceleration", &VxObject::acceleration);
+    addPointProperty("VxObject", "drag", &VxObject::drag);
+    addPointProperty("VxObject", "maxVelocity", &VxObject::maxVelocity);
+    addPointProperty("VxObject", "last", &VxObject::last);
+    addObjectStatic("defaultPixelPerfectPosition", VxObject::defaultPixelPerfectPosition);
+    addObjectStatic("SEPARATE_BIAS", VxObject::SEPARATE_BIAS);
 }
 
 // Groups of every member type share one class name; screens are groups.
@@ -144,6 +187,20 @@ void addStaticField(const char* name, T& field) {
         });
 }
 
+// An object static written as a plain field: null clears it, an object of another class
+// is refused.
+template <class T>
+void addStaticObject(const char* name, std::shared_ptr<T>& field) {
+    addStatic(
+        name, [&field] { return objectValue(field); },
+        [&field](const Dynamic& v) {
+            if (v.isNull())
+                field = nullptr;
+            else if (auto object = v.objectAs<T>())
+                field = std::move(object);
+        });
+}
+
 void registerStatics() {
     Properties::registerClass("VxG");
     addStaticField("autoPause", VxG::autoPause);
@@ -177,9 +234,26 @@ void registerStatics() {
               [](const Dynamic& v) {
                   if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
               });
+    addStaticObject("game", VxG::game);
+    addStaticObject("camera", VxG::camera);
+    addStaticObject("keys", VxG::keys);
+    addStaticObject("touches", VxG::touches);
+    addStaticObject("gamepads", VxG::gamepads);
+    addStatic("state", [] { return objectValue(VxG::get_state()); });
+    addStatic("stage", [] {
+        platform::Stage* stage = VxG::get_stage();
+        return stage ? objectValue(stage->weak_from_this().lock()) : Dynamic();
+    });
 }
 
 }  // namespace
+
+void addPointProperty(const char* className, const char* name, std::function<VxPoint::Ptr(Object&)> point) {
+    Properties::add(className, name, [point = std::move(point)](Object& o) -> Dynamic {
+        auto value = point(o);
+        return value ? Dynamic(std::make_shared<VxPointRef>(std::move(value))) : Dynamic();
+    });
+}
 
 void registerCoreProperties() {
     static platform::RegistrationMark registered;

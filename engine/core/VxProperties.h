@@ -1,9 +1,33 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/math/VxPoint.h"
 #include "platform/runtime/Object.h"
 
 namespace vx {
+
+// A point seen by name (an object's velocity, a sprite's scale), so dotted paths reach
+// its x and y.
+class VxPointRef : public platform::Object {
+public:
+    explicit VxPointRef(VxPoint::Ptr point) : point(std::move(point)) {}
+    std::string className() const override { return "VxPointRef"; }
+    VxPoint::Ptr point;
+};
+
+// Adds a read-only property of `className` that reads as the object's point (null when
+// the object has none), so that "name.x" and "name.y" read and write the point itself.
+void addPointProperty(const char* className, const char* name, std::function<VxPoint::Ptr(platform::Object&)> point);
+
+template <class T>
+void addPointProperty(const char* className, const char* name, VxPoint::Ptr T::*member) {
+    addPointProperty(className, name, [member](platform::Object& o) -> VxPoint::Ptr {
+        auto* self = dynamic_cast<T*>(&o);
+        return self ? self->*member : nullptr;
+    });
+}
 
 // Registers the by-name properties of VxBasic, VxObject, groups ("length"), VxState and
 // the VxG statics (once; later calls do nothing).

@@ -145,13 +145,14 @@ bool VxBaseTilemap::overlapsObjectAt(const std::shared_ptr<VxBasic>& objectOrGro
     return object && overlapsWithCallback(object, nullptr, false, VxPoint::get(X, Y));
 }
 
+// In screen space the point is read into a copy before a weak one goes back to the pool,
+// and the caller's point is left as it was (a second call would shift it again).
 bool VxBaseTilemap::overlapsPoint(VxPoint& point, bool inScreenSpace, std::shared_ptr<VxCamera> camera) {
+    if (!inScreenSpace) return tileAtPointAllowsCollisions(point);
+    if (!camera) camera = VxG::camera;
     auto local = VxPoint::get(point.x(), point.y());
+    if (camera) local->subtract(camera->scroll.x, camera->scroll.y);
     point.putWeak();
-    if (inScreenSpace) {
-        if (!camera) camera = VxG::camera;
-        if (camera) local->subtract(camera->scroll.x, camera->scroll.y);
-    }
     bool hit = tileAtPointAllowsCollisions(*local);
     local->put();
     return hit;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxMatrix.h"
@@ -236,6 +239,40 @@ TEST_F(VxObjectTest, PropertiesByNameGoThroughSetters) {
     EXPECT_TRUE(platform::setProperty(*o, "visible", false));
     EXPECT_FALSE(o->visible);
     EXPECT_EQ(platform::getProperty(*o, "health").asFloat(), 1);
+}
+
+TEST_F(VxObjectTest, MotionPointsRenderSwitchAndStaticsByName) {
+    auto o = std::make_shared<vx::VxObject>(3, 4);
+    o->velocity->set(1, 2);
+    o->maxVelocity->set(5, 6);
+    struct Case {
+        const char* path;
+        vx::VxPoint* point;
+        double x, y;
+    };
+    for (const Case& c : {Case{"velocity", o->velocity.get(), 1, 2}, Case{"acceleration", o->acceleration.get(), 0, 0},
+                          Case{"drag", o->drag.get(), 0, 0}, Case{"maxVelocity", o->maxVelocity.get(), 5, 6},
+                          Case{"scrollFactor", o->scrollFactor.get(), 1, 1}, Case{"last", o->last.get(), 3, 4}}) {
+        const std::string path = c.path;
+        EXPECT_EQ(platform::getProperty(*o, path + ".x").asFloat(), c.x) << c.path;
+        EXPECT_EQ(platform::getProperty(*o, path + ".y").asFloat(), c.y) << c.path;
+        EXPECT_TRUE(platform::setProperty(*o, path + ".y", 9.5)) << c.path;
+        EXPECT_EQ(c.point->y(), 9.5) << c.path << ": the object's own point is written";
+    }
+
+    EXPECT_TRUE(platform::getProperty(*o, "pixelPerfectRender").isNull()) << "unset: the camera decides";
+    EXPECT_TRUE(platform::setProperty(*o, "pixelPerfectRender", true));
+    EXPECT_EQ(o->pixelPerfectRender, std::optional<bool>(true));
+    EXPECT_EQ(platform::getProperty(*o, "pixelPerfectRender").asBool(), true);
+
+    EXPECT_EQ(platform::getProperty(*o, "SEPARATE_BIAS").asFloat(), 4);
+    EXPECT_TRUE(platform::setProperty(*o, "defaultPixelPerfectPosition", true));
+    EXPECT_TRUE(vx::VxObject::defaultPixelPerfectPosition);
+    EXPECT_TRUE(std::make_shared<vx::VxObject>()->pixelPerfectPosition);
+
+    o->destroy();
+    EXPECT_TRUE(platform::getProperty(*o, "velocity").isNull()) << "a destroyed object has no points";
+    EXPECT_FALSE(platform::setProperty(*o, "velocity.x", 1));
 }
 
 }  // namespace

@@ -292,6 +292,36 @@ TEST_F(VxGameTest, StaticsByNameUseTheirSetters) {
     EXPECT_THROW(enumFromName<VxRenderMethod>("OPENGL"), std::invalid_argument);
 }
 
+TEST_F(VxGameTest, ObjectStaticsReadByNameAreTheEnginesOwn) {
+    auto first = makeState("A");
+    start(first);
+    auto statics = vxgStatics();
+    auto read = [&](const char* name) { return platform::getProperty(*statics, name).objectRef(); };
+    struct Case {
+        const char* name;
+        std::shared_ptr<platform::Object> value;
+    };
+    for (const Case& c : {Case{"game", VxG::game}, Case{"camera", VxG::camera}, Case{"keys", VxG::keys},
+                          Case{"touches", VxG::touches}, Case{"gamepads", VxG::gamepads}, Case{"state", first},
+                          Case{"stage", stage}}) {
+        ASSERT_TRUE(c.value) << c.name;
+        EXPECT_EQ(read(c.name), c.value) << c.name;
+    }
+
+    // Plain fields: another object of the class is stored, one of another class refused,
+    // null clears; the computed ones cannot be written.
+    auto other = VxCamera::create(0, 0, 10, 10, 1);
+    EXPECT_TRUE(platform::setProperty(*statics, "camera", other));
+    EXPECT_EQ(VxG::camera, other);
+    platform::setProperty(*statics, "camera", std::make_shared<VxBasic>());
+    EXPECT_EQ(VxG::camera, other);
+    platform::setProperty(*statics, "camera", platform::Dynamic());
+    EXPECT_EQ(VxG::camera, nullptr);
+    EXPECT_FALSE(platform::setProperty(*statics, "state", makeState("B")));
+    EXPECT_EQ(VxG::get_state(), first);
+    EXPECT_FALSE(platform::setProperty(*statics, "stage", platform::Dynamic()));
+}
+
 TEST_F(VxGameTest, WindowResizeReachesTheGame) {
     start(makeState("A"));
     int resizes = 0;

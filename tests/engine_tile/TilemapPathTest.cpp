@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/group/VxTypedGroup.h"
 #include "engine/math/VxPoint.h"
@@ -105,6 +106,32 @@ TEST_F(TilemapPathTest, ObjectsCollideWithSolidTilesOnly) {
     EXPECT_TRUE(vx::VxG::collide(falling, m));
     EXPECT_DOUBLE_EQ(falling->y, -6);
     EXPECT_TRUE(falling->isTouching(vx::VxObject::FLOOR));
+}
+
+TEST_F(TilemapPathTest, APointOnScreenIsShiftedByTheScrollAndOnlyThereGivenBack) {
+    auto m = map();
+    auto camera = vx::VxCamera::create(0, 0, 100, 100, 1);
+    camera->scroll = {10, 0};
+    struct Case {
+        const char* what;
+        bool weak, inScreenSpace;
+        double x, y;
+        bool hit, backInPool;
+    };
+    for (const Case& c : {
+             Case{"world, on the wall", false, false, 18, 10, true, false},
+             Case{"world, weak point kept", true, false, 18, 10, true, false},
+             Case{"screen, the scroll moves the wall off", false, true, 18, 10, false, false},
+             Case{"screen, the scroll brings the wall under", false, true, 28, 10, true, false},
+             Case{"screen, weak point given back", true, true, 28, 10, true, true},
+         }) {
+        VxPoint::Ptr point = c.weak ? VxPoint::weak(c.x, c.y) : VxPoint::get(c.x, c.y);
+        EXPECT_EQ(m->overlapsPoint(*point, c.inScreenSpace, camera), c.hit) << c.what;
+        EXPECT_EQ(point->_inPool, c.backInPool) << c.what;
+        if (!c.backInPool) {
+            EXPECT_EQ(point->x(), c.x) << c.what << ": the caller's point is not changed";
+        }
+    }
 }
 
 }  // namespace
