@@ -5,6 +5,7 @@
 #include "engine/addons/VxTypeText.h"
 #include "engine/addons/VxTypeTextSound.h"
 #include "engine/input/keyboard/VxKey.h"
+#include "engine/math/VxRandom.h"
 #include "engine/sound/VxSound.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/TextField.h"
@@ -232,6 +233,37 @@ TEST_F(TypeTextTest, OneRandomSoundPerStepUnlessSoundsMayFinish) {
     t->update(0.05);
     a->update(0);
     EXPECT_GE(a->get_time(), before);
+}
+
+TEST_F(TypeTextTest, TypingVariationDrawsTheNextStepTimeBeforeTheSound) {
+    auto a = clip(1000), b = clip(1000), c = clip(1000);
+    const std::vector<std::shared_ptr<VxSound>> sounds{a, b, c};
+    struct Case {
+        double amount, spread;  // the amount given and the clamped one the draw uses
+        int32_t seed;
+    };
+    const Case cases[] = {{0.5, 0.5, 12345}, {3.0, 1.0, 777}, {1.0, 1.0, 4242}, {-1.0, 0.0, 99}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.amount);
+        const double delay = 1.0;
+        VxG::random = std::make_shared<VxRandom>(k.seed);
+        VxRandom replay(k.seed);
+        const double restart = replay.float_(-delay * k.spread / 2, delay * k.spread / 2);
+        const auto picked = replay.getObject(sounds);
+        auto t = typer("abc");
+        t->sounds = sounds;
+        t->setTypingVariation(k.amount);
+        t->start(delay);
+        t->update(delay);
+        ASSERT_EQ(t->text, "a");
+        for (const auto& sound : sounds) EXPECT_EQ(sound->get_playing(), sound == *picked);
+        // The timer restarted at the drawn value, so the next letter is due after delay - restart.
+        t->update(delay - restart - 1e-6);
+        EXPECT_EQ(t->text, "a");
+        t->update(2e-6);
+        EXPECT_EQ(t->text, "ab");
+        for (const auto& sound : sounds) sound->stop();
+    }
 }
 
 TEST_F(TypeTextTest, CompletionStopsTheTypingSounds) {
