@@ -141,6 +141,31 @@ TEST_F(UILayoutTest, ConditionalChangesNeedALocaleOrBuildFlagChild) {
     EXPECT_EQ(rect(ui->getAsset("flagged")), "0,0,30,20");
 }
 
+TEST_F(UILayoutTest, LocaleChangesFollowTheTonguesLocale) {
+    auto ui = layout("<data/>");
+    const auto data = node(R"(<text width="1" height="1">
+        <locale id="en-US"><change width="2"/></locale>
+        <locale id="FR-fr"><change width="3" height="4"/></locale>
+        <locale id="fr-fr"><change width="5"/></locale>
+        <window id="640,480"><change x="9"/></window></text>)");
+    struct Case {
+        const char* locale;  // null: no tongue
+        const char *width, *height;
+    };
+    // Ids and the locale match without case; a later match overwrites an earlier one. The window
+    // change applies in every case, since the node has locale children.
+    const Case cases[] = {{nullptr, "1", "1"}, {"fr-FR", "5", "4"}, {"en-US", "2", "1"}, {"de-DE", "1", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale ? c.locale : "no tongue");
+        ui->set_tongue(c.locale ? std::make_shared<LocaleTongue>(c.locale) : nullptr);
+        const auto changed = ui->applyNodeConditionals(data);
+        EXPECT_EQ(changed.get("width"), c.width);
+        EXPECT_EQ(changed.get("height"), c.height);
+        EXPECT_EQ(changed.get("x"), "9");
+        EXPECT_EQ(data.get("width"), "1") << "the document is left as it was";
+    }
+}
+
 TEST_F(UILayoutTest, GroupsModesAndTheDefaultMode) {
     auto ui = layout(R"(<data>
         <group id="panel"/>
