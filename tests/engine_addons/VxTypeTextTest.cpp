@@ -7,6 +7,7 @@
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/math/VxRandom.h"
 #include "engine/sound/VxSound.h"
+#include "engine/text/VxTextFormat.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/TextField.h"
 #include "tests/engine_addons/TypeTextFixture.h"
@@ -208,6 +209,22 @@ TEST_F(TypeTextTest, PrefixShowsAtOnceAndResetTextStartsOver) {
     t->start(0.1);
     t->update(0.1);
     EXPECT_EQ(t->text, "> x");
+}
+
+TEST_F(TypeTextTest, MarkupBecomesTheTextToTypeAndShowsNothing) {
+    auto t = typer("old text");
+    t->start(0.125);
+    t->update(0.375);
+    ASSERT_EQ(t->text, "old");
+    t->applyMarkup("*bold* word", {{VxTextFormat::create(0xFF0000), "*"}});
+    EXPECT_EQ(t->text, "");
+    EXPECT_EQ(t->finalText(), "bold word");
+    EXPECT_FALSE(t->isTyping());
+    t->update(1);
+    EXPECT_EQ(t->text, "") << "typing waits for the next start";
+    t->start(0.125);
+    t->update(0.25);
+    EXPECT_EQ(t->text, "bo");
 }
 
 TEST_F(TypeTextTest, OneRandomSoundPerStepUnlessSoundsMayFinish) {
