@@ -99,6 +99,34 @@ TEST_F(TypeTextTest, DelayAtOrBelowZeroTypesEverythingAtOnce) {
     }
 }
 
+TEST_F(TypeTextTest, ForceRestartStartsTypingFromNothingAndErasingFromTheWholeText) {
+    struct Case {
+        const char* name;
+        bool erase, forceRestart;
+        const char* shownAtOnce;  // right after the call
+        const char* afterOneStep;
+    };
+    // Typed "abc" of "abcdef" before the call.
+    const Case cases[] = {{"start goes on", false, false, "abc", "abcd"},
+                          {"start restarts", false, true, "", "a"},
+                          {"erase goes on", true, false, "abc", "ab"},
+                          {"erase restarts", true, true, "abcdef", "abcde"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = typer("abcdef");
+        t->start(0.125);
+        t->update(0.375);
+        ASSERT_EQ(t->text, "abc");
+        if (c.erase)
+            t->erase(0.125, c.forceRestart);
+        else
+            t->start(0.125, c.forceRestart);
+        EXPECT_EQ(t->text, c.shownAtOnce);
+        t->update(0.125);
+        EXPECT_EQ(t->text, c.afterOneStep);
+    }
+}
+
 TEST_F(TypeTextTest, AutoEraseWaitsThenErases) {
     auto t = typer("hi");
     t->waitTime = 0.5;
