@@ -42,6 +42,21 @@ TEST_F(UILayoutTest, IdsAreLowerCasedAndNamesFallBackToIds) {
     EXPECT_EQ(ui->getAssetsWithTag("b")->front(), ui->getAsset("tagged"));
 }
 
+TEST_F(UILayoutTest, TagsAreSplitWithoutTrimmingAndAReusedIdTakesOverItsEntry) {
+    auto ui = layout(R"(<data><sprite id="one" tags="a, b,a" width="1" height="1"/>
+        <sprite id="two" tags="a" width="2" height="2"/><sprite id="one" tags="a,c" width="3" height="3"/></data>)");
+    const auto first = std::find_if(ui->get_members()->begin(), ui->get_members()->end(),
+                                    [](const auto& m) { return m && m->get_width() == 1; });
+    EXPECT_NE(first, ui->get_members()->end()) << "the earlier widget stays on screen";
+    EXPECT_EQ(ui->getAsset("one")->get_width(), 3) << "the index holds the later one";
+    const auto tagA = ui->getAssetsWithTag("a");
+    ASSERT_TRUE(tagA);
+    EXPECT_EQ(*tagA, (std::vector<VxUI::Widget>{ui->getAsset("one"), ui->getAsset("two")})) << "each id once";
+    EXPECT_TRUE(ui->getAssetsWithTag(" b"));
+    EXPECT_FALSE(ui->getAssetsWithTag("b"));
+    EXPECT_TRUE(ui->getAssetsWithTag("c"));
+}
+
 TEST_F(UILayoutTest, GlobalsAndSendToApplyOnceEveryWidgetExists) {
     auto ui = layout(R"(<data><sprite id="a" width="4" height="4" num_id="7" alpha="0.5" active="false"/>
         <sprite id="b" width="4" height="4" send_to="back" visible="0"/>
