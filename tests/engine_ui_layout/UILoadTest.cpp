@@ -28,8 +28,15 @@ TEST_F(UILayoutTest, RootsHaveAScreenRegionAndChildrenDoNot) {
     EXPECT_EQ(owner->events, (std::vector<std::string>{"finish_load", "finish_load"}))
         << "the child's own finish_load is forwarded by the parent";
 
-    auto overridden = layout(R"(<data><screen_override x="10" width="320" height="200"/></data>)");
-    EXPECT_EQ(rect(overridden->getAsset("screen")), "10,0,320,200");
+    const std::pair<const char*, const char*> overrides[] = {
+        {R"(<screen_override x="10" width="320" height="200"/>)", "10,0,320,200"},
+        // Placed before it is resized: centred while still as wide as the game.
+        {R"(<screen_override center_x="true" width="320"/>)", "0,0,320,480"},
+        {R"(<screen_override width="320"><load_if aspect_ratio="9" tolerance="0"/></screen_override>)",
+         "0,0,640,480"},
+    };
+    for (const auto& [node, expected] : overrides)
+        EXPECT_EQ(rect(layout(std::string("<data>") + node + "</data>")->getAsset("screen")), expected) << node;
 }
 
 TEST_F(UILayoutTest, IdsAreLowerCasedAndNamesFallBackToIds) {
