@@ -78,6 +78,9 @@ TEST_F(UILayoutTest, GlobalsAndSendToApplyOnceEveryWidgetExists) {
     EXPECT_EQ(members.front(), b) << "behind the screen region too";
     EXPECT_EQ(members.back(), c) << "in front of the later widget d";
     EXPECT_NE(std::find(members.begin(), members.end(), d), members.end());
+
+    auto grouped = layout(R"(<data><group id="g" send_to="front"/><sprite id="s" width="4" height="4"/></data>)");
+    EXPECT_EQ(grouped->get_members()->back(), grouped->getGroup("g")) << "a group node is sent too";
 }
 
 TEST_F(UILayoutTest, AttributesComeFromTheNodeThenItsDefaultThenItsDefinition) {
