@@ -53,9 +53,9 @@ void VxTypeText::erase(std::optional<double> EraseDelay, bool forceRestart,
     if (useDefaultSound) loadDefaultSound();
 }
 
-void VxTypeText::resetText(const std::string& value) {
+void VxTypeText::resetText(std::string value) {
     set_text("");
-    _finalText = value;
+    _finalText = std::move(value);
     _typing = _erasing = paused = _waiting = false;
     _length = 0;
 }

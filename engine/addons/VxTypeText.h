@@ -49,8 +49,9 @@ public:
                std::optional<std::vector<int32_t>> skipKeys = std::nullopt, Callback callback = nullptr);
     void erase(std::optional<double> eraseDelay = std::nullopt, bool forceRestart = false,
                std::optional<std::vector<int32_t>> skipKeys = std::nullopt, Callback callback = nullptr);
-    // Shows nothing and makes `text` the text to type; every activity stops.
-    void resetText(const std::string& text);
+    // Shows nothing and makes `text` the text to type; every activity stops. Taken by value:
+    // the shown text itself may be given.
+    void resetText(std::string text);
     void setTypingVariation(double amount = 0.5, bool on = true);
     void skip();
 

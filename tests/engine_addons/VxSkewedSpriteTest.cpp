@@ -44,6 +44,31 @@ TEST(VxSkewedSpriteMatrixTest, SkewMatrixFromAngles) {
     VxG::resetForTests();
 }
 
+TEST(VxSkewedSpriteMatrixTest, SimpleInBlitModeOnlyWhenNeitherSkewedNorExposed) {
+    test::resetTileEngine(64, 64);
+    VxG::renderTile = false;
+    struct Case {
+        const char* name;
+        double skewX, skewY;
+        bool exposed;
+        double angle;
+        bool simple;
+    };
+    const Case cases[] = {{"plain", 0, 0, false, 0, true},         {"skewed on x", 5, 0, false, 0, false},
+                          {"skewed on y", 0, -5, false, 0, false}, {"exposed matrix", 0, 0, true, 0, false},
+                          {"turned", 0, 0, false, 30, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sprite = VxSprite::create<VxSkewedSprite>();
+        sprite->pixelPerfectRender = true;
+        sprite->skew->set(c.skewX, c.skewY);
+        sprite->matrixExposed = c.exposed;
+        sprite->angle = c.angle;
+        EXPECT_EQ(sprite->isSimpleRender(), c.simple);
+    }
+    VxG::resetForTests();
+}
+
 using SkewedSpriteTest = test::AddonGlTest;
 
 TEST_F(SkewedSpriteTest, UnskewedDrawsLikeAPlainSprite) {

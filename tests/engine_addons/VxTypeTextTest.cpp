@@ -5,7 +5,9 @@
 #include "engine/addons/VxTypeText.h"
 #include "engine/addons/VxTypeTextSound.h"
 #include "engine/input/keyboard/VxKey.h"
+#include "engine/math/VxRandom.h"
 #include "engine/sound/VxSound.h"
+#include "engine/text/VxTextFormat.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/TextField.h"
 #include "tests/engine_addons/TypeTextFixture.h"
@@ -94,6 +96,34 @@ TEST_F(TypeTextTest, DelayAtOrBelowZeroTypesEverythingAtOnce) {
         t->erase(0.0);
         t->update(0.001);
         EXPECT_EQ(t->text, "");
+    }
+}
+
+TEST_F(TypeTextTest, ForceRestartStartsTypingFromNothingAndErasingFromTheWholeText) {
+    struct Case {
+        const char* name;
+        bool erase, forceRestart;
+        const char* shownAtOnce;  // right after the call
+        const char* afterOneStep;
+    };
+    // Typed "abc" of "abcdef" before the call.
+    const Case cases[] = {{"start goes on", false, false, "abc", "abcd"},
+                          {"start restarts", false, true, "", "a"},
+                          {"erase goes on", true, false, "abc", "ab"},
+                          {"erase restarts", true, true, "abcdef", "abcde"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = typer("abcdef");
+        t->start(0.125);
+        t->update(0.375);
+        ASSERT_EQ(t->text, "abc");
+        if (c.erase)
+            t->erase(0.125, c.forceRestart);
+        else
+            t->start(0.125, c.forceRestart);
+        EXPECT_EQ(t->text, c.shownAtOnce);
+        t->update(0.125);
+        EXPECT_EQ(t->text, c.afterOneStep);
     }
 }
 
@@ -209,6 +239,22 @@ TEST_F(TypeTextTest, PrefixShowsAtOnceAndResetTextStartsOver) {
     EXPECT_EQ(t->text, "> x");
 }
 
+TEST_F(TypeTextTest, MarkupBecomesTheTextToTypeAndShowsNothing) {
+    auto t = typer("old text");
+    t->start(0.125);
+    t->update(0.375);
+    ASSERT_EQ(t->text, "old");
+    t->applyMarkup("*bold* word", {{VxTextFormat::create(0xFF0000), "*"}});
+    EXPECT_EQ(t->text, "");
+    EXPECT_EQ(t->finalText(), "bold word");
+    EXPECT_FALSE(t->isTyping());
+    t->update(1);
+    EXPECT_EQ(t->text, "") << "typing waits for the next start";
+    t->start(0.125);
+    t->update(0.25);
+    EXPECT_EQ(t->text, "bo");
+}
+
 TEST_F(TypeTextTest, OneRandomSoundPerStepUnlessSoundsMayFinish) {
     auto a = clip(1000), b = clip(1000);
     auto t = typer("abcdefghijklmnop");
@@ -232,6 +278,37 @@ TEST_F(TypeTextTest, OneRandomSoundPerStepUnlessSoundsMayFinish) {
     t->update(0.05);
     a->update(0);
     EXPECT_GE(a->get_time(), before);
+}
+
+TEST_F(TypeTextTest, TypingVariationDrawsTheNextStepTimeBeforeTheSound) {
+    auto a = clip(1000), b = clip(1000), c = clip(1000);
+    const std::vector<std::shared_ptr<VxSound>> sounds{a, b, c};
+    struct Case {
+        double amount, spread;  // the amount given and the clamped one the draw uses
+        int32_t seed;
+    };
+    const Case cases[] = {{0.5, 0.5, 12345}, {3.0, 1.0, 777}, {1.0, 1.0, 4242}, {-1.0, 0.0, 99}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.amount);
+        const double delay = 1.0;
+        VxG::random = std::make_shared<VxRandom>(k.seed);
+        VxRandom replay(k.seed);
+        const double restart = replay.float_(-delay * k.spread / 2, delay * k.spread / 2);
+        const auto picked = replay.getObject(sounds);
+        auto t = typer("abc");
+        t->sounds = sounds;
+        t->setTypingVariation(k.amount);
+        t->start(delay);
+        t->update(delay);
+        ASSERT_EQ(t->text, "a");
+        for (const auto& sound : sounds) EXPECT_EQ(sound->get_playing(), sound == *picked);
+        // The timer restarted at the drawn value, so the next letter is due after delay - restart.
+        t->update(delay - restart - 1e-6);
+        EXPECT_EQ(t->text, "a");
+        t->update(2e-6);
+        EXPECT_EQ(t->text, "ab");
+        for (const auto& sound : sounds) sound->stop();
+    }
 }
 
 TEST_F(TypeTextTest, CompletionStopsTheTypingSounds) {

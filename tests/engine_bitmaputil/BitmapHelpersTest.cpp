@@ -28,17 +28,32 @@ TEST(BitmapHelpers, MergeBlendsChannelsByMultiplier) {
 
 TEST(BitmapHelpers, MergeClipsTheCallersRectangleAndPoint) {
     auto source = BitmapData::create(10, 10, true, 0xFFFFFFFF);
-    auto dest = BitmapData::create(10, 10, true, 0xFF000000);
-    platform::Rectangle rect{0, 0, 10, 10};
-    platform::Point point{-5, 0};
-    VxBitmapDataUtil::merge(source, rect, dest, point, 256, 256, 256, 256);
-    EXPECT_EQ(point.x, 0);
-    EXPECT_EQ(point.y, 0);
-    EXPECT_EQ(rect.x, 5);
-    EXPECT_EQ(rect.width, 5);
-    EXPECT_EQ(dest->getPixel32(4, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(dest->getPixel32(5, 0), 0xFF000000u);
+    struct Case {
+        platform::Rectangle rect;
+        platform::Point point;
+        double rectX, width, pointX;  // after clipping
+        int firstX, lastX;            // destination columns written
+    };
+    const Case cases[] = {
+        {{0, 0, 10, 10}, {-5, 0}, 5, 5, 0, 0, 4},  // a point left of the destination moves the rectangle right
+        {{-3, 0, 10, 10}, {0, 0}, 0, 7, 3, 3, 9},  // a rectangle left of the source moves the point right
+        {{6, 0, 10, 10}, {0, 0}, 6, 4, 0, 0, 3},   // cut at the source's right edge
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rect.x);
+        auto dest = BitmapData::create(10, 10, true, 0xFF000000);
+        platform::Rectangle rect = c.rect;
+        platform::Point point = c.point;
+        VxBitmapDataUtil::merge(source, rect, dest, point, 256, 256, 256, 256);
+        EXPECT_EQ(rect.x, c.rectX);
+        EXPECT_EQ(rect.width, c.width);
+        EXPECT_EQ(point.x, c.pointX);
+        EXPECT_EQ(point.y, 0);
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(dest->getPixel32(x, 0), x >= c.firstX && x <= c.lastX ? 0xFFFFFFFFu : 0xFF000000u) << x;
+    }
 
+    auto dest = BitmapData::create(10, 10, true, 0xFF000000);
     platform::Rectangle outside{20, 0, 5, 5};
     platform::Point origin{0, 0};
     VxBitmapDataUtil::merge(source, outside, dest, origin, 0, 0, 0, 0);

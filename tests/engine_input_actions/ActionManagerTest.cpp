@@ -36,7 +36,16 @@ protected:
         for (auto& set : manager->sets) out.push_back(set->active);
         return out;
     }
+    // Collects what the manager's two device signals carry into `connected` and `disconnected`.
+    void recordDeviceSignals() {
+        listeners.push_back(manager->deviceConnected.addScoped(
+            [this](VxInputDevice d, int32_t id, std::string model) { connected.emplace_back(d, id, model); }));
+        listeners.push_back(manager->deviceDisconnected.addScoped(
+            [this](VxInputDevice d, int32_t id, std::string model) { disconnected.emplace_back(d, id, model); }));
+    }
     std::shared_ptr<VxActionManager> manager;
+    std::vector<Event> connected, disconnected;
+    std::vector<VxSignalToken> listeners;
 };
 
 }  // namespace
@@ -98,6 +107,76 @@ TEST_F(ActionManagerTest, ActivationPerDeviceAndGamepad) {
     EXPECT_EQ(manager->getSetActivatedForDevice(VxInputDevice::KEYBOARD), nullptr);
     manager->activateSet(0, VxInputDevice::KEYBOARD, 0);
     EXPECT_EQ(manager->getSetActivatedForDevice(VxInputDevice::KEYBOARD), one);
+}
+
+TEST_F(ActionManagerTest, LookupOfTheSetActiveForADevice) {
+    using D = VxInputDevice;
+    using ID = VxInputDeviceID;
+    for (const char* name : {"s0", "s1", "s2", "s3"}) addNamedSet(name);
+    setControl(connectPad(), vxtest::xpad::A, 1);  // gamepad 0, held, is the first active one
+    frame();
+    auto& r = *manager->setRegister;
+    r.mouseSet = 0;
+    r.keyboardSet = 1;
+    r.gamepadSets = {3};
+    r.steamControllerSets = {0, 3};
+    struct Row {
+        bool allSets;  // gamepadAllSet 1 and steamControllerAllSet 2, else both -1
+        D device;
+        int32_t deviceID;
+        int expected;  // set index, -1 for none
+    };
+    const Row rows[] = {
+        {true, D::MOUSE, ID::NONE, 0},           {true, D::KEYBOARD, 7, 1},
+        {true, D::GAMEPAD, ID::NONE, -1},        {true, D::GAMEPAD, ID::FIRST_ACTIVE, 3},
+        {true, D::GAMEPAD, ID::ALL, 1},          {true, D::GAMEPAD, 0, 1},
+        {true, D::GAMEPAD, 5, 1},                {false, D::GAMEPAD, 0, 3},
+        {false, D::GAMEPAD, 5, -1},              {false, D::GAMEPAD, ID::ALL, -1},
+        {true, D::STEAM_CONTROLLER, ID::NONE, -1}, {true, D::STEAM_CONTROLLER, ID::ALL, 2},
+        {true, D::STEAM_CONTROLLER, 0, 2},       {true, D::STEAM_CONTROLLER, ID::FIRST_ACTIVE, 2},
+        {false, D::STEAM_CONTROLLER, 1, 3},      {false, D::STEAM_CONTROLLER, 9, -1},
+        {false, D::STEAM_CONTROLLER, ID::FIRST_ACTIVE, -1}, {true, D::ALL, ID::ALL, 1},
+        {true, D::ALL, 0, -1},                   {true, D::NONE, ID::ALL, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.device)) + " " + std::to_string(row.deviceID));
+        r.gamepadAllSet = row.allSets ? 1 : -1;
+        r.steamControllerAllSet = row.allSets ? 2 : -1;
+        EXPECT_EQ(manager->getSetActivatedForDevice(row.device, row.deviceID),
+                  row.expected < 0 ? nullptr : manager->getSet(row.expected));
+    }
+}
+
+TEST_F(ActionManagerTest, SteamArrivalsReassignAndDeparturesReport) {
+    recordDeviceSignals();
+    addNamedSet("zero");
+    addNamedSet("one");
+    auto& r = *manager->setRegister;
+
+    manager->onSteamConnected(4);  // nothing assigned: only the signal
+    EXPECT_EQ(r.steamControllerSets, std::vector<int32_t>{});
+    manager->activateSet(1, VxInputDevice::STEAM_CONTROLLER, 4);
+    EXPECT_EQ(r.steamControllerSets, (std::vector<int32_t>{-1, -1, -1, -1, 1}));
+    EXPECT_EQ(manager->getSet(1)->active, true);
+    manager->onSteamConnected(4);
+    EXPECT_EQ(r.steamControllerSets, (std::vector<int32_t>{-1, -1, -1, -1, 1}));
+
+    manager->activateSet(0, VxInputDevice::STEAM_CONTROLLER, VxInputDeviceID::ALL);
+    EXPECT_EQ(r.steamControllerAllSet, 0);
+    EXPECT_EQ(r.steamControllerSets, (std::vector<int32_t>{-1, -1, -1, -1, -1}));
+    manager->onSteamConnected(2);
+    EXPECT_EQ(r.steamControllerAllSet, 0);
+    const Event steam2{VxInputDevice::STEAM_CONTROLLER, 2, ""}, steam4{VxInputDevice::STEAM_CONTROLLER, 4, ""};
+    EXPECT_EQ(connected, (std::vector<Event>{steam4, steam4, steam2}));
+
+    manager->onSteamDisconnected(-1);
+    manager->onSteamDisconnected(4);
+    EXPECT_EQ(disconnected, (std::vector<Event>{steam4}));
+    manager->deactivateSet(0, VxInputDeviceID::NONE);  // Steam controllers are left alone
+    EXPECT_EQ(r.steamControllerAllSet, 0);
+    // NONE clears the per-controller entries holding the set, not the shared one.
+    manager->activateSet(0, VxInputDevice::STEAM_CONTROLLER, VxInputDeviceID::NONE);
+    EXPECT_EQ(r.steamControllerAllSet, 0);
 }
 
 TEST_F(ActionManagerTest, ActiveSetsUpdateEachStepOnceRegistered) {
@@ -165,11 +244,7 @@ TEST_F(ActionManagerTest, JsonExportReadsBackIntoAFreshManager) {
 }
 
 TEST_F(ActionManagerTest, GamepadSignalsPassOnAndDestroyUnhooksThem) {
-    std::vector<Event> connected, disconnected;
-    auto t1 = manager->deviceConnected.addScoped(
-        [&](VxInputDevice d, int32_t id, std::string model) { connected.emplace_back(d, id, model); });
-    auto t2 = manager->deviceDisconnected.addScoped(
-        [&](VxInputDevice d, int32_t id, std::string model) { disconnected.emplace_back(d, id, model); });
+    recordDeviceSignals();
 
     auto pad = connectPad();
     EXPECT_EQ(connected, (std::vector<Event>{{VxInputDevice::GAMEPAD, 0, "xinput"}}));

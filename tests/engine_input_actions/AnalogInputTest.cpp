@@ -107,18 +107,33 @@ TEST_F(AnalogInputTest, MousePositionMovesWhenTheCoordinateChanges) {
     EXPECT_TRUE(stopped->check());
 }
 
-TEST_F(AnalogInputTest, ClickAndDragReportsMotionOnlyWhileTheButtonIsHeld) {
-    VxActionInputAnalogClickAndDragMouseMotion drag(VxMouseButton::LEFT, S::PRESSED);
-    stage->sendMouseMove(100, 100);
-    frame();
-    drag.update();
-    EXPECT_DOUBLE_EQ(drag.x, 0);
-    EXPECT_EQ(drag.xMoved.current, S::RELEASED);
-    stage->sendMouseButton(platform::MouseButton::LEFT, true, 120, 100);
-    stage->sendMouseMove(120, 100);
-    frame();
-    drag.update();
-    EXPECT_DOUBLE_EQ(drag.x, 2);  // this frame's 20 pixels only
+TEST_F(AnalogInputTest, ClickAndDragReportsMotionOnlyWhileItsButtonIsHeld) {
+    using B = platform::MouseButton;
+    struct Case {
+        int32_t buttonID;
+        B held;
+        double dragged;  // x reported for the frame of 20 pixels with `held` down
+    };
+    const Case cases[] = {{VxMouseButton::LEFT, B::LEFT, 2},     {VxMouseButton::MIDDLE, B::MIDDLE, 2},
+                          {VxMouseButton::RIGHT, B::RIGHT, 2},   {VxMouseButton::LEFT, B::RIGHT, 0},
+                          {VxMouseButton::MIDDLE, B::LEFT, 0},   {VxMouseButton::RIGHT, B::MIDDLE, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttonID);
+        SCOPED_TRACE(int(c.held));
+        VxActionInputAnalogClickAndDragMouseMotion drag(c.buttonID, S::PRESSED);
+        stage->sendMouseMove(100, 100);
+        frame();
+        drag.update();
+        EXPECT_DOUBLE_EQ(drag.x, 0);
+        EXPECT_EQ(drag.xMoved.current, S::RELEASED);
+        stage->sendMouseButton(c.held, true, 120, 100);
+        stage->sendMouseMove(120, 100);
+        frame();
+        drag.update();
+        EXPECT_DOUBLE_EQ(drag.x, c.dragged);  // this frame's 20 pixels only
+        stage->sendMouseButton(c.held, false, 120, 100);
+        frame();
+    }
     VxActionInputAnalogClickAndDragMouseMotion odd(9, S::PRESSED);
     odd.updateXYPosition(500, 500);
     EXPECT_DOUBLE_EQ(odd.x, 0);

@@ -6,6 +6,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/CameraFrontEnd.h"
 #include "engine/ui/interfaces/IEventGetter.h"
+#include "engine/ui/interfaces/IFireTongue.h"
 #include "engine/ui/layout/VxUI.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"
@@ -32,6 +33,19 @@ public:
     std::vector<std::string> requests;
     std::vector<platform::Dynamic> requestData, requestParams;
     std::shared_ptr<platform::Object> answer;
+};
+
+// A tongue of one locale that answers every flag with the flag itself.
+class LocaleTongue : public vx::IFireTongue {
+public:
+    explicit LocaleTongue(std::string locale) : locale_(std::move(locale)) {}
+    std::string get(const std::string& flag, const std::string&, bool) override { return flag; }
+    std::string getFont(const std::string& name) override { return name; }
+    int getFontSize(const std::string&, int size) override { return size; }
+    std::string locale() const override { return locale_; }
+
+private:
+    std::string locale_;
 };
 
 // A 640 x 480 engine with an asset tree of the test's own and a layout owner.

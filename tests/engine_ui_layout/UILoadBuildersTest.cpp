@@ -389,14 +389,6 @@ TEST_F(UILoadPack, BuiltInLayoutsLoad) {
     EXPECT_EQ(btn0->y, 290) << "along the panel's bottom";
 }
 
-class LocaleTongue : public vx::IFireTongue {
-public:
-    std::string get(const std::string& flag, const std::string&, bool) override { return flag; }
-    std::string getFont(const std::string& name) override { return name; }
-    int getFontSize(const std::string&, int size) override { return size; }
-    std::string locale() const override { return "fr-FR"; }
-};
-
 TEST_F(UILoadBuilders, ATongueSetOnALayoutReachesEveryNestedLayout) {
     auto ui = layout(R"(<data><layout id="inner"><layout id="deeper"/></layout>
         <tab_menu id="tabs"><tab id="words" label="Words"/><group name="words"/></tab_menu>
@@ -411,7 +403,7 @@ TEST_F(UILoadBuilders, ATongueSetOnALayoutReachesEveryNestedLayout) {
     auto page = std::dynamic_pointer_cast<VxUI>(menu->pages()[0]);
     ASSERT_NE(page, nullptr);
 
-    auto tongue = std::make_shared<LocaleTongue>();
+    auto tongue = std::make_shared<LocaleTongue>("fr-FR");
     EXPECT_EQ(ui->set_tongue(tongue), tongue);
     for (const auto& nested : {ui, inner, deeper, page}) EXPECT_EQ(nested->get_tongue(), tongue);
     inner->set_tongue(nullptr);

@@ -28,8 +28,15 @@ TEST_F(UILayoutTest, RootsHaveAScreenRegionAndChildrenDoNot) {
     EXPECT_EQ(owner->events, (std::vector<std::string>{"finish_load", "finish_load"}))
         << "the child's own finish_load is forwarded by the parent";
 
-    auto overridden = layout(R"(<data><screen_override x="10" width="320" height="200"/></data>)");
-    EXPECT_EQ(rect(overridden->getAsset("screen")), "10,0,320,200");
+    const std::pair<const char*, const char*> overrides[] = {
+        {R"(<screen_override x="10" width="320" height="200"/>)", "10,0,320,200"},
+        // Placed before it is resized: centred while still as wide as the game.
+        {R"(<screen_override center_x="true" width="320"/>)", "0,0,320,480"},
+        {R"(<screen_override width="320"><load_if aspect_ratio="9" tolerance="0"/></screen_override>)",
+         "0,0,640,480"},
+    };
+    for (const auto& [node, expected] : overrides)
+        EXPECT_EQ(rect(layout(std::string("<data>") + node + "</data>")->getAsset("screen")), expected) << node;
 }
 
 TEST_F(UILayoutTest, IdsAreLowerCasedAndNamesFallBackToIds) {
@@ -40,6 +47,21 @@ TEST_F(UILayoutTest, IdsAreLowerCasedAndNamesFallBackToIds) {
     EXPECT_NE(ui->getAsset("other"), nullptr);
     ASSERT_TRUE(ui->getAssetsWithTag("b"));
     EXPECT_EQ(ui->getAssetsWithTag("b")->front(), ui->getAsset("tagged"));
+}
+
+TEST_F(UILayoutTest, TagsAreSplitWithoutTrimmingAndAReusedIdTakesOverItsEntry) {
+    auto ui = layout(R"(<data><sprite id="one" tags="a, b,a" width="1" height="1"/>
+        <sprite id="two" tags="a" width="2" height="2"/><sprite id="one" tags="a,c" width="3" height="3"/></data>)");
+    const auto first = std::find_if(ui->get_members()->begin(), ui->get_members()->end(),
+                                    [](const auto& m) { return m && m->get_width() == 1; });
+    EXPECT_NE(first, ui->get_members()->end()) << "the earlier widget stays on screen";
+    EXPECT_EQ(ui->getAsset("one")->get_width(), 3) << "the index holds the later one";
+    const auto tagA = ui->getAssetsWithTag("a");
+    ASSERT_TRUE(tagA);
+    EXPECT_EQ(*tagA, (std::vector<VxUI::Widget>{ui->getAsset("one"), ui->getAsset("two")})) << "each id once";
+    EXPECT_TRUE(ui->getAssetsWithTag(" b"));
+    EXPECT_FALSE(ui->getAssetsWithTag("b"));
+    EXPECT_TRUE(ui->getAssetsWithTag("c"));
 }
 
 TEST_F(UILayoutTest, GlobalsAndSendToApplyOnceEveryWidgetExists) {
@@ -56,6 +78,9 @@ TEST_F(UILayoutTest, GlobalsAndSendToApplyOnceEveryWidgetExists) {
     EXPECT_EQ(members.front(), b) << "behind the screen region too";
     EXPECT_EQ(members.back(), c) << "in front of the later widget d";
     EXPECT_NE(std::find(members.begin(), members.end(), d), members.end());
+
+    auto grouped = layout(R"(<data><group id="g" send_to="front"/><sprite id="s" width="4" height="4"/></data>)");
+    EXPECT_EQ(grouped->get_members()->back(), grouped->getGroup("g")) << "a group node is sent too";
 }
 
 TEST_F(UILayoutTest, AttributesComeFromTheNodeThenItsDefaultThenItsDefinition) {
@@ -139,6 +164,31 @@ TEST_F(UILayoutTest, ConditionalChangesNeedALocaleOrBuildFlagChild) {
     </data>)");
     EXPECT_EQ(rect(ui->getAsset("window_only")), "0,0,1,1");
     EXPECT_EQ(rect(ui->getAsset("flagged")), "0,0,30,20");
+}
+
+TEST_F(UILayoutTest, LocaleChangesFollowTheTonguesLocale) {
+    auto ui = layout("<data/>");
+    const auto data = node(R"(<text width="1" height="1">
+        <locale id="en-US"><change width="2"/></locale>
+        <locale id="FR-fr"><change width="3" height="4"/></locale>
+        <locale id="fr-fr"><change width="5"/></locale>
+        <window id="640,480"><change x="9"/></window></text>)");
+    struct Case {
+        const char* locale;  // null: no tongue
+        const char *width, *height;
+    };
+    // Ids and the locale match without case; a later match overwrites an earlier one. The window
+    // change applies in every case, since the node has locale children.
+    const Case cases[] = {{nullptr, "1", "1"}, {"fr-FR", "5", "4"}, {"en-US", "2", "1"}, {"de-DE", "1", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale ? c.locale : "no tongue");
+        ui->set_tongue(c.locale ? std::make_shared<LocaleTongue>(c.locale) : nullptr);
+        const auto changed = ui->applyNodeConditionals(data);
+        EXPECT_EQ(changed.get("width"), c.width);
+        EXPECT_EQ(changed.get("height"), c.height);
+        EXPECT_EQ(changed.get("x"), "9");
+        EXPECT_EQ(data.get("width"), "1") << "the document is left as it was";
+    }
 }
 
 TEST_F(UILayoutTest, GroupsModesAndTheDefaultMode) {

@@ -285,11 +285,18 @@ TEST_F(UIRegistryTest, LoadConditionsTestAspectRatioAndVariables) {
         {R"(<load_if aspect_ratio="1.5" tolerance_plus="0.01"/>)", true},
         {R"(<load_if resolution="640,480"/>)", true},
         {R"(<load_if resolution="1280,720"/>)", false},
+        {R"(<load_if resolution="630,490" tolerance="10,10"/>)", true},
+        {R"(<load_if resolution="630,480" tolerance="5,5"/>)", false},
+        // Every test present must give the expected result.
+        {R"(<load_if aspect_ratio="1.78" resolution="640,480" is="false"/>)", false},
+        {R"(<load_if aspect_ratio="1.78" tolerance="0.1" resolution="1280,720" is="false"/>)", true},
         {R"(<load_if variable="mode==hard"/>)", true},
         {R"(<load_if variable="mode!=hard"/>)", false},
         {R"(<load_if variable="missing==x"/>)", false},
         {R"(<load_if brindledef="linux"/>)", true},
         {R"(<load_if brindledef="windows"/>)", false},
+        {R"(<load_if brindledef="windows" value="false"/>)", true},
+        {R"(<load_if brindledef="linux" value="false" is="false"/>)", true},
     };
     auto ui = layout();
     ui->setVariable("mode", "hard");
