@@ -281,3 +281,11 @@ TEST_F(InputTextTest, TextWidgetsMadeByNameTakeColoursAndTheFontFlag) {
     ASSERT_TRUE(label);
     EXPECT_FALSE(label->get_embedded());
 }
+
+// The text may be given from the field itself: it is read before the field is emptied.
+TEST_F(InputTextTest, TheFieldsOwnTextGivenBackStaysWhole) {
+    auto f = field("hello");
+    f->set_text(f->textField->text());
+    EXPECT_EQ(f->text, "hello");
+    EXPECT_EQ(f->textField->text(), "hello");
+}

@@ -194,7 +194,9 @@ std::string VxInputText::getAlignStr() const {
     return align.empty() ? "left" : align;
 }
 
-const std::string& VxInputText::set_text(const std::string& value) {
+const std::string& VxInputText::set_text(const std::string& given) {
+    // A copy: the field is emptied below, and the text given may be the field's own.
+    const std::string value = given;
     if (textField) lastScroll = textField->scrollH();
     VxText::set_text(value);
     if (!textField || destroyed_) return text;
