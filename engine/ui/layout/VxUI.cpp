@@ -76,7 +76,8 @@ void VxUI::_tongueSet(const std::vector<std::shared_ptr<VxSprite>>& members,
     }
 }
 
-std::shared_ptr<VxUI> VxUI::createUI(const Xml& data) {
+std::shared_ptr<VxUI> VxUI::createUI(const Xml& data, const std::weak_ptr<IEventGetter>&, const std::shared_ptr<VxUI>&,
+                                     const std::shared_ptr<IFireTongue>&, const std::string&) {
     auto self = std::static_pointer_cast<VxUI>(shared_from_this());
     auto child = VxSprite::create<VxUI>(data, self, self, _ptr_tongue, liveFilePath);
     child->liveFilePath = liveFilePath;

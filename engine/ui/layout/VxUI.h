@@ -108,8 +108,12 @@ public:
     // only "finish_load" is sent.
     void load(const Xml& data);
     bool postLoaded() const { return _postLoaded; }
-    // A child layout of this one, sharing its tongue and live file path.
-    std::shared_ptr<VxUI> createUI(const Xml& data = {});
+    // A child layout of this one, sharing its tongue and live file path. The other
+    // arguments are taken and not used.
+    std::shared_ptr<VxUI> createUI(const Xml& data = {}, const std::weak_ptr<IEventGetter>& eventGetter = {},
+                                   const std::shared_ptr<VxUI>& parent = nullptr,
+                                   const std::shared_ptr<IFireTongue>& tongue = nullptr,
+                                   const std::string& liveFilePath = "");
     // Stores the tongue and hands it to the nested layouts, also those inside groups.
     std::shared_ptr<IFireTongue> set_tongue(std::shared_ptr<IFireTongue> tongue) override;
     // Builds one widget node (merged with its templates); null when it makes no widget.
