@@ -206,10 +206,12 @@ TEST_F(InputTextTest, LongTextScrollsToKeepTheCaretInView) {
 
 TEST_F(InputTextTest, ParamsAndBroadcastAndDestroy) {
     auto f = field("v");
-    f->set_params(platform::Dynamic());
+    // The setter gives back what it was given: nothing for nothing, else the list it extended.
+    EXPECT_TRUE(f->set_params(platform::Dynamic()).isNull());
     ASSERT_EQ(f->params.size(), 1);
     EXPECT_EQ(f->params.at(0).get("value").asString(), "v");
-    f->set_params(f->params);
+    const platform::Dynamic list = f->params;
+    EXPECT_EQ(f->set_params(list).size(), 2);
     EXPECT_EQ(f->params.size(), 2);
 
     f->broadcastToVxUI = false;

@@ -422,7 +422,7 @@ const platform::Dynamic& VxInputText::set_params(const platform::Dynamic& p) {
     entry.set("name", "value");
     entry.set("value", text);
     params.arrayRef()->push_back(entry);
-    return params;
+    return p;
 }
 
 double VxInputText::set_x(double value) {

@@ -81,7 +81,8 @@ public:
     int set_fieldBorderThickness(int t);
     uint32_t set_caretColor(uint32_t c);
     int set_caretWidth(int w);
-    // Appends {name: "value", value: the text} to the given list (a new one when null).
+    // Appends {name: "value", value: the text} to the given list (a new one when null);
+    // returns the list given.
     virtual const platform::Dynamic& set_params(const platform::Dynamic& p);
     double set_x(double value) override;
     double set_y(double value) override;

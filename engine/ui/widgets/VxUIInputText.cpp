@@ -12,7 +12,8 @@ void VxUIInputText::resize(double w, double h) {
 
 const platform::Dynamic& VxUIInputText::set_params(const platform::Dynamic& p) {
     VxInputText::set_params(p);
-    return IHasParams::params = VxInputText::params;  // arrays are shared: one list
+    IHasParams::params = VxInputText::params;  // arrays are shared: one list
+    return p;
 }
 
 void VxUIInputText::onChange(const std::string& action) {
