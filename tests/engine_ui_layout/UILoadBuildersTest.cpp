@@ -225,6 +225,20 @@ TEST_F(UILoadBuilders, CheckBoxesAndRadioGroups) {
     EXPECT_EQ(radios->activeStyle->checkColor, 0xFFFFFFu);
 }
 
+TEST_F(UILoadBuilders, RadioLabelsAreLookedUpInDocumentOrder) {
+    auto ui = vx::VxSprite::create<VxUI>();
+    std::vector<std::string> asked;
+    ui->getTextFallback = [&asked](const std::string& flag, const std::string&, bool) {
+        asked.push_back(flag);
+        return flag + "!";
+    };
+    auto radios = ui->_loadRadioGroup(node(R"(<radio_group><radio id="a" label="A"/><radio id="b" label="B"/>
+        <radio id="c" label="C"/></radio_group>)"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(radios->getId(0), "c");
+    EXPECT_EQ(radios->getLabel(0), "C!");
+}
+
 TEST_F(UILoadBuilders, LabelOffsetsMoveBothSpriteLabelsAndTakeTextXFirst) {
     auto ui = layout(R"(<data><button_toggle id="t" text_x="5" text_y="3"><sprite src="a"/>
         <sprite src="b" toggle="true"/></button_toggle></data>)");

@@ -158,7 +158,8 @@ public:
     // -- placement
     void _loadPosition(const Xml& data, const Widget& thing) const;
     Anchor::Ptr _loadAnchor(const Xml& data) const;
-    void _alignThing(const Xml& data);
+    // `onLoad` is accepted for callers that pass it; it changes nothing.
+    void _alignThing(const Xml& data, bool onLoad = false);
     void _doAlign(const std::vector<std::string>& objects, const std::string& axis, double spacing, bool resize,
                   const VxPoint& bounds, bool allowGrow = true, bool allowShrink = true);
     static Widget _center(const Widget& thing, bool x = true, bool y = true);

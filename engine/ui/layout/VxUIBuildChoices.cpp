@@ -1,4 +1,6 @@
 // Builders of choice widgets: "checkbox" and "radio_group".
+#include <algorithm>
+
 #include "engine/ui/layout/VxUI.h"
 #include "engine/ui/util/CheckStyle.h"
 #include "engine/ui/util/UAssetPaths.h"
@@ -62,10 +64,13 @@ std::shared_ptr<VxUIRadioGroup> VxUI::_loadRadioGroup(const Xml& data) {
                   labelWidth = wholePart(_loadWidth(data, 100, "label_width"));
     const auto radioNodes = data.elementsNamed("radio");
     std::vector<std::string> ids, labels;
-    for (auto it = radioNodes.rbegin(); it != radioNodes.rend(); ++it) {
-        ids.push_back(U::xml_name(*it));
-        labels.push_back(labelOf(*this, *it));
+    // Texts are looked up in document order; the last radio comes first in the group.
+    for (const Xml& node : radioNodes) {
+        ids.push_back(U::xml_name(node));
+        labels.push_back(labelOf(*this, node));
     }
+    std::reverse(ids.begin(), ids.end());
+    std::reverse(labels.begin(), labels.end());
     const double ySpace = _loadHeight(data, 25, "y_space");
     const platform::Dynamic params = getParams(data);
     const auto radio = choiceImage(*this, data, "radio_src", "box");

@@ -175,7 +175,7 @@ VxUI::Widget VxUI::_loadThing(const std::string& nodeName, const Xml& data) {
     const Xml info = _loadThingGetInfo(data);
     if (!info) return nullptr;
     if (nodeName == "align") {
-        _alignThing(info);
+        _alignThing(info, true);
         return nullptr;
     }
     if (nodeName == "change") {

@@ -61,7 +61,7 @@ Anchor::Ptr VxUI::_loadAnchor(const Xml& data) const {
                                     U::xml_str(n, "y-flush", true, "top"));
 }
 
-void VxUI::_alignThing(const Xml& data) {
+void VxUI::_alignThing(const Xml& data, bool /*onLoad*/) {
     const auto objectLists = data.elementsNamed("objects");
     if (objectLists.empty()) throw std::runtime_error("VxUI._alignThing(): <objects> node not found!");
     for (const Xml& objects : objectLists) {
