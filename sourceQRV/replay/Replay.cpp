@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/Trace.h"
@@ -65,7 +66,11 @@ std::shared_ptr<Replay> Replay::LoadReplay(const std::string& path) {
 
 void Replay::LoadFromJSON() {
     std::filesystem::path file = folder() / path;
-    vx::trace("loading " + file.string() + " replay...");
+    // Logged from the root, as the working folder names it.
+    std::error_code absoluteError;
+    std::filesystem::path shown = std::filesystem::absolute(folder(), absoluteError).lexically_normal();
+    if (absoluteError) shown = folder();
+    vx::trace("loading " + (shown / path).string() + " replay...");
     auto fail = [](const std::string& why) { vx::trace("failed!\n" + why); };
     if (!platform::files::isBareName(path)) return fail("not a file name of the replays folder: " + path);
     std::string error;

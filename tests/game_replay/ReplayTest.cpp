@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "engine/core/Trace.h"
+#include "platform/assets/Assets.h"
 #include "platform/files/Files.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/chart/Song.h"
@@ -118,6 +119,18 @@ TEST_F(GameReplayTest, AReplayThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     EXPECT_FALSE(Replay("na").SaveReplay({1, 2}, chart("Bopeebo", 1), 1));
     ASSERT_FALSE(traces.empty());
     EXPECT_NE(traces.back().find("Could not write the replay"), std::string::npos);
+}
+
+// The game runs from its own folder: the load line names the file by its full path.
+TEST_F(GameReplayTest, TheLoadLineNamesTheFileFromTheWorkingFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root());
+    platform::Assets::setBaseFolder(".");
+    Replay::LoadReplay("missing.vexoReplay");
+    const fs::path working = fs::current_path();
+    fs::current_path(before);
+    ASSERT_FALSE(traces.empty());
+    EXPECT_EQ(traces.front(), "loading " + working.string() + "/assets/replays/missing.vexoReplay replay...");
 }
 
 TEST_F(GameReplayTest, RefusedFilesKeepTheDefaults) {
