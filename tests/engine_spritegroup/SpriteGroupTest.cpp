@@ -237,6 +237,7 @@ TEST_F(SpriteGroupTest, CloneAndDestroy) {
     g->set_x(3);
     g->set_alpha(0.2);
     EXPECT_DOUBLE_EQ(g->get_width(), 0);
+    EXPECT_FALSE(g->iterator().hasNext());
 }
 
 }  // namespace
