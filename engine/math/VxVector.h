@@ -15,7 +15,7 @@ public:
     operator VxPoint&() const { return point; }
 
     // A new point made outside the pool.
-    static VxPoint::Ptr make(double x = 0, double y = 0) { return std::make_shared<VxPoint>(x, y); }
+    static VxPoint::Ptr _new(double x = 0, double y = 0) { return std::make_shared<VxPoint>(x, y); }
     static VxPoint::Ptr get(double x = 0, double y = 0) { return VxPoint::get(x, y); }
     static VxPoint::Ptr weak(double x = 0, double y = 0) { return VxPoint::weak(x, y); }
     static VxPool<VxPoint>& pool() { return VxPoint::pool(); }

@@ -504,7 +504,7 @@ void VxSprite::destroy() {
     releasePoint(scale);
     if (framePixels) framePixels->dispose();
     framePixels = nullptr;
-    blend = std::nullopt;
+    set_blend(std::nullopt);
     set_frames(nullptr);
     if (_frame && ownsDrawnFrame_) _frame->destroy();
     _frame = nullptr;

@@ -7,14 +7,17 @@ namespace vx {
 
 double VxSpriteGroupBase::memberExtent(bool horizontal) const {
     double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+    bool any = false;
     for (int32_t i = 0; i < memberSlots(); ++i) {
         auto s = memberAt(i);
         if (!s) continue;
+        any = true;
         const double pos = horizontal ? s->x : s->y;
         lo = std::min(lo, pos);
         hi = std::max(hi, pos + (horizontal ? s->get_width() : s->get_height()));
     }
-    return lo > hi ? 0 : hi - lo;
+    // A member of negative size can make the far edge the smaller one.
+    return any ? hi - lo : 0;
 }
 
 double VxSpriteGroupBase::get_width() const { return memberExtent(true); }

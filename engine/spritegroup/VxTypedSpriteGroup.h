@@ -80,8 +80,9 @@ public:
     void clear() {
         if (group) group->clear();
     }
+    // Over nothing once destroyed.
     VxTypedGroupIterator<T> iterator(typename VxTypedGroupIterator<T>::Filter filter = {}) const {
-        return group->iterator(std::move(filter));
+        return group ? group->iterator(std::move(filter)) : VxTypedGroupIterator<T>(nullptr, std::move(filter));
     }
     int32_t get_length() const { return group ? group->length : 0; }
     int32_t get_maxSize() const { return group ? group->maxSize : 0; }

@@ -148,6 +148,6 @@ TEST(VxVectorTest, WritesGoThroughTheSettersInOrder) {
     expectPoint(source, 1, 2);
     expectPoint(*v.negateNew(), -1, -2);
     expectPoint(*v.addNew(*VxPoint::weak(1, 1)), 2, 3);
-    auto made = VxVector::make(5, 6);
+    auto made = VxVector::_new(5, 6);
     EXPECT_FALSE(made->_inPool);
 }

@@ -86,6 +86,25 @@ TEST_F(SpriteTest, LoadGraphicCutsStripsIntoSquareFramesOnlyWhenAnimated) {
     EXPECT_FALSE(s->frame);
 }
 
+// Subclasses that react to a blend change hear of the one destroy makes.
+class BlendWatch : public VxSprite {
+public:
+    BlendWatch() : VxSprite(0, 0) {}
+    std::vector<Blend> seen;
+    Blend set_blend(Blend value) override {
+        seen.push_back(value);
+        return VxSprite::set_blend(value);
+    }
+};
+
+TEST_F(SpriteTest, DestroyClearsTheBlendThroughItsSetter) {
+    auto s = VxSprite::create<BlendWatch>();
+    s->set_blend(platform::BlendMode::ADD);
+    s->destroy();
+    EXPECT_EQ(s->seen, (std::vector<VxSprite::Blend>{platform::BlendMode::ADD, std::nullopt}));
+    EXPECT_FALSE(s->blend);
+}
+
 TEST_F(SpriteTest, GraphicUseCountsFollowTheSprite) {
     auto a = solid(4, 4), b = solid(4, 4);
     auto s = sprite();

@@ -144,6 +144,13 @@ TEST_F(SpriteGroupTest, SizeIsTheBoundsOfTheMembers) {
     for (auto& s : {a, b, c}) g->remove(s);
     EXPECT_EQ(g->get_length(), 3);
     EXPECT_DOUBLE_EQ(g->get_width(), 0);
+
+    // A member sized below zero still counts: the far edge minus the near one.
+    auto flipped = group();
+    auto d = box(0, 0);
+    d->set_width(-5);
+    flipped->add(d);
+    EXPECT_DOUBLE_EQ(flipped->get_width(), -5);
 }
 
 TEST_F(SpriteGroupTest, ClipRectIsMovedIntoEachMembersFrame) {
@@ -230,6 +237,7 @@ TEST_F(SpriteGroupTest, CloneAndDestroy) {
     g->set_x(3);
     g->set_alpha(0.2);
     EXPECT_DOUBLE_EQ(g->get_width(), 0);
+    EXPECT_FALSE(g->iterator().hasNext());
 }
 
 }  // namespace
