@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/util/VxStringUtil.h"
+
 namespace vx {
 
 void InputFrontEnd::addManager(const std::shared_ptr<IVxInputManager>& manager) {
     if (!manager) return;
     for (auto& m : list)
-        if (m->className() == manager->className()) return;
+        if (VxStringUtil::sameClassName(m.get(), manager.get(), true)) return;
     list.push_back(manager);
 }
 

@@ -12,7 +12,7 @@ public:
     std::vector<std::shared_ptr<IVxInputManager>> list;
     bool resetOnStateSwitch = true;
 
-    // Appends the manager unless one of the same class name is listed; either way the
+    // Appends the manager unless one of the same class name (without package) is listed; either way the
     // given manager is returned.
     template <class T>
     std::shared_ptr<T> add(std::shared_ptr<T> manager) {

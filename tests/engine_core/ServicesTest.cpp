@@ -32,6 +32,11 @@ TEST_F(VxGameTest, InputAddKeepsTheFirstOfAClassAndReturnsWhatWasGiven) {
     EXPECT_EQ(VxG::inputs->add(first), first);
     EXPECT_EQ(VxG::inputs->add(second), second) << "the caller gets its own manager back";
     EXPECT_EQ(VxG::inputs->add(other), other);
+    // Names are compared without their package.
+    for (const char* packaged : {"vx.input.Pad", "game::PadActions"}) {
+        auto manager = std::make_shared<NamedInput>(packaged);
+        EXPECT_EQ(VxG::inputs->add(manager), manager) << packaged;
+    }
     ASSERT_EQ(VxG::inputs->list.size(), 2u);
     EXPECT_EQ(VxG::inputs->list[0], first);
     EXPECT_EQ(VxG::inputs->list[1], other);

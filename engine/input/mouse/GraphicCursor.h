@@ -10,7 +10,7 @@ class GraphicCursor : public VxEmbeddedBitmap {
 public:
     static constexpr const char* RESOURCE = "__ASSET__:bitmap_vx_input_mouse__VxMouse_GraphicCursor";
 
-    GraphicCursor(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
+    GraphicCursor(int, int, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
         : VxEmbeddedBitmap(RESOURCE, transparent, fillColor) {}
 };
 

@@ -137,7 +137,7 @@ void VxMouse::onGameStart() { set_visible(visible); }
 namespace {
 
 std::shared_ptr<platform::Bitmap> builtInCursor() {
-    return std::make_shared<platform::Bitmap>(std::make_shared<GraphicCursor>());
+    return std::make_shared<platform::Bitmap>(std::make_shared<GraphicCursor>(0, 0));
 }
 
 std::shared_ptr<platform::Bitmap> cursorImage(const VxCursorGraphic& graphic) {

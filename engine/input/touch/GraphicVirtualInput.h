@@ -11,7 +11,7 @@ class GraphicVirtualInput : public VxEmbeddedBitmap {
 public:
     static constexpr const char* RESOURCE = "__ASSET__:bitmap_vx_system_GraphicVirtualInput";
 
-    GraphicVirtualInput(int = 0, int = 0, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
+    GraphicVirtualInput(int, int, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF)
         : VxEmbeddedBitmap(RESOURCE, transparent, fillColor) {}
 };
 
