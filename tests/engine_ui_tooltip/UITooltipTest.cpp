@@ -435,3 +435,29 @@ TEST_F(UITooltipBox, AnArrowInsideOnOneAxisStaysPutOverRepeatedDisplays) {
     EXPECT_EQ(anchor->x->offset, 0) << "the box's anchor moved";
     EXPECT_EQ(anchor->y->offset, 0);
 }
+
+// A box first placed by an anchor that gives its arrow no placement of its own (a corner
+// outside the widget, or centred on it) keeps that anchor as the arrow's: a later anchor
+// beside the widget must not be mirrored into the first one, which its owner still holds.
+TEST_F(UITooltipBox, ALaterAnchorLeavesTheFirstAnchorAsItWas) {
+    using vx::Anchor;
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    const std::shared_ptr<Anchor> firsts[] = {
+        std::make_shared<Anchor>(3, 4, Anchor::LEFT, Anchor::TOP, Anchor::RIGHT, Anchor::BOTTOM),
+        std::make_shared<Anchor>(3, 4, Anchor::CENTER, Anchor::CENTER, Anchor::CENTER, Anchor::CENTER),
+    };
+    for (const auto& first : firsts) {
+        const auto before = first->clone();
+        auto style = std::make_shared<vx::TooltipStyle>();
+        style->borderSize = 2;
+        auto box = vx::VxSprite::create<VxUITooltip>(100, 50, first, style);
+        box->set_anchor(std::make_shared<Anchor>(0, 0, Anchor::LEFT, Anchor::TOP, Anchor::RIGHT, Anchor::TOP));
+        const std::string which = first->x->side;
+        EXPECT_EQ(first->x->side, before->x->side) << which;
+        EXPECT_EQ(first->x->flush, before->x->flush) << which;
+        EXPECT_EQ(first->y->flush, before->y->flush) << which;
+        EXPECT_EQ(first->x->offset, 3) << which;
+        EXPECT_EQ(first->y->offset, 4) << which;
+        EXPECT_EQ(box->arrow()->animation->get_name().value_or(""), "right") << which;
+    }
+}

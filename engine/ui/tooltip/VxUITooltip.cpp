@@ -59,10 +59,17 @@ void VxUITooltip::postConstruct() {
 }
 
 const Anchor::Ptr& VxUITooltip::set_anchor(const Anchor::Ptr& value) {
-    _anchor = value;
-    _anchorArrow = getArrowAnchor(value, _anchorArrow);
-    if (_arrowBkg) makeArrowBkg(_arrowBkg);
+    placeArrowFor(value);
     return _anchor;
+}
+
+void VxUITooltip::placeArrowFor(const Anchor::Ptr& anchor) {
+    // An arrow anchor that is the box's own anchor belongs to whoever gave it: it is never
+    // written into, so the arrow for the next anchor starts afresh.
+    Anchor::Ptr previous = _anchorArrow == _anchor ? nullptr : _anchorArrow;
+    _anchor = anchor;
+    _anchorArrow = getArrowAnchor(anchor, std::move(previous));
+    if (_arrowBkg) makeArrowBkg(_arrowBkg);
 }
 
 void VxUITooltip::refresh(int W, int H, const std::string& title, const std::string& body, const Anchor::Ptr& anchor,
@@ -97,9 +104,7 @@ void VxUITooltip::refresh(int W, int H, const std::string& title, const std::str
         _arrowBkg = VxSprite::create<VxSprite>(0, 0);
         add(_arrowBkg);
     }
-    _anchor = anchor;
-    _anchorArrow = getArrowAnchor(anchor, _anchorArrow);
-    if (_arrowBkg) makeArrowBkg(_arrowBkg);
+    placeArrowFor(anchor);
     if (!hadBkg) add(_bkg);
     if (!hadArrow) add(_arrow);
     if (!hadTitle) add(_titleText);
