@@ -461,3 +461,25 @@ TEST_F(UITooltipBox, ALaterAnchorLeavesTheFirstAnchorAsItWas) {
         EXPECT_EQ(box->arrow()->animation->get_name().value_or(""), "right") << which;
     }
 }
+
+// Paddings that are not set (absent or -1) are written as 0 at display, so the box is laid
+// out as with no paddings at all.
+TEST_F(UITooltipBox, PaddingsNotSetAreWrittenAsZeroAtDisplay) {
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    auto reference = vx::VxSprite::create<VxUITooltip>(100, 50);
+    reference->show(*widget, "Title", "Body");
+    for (const std::optional<int32_t> notSet : {std::optional<int32_t>(-1), std::optional<int32_t>()}) {
+        auto box = vx::VxSprite::create<VxUITooltip>(100, 50);
+        auto& style = *box->get_style();
+        style.leftPadding = style.rightPadding = style.topPadding = style.bottomPadding = notSet;
+        box->show(*widget, "Title", "Body");
+        const char* which = notSet ? "-1" : "absent";
+        for (const auto* padding : {&style.leftPadding, &style.rightPadding, &style.topPadding, &style.bottomPadding})
+            EXPECT_EQ(*padding, 0) << which;
+        EXPECT_EQ(box->background()->get_width(), reference->background()->get_width()) << which;
+        EXPECT_EQ(box->background()->get_height(), reference->background()->get_height()) << which;
+        EXPECT_EQ(box->titleText()->x, reference->titleText()->x) << which;
+    }
+}

@@ -229,7 +229,7 @@ void VxUITooltip::show(VxObject& object, const std::string& title, const std::st
         height = whole(std::max<double>(height, _arrowBkg->get_height()));
     }
     for (auto* padding : {&style.leftPadding, &style.rightPadding, &style.topPadding, &style.bottomPadding})
-        if (!*padding) *padding = 0;
+        if (TooltipStyle::missing(*padding)) *padding = 0;
     const int left = *style.leftPadding, top = *style.topPadding;
     const int paddedW = width + left + *style.rightPadding, paddedH = height + top + *style.bottomPadding;
     refreshBkg(paddedW, paddedH, style);
