@@ -483,3 +483,32 @@ TEST_F(UITooltipBox, PaddingsNotSetAreWrittenAsZeroAtDisplay) {
         EXPECT_EQ(box->titleText()->x, reference->titleText()->x) << which;
     }
 }
+
+// A border size of -1 is a border that is not set: the arrow and its outline sit as with no
+// border, beside the widget and inside it on one axis alike.
+TEST_F(UITooltipBox, ABorderNotSetPlacesTheArrowAsNoBorder) {
+    using vx::Anchor;
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    const std::shared_ptr<Anchor> anchors[] = {
+        std::make_shared<Anchor>(0, 0, Anchor::LEFT, Anchor::TOP, Anchor::RIGHT, Anchor::TOP),
+        std::make_shared<Anchor>(0, 0, Anchor::LEFT, Anchor::CENTER, Anchor::LEFT, Anchor::CENTER),
+    };
+    for (const auto& anchor : anchors) {
+        auto shown = [&](int32_t border) {
+            auto box = vx::VxSprite::create<VxUITooltip>(100, 50);
+            box->get_style()->borderSize = border;
+            box->set_anchor(anchor->clone());
+            box->show(*widget, "Title", "Body");
+            return box;
+        };
+        auto notSet = shown(-1), none = shown(0);
+        const std::string which = anchor->x->flush;
+        EXPECT_EQ(notSet->arrow()->x, none->arrow()->x) << which;
+        EXPECT_EQ(notSet->arrow()->y, none->arrow()->y) << which;
+        EXPECT_EQ(notSet->background()->x, none->background()->x) << which;
+        EXPECT_EQ(notSet->arrowOutline()->x, notSet->arrow()->x) << which;
+        EXPECT_EQ(notSet->arrowOutline()->y, notSet->arrow()->y) << which;
+    }
+}
