@@ -3,7 +3,15 @@
 
 #include "engine/core/Trace.h"
 
+namespace platform {
+class Dynamic;
+}
+
 namespace vx {
+
+namespace debug {
+struct LogStyle;
+}
 
 // Log front end without a debugger: the log calls show nothing; redirectTraces
 // takes over the program's trace output (and drops it).
@@ -15,7 +23,8 @@ public:
     void warn(const std::string&) {}
     void error(const std::string&) {}
     void notice(const std::string&) {}
-    void advanced(const std::string&, const std::string& = "", bool = false) {}
+    // Any value (data, style, fire-once flag).
+    void advanced(const platform::Dynamic&, const debug::LogStyle&, bool = false) {}
     void clear() {}
 
     bool get_redirectTraces() const { return redirectTraces; }

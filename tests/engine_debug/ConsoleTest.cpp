@@ -146,7 +146,7 @@ TEST_F(ConsoleTest, RefusesTextsBeyondTheBudget) {
         }
     }
     EXPECT_EQ(ConsoleUtil::runCommand("var b = [1]; b = [b, b]; b + ''"), Dynamic("[[1],[1]]"));
-    ConsoleUtil::log(ConsoleUtil::runCommand("a"));  // returns at once: the log gets "[...]"
+    ConsoleUtil::log(ConsoleUtil::runCommand("a"));  // returns at once: the value is handed over, never spelt out
 }
 
 TEST_F(ConsoleTest, ListsWhatAnIteratorYields) {

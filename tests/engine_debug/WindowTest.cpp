@@ -132,7 +132,10 @@ TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
     }
     EXPECT_EQ(vx::debug::GraphicCloseButton().width(), 8);
     EXPECT_EQ(vx::debug::GraphicWindowHandle().height(), 10);
-    EXPECT_EQ(vx::debug::GraphicVx().width(), 12);
+    vx::debug::GraphicVx logo;
+    EXPECT_EQ(logo.width(), 12);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) ASSERT_EQ(logo.getPixel32(x, y) >> 24, 0xFFu) << "the logo is opaque at " << x << "," << y;
 
     // An icon class can be pointed at another resource; icons made before keep their image.
     vx::debug::GraphicCloseButton before;

@@ -435,3 +435,80 @@ TEST_F(UITooltipBox, AnArrowInsideOnOneAxisStaysPutOverRepeatedDisplays) {
     EXPECT_EQ(anchor->x->offset, 0) << "the box's anchor moved";
     EXPECT_EQ(anchor->y->offset, 0);
 }
+
+// A box first placed by an anchor that gives its arrow no placement of its own (a corner
+// outside the widget, or centred on it) keeps that anchor as the arrow's: a later anchor
+// beside the widget must not be mirrored into the first one, which its owner still holds.
+TEST_F(UITooltipBox, ALaterAnchorLeavesTheFirstAnchorAsItWas) {
+    using vx::Anchor;
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    const std::shared_ptr<Anchor> firsts[] = {
+        std::make_shared<Anchor>(3, 4, Anchor::LEFT, Anchor::TOP, Anchor::RIGHT, Anchor::BOTTOM),
+        std::make_shared<Anchor>(3, 4, Anchor::CENTER, Anchor::CENTER, Anchor::CENTER, Anchor::CENTER),
+    };
+    for (const auto& first : firsts) {
+        const auto before = first->clone();
+        auto style = std::make_shared<vx::TooltipStyle>();
+        style->borderSize = 2;
+        auto box = vx::VxSprite::create<VxUITooltip>(100, 50, first, style);
+        box->set_anchor(std::make_shared<Anchor>(0, 0, Anchor::LEFT, Anchor::TOP, Anchor::RIGHT, Anchor::TOP));
+        const std::string which = first->x->side;
+        EXPECT_EQ(first->x->side, before->x->side) << which;
+        EXPECT_EQ(first->x->flush, before->x->flush) << which;
+        EXPECT_EQ(first->y->flush, before->y->flush) << which;
+        EXPECT_EQ(first->x->offset, 3) << which;
+        EXPECT_EQ(first->y->offset, 4) << which;
+        EXPECT_EQ(box->arrow()->animation->get_name().value_or(""), "right") << which;
+    }
+}
+
+// Paddings that are not set (absent or -1) are written as 0 at display, so the box is laid
+// out as with no paddings at all.
+TEST_F(UITooltipBox, PaddingsNotSetAreWrittenAsZeroAtDisplay) {
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    auto reference = vx::VxSprite::create<VxUITooltip>(100, 50);
+    reference->show(*widget, "Title", "Body");
+    for (const std::optional<int32_t> notSet : {std::optional<int32_t>(-1), std::optional<int32_t>()}) {
+        auto box = vx::VxSprite::create<VxUITooltip>(100, 50);
+        auto& style = *box->get_style();
+        style.leftPadding = style.rightPadding = style.topPadding = style.bottomPadding = notSet;
+        box->show(*widget, "Title", "Body");
+        const char* which = notSet ? "-1" : "absent";
+        for (const auto* padding : {&style.leftPadding, &style.rightPadding, &style.topPadding, &style.bottomPadding})
+            EXPECT_EQ(*padding, 0) << which;
+        EXPECT_EQ(box->background()->get_width(), reference->background()->get_width()) << which;
+        EXPECT_EQ(box->background()->get_height(), reference->background()->get_height()) << which;
+        EXPECT_EQ(box->titleText()->x, reference->titleText()->x) << which;
+    }
+}
+
+// A border size of -1 is a border that is not set: the arrow and its outline sit as with no
+// border, beside the widget and inside it on one axis alike.
+TEST_F(UITooltipBox, ABorderNotSetPlacesTheArrowAsNoBorder) {
+    using vx::Anchor;
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(300, 200);
+    widget->makeGraphic(60, 24, 0xFF4060C0);
+    const std::shared_ptr<Anchor> anchors[] = {
+        std::make_shared<Anchor>(0, 0, Anchor::LEFT, Anchor::TOP, Anchor::RIGHT, Anchor::TOP),
+        std::make_shared<Anchor>(0, 0, Anchor::LEFT, Anchor::CENTER, Anchor::LEFT, Anchor::CENTER),
+    };
+    for (const auto& anchor : anchors) {
+        auto shown = [&](int32_t border) {
+            auto box = vx::VxSprite::create<VxUITooltip>(100, 50);
+            box->get_style()->borderSize = border;
+            box->set_anchor(anchor->clone());
+            box->show(*widget, "Title", "Body");
+            return box;
+        };
+        auto notSet = shown(-1), none = shown(0);
+        const std::string which = anchor->x->flush;
+        EXPECT_EQ(notSet->arrow()->x, none->arrow()->x) << which;
+        EXPECT_EQ(notSet->arrow()->y, none->arrow()->y) << which;
+        EXPECT_EQ(notSet->background()->x, none->background()->x) << which;
+        EXPECT_EQ(notSet->arrowOutline()->x, notSet->arrow()->x) << which;
+        EXPECT_EQ(notSet->arrowOutline()->y, notSet->arrow()->y) << which;
+    }
+}

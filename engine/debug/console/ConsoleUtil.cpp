@@ -93,8 +93,7 @@ void ConsoleUtil::log(const Dynamic& value) {
     if (!VxG::log) return;
     Dynamic list = Dynamic::array();
     list.push(value);
-    const bool fits = Interp::textFits(list, Interp::MAX_TEXT_LENGTH);
-    VxG::log->advanced(fits ? list.asString() : "[...]", LogStyle::CONSOLE.prefix);
+    VxG::log->advanced(list, LogStyle::CONSOLE);
 }
 
 std::vector<std::string> ConsoleUtil::sortFields(std::vector<std::string> names) {

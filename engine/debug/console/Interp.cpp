@@ -85,11 +85,6 @@ Dynamic compare(const std::string& op, const Dynamic& a, const Dynamic& b) {
 
 }  // namespace
 
-bool Interp::textFits(const Dynamic& value, std::size_t maxLength) {
-    std::unordered_set<const void*> open;
-    return spendText(value, maxLength, open);
-}
-
 std::vector<std::string> Interp::getGlobals() const {
     std::vector<std::string> names = locals.keys();
     for (const std::string& name : variables.keys()) names.push_back(name);

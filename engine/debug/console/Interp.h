@@ -31,10 +31,6 @@ public:
         for (; first != last; ++first) array.push(platform::Dynamic(*first));
         return array;
     }
-    // Whether the value's text stays within `maxLength` bytes (shared arrays can spell out
-    // far more text than they hold).
-    static bool textFits(const platform::Dynamic& value, std::size_t maxLength);
-
     // Field access on a value; none raises EInvalidAccess naming the field.
     virtual platform::Dynamic get(const platform::Dynamic& object, const std::string& field);
     virtual platform::Dynamic set(const platform::Dynamic& object, const std::string& field,

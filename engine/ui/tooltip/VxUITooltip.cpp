@@ -39,6 +39,11 @@ bool inside(const AnchorPoint& p, const std::string& low, const std::string& hig
     return (p.side == low && p.flush == low) || (p.side == high && p.flush == high);
 }
 
+// The border width the layout uses: 0 when the size is not set.
+int borderWidth(const TooltipStyle& style) {
+    return TooltipStyle::missing(style.borderSize) ? 0 : *style.borderSize;
+}
+
 // Right edge (or bottom) of a text, 0 when it shows nothing.
 double textExtent(const VxText& text, bool horizontal) {
     if (text.text.empty()) return 0;
@@ -59,10 +64,17 @@ void VxUITooltip::postConstruct() {
 }
 
 const Anchor::Ptr& VxUITooltip::set_anchor(const Anchor::Ptr& value) {
-    _anchor = value;
-    _anchorArrow = getArrowAnchor(value, _anchorArrow);
-    if (_arrowBkg) makeArrowBkg(_arrowBkg);
+    placeArrowFor(value);
     return _anchor;
+}
+
+void VxUITooltip::placeArrowFor(const Anchor::Ptr& anchor) {
+    // An arrow anchor that is the box's own anchor belongs to whoever gave it: it is never
+    // written into, so the arrow for the next anchor starts afresh.
+    Anchor::Ptr previous = _anchorArrow == _anchor ? nullptr : _anchorArrow;
+    _anchor = anchor;
+    _anchorArrow = getArrowAnchor(anchor, std::move(previous));
+    if (_arrowBkg) makeArrowBkg(_arrowBkg);
 }
 
 void VxUITooltip::refresh(int W, int H, const std::string& title, const std::string& body, const Anchor::Ptr& anchor,
@@ -93,13 +105,11 @@ void VxUITooltip::refresh(int W, int H, const std::string& title, const std::str
     }
     refreshBkg(W, H, *style);
     _style = style;
-    if (!hadArrow && style->borderSize.value_or(0) > 0) {
+    if (!hadArrow && borderWidth(*style) > 0) {
         _arrowBkg = VxSprite::create<VxSprite>(0, 0);
         add(_arrowBkg);
     }
-    _anchor = anchor;
-    _anchorArrow = getArrowAnchor(anchor, _anchorArrow);
-    if (_arrowBkg) makeArrowBkg(_arrowBkg);
+    placeArrowFor(anchor);
     if (!hadBkg) add(_bkg);
     if (!hadArrow) add(_arrow);
     if (!hadTitle) add(_titleText);
@@ -115,7 +125,7 @@ void VxUITooltip::refreshBkg(int W, int H, const TooltipStyle& style) {
     const std::string key = getStyleKey(W, H, style);
     auto& cache = BitmapCache::instance();
     if (!cache.checkCache(key)) {
-        const int b = style.borderSize.value_or(0);
+        const int b = borderWidth(style);
         const uint32_t opaque = 0xFF000000u;
         auto graphic = cache.create(std::max(W, 1), std::max(H, 1),
                                     (b > 0 ? style.borderColor.value_or(0) : style.background.value_or(0)) | opaque,
@@ -136,7 +146,7 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
                             std::to_string(style.borderSize.value_or(0)) + "," +
                             std::to_string(int32_t(style.borderColor.value_or(0))) + "," + name;
     if (!BitmapCache::instance().checkCache(key)) {
-        const int b = std::max(style.borderSize.value_or(0), 0);
+        const int b = borderWidth(style);
         sprite->makeGraphic(std::max(whole(_arrow->get_width()) + 2 * b, 1),
                             std::max(whole(_arrow->get_height()) + 2 * b, 1), 0x00000000, false, key);
         const uint32_t tint = _arrow->color;
@@ -153,7 +163,7 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
 
 Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr arrowAnchor) const {
     if (!anchor || !anchor->x || !anchor->y) return arrowAnchor ? arrowAnchor : anchor;
-    const int b = _style ? _style->borderSize.value_or(0) : 0;
+    const int b = _style ? borderWidth(*_style) : 0;
     const bool besideX = beside(*anchor->x, Anchor::LEFT, Anchor::RIGHT);
     const bool besideY = beside(*anchor->y, Anchor::TOP, Anchor::BOTTOM);
     const bool insideX = inside(*anchor->x, Anchor::LEFT, Anchor::RIGHT);
@@ -224,7 +234,7 @@ void VxUITooltip::show(VxObject& object, const std::string& title, const std::st
         height = whole(std::max<double>(height, _arrowBkg->get_height()));
     }
     for (auto* padding : {&style.leftPadding, &style.rightPadding, &style.topPadding, &style.bottomPadding})
-        if (!*padding) *padding = 0;
+        if (TooltipStyle::missing(*padding)) *padding = 0;
     const int left = *style.leftPadding, top = *style.topPadding;
     const int paddedW = width + left + *style.rightPadding, paddedH = height + top + *style.bottomPadding;
     refreshBkg(paddedW, paddedH, style);
@@ -265,7 +275,7 @@ void VxUITooltip::show(VxObject& object, const std::string& title, const std::st
     if (_anchor) _anchor->anchorThing(*this, object);
     set_x(whole(x));
     set_y(whole(y));
-    const int b = style.borderSize.value_or(0);
+    const int b = borderWidth(style);
     _arrowBkg->set_x(whole(_arrow->x - b));
     _arrowBkg->set_y(whole(_arrow->y - b));
     for (const auto& part : {_bkg, _arrow, _arrowBkg}) {

@@ -56,6 +56,9 @@ protected:
     void postConstruct() override;
 
 private:
+    // Stores the box's anchor and re-derives the arrow's from it.
+    void placeArrowFor(const Anchor::Ptr& anchor);
+
     int _initialW, _initialH;
     TooltipStyle::Ptr _style;
     Anchor::Ptr _anchor;

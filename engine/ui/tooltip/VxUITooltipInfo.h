@@ -36,6 +36,9 @@ struct TooltipStyle {
     std::optional<int32_t> topPadding = -1;
     std::shared_ptr<FontDef> bodyFormat;
     std::optional<bool> autoSizeVertical;
+
+    // Whether a numeric size is missing: absent, or negative ("not set").
+    static bool missing(const std::optional<int32_t>& size) { return !size || *size < 0; }
 };
 
 // What a tooltip shows and how: texts, placement against its widget and look. The tooltip

@@ -4,16 +4,13 @@
 namespace vx {
 namespace {
 
-// Missing, or negative for the sizes that use -1 as "not set".
-bool missing(const std::optional<int32_t>& v) { return !v || *v < 0; }
-
 template <class T>
 void fillFrom(T& field, const T& source) {
     if (!field) field = source;
 }
 
 void fillSize(std::optional<int32_t>& field, const std::optional<int32_t>& source) {
-    if (missing(field)) field = source;
+    if (TooltipStyle::missing(field)) field = source;
 }
 
 std::shared_ptr<FontDef> defaultFont() {
@@ -70,13 +67,13 @@ TooltipStyle::Ptr VxUITooltip::styleFix(TooltipStyle::Ptr style, const TooltipSt
     if (!s.background) s.background = 0x00FFFFCAu;
     if (!s.borderColor) s.borderColor = 0xFF000000u;
     if (!s.arrow) s.arrow = DEFAULT_ARROW;
-    if (missing(s.borderSize)) s.borderSize = 1;
-    if (missing(s.titleWidth)) s.titleWidth = 100;
-    if (missing(s.bodyWidth)) s.bodyWidth = 100;
+    if (TooltipStyle::missing(s.borderSize)) s.borderSize = 1;
+    if (TooltipStyle::missing(s.titleWidth)) s.titleWidth = 100;
+    if (TooltipStyle::missing(s.bodyWidth)) s.bodyWidth = 100;
     if (!s.autoSizeHorizontal) s.autoSizeHorizontal = true;
     if (!s.autoSizeVertical) s.autoSizeVertical = true;
     for (auto* padding : {&s.leftPadding, &s.rightPadding, &s.topPadding, &s.bottomPadding})
-        if (missing(*padding)) *padding = 0;
+        if (TooltipStyle::missing(*padding)) *padding = 0;
     return style;
 }
 
