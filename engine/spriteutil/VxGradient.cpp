@@ -94,7 +94,7 @@ VxGradient::BitmapPtr VxGradient::overlayGradientOnBitmapData(const BitmapPtr& d
     if (!dest) return dest;
     width = std::min(width, dest->width());
     height = std::min(height, dest->height());
-    if (width <= 0 || height <= 0) return dest;
+    if (width < 0 || height < 0) return dest;  // a 0 side still draws one pixel
     auto source = createGradientBitmapData(unsigned(width), unsigned(height), colors, chunkSize, rotation, interpolate);
     dest->copyPixels(*source, source->rect(), platform::Point{double(destX), double(destY)}, nullptr, nullptr, true);
     source->dispose();
@@ -107,7 +107,7 @@ std::shared_ptr<VxSprite> VxGradient::overlayGradientOnVxSprite(const std::share
     if (!dest || !dest->graphic) return dest;
     if (width > dest->get_width()) width = platform::toInt32(dest->get_width());
     if (height > dest->get_height()) height = platform::toInt32(dest->get_height());
-    if (width <= 0 || height <= 0) return dest;
+    if (width < 0 || height < 0) return dest;  // a 0 side still draws one pixel
     auto source = createGradientVxSprite(unsigned(width), unsigned(height), colors, chunkSize, rotation, interpolate);
     dest->stamp(*source, destX, destY);
     source->destroy();

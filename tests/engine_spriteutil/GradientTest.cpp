@@ -54,6 +54,16 @@ TEST_F(SpriteUtilTest, OverlayBlendsInsideTheDestinationOnly) {
     EXPECT_NEAR(double((blended >> 16) & 0xFF), 128, 2);
     EXPECT_NEAR(double(blended & 0xFF), 127, 2);
 
+    // A side of 0 still overlays one pixel there, as a 0-sized gradient bitmap is 1 x 1.
+    auto thin = platform::BitmapData::create(3, 3, true, 0xFF000000);
+    VxGradient::overlayGradientOnBitmapData(thin, 0, 0, {0xFFFFFFFF, 0xFFFFFFFF}, 1, 1);
+    EXPECT_EQ(thin->getPixel32(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(thin->getPixel32(2, 1), 0xFF000000u);
+    auto thinSprite = canvas(3, 3, 0xFF000000);
+    VxGradient::overlayGradientOnVxSprite(thinSprite, 0, 0, {0xFFFFFFFF, 0xFFFFFFFF}, 1, 1);
+    EXPECT_EQ(thinSprite->get_pixels()->getPixel32(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(thinSprite->get_pixels()->getPixel32(1, 2), 0xFF000000u);
+
     auto sprite = canvas(4, 4, 0xFF000000);
     VxGradient::overlayGradientOnVxSprite(sprite, 8, 8, {0xFFFFFFFF, 0xFFFFFFFF}, 2, 2);
     EXPECT_EQ(sprite->get_pixels()->getPixel32(3, 3), 0xFFFFFFFFu);
