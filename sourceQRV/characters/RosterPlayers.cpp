@@ -1,4 +1,6 @@
 // The player-side characters and the girlfriends.
+#include <algorithm>
+
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/CharacterRoster.h"
 
@@ -96,7 +98,13 @@ void closeGirlfriendPixel(Character& c) {
     c.playAnim("danceRight");
     closing::scaleByPixelZoom(c);
     c.set_antialiasing(false);
-    for (const RosterAnim& anim : girlfriendAnims()) c.addOffset(anim.name, anim.offset->x, anim.offset->y);
+    // The girlfriend's pairs, recorded in this sheet's own order.
+    const Anims pairs = girlfriendAnims();
+    for (const char* name : {"cheer", "sad", "danceLeft", "danceRight", "singUP", "singRIGHT", "singLEFT", "singDOWN",
+                             "hairBlow", "hairFall", "scared"}) {
+        auto anim = std::find_if(pairs.begin(), pairs.end(), [&](const RosterAnim& a) { return a.name == name; });
+        c.addOffset(name, anim->offset->x, anim->offset->y);
+    }
     c.playAnim("danceRight");
 }
 

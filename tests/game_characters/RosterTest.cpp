@@ -163,6 +163,9 @@ TEST_F(RosterTest, PixelArtIsScaledBySixAndTheBoyfriendsHitboxShrinks) {
 TEST_F(RosterTest, OffsetsWithoutAnimationsStillMoveTheFrame) {
     auto pixel = vx::VxSprite::create<Character>(0, 0, "gf-pixel");
     EXPECT_EQ(pixel->offset->y(), -9) << "danceRight carries the second group's pair";
+    EXPECT_EQ(pixel->animOffsets.membersRef()->keys(),
+              (std::vector<std::string>{"danceLeft", "danceRight", "cheer", "sad", "singUP", "singRIGHT", "singLEFT",
+                                        "singDOWN", "hairBlow", "hairFall", "scared"}));
     pixel->playAnim("sad");
     EXPECT_EQ(currentAnim(*pixel), "danceRight");
     EXPECT_EQ(pixel->offset->x(), -2);
