@@ -59,6 +59,36 @@ TEST_F(VxGameTest, BaseModeStretchesAndAlignmentMovesTheGameAtOnce) {
     EXPECT_EQ(game->x(), 320);
 }
 
+TEST_F(VxGameTest, AlignmentsPlaceTheFittedOrCroppedPicture) {
+    struct Case {
+        bool fillScreen;
+        VxHorizontalAlign h;
+        VxVerticalAlign v;
+        double initialZoom, scaleX, offsetX, offsetY;
+    };
+    // 1280 x 1024 window: fit leaves 304 rows, fill crops 540 columns.
+    const Case cases[] = {
+        {false, VxHorizontalAlign::CENTER, VxVerticalAlign::TOP, 1, 1, 0, 0},
+        {false, VxHorizontalAlign::CENTER, VxVerticalAlign::BOTTOM, 1, 1, 0, 304},
+        {true, VxHorizontalAlign::RIGHT, VxVerticalAlign::CENTER, 1, 1.421875, -540, 0},
+        {true, VxHorizontalAlign::LEFT, VxVerticalAlign::BOTTOM, 1, 1.421875, 0, 0},
+        {false, VxHorizontalAlign::CENTER, VxVerticalAlign::CENTER, 2, 0.5, 0, 152},
+    };
+    start(makeState("A"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fillScreen << " " << static_cast<int>(c.h) << " "
+                                        << static_cast<int>(c.v) << " zoom " << c.initialZoom);
+        VxG::initialZoom = c.initialZoom;
+        auto mode = std::make_shared<RatioScaleMode>(c.fillScreen);
+        VxG::set_scaleMode(mode);
+        mode->set_horizontalAlign(c.h);
+        mode->set_verticalAlign(c.v);
+        mode->onMeasure(1280, 1024);
+        EXPECT_DOUBLE_EQ(mode->scale->x(), c.scaleX);
+        EXPECT_EQ((std::vector<double>{game->x(), game->y()}), (std::vector<double>{c.offsetX, c.offsetY}));
+    }
+}
+
 TEST_F(VxGameTest, DegenerateWindowSizesDoNotFail) {
     start(makeState("A"));
     for (auto [w, h] : {std::pair{0, 0}, std::pair{0, 720}, std::pair{1280, 0}, std::pair{-5, -5}}) VxG::scaleMode->onMeasure(w, h);

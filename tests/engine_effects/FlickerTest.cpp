@@ -59,6 +59,14 @@ TEST_F(FlickerTest, AStepSpanningSeveralIntervalsTogglesOnce) {
     timers->update(0.35);
     EXPECT_EQ(progress, 1);
     EXPECT_FALSE(obj->visible);
+
+    // A step past the last interval toggles once and completes there.
+    int completed = 0;
+    VxFlicker::flicker(obj, 0.5, 0.25, true, true, [&](VxFlicker&) { ++completed; });
+    timers->update(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(obj->visible);
+    EXPECT_FALSE(VxFlicker::isFlickering(obj));
 }
 
 TEST_F(FlickerTest, RestartRulesAndEndlessFlicker) {
