@@ -58,6 +58,31 @@ TEST_F(WidgetTest, TabsAreInNameOrderAndStretchOverTheWidth) {
     EXPECT_EQ(order, "aabbb");
 }
 
+TEST_F(WidgetTest, StretchedTabsShareTheSparePixelsOfAnyWidth) {
+    struct Case {
+        double width;
+        std::vector<double> xs, widths;
+    };
+    // A fractional spare still gives one more pixel to each tab while any of it is left.
+    // Button sizes are whole pixels.
+    const Case cases[] = {
+        {200, {0, 67, 134}, {67, 67, 66}},
+        {200.5, {0, 67, 134}, {67, 67, 67}},
+        {198, {0, 66, 132}, {66, 66, 66}},
+        {198.25, {0, 67, 133}, {67, 66, 66}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto menu = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{},
+                                                      tabs({"a", "b", "c"}), nullptr, true);
+        menu->distributeTabs(c.width);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(menu->tabs()[i]->x, c.xs[i]) << i;
+            EXPECT_DOUBLE_EQ(menu->tabs()[i]->get_width(), c.widths[i]) << i;
+        }
+    }
+}
+
 TEST_F(WidgetTest, ClickingTabsSwitchesPages) {
     auto menu = vx::VxSprite::create<VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{},
                                                   tabs({"One", "Two", "Lost"}));

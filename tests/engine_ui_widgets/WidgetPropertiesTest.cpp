@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/VxUIList.h"
 #include "engine/ui/widgets/VxUINumericStepper.h"
 #include "engine/ui/widgets/VxUIRadioGroup.h"
+#include "engine/ui/widgets/VxUITabMenu.h"
 #include "engine/ui/widgets/VxUITileTest.h"
 #include "platform/runtime/Properties.h"
 #include "tests/engine_ui_widgets/WidgetFixture.h"
@@ -42,6 +43,14 @@ TEST_F(WidgetTest, EveryLabelTypeOfButtonAndTheWidgetsFieldsByName) {
                                                         std::string("Box"));
     auto radios = vx::VxSprite::create<vx::VxUIRadioGroup>(0, 0, std::vector<std::string>{"a", "b"},
                                                            std::vector<std::string>{"A", "B"});
+    auto tabs = Dynamic::array();
+    for (const char* n : {"one", "two", "three"}) {
+        auto d = Dynamic::record();
+        d.set("name", n);
+        d.set("label", n);
+        tabs.push(d);
+    }
+    auto menu = vx::VxSprite::create<vx::VxUITabMenu>(nullptr, std::vector<vx::VxUITabMenu::Tab>{}, tabs);
     const std::vector<FieldCase> cases = {
         {*spriteButton, "name", Dynamic("arrow"), Dynamic("arrow")},
         {*spriteButton, "broadcastToVxUI", Dynamic(false), Dynamic(false)},
@@ -57,6 +66,8 @@ TEST_F(WidgetTest, EveryLabelTypeOfButtonAndTheWidgetsFieldsByName) {
         {*check, "box_space", Dynamic(), Dynamic(2.0)},
         {*radios, "numRadios", Dynamic(), Dynamic(2)},
         {*radios, "selectedLabel", Dynamic("B"), Dynamic("B")},
+        {*menu, "numTabs", Dynamic(), Dynamic(3)},
+        {*menu, "selected_tab_id", Dynamic("two"), Dynamic("two")},
     };
     writeAndReadBack(cases);
     // Written by name, the setters ran.

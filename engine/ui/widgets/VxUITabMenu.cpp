@@ -95,10 +95,10 @@ void VxUITabMenu::distributeTabs(double W) {
     if (!_back) return;
     if (W == -1) W = _back->get_width();
     double w = 0;
-    int spare = 0;
+    double spare = 0;
     if (_stretch_tabs && !_tabs.empty()) {
         w = W / double(_tabs.size());
-        spare = std::max(0, toInt32(W - toInt32(w) * double(_tabs.size())));
+        spare = std::max(0.0, W - toInt32(w) * double(_tabs.size()));
     }
     // Stable, and a strict weak order: equal names keep their order.
     std::stable_sort(_tabs.begin(), _tabs.end(), [](const Tab& a, const Tab& b) { return tabName(a) < tabName(b); });
@@ -118,7 +118,7 @@ void VxUITabMenu::distributeTabs(double W) {
                 button.resize(width, h);
             });
             xx += toInt32(w) + (spare > 0 ? 1 : 0);
-            if (spare > 0) --spare;
+            if (spare > 0) spare -= 1;
         } else {
             xx += tab->get_width() + _tab_spacing.value_or(0);
         }

@@ -253,6 +253,10 @@ void registerWidgetProperties() {
                       [](VxUITabMenu& t, const Dynamic& v) { t.set_selected_tab(whole(v)); });
     prop<VxUITabMenu>("VxUITabMenu", "selected_tab_id", [](VxUITabMenu& t) { return t.get_selected_tab_id(); },
                       [](VxUITabMenu& t, const Dynamic& v) { t.set_selected_tab_id(v.asString()); });
+    Properties::add("VxUITabMenu", "numTabs", [](platform::Object& o) -> Dynamic {
+        auto* t = dynamic_cast<VxUITabMenu*>(&o);
+        return t ? Dynamic(t->get_numTabs()) : Dynamic();
+    });
 
     Properties::registerClass("VxUIList", "VxUIGroup");
     prop<VxUIList>("VxUIList", "scrollIndex", [](VxUIList& l) { return l.scrollIndex; },
