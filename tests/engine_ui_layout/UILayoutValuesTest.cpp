@@ -75,11 +75,17 @@ TEST_F(UILayoutValues, TheScreenRegionAndPointSizesScaleValues) {
 }
 
 TEST_F(UILayoutValues, AnchorPositionsKnowKeywordsPercentagesAndReferences) {
-    EXPECT_DOUBLE_EQ(ui->_getAnchorPos("x", "100"), 0);
-    EXPECT_DOUBLE_EQ(ui->_getAnchorPos("x", "right"), 1280);
-    EXPECT_DOUBLE_EQ(ui->_getAnchorPos("y", "center"), 360);
-    EXPECT_DOUBLE_EQ(ui->_getAnchorPos("y", "25%"), 180);
-    EXPECT_DOUBLE_EQ(ui->_getAnchorPos("x", "header.right"), 300);
+    struct Case {
+        const char* axis;
+        const char* text;
+        double expected;
+    };
+    const auto header = ui->getAsset("header");
+    for (const Case& c : {Case{"x", "100", 0}, Case{"x", "right", 1280}, Case{"y", "center", 360},
+                          Case{"y", "25%", 180}, Case{"x", "header.right", 300}, Case{"z", "center", 0}}) {
+        EXPECT_DOUBLE_EQ(ui->_getAnchorPos(nullptr, c.axis, c.text), c.expected) << c.axis << " " << c.text;
+        EXPECT_DOUBLE_EQ(ui->_getAnchorPos(header, c.axis, c.text), c.expected) << "the widget changes nothing";
+    }
 }
 
 TEST_F(UILayoutValues, RoundingAndWholeParts) {

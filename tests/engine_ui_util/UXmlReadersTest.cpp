@@ -70,12 +70,12 @@ TEST(UXmlReaders, ColoursInEveryForm) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(U::xml_color(el(std::string("<n c=\"") + c.value + "\"/>"), "c"), c.color);
     }
-    EXPECT_EQ(U::xml_color(el("<n/>"), "c", 0x12345678u), 0x12345678u);
-    EXPECT_EQ(U::xml_color(el("<n c=\"\"/>"), "c", 5u), 5u);
+    EXPECT_EQ(U::xml_color(el("<n/>"), "c", false, 0x12345678u), 0x12345678u);
+    EXPECT_EQ(U::xml_color(el("<n c=\"\"/>"), "c", true, 5u), 5u);
     EXPECT_EQ(U::xml_color(el("<n/>"), "c"), std::nullopt);
     for (const char* bad : {"nonsense", "0x12345", "#GG0000", "0xFF00FF00FF"}) {
         auto e = el(std::string("<n c=\"") + bad + "\"/>");
-        EXPECT_EQ(errorOf([&] { U::xml_color(e, "c", 1u); }),
+        EXPECT_EQ(errorOf([&] { U::xml_color(e, "c", false, 1u); }),
                   "U.parseHex() unable to parse hex String " + vx::toLowerAscii(bad));
     }
 }

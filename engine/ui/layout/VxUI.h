@@ -138,7 +138,8 @@ public:
     static double _doOperation(double value, const std::string& op, double operand);
     double _getStretch(int index, const std::string& target, std::string str) const;
     double _getDataSize(const std::string& target, const std::string& str, double def = 0) const;
-    double _getAnchorPos(const std::string& axis, const std::string& str) const;
+    // `thing` is the widget being anchored; the coordinate does not depend on it.
+    double _getAnchorPos(const Widget& thing, const std::string& axis, const std::string& str) const;
     static Rounding getRound(const Xml& data, const std::string& def = "");
     static double doRound(double value, Rounding round);
     double _loadWidth(const Xml& data, double def = 10, const std::string& str = "width",

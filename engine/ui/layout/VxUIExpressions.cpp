@@ -178,7 +178,7 @@ double VxUI::_getDataSize(const std::string& target, const std::string& str, dou
     return def;
 }
 
-double VxUI::_getAnchorPos(const std::string& axis, const std::string& str) const {
+double VxUI::_getAnchorPos(const Widget& /*thing*/, const std::string& axis, const std::string& str) const {
     if (str.empty() || str == "left" || str == "top" || str == "up") return 0;
     if (str == "bottom" || str == "down") return screenHeight();
     if (str == "right") return screenWidth();

@@ -24,7 +24,7 @@ void VxUI::_loadPosition(const Xml& data, const Widget& thing) const {
         const std::string ax = U::xml_str(n, "x"), ay = U::xml_str(n, "y");
         if (!ax.empty() || !ay.empty()) {
             const Rounding round = getRound(n, "");
-            double px = doRound(_getAnchorPos("x", ax), round), py = doRound(_getAnchorPos("y", ay), round);
+            double px = doRound(_getAnchorPos(thing, "x", ax), round), py = doRound(_getAnchorPos(thing, "y", ay), round);
             const std::string xFlush = U::xml_str(n, "x-flush", true), yFlush = U::xml_str(n, "y-flush", true);
             if (xFlush == "center") px -= thing->get_width() * 0.5;
             if (xFlush == "right") px -= thing->get_width();

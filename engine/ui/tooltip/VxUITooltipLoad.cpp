@@ -58,7 +58,7 @@ void VxUI::_loadTooltipText(const Xml& textNode, const std::string& attribute, T
             node = consolidateData(node, definition);
     auto border = std::make_shared<BorderDef>(_loadBorder(node));
     auto font = std::make_shared<FontDef>(_loadFontDef(node));
-    font->format.color = U::xml_color(node, "color", 0xFF000000u);
+    font->format.color = U::xml_color(node, "color", false, 0xFF000000u);
     const int32_t width = wholePart(_loadWidth(node, -1, "width"));
     TooltipStyle& style = *info.style;
     if (nodeName == "body") {

@@ -24,7 +24,7 @@ VxText& BorderDef::apply(VxText& text) const {
 
 BorderDef BorderDef::fromXML(const platform::XmlNode& node) {
     std::string border = U::xml_str(node, "border");
-    BorderDef def(VxTextBorderStyle::NONE, *U::xml_color(node, "border_color", 0u), U::xml_f(node, "border_size", 1),
+    BorderDef def(VxTextBorderStyle::NONE, *U::xml_color(node, "border_color", false, 0u), U::xml_f(node, "border_size", 1),
                   U::xml_f(node, "border_quality", 0));
     if (!border.empty()) {
         if (border == "outline") def.style = VxTextBorderStyle::OUTLINE;

@@ -48,7 +48,7 @@ FontDef FontDef::fromXML(const platform::XmlNode& node) {
     std::optional<std::string> file;
     if (!face.empty()) file = VxUILayoutText::font(face, style);
     int size = VxUILayoutText::fontSize(file, U::xml_i(node, "size", 8));
-    uint32_t color = *U::xml_color(node, "color", 0xFFFFFFFFu);
+    uint32_t color = *U::xml_color(node, "color", false, 0xFFFFFFFFu);
 
     FontDef def(face, ".ttf", file);
     def.format.color = color;

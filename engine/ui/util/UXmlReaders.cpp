@@ -68,7 +68,8 @@ double xml_f(const Xml& element, std::string_view att, double def) {
     return value ? platform::parseFloat(*value) : def;
 }
 
-std::optional<uint32_t> xml_color(const Xml& element, std::string_view att, std::optional<uint32_t> def) {
+std::optional<uint32_t> xml_color(const Xml& element, std::string_view att, bool /*flag*/,
+                                  std::optional<uint32_t> def) {
     std::string text = xml_str(element, att, true, "");
     if (!text.empty()) return parseHex(text);
     return def;

@@ -24,8 +24,8 @@ bool xml_bool(const Xml& element, std::string_view att, bool def = false);
 int32_t xml_i(const Xml& element, std::string_view att, int32_t def = 0);
 double xml_f(const Xml& element, std::string_view att, double def = 0);
 // Throws "U.parseHex() unable to parse hex String <text>" for a value that is not a colour,
-// even when a default is given.
-std::optional<uint32_t> xml_color(const Xml& element, std::string_view att,
+// even when a default is given. The flag changes nothing.
+std::optional<uint32_t> xml_color(const Xml& element, std::string_view att, bool flag = false,
                                   std::optional<uint32_t> def = std::nullopt);
 std::optional<std::vector<std::string>> xml_strArray(const Xml& element, std::string_view att, bool lowerCase = true,
                                                      std::optional<std::vector<std::string>> def = std::nullopt);
