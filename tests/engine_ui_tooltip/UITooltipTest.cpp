@@ -309,6 +309,17 @@ TEST_F(UITooltipManager, AKilledWidgetKeepsItsTooltipForWhenItComesBack) {
     EXPECT_EQ(tips.tooltip->titleText()->text, "A");
 }
 
+TEST(UITooltipManagerAlone, AManagerWithoutOwnersStartsIdle) {
+    vx::VxUITooltipManager tips;
+    EXPECT_EQ(tips.owner(), nullptr);
+    EXPECT_EQ(tips.current, -1);
+    EXPECT_FALSE(tips.isVisible());
+    EXPECT_DOUBLE_EQ(tips.delay, 0.1);
+    EXPECT_TRUE(tips.autoFlipAnchor);
+    EXPECT_FALSE(tips.get_showTooltipArrow());
+    EXPECT_FALSE(tips.get_fixedPosition());
+}
+
 TEST(UITooltipManagerAlone, TheArrowSettingReachesAFreshBox) {
     vx::VxUITooltipManager tips({}, {});
     ASSERT_TRUE(tips.tooltip->arrow());
