@@ -236,3 +236,28 @@ TEST_F(CursorSession, AScreenWithoutClickableWidgetsHidesTheCursor) {
 }
 
 }  // namespace
+
+TEST_F(CursorSession, AHiddenCursorsFirstMoveOnlyShowsItWhereItWas) {
+    start(kLayout);
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    tap(VxKey::RIGHT);
+    ASSERT_EQ(current(), "b");
+    events();
+    cursor().set_visible(false);
+    tap(VxKey::RIGHT);
+    EXPECT_TRUE(cursor().visible);
+    EXPECT_EQ(current(), "b");
+    tap(VxKey::RIGHT);
+    EXPECT_EQ(current(), "c") << "once shown, moves move again";
+}
+
+TEST_F(CursorSession, MovesOfOneFrameRunVerticalFirst) {
+    start(R"(<data><button id="a" x="100" y="100"/><button id="b" x="300" y="100"/></data>)");
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    ASSERT_EQ(current(), "a");
+    stage->sendKey(true, VxKey::UP, 0);
+    stage->sendKey(true, VxKey::RIGHT, 0);
+    frame();
+    EXPECT_EQ(events(), (Events{"cursor_jump:a", "cursor_jump:b"})) << "no row above: the first jump stays";
+    EXPECT_EQ(current(), "b");
+}
