@@ -347,6 +347,30 @@ TEST(UITooltipManagerAlone, KeepsOneOwnerTheStateBeforeTheSubState) {
     EXPECT_EQ(subOnly.owner(), subState);
 }
 
+TEST(UITooltipManagerAlone, ClearKeepsTheShownBoxWhileRemoveHidesItAndEmptiesTheData) {
+    auto state = std::make_shared<vx::VxState>();
+    vx::VxUITooltipManager tips(state);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+    widget->makeGraphic(40, 20, 0xFF2040A0);
+    auto data = std::make_shared<vx::TooltipInfo>();
+    tips.add(widget, data);
+    tips.showTooltipFor(widget);
+    ASSERT_TRUE(tips.isVisible());
+    ASSERT_NE(data->style, nullptr);
+    tips.remove(widget);
+    EXPECT_FALSE(tips.isVisible());
+    EXPECT_FALSE(tips.tooltip->visible);
+    EXPECT_EQ(data->style, nullptr);
+    EXPECT_EQ(data->anchor, nullptr);
+
+    tips.add(widget, std::make_shared<vx::TooltipInfo>());
+    tips.showTooltipFor(widget);
+    tips.clear();
+    EXPECT_TRUE(tips.list.empty());
+    EXPECT_EQ(tips.current, 0) << "clear leaves the shown box alone";
+    EXPECT_TRUE(tips.tooltip->visible);
+}
+
 class UITooltipBox : public UILayoutTest {};
 
 TEST_F(UITooltipBox, BitmapKeysAndTheArrowOutline) {
