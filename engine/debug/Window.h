@@ -42,12 +42,12 @@ public:
     void resize(double width, double height);
     void updateBounds(std::optional<platform::Rectangle> bounds);
     void setVisible(bool value);
+    virtual void destroy();
     virtual void toggleVisible() { setVisible(!visible()); }
+    virtual void update() {}
     void putOnTop();
     void bound();
     void updateSize();
-    virtual void update() {}
-    virtual void destroy();
     void close() { destroy(); }
 
     int windowWidth() const { return _width; }

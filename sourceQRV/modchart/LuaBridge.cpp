@@ -191,10 +191,10 @@ int Lua_helper::callback_handler(lua_State* L, const std::string& name) {
     const auto found = callbacks().find(name);
     if (found == callbacks().end()) return 0;
     const int count = lua_gettop(L);
-    if (count > 5) throw ScriptError("> 5 arguments is not supported");
     LuaArgs args;
     args.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) args.push_back(Convert::fromLua(L, i));
+    if (count > 5) throw ScriptError("> 5 arguments is not supported");
     const Dynamic result = found->second(args);
     if (result.isNull()) return 0;
     return Convert::toLua(L, result) ? 1 : 0;

@@ -236,3 +236,45 @@ TEST_F(CursorSession, AScreenWithoutClickableWidgetsHidesTheCursor) {
 }
 
 }  // namespace
+
+TEST_F(CursorSession, AHiddenCursorsFirstMoveOnlyShowsItWhereItWas) {
+    start(kLayout);
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    tap(VxKey::RIGHT);
+    ASSERT_EQ(current(), "b");
+    events();
+    cursor().set_visible(false);
+    tap(VxKey::RIGHT);
+    EXPECT_TRUE(cursor().visible);
+    EXPECT_EQ(current(), "b");
+    tap(VxKey::RIGHT);
+    EXPECT_EQ(current(), "c") << "once shown, moves move again";
+}
+
+TEST_F(CursorSession, MovesOfOneFrameRunVerticalFirst) {
+    start(R"(<data><button id="a" x="100" y="100"/><button id="b" x="300" y="100"/></data>)");
+    cursor().setDefaultKeys(VxUICursor::KEYS_ARROWS);
+    ASSERT_EQ(current(), "a");
+    stage->sendKey(true, VxKey::UP, 0);
+    stage->sendKey(true, VxKey::RIGHT, 0);
+    frame();
+    EXPECT_EQ(events(), (Events{"cursor_jump:a", "cursor_jump:b"})) << "no row above: the first jump stays";
+    EXPECT_EQ(current(), "b");
+}
+
+TEST_F(CursorSession, ThePointerIsMirroredOnlyPastTheRightEdgePlusItsOwnWidth) {
+    start(R"(<data><button id="a" x="100" y="100"/></data>)");
+    auto widget = cursor().getCurrentWidget();
+    ASSERT_TRUE(widget);
+    const double width = cursor().get_width();
+    struct Case {
+        double pointerX;  // where the default anchor puts the pointer
+        bool mirrored;
+    };
+    for (const Case& c : {Case{1280 + 1, false}, Case{1280 + width, false}, Case{1280 + width + 1, true}}) {
+        widget->set_x(c.pointerX + width + 2);
+        cursor()._updateCursor();
+        EXPECT_DOUBLE_EQ(cursor().x, c.pointerX);
+        EXPECT_EQ(cursor().flipX, c.mirrored) << c.pointerX;
+    }
+}

@@ -309,6 +309,17 @@ TEST_F(UITooltipManager, AKilledWidgetKeepsItsTooltipForWhenItComesBack) {
     EXPECT_EQ(tips.tooltip->titleText()->text, "A");
 }
 
+TEST(UITooltipManagerAlone, AManagerWithoutOwnersStartsIdle) {
+    vx::VxUITooltipManager tips;
+    EXPECT_EQ(tips.owner(), nullptr);
+    EXPECT_EQ(tips.current, -1);
+    EXPECT_FALSE(tips.isVisible());
+    EXPECT_DOUBLE_EQ(tips.delay, 0.1);
+    EXPECT_TRUE(tips.autoFlipAnchor);
+    EXPECT_FALSE(tips.get_showTooltipArrow());
+    EXPECT_FALSE(tips.get_fixedPosition());
+}
+
 TEST(UITooltipManagerAlone, TheArrowSettingReachesAFreshBox) {
     vx::VxUITooltipManager tips({}, {});
     ASSERT_TRUE(tips.tooltip->arrow());
@@ -334,6 +345,30 @@ TEST(UITooltipManagerAlone, KeepsOneOwnerTheStateBeforeTheSubState) {
 
     vx::VxUITooltipManager subOnly({}, subState);
     EXPECT_EQ(subOnly.owner(), subState);
+}
+
+TEST(UITooltipManagerAlone, ClearKeepsTheShownBoxWhileRemoveHidesItAndEmptiesTheData) {
+    auto state = std::make_shared<vx::VxState>();
+    vx::VxUITooltipManager tips(state);
+    auto widget = vx::VxSprite::create<vx::VxSprite>(100, 100);
+    widget->makeGraphic(40, 20, 0xFF2040A0);
+    auto data = std::make_shared<vx::TooltipInfo>();
+    tips.add(widget, data);
+    tips.showTooltipFor(widget);
+    ASSERT_TRUE(tips.isVisible());
+    ASSERT_NE(data->style, nullptr);
+    tips.remove(widget);
+    EXPECT_FALSE(tips.isVisible());
+    EXPECT_FALSE(tips.tooltip->visible);
+    EXPECT_EQ(data->style, nullptr);
+    EXPECT_EQ(data->anchor, nullptr);
+
+    tips.add(widget, std::make_shared<vx::TooltipInfo>());
+    tips.showTooltipFor(widget);
+    tips.clear();
+    EXPECT_TRUE(tips.list.empty());
+    EXPECT_EQ(tips.current, 0) << "clear leaves the shown box alone";
+    EXPECT_TRUE(tips.tooltip->visible);
 }
 
 class UITooltipBox : public UILayoutTest {};

@@ -2,7 +2,10 @@
 #include <lua.hpp>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/core/Trace.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
@@ -109,6 +112,17 @@ TEST_F(BridgeTest, ResultsAndMissingArgumentsCross) {
     EXPECT_EQ(args.name(5), "1e+20");
     EXPECT_EQ(args.integer(9), 0);
     EXPECT_FALSE(args.text(9).has_value());
+}
+
+TEST_F(BridgeTest, EveryArgumentIsConvertedBeforeTheCountIsRefused) {
+    std::vector<std::string> traces;
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
+    const std::string error = run("ok, m = pcall(echo, 1, 2, 3, 4, 5, print)");
+    vx::traceFunction() = vx::standardTrace;
+    ASSERT_EQ(error, "");
+    EXPECT_EQ(traces, std::vector<std::string>{"return value not supported\n"});
+    EXPECT_NE(global("m").asString().find("> 5 arguments is not supported"), std::string::npos);
+    EXPECT_TRUE(received.empty()) << "the callable never runs";
 }
 
 TEST_F(BridgeTest, HostErrorsReachTheScriptAsLuaErrorsWithTheirMessage) {

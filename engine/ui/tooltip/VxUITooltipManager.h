@@ -54,7 +54,7 @@ private:
 class VxUITooltipManager : public IVxDestroyable {
 public:
     // Keeps the state when one is given, else the sub-state.
-    VxUITooltipManager(std::weak_ptr<VxState> state, std::weak_ptr<VxState> subState);
+    VxUITooltipManager(std::weak_ptr<VxState> state = {}, std::weak_ptr<VxState> subState = {});
 
     bool autoFlipAnchor = true;
     Anchor::Ptr defaultAnchor;
