@@ -46,9 +46,9 @@ std::shared_ptr<VxText> textOfSpriteLabel(const std::shared_ptr<VxSprite>& label
 
 // The per-state label fields of a UI button of either label type; none for anything else.
 std::optional<LabelStates> statesOf(const std::shared_ptr<VxSprite>& target) {
-    if (auto b = std::dynamic_pointer_cast<VxUITypedButton<VxText>>(target)) return LabelStates::of(*b);
-    if (auto b = std::dynamic_pointer_cast<VxUITypedButton<VxSprite>>(target)) return LabelStates::of(*b);
-    return std::nullopt;
+    std::optional<LabelStates> states;
+    if (target) withUIButton(*target, [&](auto& button) { states = LabelStates::of(button); });
+    return states;
 }
 
 void fallBack(Color& field, const Color& from) {

@@ -57,6 +57,15 @@ std::vector<std::string> texts(const Args& args, size_t i) {
     return out;
 }
 
+// A list of sprites; anything but an array gives an empty list, and other values are left out.
+std::vector<std::shared_ptr<VxSprite>> sprites(const Args& args, size_t i) {
+    std::vector<std::shared_ptr<VxSprite>> out;
+    const auto list = arg(args, i);
+    for (std::size_t k = 0; list.isArray() && k < list.size(); ++k)
+        if (auto sprite = list.at(k).objectAs<VxSprite>()) out.push_back(sprite);
+    return out;
+}
+
 // A point argument (a point read by name), copied: widgets give their points back to the
 // pool when destroyed. None for anything else.
 VxPoint::Ptr point(const Args& args, size_t i) {
@@ -148,13 +157,9 @@ void registerWidgetClasses() {
                                                     arg(a, 3).objectAs<VxUISpriteButton>());
     });
     add("VxUITabMenu", [](const Args& a) {
-        std::vector<VxUITabMenu::Tab> tabs;
-        const auto given = arg(a, 1);
-        for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
-            if (auto tab = given.at(i).objectAs<VxSprite>()) tabs.push_back(tab);
         std::optional<double> spacing;
         if (!arg(a, 5).isNull()) spacing = num(a, 5, 0);
-        return VxSprite::create<VxUITabMenu>(arg(a, 0).objectAs<VxSprite>(), std::move(tabs), arg(a, 2), point(a, 3),
+        return VxSprite::create<VxUITabMenu>(arg(a, 0).objectAs<VxSprite>(), sprites(a, 1), arg(a, 2), point(a, 3),
                                              flag(a, 4, false), spacing, texts(a, 6));
     });
     add("VxUIBar", [](const Args& a) {
@@ -165,7 +170,7 @@ void registerWidgetClasses() {
     add("VxUILine", [](const Args& a) {
         return VxSprite::create<VxUILine>(whole(num(a, 0, 0)), whole(num(a, 1, 0)),
                                           num(a, 2, 0) == 1 ? LineAxis::VERTICAL : LineAxis::HORIZONTAL,
-                                          num(a, 3, 10), num(a, 4, 1), uint32_t(whole(num(a, 5, 0xFFFFFFFF))));
+                                          num(a, 3, 10), num(a, 4, 1), colour(a, 5, 0xFFFFFFFF));
     });
     add("VxUIRegion", [](const Args& a) {
         return VxSprite::create<VxUIRegion>(num(a, 0, 0), num(a, 1, 0), num(a, 2, 16), num(a, 3, 16));
@@ -173,15 +178,10 @@ void registerWidgetClasses() {
     add("VxUITileTest", [](const Args& a) {
         return VxSprite::create<VxUITileTest>(num(a, 0, 0), num(a, 1, 0), whole(num(a, 2, 16)), whole(num(a, 3, 16)),
                                               whole(num(a, 4, 1)), whole(num(a, 5, 1)),
-                                              uint32_t(whole(num(a, 6, 0xFF808080))),
-                                              uint32_t(whole(num(a, 7, 0xFFC4C4C4))), arg(a, 8).asBool());
+                                              colour(a, 6, 0xFF808080), colour(a, 7, 0xFFC4C4C4), flag(a, 8, false));
     });
     add("VxUIList", [](const Args& a) {
-        std::vector<VxUIList::Member> widgets;
-        const auto given = arg(a, 2);
-        for (std::size_t i = 0; given.isArray() && i < given.size(); ++i)
-            if (auto widget = given.at(i).objectAs<VxSprite>()) widgets.push_back(widget);
-        return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0), std::move(widgets), num(a, 3, 0), num(a, 4, 0),
+        return VxSprite::create<VxUIList>(num(a, 0, 0), num(a, 1, 0), sprites(a, 2), num(a, 3, 0), num(a, 4, 0),
                                           text(a, 5).value_or("<X> more..."),
                                           whole(num(a, 6, VxUIList::STACK_VERTICAL)), num(a, 7, 0), point(a, 8),
                                           point(a, 9), arg(a, 10).objectAs<VxSprite>(), arg(a, 11).objectAs<VxSprite>());
