@@ -15,8 +15,10 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
     if (!text) return {};
     std::vector<std::string> lines = coolStringFile(*text);
     if (lines.size() > kMaxLines) {
-        vx::trace("\"" + std::string(id) + "\" has " + std::to_string(lines.size()) + " lines; those past " +
-                  std::to_string(kMaxLines) + " are left out");
+        std::string message = "\"";
+        message.append(id).append("\" has ").append(std::to_string(lines.size()));
+        message.append(" lines; those past ").append(std::to_string(kMaxLines)).append(" are left out");
+        vx::trace(message);
         lines.resize(kMaxLines);
     }
     return lines;
