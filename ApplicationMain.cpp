@@ -25,6 +25,7 @@
 #include "platform/app/WindowArguments.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/Stage.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/store/StorageRoot.h"

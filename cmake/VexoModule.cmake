@@ -27,16 +27,24 @@ if(VEXO_FUZZ)
   target_link_options(vexo_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# vexo_module(<target> [DEPS <targets...>])
+# vexo_module(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # A static library of every .cpp in the calling folder (header-only folders
-# become INTERFACE libraries). The module joins the aggregate of its root folder.
+# become INTERFACE libraries). DEPS are what its headers expose; PRIVATE_DEPS (the outside
+# libraries only its sources include) are linked to its users but lend them no headers.
+# The module joins the aggregate of its root folder.
 function(vexo_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_link_libraries(${name} PUBLIC vexo_options ${M_DEPS})
+    if(M_PRIVATE_DEPS)
+      target_link_libraries(${name} PRIVATE ${M_PRIVATE_DEPS})
+    endif()
   else()
+    if(M_PRIVATE_DEPS)
+      message(FATAL_ERROR "${name}: a header-only module has no sources to keep PRIVATE_DEPS to")
+    endif()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE vexo_options ${M_DEPS})
   endif()
@@ -73,7 +81,8 @@ function(vexo_tests name)
     target_link_libraries(vexo_test_main PUBLIC vexo_options GTest::gtest)
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main)
+  # Tests drive windows, events and GL contexts through SDL themselves.
+  target_link_libraries(${name} PRIVATE vexo_options ${T_DEPS} GTest::gtest GTest::gmock vexo_test_main PkgConfig::SDL2)
   target_compile_definitions(${name} PRIVATE VEXO_TEST_SHOTS="${CMAKE_BINARY_DIR}/screenshots")
   # The test files of a folder share most of their headers: compiled a few to a unit, those are read once.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ${VEXO_UNITY_TESTS} UNITY_BUILD_BATCH_SIZE 8)

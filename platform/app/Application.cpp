@@ -9,6 +9,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/app/SdlWindow.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/display/SdlEventTranslator.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
 #include "platform/gamepad/SdlGameControllers.h"
@@ -40,6 +41,7 @@ Application::Application(AppMetadata metadata, WindowAttributes attrs, Mode mode
       attrs_(std::move(attrs)),
       mode_(mode),
       stage_(std::make_shared<Stage>(attrs_.width, attrs_.height)),
+      translator_(std::make_unique<SdlEventTranslator>()),
       loop_(stage_) {
     stage_->setFrameRate(attrs_.frameRate.value_or(kDefaultFrameRate));
     if (attrs_.fullscreen) stage_->setDisplayState(StageDisplayState::FULL_SCREEN_INTERACTIVE);
@@ -120,15 +122,15 @@ void Application::injectEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         exit(0);
     else if (!handleGamepadEvent(event))
-        translator_.dispatch(event, *stage_);
+        translator_->dispatch(event, *stage_);
 }
 
-Uint32 Application::windowId() const { return window_ ? window_->id() : 0; }
+std::uint32_t Application::windowId() const { return window_ ? window_->id() : 0; }
 
 void Application::pumpEvents() {
     SDL_Event event;
     while (window_ && SDL_PollEvent(&event)) injectEvent(event);
-    translator_.flush(*stage_);
+    translator_->flush(*stage_);
 }
 
 void Application::present() {

@@ -1,6 +1,5 @@
 #pragma once
-#include <SDL.h>
-
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -8,12 +7,14 @@
 #include "platform/app/FrameLoop.h"
 #include "platform/app/Metadata.h"
 #include "platform/app/WindowAttributes.h"
-#include "platform/display/SdlEventTranslator.h"
+
+union SDL_Event;
 
 namespace platform {
 
 class BitmapData;
 class ManualClock;
+class SdlEventTranslator;
 class SdlWindow;
 class Stage;
 
@@ -77,7 +78,7 @@ public:
     // Handles an event as if SDL had delivered it (the window closing ends the run
     // through exit(0); the rest goes to the stage).
     void injectEvent(const SDL_Event& event);
-    Uint32 windowId() const;
+    std::uint32_t windowId() const;
 
     // The window's icon; nothing without a window.
     void setWindowIcon(const BitmapData& icon);
@@ -108,7 +109,7 @@ private:
     std::shared_ptr<ManualClock> manualClock_;
     std::unique_ptr<SdlWindow> window_;
     std::shared_ptr<Stage> stage_;
-    SdlEventTranslator translator_;
+    std::unique_ptr<SdlEventTranslator> translator_;
     FrameLoop loop_;
     ExitListeners exitListeners_;
     std::function<void(Stage&)> startHandler_;

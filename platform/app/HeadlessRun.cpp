@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/MemoryFigures.h"
+#include "platform/app/ScriptedKeyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/sound/VirtualSoundBackend.h"

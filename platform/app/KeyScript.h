@@ -1,6 +1,5 @@
 #pragma once
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +22,8 @@ struct KeyStroke {
     int frame = 0;
     Kind kind = Kind::KEY;
     bool down = true;
-    SDL_Keycode key = SDLK_UNKNOWN;
-    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+    std::int32_t key = 0;  // SDL key code; 0 is unknown
+    int scancode = 0;      // SDL scan code; 0 is unknown
     int x = 0, y = 0;  // MOUSE_MOVE
 };
 
@@ -37,18 +36,5 @@ struct KeyScript {
 KeyScript parseKeyScript(std::string_view text, const std::string& sourceName = "keys");
 // Reads and parses a file; an unreadable file is an error.
 KeyScript loadKeyScript(const std::string& path);
-
-// Turns strokes into the SDL events a keyboard and mouse would send, keeping the
-// modifier state of the modifier keys the script holds (Shift, Ctrl, Alt, GUI; like
-// SDL, a modifier's key-down already carries its own flag) and the pointer's place.
-class ScriptedKeyboard {
-public:
-    SDL_Event event(const KeyStroke& stroke, Uint32 windowId);
-    Uint16 modifiers() const { return mod_; }
-
-private:
-    Uint16 mod_ = KMOD_NONE;
-    int x_ = 0, y_ = 0;
-};
 
 }  // namespace platform

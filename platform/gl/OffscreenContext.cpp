@@ -1,5 +1,7 @@
 #include "platform/gl/OffscreenContext.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 namespace platform {

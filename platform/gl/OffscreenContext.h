@@ -1,7 +1,7 @@
 #pragma once
-#include <SDL.h>
-
 #include <string>
+
+struct SDL_Window;
 
 namespace platform {
 
@@ -10,7 +10,7 @@ namespace platform {
 // display (tests, tools).
 struct OffscreenContext {
     SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    void* context = nullptr;  // the SDL GL context
     std::string error;  // empty when the context is ready
     bool ok() const { return context != nullptr; }
 };

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,4 +1,6 @@
 // The preloader screen drawn by the GL renderer, half way through.
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL.h>
 #include <memory>
 #include <string>
 #include <vector>

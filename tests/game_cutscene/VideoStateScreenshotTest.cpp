@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <filesystem>
 
 #include "platform/bitmap/Png.h"

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
 #include "tests/game_editor/EditorFixture.h"

@@ -47,7 +47,7 @@ protected:
         auto stroke = script.strokes.begin();
         for (int f = 1; f <= last + 10; ++f) {
             for (; stroke != script.strokes.end() && stroke->frame == f; ++stroke) {
-                const auto key = platform::sdlKeyFor(stroke->key, stroke->scancode, 0);
+                const auto key = platform::sdlKeyFor(stroke->key, static_cast<SDL_Scancode>(stroke->scancode), 0);
                 stroke->down ? keyDown(key.keyCode) : keyUp(key.keyCode);
             }
             frame();

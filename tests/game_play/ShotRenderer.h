@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL.h>
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/app/KeyScript.h"
+#include "platform/app/ScriptedKeyboard.h"
 
 using namespace platform;
 

@@ -25,6 +25,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Metadata.h"
 #include "platform/assets/Assets.h"
+#include "platform/display/Stage.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
 #include "sourceQRV/beat/VexoEngineData.h"
