@@ -8,6 +8,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/stages/Stages.h"
 
 namespace game {
 
@@ -109,7 +110,7 @@ void Note::shapeSustain() {
     if (!color.empty()) animation->play(color + "holdend");
     updateHitbox();
     x -= get_width() / 2;
-    if (PlayState::curStage.rfind("school", 0) == 0) x += 30;
+    if (stages::pixelStage()) x += 30;
     // A piece made without a predecessor is its own predecessor, so it stretches itself.
     const Ptr prev = get_prevNote();
     if (prev->isSustainNote) {

@@ -26,6 +26,7 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/stages/Stages.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
@@ -142,7 +143,9 @@ void PlayState::create() {
     boyfriend = vx::VxSprite::create<Boyfriend>(770, 450, SONG->player1());
     placeByStage();
     add(gf);
-    if (curStage == "limo" && limo) add(limo);
+    if (const auto* stage = stages::current(); stage && stage->betweenSingers) {
+        if (const auto& layer = this->*(stage->betweenSingers)) add(layer);
+    }
     add(dad);
     add(boyfriend);
 
@@ -227,31 +230,15 @@ void PlayState::placeOpponent(vx::VxPoint& camPos) {
 }
 
 void PlayState::placeByStage() {
-    auto move = [](vx::VxObject& o, double dx, double dy) { o.setPosition(o.x + dx, o.y + dy); };
-    if (curStage == "kent_hs") {
-        move(*gf, -150, 2000);
-        move(*boyfriend, 220, 120);
-        move(*dad, -190, 300);
-    } else if (curStage == "kent_hs2") {
-        move(*gf, -150, 2000);
-        move(*boyfriend, -700, -15);
-        move(*dad, 340, 170);
-    } else if (curStage == "limo") {
-        move(*boyfriend, 260, -220);
-        if (GameSave::flag("distractions")) {
-            resetFastCar();
-            if (fastCar) add(fastCar);
-        }
-    } else if (curStage == "mall") {
-        move(*boyfriend, 200, 0);
-    } else if (curStage == "mallEvil") {
-        move(*boyfriend, 320, 0);
-        move(*dad, 0, -80);
-    } else if (curStage == "school" || curStage == "schoolEvil") {
-        if (curStage == "schoolEvil") addStageTrail();
-        move(*boyfriend, 200, 220);
-        move(*gf, 180, 300);
-    }
+    const auto* stage = stages::current();
+    if (!stage) return;
+    auto move = [](vx::VxObject& o, const stages::Shift& by) {
+        if (by.x != 0 || by.y != 0) o.setPosition(o.x + by.x, o.y + by.y);
+    };
+    move(*gf, stage->gfShift);
+    move(*boyfriend, stage->boyfriendShift);
+    move(*dad, stage->dadShift);
+    if (stage->afterPlacing) stage->afterPlacing(*this);
 }
 
 void PlayState::routeIntro(const std::shared_ptr<DialogueBox>& box) {

@@ -9,6 +9,7 @@
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/stages/Stages.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ std::shared_ptr<vx::VxSprite> memberAt(const std::shared_ptr<PlayState::SpriteGr
 void settleReceptor(vx::VxSprite& receptor) {
     receptor.centerOffsets();
     const auto name = receptor.animation->get_name();
-    if (name && *name == "confirm" && PlayState::curStage.rfind("school", 0) != 0) {
+    if (name && *name == "confirm" && !stages::pixelStage()) {
         receptor.offset->set(receptor.offset->x() - 13, receptor.offset->y() - 13);
     }
 }

@@ -16,6 +16,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/stages/Stages.h"
 #include "sourceQRV/scoring/EtternaFunctions.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
 
@@ -98,7 +99,7 @@ void PlayState::popUpScore(const Note::Ptr& daNote) {
     songScore += rule.score;
     songScoreDef += roundHalfUp(ConvertScore::convertScore(d));
 
-    const bool pixel = curStage.rfind("school", 0) == 0;
+    const bool pixel = stages::pixelStage();
     const std::string prefix = pixel ? "weeb/pixelUI/" : "";
     const std::string suffix = pixel ? "-pixel" : "";
     const bool botplay = GameSave::flag("botplay");

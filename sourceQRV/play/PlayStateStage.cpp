@@ -18,14 +18,18 @@ const std::array<const stages::Stage*, 10>& stageTable() {
     return table;
 }
 
-// The stage whose builder set `curStage`; null when none did.
-const stages::Stage* currentStage() {
+}  // namespace
+
+const stages::Stage* stages::current() {
     for (const auto* stage : stageTable())
         if (stage->name == PlayState::curStage) return stage;
     return nullptr;
 }
 
-}  // namespace
+bool stages::pixelStage() {
+    const auto* stage = current();
+    return stage ? stage->pixel : PlayState::curStage.rfind("school", 0) == 0;
+}
 
 void PlayState::buildStage() {
     const std::string name = SONG ? SONG->stage() : std::string();
@@ -38,12 +42,12 @@ void PlayState::buildStage() {
 }
 
 void PlayState::stageBeatHit() {
-    if (const auto* stage = currentStage(); stage && stage->beatHit) stage->beatHit(*this);
+    if (const auto* stage = stages::current(); stage && stage->beatHit) stage->beatHit(*this);
     stages::lightningOnBeat(*this);
 }
 
 void PlayState::stageUpdate(double elapsed) {
-    if (const auto* stage = currentStage(); stage && stage->update) stage->update(*this, elapsed);
+    if (const auto* stage = stages::current(); stage && stage->update) stage->update(*this, elapsed);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/stages/Stages.h"
 
 namespace game {
 
@@ -34,11 +35,11 @@ struct CountdownSet {
     const char* soundSuffix;
 };
 
-const CountdownSet& countdownSet(const std::string& stage) {
+const CountdownSet& countdownSet(bool pixelStage) {
     static const CountdownSet plain{{"ready", "set", "go"}, ""};
     static const CountdownSet pixel{
         {"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel", "weeb/pixelUI/date-pixel"}, "-pixel"};
-    return stage == "school" || stage == "schoolEvil" ? pixel : plain;
+    return pixelStage ? pixel : plain;
 }
 
 }  // namespace
@@ -71,7 +72,8 @@ void PlayState::countdownTick(int counter) {
     if (dad) dad->dance();
     if (gf) gf->dance();
     if (boyfriend) boyfriend->playAnim("idle");
-    const CountdownSet& set = countdownSet(curStage);
+    const auto* stage = stages::current();
+    const CountdownSet& set = countdownSet(stage && stage->pixel);
     static const std::array<const char*, 4> sounds = {"intro3", "intro2", "intro1", "introGo"};
     if (counter >= 0 && counter < 4)
         VxG::sound->play(Paths::sound(std::string(sounds[counter]) + set.soundSuffix), 0.6);
@@ -80,7 +82,7 @@ void PlayState::countdownTick(int counter) {
     auto sprite = vx::VxSprite::create();
     sprite->loadGraphic(Paths::image(set.images[counter - 1]));
     sprite->scrollFactor->set(0, 0);
-    const bool pixel = curStage.rfind("school", 0) == 0;
+    const bool pixel = stages::pixelStage();
     if (counter == 1) sprite->updateHitbox();
     if (pixel) sprite->setGraphicSize(platform::toInt32(sprite->get_width() * daPixelZoom), 0);
     if (counter == 3) sprite->updateHitbox();

@@ -20,6 +20,7 @@
 #include "sourceQRV/characters/WiggleEffect.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/stages/Stages.h"
 
 namespace game {
 
@@ -212,9 +213,10 @@ void PlayState::sectionEvents(const ChartSection& section) {
         const double ox = offset("followXOffset"), oy = offset("followYOffset");
         camFollow->setPosition(bfMid->x() - 100 + ox, bfMid->y() - 100 + oy);
         if (luaModchart) luaModchart->executeState("playerOneTurn", {});
-        if (curStage == "limo") camFollow->set_x(bfMid->x() - 300);
-        if (curStage == "mall") camFollow->set_y(bfMid->y() - 200);
-        if (curStage == "school" || curStage == "schoolEvil") camFollow->setPosition(bfMid->x() - 200, bfMid->y() - 200);
+        if (const auto* stage = stages::current()) {
+            if (stage->playerCameraX) camFollow->set_x(bfMid->x() + *stage->playerCameraX);
+            if (stage->playerCameraY) camFollow->set_y(bfMid->y() + *stage->playerCameraY);
+        }
     }
 }
 

@@ -19,6 +19,11 @@ void build(PlayState& state) {
 
 }  // namespace
 
-const Stage kentHs2{"kent_hs2", "kent_hs2", build};
+const Stage kentHs2{.chartName = "kent_hs2",
+                    .name = "kent_hs2",
+                    .build = build,
+                    .gfShift = {-150, 2000},
+                    .boyfriendShift = {-700, -15},
+                    .dadShift = {340, 170}};
 
 }  // namespace game::stages

@@ -17,6 +17,11 @@ void build(PlayState& state) {
 
 }  // namespace
 
-const Stage kentHs{"kent_hs", "kent_hs", build};
+const Stage kentHs{.chartName = "kent_hs",
+                   .name = "kent_hs",
+                   .build = build,
+                   .gfShift = {-150, 2000},
+                   .boyfriendShift = {220, 120},
+                   .dadShift = {-190, 300}};
 
 }  // namespace game::stages

@@ -51,6 +51,13 @@ void beatHit(PlayState& state) {
     if (VxG::random->bool_(10) && state.fastCarCanDrive) state.fastCarDrive();
 }
 
+// The passing car, drawn behind the singers and the limo, waits off screen once they stand.
+void placeFastCar(PlayState& state) {
+    if (!distractions()) return;
+    state.resetFastCar();
+    if (state.fastCar) state.add(state.fastCar);
+}
+
 // The step the car's speed is measured against: a zero step counts as one frame at the
 // frame-rate cap, so the speed stays finite.
 double carStep() {
@@ -61,7 +68,14 @@ double carStep() {
 
 }  // namespace
 
-const Stage limo{"limo", "limo", build, beatHit};
+const Stage limo{.chartName = "limo",
+                 .name = "limo",
+                 .build = build,
+                 .beatHit = beatHit,
+                 .boyfriendShift = {260, -220},
+                 .afterPlacing = placeFastCar,
+                 .betweenSingers = &PlayState::limo,
+                 .playerCameraX = -300};
 
 }  // namespace stages
 

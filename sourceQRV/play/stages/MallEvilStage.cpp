@@ -26,6 +26,7 @@ void build(PlayState& state) {
 
 }  // namespace
 
-const Stage mallEvil{"mallEvil", "mallEvil", build};
+const Stage mallEvil{
+    .chartName = "mallEvil", .name = "mallEvil", .build = build, .boyfriendShift = {320, 0}, .dadShift = {0, -80}};
 
 }  // namespace game::stages

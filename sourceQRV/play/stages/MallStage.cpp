@@ -57,6 +57,11 @@ void beatHit(PlayState& state) {
 
 }  // namespace
 
-const Stage mall{"mall", "mall", build, beatHit};
+const Stage mall{.chartName = "mall",
+                 .name = "mall",
+                 .build = build,
+                 .beatHit = beatHit,
+                 .boyfriendShift = {200, 0},
+                 .playerCameraY = -200};
 
 }  // namespace game::stages

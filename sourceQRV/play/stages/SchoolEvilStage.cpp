@@ -23,9 +23,19 @@ void build(PlayState& state) {
     state.add(background);
 }
 
+void addTrail(PlayState& state) { state.addStageTrail(); }
+
 }  // namespace
 
-const Stage schoolEvil{"schoolEvil", "schoolEvil", build};
+const Stage schoolEvil{.chartName = "schoolEvil",
+                       .name = "schoolEvil",
+                       .build = build,
+                       .gfShift = {180, 300},
+                       .boyfriendShift = {200, 220},
+                       .afterPlacing = addTrail,
+                       .playerCameraX = -200,
+                       .playerCameraY = -200,
+                       .pixel = true};
 
 }  // namespace stages
 

@@ -52,6 +52,14 @@ void beatHit(PlayState& state) {
 
 }  // namespace
 
-const Stage school{"school", "school", build, beatHit};
+const Stage school{.chartName = "school",
+                   .name = "school",
+                   .build = build,
+                   .beatHit = beatHit,
+                   .gfShift = {180, 300},
+                   .boyfriendShift = {200, 220},
+                   .playerCameraX = -200,
+                   .playerCameraY = -200,
+                   .pixel = true};
 
 }  // namespace game::stages
