@@ -29,6 +29,7 @@ class VxTimer;
 namespace game {
 
 class BackgroundDancer;
+struct HitRule;
 class BackgroundGirls;
 class Boyfriend;
 class Character;
@@ -259,6 +260,8 @@ public:
 
     // ---- score ----
     void popUpScore(const Note::Ptr& daNote);
+    // A judgement's score, health, combo, counters and accuracy weight.
+    void applyHitRule(const HitRule& rule);
     void updateAccuracy();
 
     // ---- end of song ----

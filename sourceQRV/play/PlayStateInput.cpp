@@ -19,6 +19,7 @@
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
+#include "sourceQRV/scoring/HitRules.h"
 
 namespace game {
 
@@ -172,12 +173,8 @@ void PlayState::goodNoteHit(const Note::Ptr& note, bool keepViolations) {
 
 void PlayState::noteMiss(int direction, const Note::Ptr& /*note*/) {
     if (boyfriend && boyfriend->stunned) return;
-    health -= 0.04;
     if (combo > 5 && gf && gf->animOffsets.has("sad")) gf->playAnim("sad");
-    combo = 0;
-    misses += 1;
-    if (GameSave::get("accuracyMod").asFloat() == 1) totalNotesHit -= 1;
-    songScore -= 10;
+    applyHitRule(HitRules::miss());
     const int32_t missSound = VxG::random->int_(1, 3);  // the number is drawn before the volume
     VxG::sound->play(Paths::sound("missnote" + std::to_string(missSound)), VxG::random->float_(0.1, 0.2));
     if (boyfriend && direction >= 0 && direction < 4) boyfriend->playAnim(std::string(kSing[direction]) + "miss", true);

@@ -10,6 +10,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/play/stages/Stages.h"
+#include "sourceQRV/scoring/HitRules.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void PlayState::notePass(const Note::Ptr& note) {
 
     if (note->mustPress && note->tooLate) {
         if (!(note->isSustainNote && note->wasGoodHit)) {
-            health -= 0.075;
+            applyHitRule(HitRules::letPast());
             if (vocals) vocals->set_volume(0);
             if (theFunne) noteMiss(note->noteData, note);
         }

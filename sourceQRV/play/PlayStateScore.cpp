@@ -19,26 +19,13 @@
 #include "sourceQRV/play/stages/Stages.h"
 #include "sourceQRV/scoring/EtternaFunctions.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
+#include "sourceQRV/scoring/HitRules.h"
 
 namespace game {
 
 using vx::VxG;
 
 namespace {
-
-struct RatingRule {
-    int score;
-    double fixedWeight;
-};
-
-// Score and fixed accuracy weight per rating; a press rated "miss" scores nothing.
-RatingRule ruleFor(const std::string& rating) {
-    if (rating == "shit") return {-300, 0.25};
-    if (rating == "bad") return {0, 0.5};
-    if (rating == "good") return {200, 0.75};
-    if (rating == "sick") return {350, 1};
-    return {0, 0};
-}
 
 int roundHalfUp(double value) { return platform::toInt32(std::floor(value + 0.5)); }
 
@@ -73,30 +60,9 @@ void PlayState::popUpScore(const Note::Ptr& daNote) {
     anchor->set_cameras(hud);
 
     auto rating = vx::VxSprite::create();
-    const double accuracyMode = GameSave::get("accuracyMod").asFloat();
-    if (accuracyMode == 1) totalNotesHit += w;
+    if (GameSave::get("accuracyMod").asFloat() == 1) totalNotesHit += w;
     const std::string& name = daNote->rating;
-    const RatingRule rule = ruleFor(name);
-    if (name == "shit") {
-        combo = 0;
-        misses += 1;
-        health -= 0.2;
-        ss = false;
-        shits += 1;
-    } else if (name == "bad") {
-        health -= 0.06;
-        ss = false;
-        bads += 1;
-    } else if (name == "good") {
-        ss = false;
-        goods += 1;
-        if (health < 2) health += 0.04;
-    } else if (name == "sick") {
-        if (health < 2) health += 0.1;
-        sicks += 1;
-    }
-    if (accuracyMode == 0) totalNotesHit += rule.fixedWeight;
-    songScore += rule.score;
+    applyHitRule(HitRules::forRating(name));
     songScoreDef += roundHalfUp(ConvertScore::convertScore(d));
 
     const bool pixel = stages::pixelStage();
@@ -222,6 +188,33 @@ void PlayState::popUpScore(const Note::Ptr& daNote) {
     };
     fadeOut(comboLabel, Conductor::crochet * 0.001, comboFade);
     curSection += 1;
+}
+
+void PlayState::applyHitRule(const HitRule& rule) {
+    songScore += rule.score;
+    health = HitRules::healthAfter(health, rule);
+    if (rule.breaksCombo) combo = 0;
+    if (rule.countsMiss) misses += 1;
+    if (!rule.keepsPerfect) ss = false;
+    switch (rule.counter) {
+        case HitCounter::SICK:
+            sicks += 1;
+            break;
+        case HitCounter::GOOD:
+            goods += 1;
+            break;
+        case HitCounter::BAD:
+            bads += 1;
+            break;
+        case HitCounter::SHIT:
+            shits += 1;
+            break;
+        case HitCounter::NONE:
+            break;
+    }
+    const double accuracyMode = GameSave::get("accuracyMod").asFloat();
+    if (accuracyMode == 0) totalNotesHit += rule.fixedWeight;
+    if (accuracyMode == 1) totalNotesHit += rule.complexWeight;
 }
 
 void PlayState::updateAccuracy() {

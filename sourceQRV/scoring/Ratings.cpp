@@ -7,6 +7,7 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
+#include "sourceQRV/scoring/HitRules.h"
 
 namespace game {
 
@@ -68,11 +69,7 @@ std::string Ratings::CalculateRanking(int32_t score, int32_t scoreDefault, int32
 }
 
 int32_t ConvertScore::convertScore(double noteDiff) {
-    std::string rating = Ratings::CalculateRating(noteDiff, 166);
-    if (rating == "sick") return 350;
-    if (rating == "good") return 200;
-    if (rating == "shit") return -300;
-    return 0;
+    return HitRules::forRating(Ratings::CalculateRating(noteDiff, 166)).score;
 }
 
 }  // namespace game
