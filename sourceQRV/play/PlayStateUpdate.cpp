@@ -21,6 +21,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/play/stages/Stages.h"
+#include "sourceQRV/scoring/HitRules.h"
 
 namespace game {
 
@@ -153,7 +154,7 @@ void PlayState::updateIcons() {
     const double left = vx::VxMath::remapToRange(percent, 0, 100, 100, 0);
     iconP1->set_x(healthBar->x + healthBar->get_width() * left * 0.01 - 26);
     iconP2->set_x(healthBar->x + healthBar->get_width() * left * 0.01 - (iconP2->get_width() - 26));
-    if (health > 2) health = 2;
+    if (health > HitRules::kMaxHealth) health = HitRules::kMaxHealth;
     if (auto anim = iconP1->animation->get_curAnim()) anim->set_curFrame(percent < 20 ? 1 : 0);
     if (auto anim = iconP2->animation->get_curAnim()) anim->set_curFrame(percent > 80 ? 1 : 0);
 }
