@@ -10,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
+#include "sourceQRV/modchart/ScriptCalls.h"
 
 namespace game {
 
@@ -184,6 +185,7 @@ void Lua_helper::add_callback(lua_State* L, const std::string& name, LuaCallable
     callbacks()[name] = std::move(callable);
     lua_pushstring(L, name.c_str());
     lua_pushcclosure(L, trampoline, 1);
+    guardTop(L);
     lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
 }
 

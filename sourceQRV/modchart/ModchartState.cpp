@@ -10,6 +10,7 @@
 #include "engine/core/VxG.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/assets/Assets.h"
 #include "platform/files/Files.h"
 #include "platform/runtime/IntMath.h"
@@ -147,12 +148,17 @@ void ModchartState::fail(const std::string& message) {
     objects_.stop();
     if (lua && guardOf(lua).failure.empty()) guardOf(lua).failure = message;
     if (runningCalls == 0) closeState();
-    if (!failed_) scriptFailed("LUA ERROR:\n" + message);
+    // A quitting game shows no alert: a modal box would hold up the exit.
+    if (!failed_ && platform::quitRequested())
+        vx::trace("the song's script was stopped: " + message);
+    else if (!failed_)
+        scriptFailed("LUA ERROR:\n" + message);
     failed_ = true;
 }
 
 void ModchartState::update(double elapsed) {
     if (!lua) return;
+    beginScriptFrame(lua);
     try {
         objects_.step(elapsed);
     } catch (const std::exception& e) {
