@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-// Bytes a number takes as text at most.
-constexpr double kNumberTextBytes = 32;
+// Bytes a number takes as text at most ("%.14g").
+constexpr double kNumberTextBytes = 24;
 
 double memoryLeft(lua_State* L) {
     const ScriptGuard& guard = guardOf(L);
@@ -21,7 +21,8 @@ double memoryLeft(lua_State* L) {
 }
 
 void refuseLarger(lua_State* L, double bytes, const char* what) {
-    if (bytes > memoryLeft(L)) luaL_error(L, "%s would take %f MB, more than the script's memory left", what, bytes / (1 << 20));
+    if (bytes > memoryLeft(L))
+        luaL_error(L, "%s would take %f MB, more than the script's memory left", what, bytes / (1 << 20));
 }
 
 // table.insert(t, pos, value): pos in 1..#t+1.

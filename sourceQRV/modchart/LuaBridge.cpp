@@ -122,9 +122,8 @@ int dispatch(lua_State* L) {
         const std::string name = lua_tostring(L, lua_upvalueindex(1));
         return Lua_helper::callback_handler(L, name);
     } catch (const std::exception& e) {
-        luaL_where(L, 1);
+        // The guard around the trampoline puts the script's position before it.
         lua_pushstring(L, e.what());
-        lua_concat(L, 2);
     } catch (...) {
         lua_pushstring(L, "unknown host error");
     }

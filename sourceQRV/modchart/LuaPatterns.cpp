@@ -106,8 +106,9 @@ int checkPattern(lua_State* L) {
     double& spent = guardOf(L).patternSteps;
     spent += std::exp2(steps);
     if (spent > kPatternSteps)
-        return luaL_error(L, "the pattern matching of this call into the script could take more than 10^9 steps in "
-                             "all and was refused");
+        return luaL_error(L,
+                          "the pattern matching of this call into the script could take more than 10^9 steps in "
+                          "all and was refused");
     return 0;
 }
 

@@ -122,8 +122,8 @@ void guardField(lua_State* L, const char* name, lua_CFunction check) {
 void guardLibraries(lua_State* L) {
     lua_pushvalue(L, LUA_GLOBALSINDEX);
     guardTable(L, nullptr);
-    for (const char* library : {LUA_STRLIBNAME, LUA_TABLIBNAME, LUA_MATHLIBNAME, LUA_BITLIBNAME, LUA_OSLIBNAME,
-                                LUA_COLIBNAME}) {
+    for (const char* library :
+         {LUA_STRLIBNAME, LUA_TABLIBNAME, LUA_MATHLIBNAME, LUA_BITLIBNAME, LUA_OSLIBNAME, LUA_COLIBNAME}) {
         lua_getfield(L, -1, library);
         if (lua_istable(L, -1)) guardTable(L, library);
         lua_pop(L, 1);

@@ -164,6 +164,7 @@ void beginScriptFrame(lua_State* L) {
         guard.frameSlot = 0;
         return;
     }
+    if (guard.frameTimes.empty()) return;
     guard.frameSlot = (guard.frameSlot + 1) % guard.frameTimes.size();
     guard.frameTimes[guard.frameSlot] = 0;
 }

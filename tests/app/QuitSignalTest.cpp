@@ -75,8 +75,9 @@ TEST(QuitSignal, EndsTheGameWhileAScriptIsInsideALongCCallAndTheStoreIsWritten) 
         const auto signalled = std::chrono::steady_clock::now();
         kill(started.pid, signal);
         const VexoRun run = finishProgram(started, 60);
-        RecordProperty("seconds_to_exit_" + std::to_string(signal),
-                       std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count()));
+        RecordProperty(
+            "seconds_to_exit_" + std::to_string(signal),
+            std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count()));
         ASSERT_EQ(run.status, 0) << run.output;
         EXPECT_NE(run.output.find("the song's script was stopped: the game is quitting"), std::string::npos)
             << run.output;
