@@ -64,9 +64,11 @@ void returnToMenu() {
 }
 
 // The alert, then the main menu. The switch is asked for at the start of the next step:
-// a request made while the song screen is still being created would be lost.
+// a request made while the song screen is still being created would be lost. A quitting
+// game only traces it: a modal box would hold up the exit.
 void scriptFailed(const std::string& message) {
     vx::trace(message);
+    if (platform::quitRequested()) return;
     platform::showAlert(kAlertTitle, message);
     if (vx::VxG::signals)
         vx::VxG::signals->preUpdate.addOnce(&returnToMenu);
@@ -148,11 +150,7 @@ void ModchartState::fail(const std::string& message) {
     objects_.stop();
     if (lua && guardOf(lua).failure.empty()) guardOf(lua).failure = message;
     if (runningCalls == 0) closeState();
-    // A quitting game shows no alert: a modal box would hold up the exit.
-    if (!failed_ && platform::quitRequested())
-        vx::trace("the song's script was stopped: " + message);
-    else if (!failed_)
-        scriptFailed("LUA ERROR:\n" + message);
+    if (!failed_) scriptFailed("LUA ERROR:\n" + message);
     failed_ = true;
 }
 
