@@ -8,6 +8,8 @@ namespace game {
 
 namespace {
 
+int guarded(lua_State* L);
+
 // The message handler of a guarded call. An error the wrapped function raised itself names
 // no position (its caller is the wrapper): it gets the script's, and the name the script
 // called it by. Levels: 1 the function that raised, 2 the wrapper, 3 the wrapper's caller.
@@ -15,7 +17,7 @@ int keepPlace(lua_State* L) {
     lua_Debug wrapper, raiser;
     if (lua_type(L, 1) != LUA_TSTRING || !lua_getstack(L, 2, &wrapper) || !lua_getstack(L, 1, &raiser)) return 1;
     lua_getinfo(L, "fn", &wrapper);
-    lua_getupvalue(L, -1, 1);
+    if (lua_tocfunction(L, -1) != guarded || !lua_getupvalue(L, -1, 1)) lua_pushnil(L);
     lua_getinfo(L, "f", &raiser);
     const bool itself = lua_rawequal(L, -1, -2);
     lua_settop(L, 1);

@@ -186,6 +186,8 @@ TEST_F(SandboxTest, CallsThroughCNestedWellWithinTheLimitWorkAndKeepTheirPlaceIn
         {"error('as is', 0)", "as is"},
         {"coroutine.wrap(function() error('inside') end)()", "test.lua:1: inside"},
         {"unknown()", "test.lua:1: attempt to call global 'unknown'"},
+        {"function f(n) if n == 0 then return nil + 1 end f(n - 1) end\ntable.sort({1, 2, 3}, function() f(3) end)",
+         "test.lua:1: attempt to perform arithmetic"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
