@@ -22,6 +22,7 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/LibraryPreloader.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/app/WindowArguments.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
@@ -91,6 +92,7 @@ int run(platform::LaunchOptions options) {
         }
     }
     platform::applyLaunchSettings(options);
+    platform::catchQuitSignals();
 
     platform::WindowAttributes attrs;
     platform::applyWindowArguments(attrs, options.windowArguments, std::cerr);

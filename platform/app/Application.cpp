@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/app/MessageBox.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/app/SdlWindow.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/SdlEventTranslator.h"
@@ -128,6 +129,10 @@ void Application::injectEvent(const SDL_Event& event) {
 std::uint32_t Application::windowId() const { return window_ ? window_->id() : 0; }
 
 void Application::pumpEvents() {
+    if (quitRequested() && !quitSeen_) {
+        quitSeen_ = true;
+        exit(0);
+    }
     SDL_Event event;
     while (window_ && SDL_PollEvent(&event)) injectEvent(event);
     translator_->flush(*stage_);

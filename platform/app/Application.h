@@ -95,7 +95,8 @@ public:
     // Resizes the window (sizes below 1 become 1); the stage gets "resize".
     void resize(int width, int height);
 
-    // LoopBackend
+    // LoopBackend. A quit signal that arrived, or the window's quit event, ends the loop
+    // through exit(0).
     void pumpEvents() override;
     void present() override;
 
@@ -116,6 +117,8 @@ private:
     bool started_ = false;
     bool startHeld_ = false;
     bool running_ = true;
+    // A quit signal (QuitSignal.h) was turned into exit(0).
+    bool quitSeen_ = false;
     int exitCode_ = 0;
 };
 

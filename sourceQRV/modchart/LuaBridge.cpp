@@ -10,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
+#include "sourceQRV/modchart/ScriptCalls.h"
 
 namespace game {
 
@@ -121,9 +122,8 @@ int dispatch(lua_State* L) {
         const std::string name = lua_tostring(L, lua_upvalueindex(1));
         return Lua_helper::callback_handler(L, name);
     } catch (const std::exception& e) {
-        luaL_where(L, 1);
+        // The guard around the trampoline puts the script's position before it.
         lua_pushstring(L, e.what());
-        lua_concat(L, 2);
     } catch (...) {
         lua_pushstring(L, "unknown host error");
     }
@@ -184,6 +184,7 @@ void Lua_helper::add_callback(lua_State* L, const std::string& name, LuaCallable
     callbacks()[name] = std::move(callable);
     lua_pushstring(L, name.c_str());
     lua_pushcclosure(L, trampoline, 1);
+    guardTop(L);
     lua_setfield(L, LUA_GLOBALSINDEX, name.c_str());
 }
 

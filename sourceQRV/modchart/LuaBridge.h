@@ -32,7 +32,7 @@ struct Convert {
 };
 
 // The callback registry: every registered Lua global is a closure of one trampoline
-// that dispatches by name.
+// that dispatches by name, guarded as the library functions are (ScriptCalls.h).
 struct Lua_helper {
     static std::unordered_map<std::string, LuaCallable>& callbacks();
     // Sets the entry and the script global `name`.

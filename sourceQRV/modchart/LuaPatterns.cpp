@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "sourceQRV/modchart/ScriptCalls.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
+
 namespace game {
 
 namespace {
@@ -83,42 +86,40 @@ double stepsLog2(std::size_t length, std::string_view pattern, bool plain, bool 
 
 enum class Kind { Find, Match, GMatch, GSub };
 
+// Refuses the call when its bound, with the bounds of the calls before it in the running
+// call into the script, passes kPatternSteps.
 template <Kind kind>
-int bounded(lua_State* L) {
+int checkPattern(lua_State* L) {
     std::size_t length = 0, patternLength = 0;
     const char* text = lua_type(L, 1) == LUA_TSTRING || lua_type(L, 1) == LUA_TNUMBER ? lua_tolstring(L, 1, &length)
                                                                                         : nullptr;
     const char* pattern = lua_type(L, 2) == LUA_TSTRING || lua_type(L, 2) == LUA_TNUMBER
                               ? lua_tolstring(L, 2, &patternLength)
                               : nullptr;
-    if (text && pattern) {
-        const bool plain = kind == Kind::Find && lua_toboolean(L, 4);
-        // gmatch takes a leading '^' as a plain character.
-        const double steps = stepsLog2(length, std::string_view(pattern, patternLength), plain, kind != Kind::GMatch);
-        if (steps > std::log2(kPatternSteps))
-            return luaL_error(L, "the pattern could take more than 10^9 steps on a text of %d bytes and was refused",
-                              static_cast<int>(length));
-    }
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-    return lua_gettop(L);
-}
-
-void wrap(lua_State* L, const char* name, lua_CFunction function) {
-    lua_getfield(L, -1, name);
-    lua_pushcclosure(L, function, 1);
-    lua_setfield(L, -2, name);
+    if (!text || !pattern) return 0;
+    const bool plain = kind == Kind::Find && lua_toboolean(L, 4);
+    // gmatch takes a leading '^' as a plain character.
+    const double steps = stepsLog2(length, std::string_view(pattern, patternLength), plain, kind != Kind::GMatch);
+    if (steps > std::log2(kPatternSteps))
+        return luaL_error(L, "the pattern could take more than 10^9 steps on a text of %d bytes and was refused",
+                          static_cast<int>(length));
+    double& spent = guardOf(L).patternSteps;
+    spent += std::exp2(steps);
+    if (spent > kPatternSteps)
+        return luaL_error(L,
+                          "the pattern matching of this call into the script could take more than 10^9 steps in "
+                          "all and was refused");
+    return 0;
 }
 
 }  // namespace
 
 void boundPatternMatching(lua_State* L) {
     lua_getfield(L, LUA_GLOBALSINDEX, LUA_STRLIBNAME);
-    wrap(L, "find", bounded<Kind::Find>);
-    wrap(L, "match", bounded<Kind::Match>);
-    wrap(L, "gmatch", bounded<Kind::GMatch>);
-    wrap(L, "gsub", bounded<Kind::GSub>);
+    guardField(L, "find", checkPattern<Kind::Find>);
+    guardField(L, "match", checkPattern<Kind::Match>);
+    guardField(L, "gmatch", checkPattern<Kind::GMatch>);
+    guardField(L, "gsub", checkPattern<Kind::GSub>);
     lua_pop(L, 1);
 }
 

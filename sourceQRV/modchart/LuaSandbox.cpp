@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "sourceQRV/modchart/LibraryLimits.h"
 #include "sourceQRV/modchart/LuaPatterns.h"
+#include "sourceQRV/modchart/ScriptCalls.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
 
 namespace game {
@@ -42,6 +44,7 @@ int loadText(lua_State* L) {
     } else {
         return luaL_argerror(L, 1, "string or function expected");
     }
+    if (text.size() > kMaxChunkBytes) return luaL_error(L, "the chunk is larger than 4 MB");
     const char* chunkName = luaL_optstring(L, 2, "=(load)");
     if (luaL_loadbufferx(L, text.data(), text.size(), chunkName, "t") == 0) return 1;
     lua_pushnil(L);
@@ -78,6 +81,8 @@ void openSandbox(lua_State* L) {
         lua_pushcfunction(L, loadText);
         lua_setfield(L, LUA_GLOBALSINDEX, name);
     }
+    boundLibraryWork(L);
+    guardLibraries(L);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 struct lua_State;
 
 namespace game {
 
+// Bytes of Lua text parsed at once (a script, or a chunk it loads): the parser runs where no
+// budget reaches, so its work is bounded by the text's size.
+constexpr std::size_t kMaxChunkBytes = std::size_t{4} << 20;
+
 // A fresh budgeted Lua state (ScriptGuard) that offers scripts only: base (without dofile,
-// loadfile, newproxy or bytecode loading), string (its pattern matching bounded), table, math, bit and
-// os.time/clock/date/difftime. Null when it cannot be made; closed by closeGuardedState.
+// loadfile, newproxy or bytecode loading), coroutine, string (its pattern matching bounded),
+// table, math, bit and os.time/clock/date/difftime, every function guarded (ScriptCalls,
+// LibraryLimits). Null when it cannot be made; closed by closeGuardedState.
 lua_State* newSandboxState();
 
 // Loads a script as text (never bytecode) and runs its top level as one protected,

@@ -10,6 +10,7 @@
 #include "engine/core/VxG.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/QuitSignal.h"
 #include "platform/assets/Assets.h"
 #include "platform/files/Files.h"
 #include "platform/runtime/IntMath.h"
@@ -63,9 +64,11 @@ void returnToMenu() {
 }
 
 // The alert, then the main menu. The switch is asked for at the start of the next step:
-// a request made while the song screen is still being created would be lost.
+// a request made while the song screen is still being created would be lost. A quitting
+// game only traces it: a modal box would hold up the exit.
 void scriptFailed(const std::string& message) {
     vx::trace(message);
+    if (platform::quitRequested()) return;
     platform::showAlert(kAlertTitle, message);
     if (vx::VxG::signals)
         vx::VxG::signals->preUpdate.addOnce(&returnToMenu);
@@ -153,6 +156,7 @@ void ModchartState::fail(const std::string& message) {
 
 void ModchartState::update(double elapsed) {
     if (!lua) return;
+    beginScriptFrame(lua);
     try {
         objects_.step(elapsed);
     } catch (const std::exception& e) {

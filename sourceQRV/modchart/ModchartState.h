@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/Dynamic.h"
+#include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ScriptObjects.h"
 #include "sourceQRV/modchart/ScriptOwned.h"
 #include "sourceQRV/play/ScriptHost.h"
@@ -41,8 +42,9 @@ public:
 
     // Closes the song's script and drops its tweens and its sprites' names; later calls do nothing.
     void die() override;
-    // Steps the tweens the script started. A failure there (or in their callbacks) fails
-    // the script as a spent budget does; the game goes on.
+    // Starts the script's next frame of its frame budget and steps the tweens the script
+    // started. A failure there (or in their callbacks) fails the script as a spent budget
+    // does; the game goes on.
     void update(double elapsed) override;
     // What the script made on the game's side, under its budget.
     ScriptObjects& objects() { return objects_; }
@@ -74,7 +76,7 @@ public:
     static platform::Dynamic getPropertyByName(const std::string& id);
 
     // Bytes of a song's script file; a larger one fails the script with the limit named.
-    static constexpr std::uint64_t kMaxScriptBytes = 4u << 20;
+    static constexpr std::uint64_t kMaxScriptBytes = kMaxChunkBytes;
 
 private:
     bool open();

@@ -4,14 +4,19 @@
 
 #include <cstdlib>
 #include <exception>
+#include <numeric>
 #include <stdexcept>
 
+#include "platform/app/QuitSignal.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 
 namespace game {
 
 double ScriptBudget::seconds = 1.0;
+double ScriptBudget::frameSeconds = 1.0;
+std::size_t ScriptBudget::frames = 120;
+int ScriptBudget::depth = 200;
 std::size_t ScriptBudget::bytes = std::size_t{256} << 20;
 std::size_t ScriptBudget::sprites = 256;
 std::size_t ScriptBudget::spriteBytes = std::size_t{128} << 20;
@@ -19,6 +24,9 @@ std::size_t ScriptBudget::tweens = 1024;
 
 void ScriptBudget::reset() {
     seconds = 1.0;
+    frameSeconds = 1.0;
+    frames = 120;
+    depth = 200;
     bytes = std::size_t{256} << 20;
     sprites = 256;
     spriteBytes = std::size_t{128} << 20;
@@ -49,17 +57,33 @@ void* budgetedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     return block;
 }
 
+// Why the running call must stop now; empty while it may go on.
+std::string stopReason(const ScriptGuard& guard) {
+    if (platform::quitRequested()) return "the game is quitting";
+    if (guard.timed && std::chrono::steady_clock::now() > guard.deadline)
+        return "\"" + guard.call + "\" ran for more than " + platform::numberText(ScriptBudget::seconds) +
+               " s and was stopped";
+    return {};
+}
+
+std::string tooDeep() {
+    return "the script's calls nested too deeply (more than " + std::to_string(ScriptBudget::depth) +
+           " calls through C inside each other) and it was stopped";
+}
+
 // Past the deadline (or once failed) every instruction raises, so a script that catches
 // the error with pcall cannot go on running.
-void budgetHook(lua_State* L, lua_Debug*) {
-    ScriptGuard& guard = guardOf(L);
-    if (guard.failure.empty() && guard.timed && std::chrono::steady_clock::now() > guard.deadline)
-        guard.failure = "\"" + guard.call + "\" ran for more than " + platform::numberText(ScriptBudget::seconds) +
-                        " s and was stopped";
-    if (guard.failure.empty()) return;
-    lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
-    lua_pushstring(L, guard.failure.c_str());
-    lua_error(L);
+void budgetHook(lua_State* L, lua_Debug*) { enforceBudget(L); }
+
+// Adds a finished outer call's time to the frame now running; the frame budget's message
+// once the last frames together took more than it allows.
+std::string spendFrameTime(ScriptGuard& guard, double seconds) {
+    if (guard.frameTimes.empty()) return {};
+    guard.frameTimes[guard.frameSlot] += seconds;
+    const double spent = std::accumulate(guard.frameTimes.begin(), guard.frameTimes.end(), 0.0);
+    if (spent <= ScriptBudget::frameSeconds) return {};
+    return "the script's calls took more than " + platform::numberText(ScriptBudget::frameSeconds) + " s in " +
+           std::to_string(ScriptBudget::frames) + " frames (its frame budget) and it was stopped";
 }
 
 // The error value on top of the stack as text, without converting it inside the state.
@@ -115,6 +139,36 @@ lua_State* newGuardedState() {
     return L;
 }
 
+void enforceBudget(lua_State* L) {
+    ScriptGuard& guard = guardOf(L);
+    if (guard.failure.empty()) guard.failure = stopReason(guard);
+    if (guard.failure.empty()) return;
+    lua_sethook(L, budgetHook, LUA_MASKCOUNT, 1);
+    lua_pushstring(L, guard.failure.c_str());
+    lua_error(L);
+}
+
+void enterC(lua_State* L) {
+    ScriptGuard& guard = guardOf(L);
+    if (guard.depth >= ScriptBudget::depth && guard.failure.empty()) guard.failure = tooDeep();
+    enforceBudget(L);
+    ++guard.depth;
+}
+
+void leaveC(lua_State* L) { --guardOf(L).depth; }
+
+void beginScriptFrame(lua_State* L) {
+    ScriptGuard& guard = guardOf(L);
+    if (guard.frameTimes.size() != ScriptBudget::frames) {
+        guard.frameTimes.assign(ScriptBudget::frames, 0.0);
+        guard.frameSlot = 0;
+        return;
+    }
+    if (guard.frameTimes.empty()) return;
+    guard.frameSlot = (guard.frameSlot + 1) % guard.frameTimes.size();
+    guard.frameTimes[guard.frameSlot] = 0;
+}
+
 ScriptGuard& guardOf(lua_State* L) {
     void* ud = nullptr;
     lua_getallocf(L, &ud);
@@ -138,16 +192,28 @@ std::string protectedRun(lua_State* L, const std::string& call, const std::funct
     if (!guard.failure.empty()) return guard.failure;
     // A call made from inside another keeps the outer call's deadline and name.
     const bool outer = !guard.timed;
+    const auto started = std::chrono::steady_clock::now();
     if (outer) {
         guard.timed = true;
         guard.call = call;
-        guard.deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                                std::chrono::duration<double>(ScriptBudget::seconds));
+        guard.patternSteps = 0;
+        guard.deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(ScriptBudget::seconds));
+    } else if (guard.depth >= ScriptBudget::depth) {
+        guard.failure = tooDeep();
+        return guard.failure;
     }
     const int base = lua_gettop(L);
     Run run{&body};
+    ++guard.depth;
     const int status = lua_cpcall(L, runBody, &run);
-    if (outer) guard.timed = false;
+    --guard.depth;
+    if (outer) {
+        guard.timed = false;
+        const std::string over =
+            spendFrameTime(guard, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (guard.failure.empty()) guard.failure = over;
+    }
     std::string message;
     if (status != 0) message = errorText(L);
     lua_settop(L, base);

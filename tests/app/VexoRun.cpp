@@ -81,12 +81,17 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
 
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env, int timeoutSeconds) {
-    VexoRun run;
     std::string outPath = (std::filesystem::temp_directory_path() / "vexo-run-XXXXXX").string();
     const int fd = mkstemp(outPath.data());
-    if (fd < 0) return run;
+    if (fd < 0) return {};
     close(fd);
+    VexoRun run = finishProgram(startProgram(binary, args, outPath, env), timeoutSeconds);
+    std::filesystem::remove(outPath);
+    return run;
+}
 
+StartedRun startProgram(const std::string& binary, const std::vector<std::string>& args,
+                        const std::filesystem::path& output, const std::map<std::string, std::string>& env) {
     std::vector<std::string> argv{binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = childEnvironment(env);
@@ -95,12 +100,18 @@ VexoRun runProgram(const std::string& binary, const std::vector<std::string>& ar
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argvP[0], &actions, nullptr, argvP.data(), envP.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned == 0) {
+    return {spawned == 0 ? pid : -1, output};
+}
+
+VexoRun finishProgram(const StartedRun& started, int timeoutSeconds) {
+    VexoRun run;
+    if (started.pid > 0) {
+        const pid_t pid = started.pid;
         int wstatus = 0;
         pid_t done = 0;
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
@@ -115,9 +126,8 @@ VexoRun runProgram(const std::string& binary, const std::vector<std::string>& ar
         if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
     }
     std::ostringstream text;
-    text << std::ifstream(outPath).rdbuf();
+    text << std::ifstream(started.output).rdbuf();
     run.output = text.str();
-    std::filesystem::remove(outPath);
     return run;
 }
 

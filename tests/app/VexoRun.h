@@ -19,6 +19,17 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 0);
 
+// A run of a game binary started with its output (stdout and stderr) going to `output`,
+// for a test that acts on it while it runs; pid -1 when it could not start.
+struct StartedRun {
+    int pid = -1;
+    std::filesystem::path output;
+};
+StartedRun startProgram(const std::string& binary, const std::vector<std::string>& args,
+                        const std::filesystem::path& output, const std::map<std::string, std::string>& env = {});
+// Waits for a started run as runProgram does (killed after `timeoutSeconds` when given).
+VexoRun finishProgram(const StartedRun& started, int timeoutSeconds = 0);
+
 // An empty folder of the running test's own under the temporary folder
 // ("<prefix>-<pid>-<test name>"), made afresh.
 std::filesystem::path freshTestFolder(const std::string& prefix);

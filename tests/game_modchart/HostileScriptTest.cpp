@@ -93,7 +93,9 @@ TEST_F(HostileScriptTest, AHookPastItsTimeOrMemoryBudgetFailsTheScriptAndTheNext
         const char* message;
     } cases[] = {{"hang.lua", "\"update\" ran for more than 1 s"},
                  {"hang_pcall.lua", "\"update\" ran for more than 1 s"},
-                 {"memory.lua", "more than 256 MB of memory"}};
+                 {"memory.lua", "more than 256 MB of memory"},
+                 {"frames.lua", "took more than 1 s in 120 frames (its frame budget)"},
+                 {"nested.lua", "nested too deeply (more than 200 calls through C"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         alerts->shown.clear();
@@ -226,6 +228,8 @@ TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMe
                  {"tweens", "ran more than 1024 tweens at once"},
                  {"caught", "ran more than 1024 tweens at once"},
                  {"calls", "\"update\" ran for more than 1 s"}};
+    // Making sprites this fast also spends the frame budget; here each flood meets its own.
+    ScriptBudget::frameSeconds = 600;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         alerts->shown.clear();
@@ -329,6 +333,53 @@ TEST_F(HostileScriptTest, ObjectsTheScriptMadeOrChangedStayUpdatedAndDrawnWithHo
         EXPECT_GT(var("frames").asFloat(), 60) << "the script still runs";
         EXPECT_TRUE(alerts->shown.empty()) << alerts->shown[0].text;
     }
+}
+
+TEST_F(HostileScriptTest, CallsThroughCInsideEachOtherFailTheScriptWhateverTheWayIn) {
+    for (const char* mode : {"gsub", "tostring", "callbacks"}) {
+        SCOPED_TRACE(mode);
+        alerts->shown.clear();
+        if (driver.game) driver.game->detach();
+        useScript("mode = \"" + std::string(mode) + "\"\n" + fixture("nested.lua"));
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        expectAlertAndMenu("nested too deeply");
+    }
+}
+
+TEST_F(HostileScriptTest, AFrameBudgetStopsAScriptWhoseCallsTogetherHoldTheGameAndARealOneNeverMeetsIt) {
+    const struct {
+        double busy;
+        bool stopped;
+    } cases[] = {{0.06, true}, {0.0005, false}};
+    ScriptBudget::frameSeconds = 0.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.busy);
+        alerts->shown.clear();
+        if (driver.game) driver.game->detach();
+        useScript("busy = " + std::to_string(c.busy) + "\n" + fixture("frames.lua"));
+        PlaySettings settings;
+        settings.botplay = true;
+        startSong(chartOf(kSong, 2), settings);
+        if (c.stopped) {
+            expectAlertAndMenu("the script's calls took more than 0.5 s in 120 frames (its frame budget)");
+        } else {
+            runIntoSong(3000);
+            EXPECT_TRUE(alerts->shown.empty());
+            EXPECT_NE(ModchartState::lua, nullptr);
+        }
+    }
+}
+
+TEST_F(HostileScriptTest, AHostCallThatDecodesCountsItsWorkAgainstTheCallsBudget) {
+    ScriptBudget::seconds = 0.3;
+    useScript("function update() while true do makeSprite('huge', 's', false) destroySprite('s') end end");
+    addImage("huge", 2048, 2048);
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    expectAlertAndMenu("\"update\" ran for more than 0.3 s");
 }
 
 // A sprite (or singer) whose own update or draw breaks after it was handed to the script.

@@ -132,5 +132,112 @@ TEST_F(SandboxTest, PatternMatchingThatCouldBacktrackWithoutEndIsRefusedAndOrdin
     }
 }
 
+TEST_F(SandboxTest, CallsThroughCInsideEachOtherStopTheScriptPastTheDepthLimitWhateverTheWayIn) {
+    const char* scripts[] = {
+        "local function f(s) return (s:gsub('.', f)) end f('ab')",
+        "local r r = setmetatable({}, {__index = function(t, k) return (k:gsub('.', r)) end}); ('a'):gsub('.', r)",
+        "local function f() table.sort({3, 2, 1}, function(a, b) f() return a < b end) end f()",
+        "local mt = {} mt.__lt = function() table.sort({setmetatable({}, mt), setmetatable({}, mt)}) return false end\n"
+        "table.sort({setmetatable({}, mt), setmetatable({}, mt)})",
+        "local function f() load(function() f() end) end f()",
+        "local function f() coroutine.resume(coroutine.create(f)) end f()",
+        "local function f() coroutine.wrap(f)() end f()",
+        "local n = 0 local function f() n = n + 1 local co = coroutine.create(f) coroutine.resume(co) end\n"
+        "for i = 1, 10000 do pcall(f) end",
+        "local t = setmetatable({}, {__tostring = tostring}) tostring(t)",
+        "local t t = setmetatable({}, {__tostring = function() return string.format('%s', t) end}) print(t)",
+        "local function f() pcall(f) end f()",
+        "local function f() xpcall(f, f) end f()",
+        "local function f() select(2, pcall(f)) end f()",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        closeGuardedState(L);
+        L = newSandboxState();
+        const std::string error = run(script);
+        EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+        EXPECT_EQ(lua_gettop(L), 0);
+        EXPECT_NE(run("x = 1"), "") << "the script stays stopped";
+    }
+}
+
+TEST_F(SandboxTest, CallsThroughCNestedWellWithinTheLimitWorkAndKeepTheirPlaceInErrors) {
+    ASSERT_EQ(run("local function f(n) if n == 0 then return 'x' end\n"
+                  "  return (('a'):gsub('a', function() return f(n - 1) end)) end\n"
+                  "assert(f(150) == 'x')\n"
+                  "local function g(n) if n > 0 then return coroutine.wrap(function() return g(n - 1) end)() end "
+                  "return 7 end\n"
+                  "assert(g(150) == 7)\n"
+                  "for i = 1, 1000 do pcall(error, 'caught') end\n"
+                  "local co = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2 end)\n"
+                  "assert(co(1) == 2 and co(5) == 10)\n"
+                  "local t = {5, 3, 9, 1} table.sort(t) assert(table.concat(t, ',') == '1,3,5,9')\n"
+                  "table.sort(t, function(a, b) return a > b end) assert(t[1] == 9)\n"
+                  "assert(tostring(setmetatable({}, {__tostring = function() return 'me' end})) == 'me')\n"
+                  "local a = assert setfenv(1, {y = 5}) a(y == 5)\n"),
+              "");
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"\nstring.rep()", "test.lua:2: bad argument #1 to 'rep'"},
+        {"table.insert(1, 2)", "test.lua:1: bad argument #1 to 'insert'"},
+        {"error('plain')", "test.lua:1: plain"},
+        {"error('as is', 0)", "as is"},
+        {"coroutine.wrap(function() error('inside') end)()", "test.lua:1: inside"},
+        {"unknown()", "test.lua:1: attempt to call global 'unknown'"},
+        {"function f(n) if n == 0 then return nil + 1 end f(n - 1) end\ntable.sort({1, 2, 3}, function() f(3) end)",
+         "test.lua:1: attempt to perform arithmetic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        closeGuardedState(L);
+        L = newSandboxState();
+        const std::string error = run(c.script);
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+TEST_F(SandboxTest, WorkInsideOneCCallIsRefusedBeforeItStartsOrStoppedInsideOrWhenItReturns) {
+    const struct {
+        const char* setup;  // runs first, under a budget of 30 s
+        const char* script;
+        double seconds;
+        const char* message;
+    } cases[] = {
+        {"", "table.insert({}, -2^31, 1)", 30, "bad argument #2 to 'insert' (position out of bounds)"},
+        {"", "table.insert({1, 2}, 4, 1)", 30, "position out of bounds"},
+        {"", "table.remove({}, -2^31)", 30, "position out of bounds"},
+        {"", "table.remove({1, 2}, 4)", 30, "position out of bounds"},
+        {"", "local s = string.rep('x', 2^40)", 30, "more than the script's memory left"},
+        {"", "local s = ('xy'):rep(2^20, string.rep(',', 2^10))", 30, "more than the script's memory left"},
+        {"big = string.rep('x', 2^20) t = {} for i = 1, 64 do t[i] = big end", "local s = table.concat(t)", 30,
+         "more than the script's memory left"},
+        {"", "unpack({}, -2^31, 2^31 - 1)", 30, "too many results to unpack"},
+        {"", "loadstring(string.rep(' ', 5 * 2^20))", 30, "the chunk is larger than 4 MB"},
+        // Two texts that differ only at their ends: every comparison reads both.
+        {"local s = string.rep('a', 2^22) t = {} for i = 1, 200 do t[i] = s .. i % 2 end", "table.sort(t) after = true",
+         0.05, "ran for more than 0.05 s"},
+        {"keep = {} for i = 1, 3e5 do keep[i] = {} end", "collectgarbage() after = true", 0.001,
+         "ran for more than 0.001 s"},
+        {"", "local s = string.rep('a', 600) for i = 1, 1e6 do s:find('.-.-b') end", 30, "10^9 steps in all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptBudget::bytes = std::size_t{32} << 20;
+        closeGuardedState(L);
+        L = newSandboxState();
+        ScriptBudget::seconds = 30;
+        ASSERT_EQ(run(c.setup), "");
+        ScriptBudget::seconds = c.seconds;
+        const std::string error = run(c.script);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        lua_getfield(L, LUA_GLOBALSINDEX, "after");
+        EXPECT_TRUE(lua_isnil(L, -1)) << "stopped inside the call, not after it";
+        lua_pop(L, 1);
+    }
+    ScriptBudget::reset();
+}
+
 }  // namespace
 }  // namespace game::test

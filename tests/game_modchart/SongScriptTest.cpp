@@ -263,6 +263,8 @@ TEST_F(SongScriptTest, ScriptSpritesAreMadeLayeredAndCheckedAndTheirRegistryStar
     for (const char* refused : {"dotdot", "through", "rooted", "backslash"})
         EXPECT_NE(var(refused).asString().find("refused sprite name"), std::string::npos) << var(refused).asString();
     EXPECT_NE(var("missing").asString().find("no sprite image"), std::string::npos) << var("missing").asString();
+    EXPECT_EQ(var("placed").asString().rfind("mods/script/data/bopeebo/modchart.lua:20: refused sprite name", 0), 0u)
+        << "a callback's error names the script's line: " << var("placed").asString();
     // Named by the file looked for, in the mod folder the script came from.
     for (const char* failed : {"missing", "huge", "broken"})
         EXPECT_NE(var(failed).asString().find("\"mods/script/data/bopeebo/"), std::string::npos)

@@ -1,0 +1,92 @@
+// SIGTERM and SIGINT end a headless run of the built game while a song script works inside
+// one long C call, and the store is written as on any exit.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "VexoRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Its first update raises (the test's sign that the song plays); every later one sorts
+// texts that differ only at their ends, one long C call (seconds without its checks).
+constexpr const char* kScript = R"(
+local calls = 0
+local a, b = string.rep("a", 2^22) .. "1", string.rep("a", 2^22) .. "2"
+local texts = {}
+for i = 1, 400 do texts[i] = i % 2 == 0 and a or b end
+function update()
+  calls = calls + 1
+  if calls == 1 then error("the script sorts from now on") end
+  table.sort(texts)
+end
+)";
+
+std::string readFile(const fs::path& file) {
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// A copy of the game's folder (the binary linked, its data linked in) with the script in
+// the intro mod, so that nothing is written beside the built game.
+fs::path gameWithScript(const fs::path& dir) {
+    const fs::path binary(VEXO_BINARY);
+    const fs::path game = dir / "game";
+    fs::create_directories(game / "mods" / "introMod" / "data" / "bopeebo");
+    std::error_code linked;
+    fs::create_hard_link(binary, game / "vexo", linked);
+    if (linked) fs::copy_file(binary, game / "vexo");
+    for (const auto& entry : fs::directory_iterator(binary.parent_path()))
+        if (entry.path().filename() != "vexo" && entry.path().filename() != "mods")
+            fs::create_symlink(entry.path(), game / entry.path().filename());
+    std::ofstream(game / "mods" / "introMod" / "data" / "bopeebo" / "modchart.lua") << kScript;
+    return game / "vexo";
+}
+
+TEST(QuitSignal, EndsTheGameWhileAScriptIsInsideALongCCallAndTheStoreIsWritten) {
+    const fs::path dir = freshTestFolder("vexo-quit-signal");
+    const std::string binary = gameWithScript(dir).string();
+    const fs::path store = dir / "saves" / "bramblecat42" / "tamble.sol";
+    const std::string keys = std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/story_week1.txt";
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove_all(dir / "saves");
+        fs::create_directories(store.parent_path());
+        std::ofstream(store) << R"({"vxsol":1,"data":{"botplay":true}})";
+        const StartedRun started = startProgram(
+            binary, {"--headless", "--save-dir", (dir / "saves").string(), "--keys", keys, "--frames", "100000"},
+            dir / "output.txt");
+        ASSERT_GT(started.pid, 0);
+        const auto startedAt = std::chrono::steady_clock::now();
+        while (readFile(started.output).find("the script sorts from now on") == std::string::npos &&
+               std::chrono::steady_clock::now() - startedAt < std::chrono::seconds(120))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto signalled = std::chrono::steady_clock::now();
+        kill(started.pid, signal);
+        const VexoRun run = finishProgram(started, 60);
+        RecordProperty(
+            "seconds_to_exit_" + std::to_string(signal),
+            std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count()));
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("LUA ERROR:\nthe game is quitting"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(run.output.find("Vexo Engine Modcharts"), std::string::npos) << "no alert on the way out";
+        const std::string stored = readFile(store);
+        EXPECT_EQ(stored.rfind("{\"vxsol\":1,", 0), 0u) << stored;
+        EXPECT_NE(stored.find("\"botplay\":true"), std::string::npos) << stored;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
