@@ -1,0 +1,78 @@
+// The cutscene before the last week's third song, reached through the real binary from the
+// title screen: a skip press at any time after the video starts leaves it for the song.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "VexoRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CutsceneSkip : public ::testing::Test {
+protected:
+    void SetUp() override { dir_ = freshTestFolder("vexo-cutscene-skip"); }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The week's script with `extra` lines after it, for `frames` frames (or until `screen`);
+    // returns the memory log's "<frame> <screen>" lines.
+    std::vector<std::pair<int, std::string>> play(const std::string& extra, int frames,
+                                                  const std::string& screen = {}) {
+        fs::remove_all(dir_ / "save");
+        fs::create_directories(dir_ / "save" / "bramblecat42");
+        std::ofstream(dir_ / "save" / "bramblecat42" / "tamble.sol") << R"({"vxsol":1,"data":{"botplay":true}})";
+        const fs::path keys = dir_ / "keys.txt", memory = dir_ / "memory.log";
+        {
+            std::ofstream out(keys);
+            out << std::ifstream(std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/story_week7_to_cutscene.txt")
+                       .rdbuf()
+                << extra;
+        }
+        fs::remove(memory);
+        std::vector<std::string> args{"--headless",   "--save-dir", (dir_ / "save").string(), "--keys",
+                                      keys.string(),  "--frames",   std::to_string(frames),   "--memory-log",
+                                      memory.string()};
+        if (!screen.empty()) args.insert(args.end(), {"--until-screen", screen});
+        last_ = runVexo(args);
+        std::vector<std::pair<int, std::string>> changes;
+        std::ifstream in(memory);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::pair<int, std::string> change;
+            if (words >> change.first >> change.second) changes.push_back(change);
+        }
+        return changes;
+    }
+
+    fs::path dir_;
+    VexoRun last_;
+};
+
+TEST_F(CutsceneSkip, EnterAtAnyTimeAfterTheVideoStartsGoesOnToTheSong) {
+    const auto reached = play("", 20000, "VideoState");
+    ASSERT_EQ(last_.status, 0) << last_.output;
+    ASSERT_FALSE(reached.empty());
+    const int start = reached.back().first;
+    ASSERT_EQ(reached.back().second, "VideoState");
+
+    // The entrance fade lasts 120 frames; the exit fade 84, after which the song screen is current.
+    for (int after : {2, 60, 111, 130}) {
+        SCOPED_TRACE(after);
+        const int press = start + after;
+        const auto changes =
+            play(std::to_string(press) + " down Return\n" + std::to_string(press + 4) + " up Return\n", press + 100);
+        ASSERT_EQ(last_.status, 0) << last_.output;
+        ASSERT_GE(changes.size(), 2u);
+        EXPECT_EQ(changes[changes.size() - 2].second, "VideoState");
+        EXPECT_EQ(changes.back().second, "PlayState");
+        EXPECT_GT(changes.back().first, press);
+        EXPECT_LE(changes.back().first, press + 90);
+    }
+}
+
+}  // namespace
