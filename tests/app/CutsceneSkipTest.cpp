@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VexoRun.h"
+#include "CheckedRun.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ protected:
                                       keys.string(),  "--frames",   std::to_string(frames),   "--memory-log",
                                       memory.string()};
         if (!screen.empty()) args.insert(args.end(), {"--until-screen", screen});
-        last_ = runVexo(args);
+        last_ = runVexoCheckingTexts(args, dir_);
+        removeRecordings();
         std::vector<std::pair<int, std::string>> changes;
         std::ifstream in(memory);
         for (std::string line; std::getline(in, line);) {
@@ -47,6 +48,17 @@ protected:
             if (words >> change.first >> change.second) changes.push_back(change);
         }
         return changes;
+    }
+
+    // The week's first two songs are recorded beside the binary, as every song is: they go.
+    static void removeRecordings() {
+        const fs::path replays = fs::path(VEXO_BINARY).parent_path() / "assets" / "replays";
+        std::error_code error;
+        for (fs::directory_iterator it(replays, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (name.rfind("replay-Civil Diss-", 0) == 0 || name.rfind("replay-NocKnock-", 0) == 0)
+                fs::remove(it->path(), error);
+        }
     }
 
     fs::path dir_;

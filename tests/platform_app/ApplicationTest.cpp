@@ -343,6 +343,23 @@ TEST_F(AppApplication, TheMemoryLogHasALinePerChangeOfScreen) {
     EXPECT_NE(lines[1].find(" heap="), std::string::npos) << lines[1];
 }
 
+TEST_F(AppApplication, TheTextLogHasTheGamesReportOfEveryTenthFrame) {
+    open();
+    harnessHooks().shownTexts = [this] {
+        const auto frame = std::to_string(app_->loop().frameCount());
+        return std::vector<std::string>{"a " + frame, "b " + frame};
+    };
+    const auto path = vx::test::writeTempFile("texts.log", {});
+    HeadlessPlan plan;
+    plan.frames = 25;
+    plan.textLog = path;
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"10 a 10", "10 b 10", "20 a 20", "20 b 20"}));
+}
+
 TEST_F(AppApplication, TheGameMayEndAHeadlessRunWithItsOwnCode) {
     open();
     stage().addEventListener(Event::ENTER_FRAME, [this](Event&) {
