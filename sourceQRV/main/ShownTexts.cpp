@@ -106,7 +106,7 @@ public:
     void screen(const vx::VxState& state, int layer) {
         owner_ = state.className();
         layer_ = std::to_string(layer);
-        if (state.persistentDraw || !state.subState) members(state, VxCamera::get_defaultCameras());
+        if (state.persistentDraw || !state.subState) members(state, state.get_cameras());
         if (state.subState) screen(*state.subState, layer + 1);
     }
     void overlay(const platform::DisplayObject& object) {
@@ -184,11 +184,13 @@ private:
             if (!box.empty()) emit(box, letters.isMenuItem ? "menu-item" : "letters", letters.text);
         }
     }
+    // Whole pixels, held to a range that any place on or near the window fits.
+    static long pixel(double at) { return std::isfinite(at) ? long(std::clamp(at, -1e6, 1e6)) : -1000000; }
     void emit(const Box& box, const char* kind, const std::string& text) {
         std::ostringstream line;
-        line << layer_ << ' ' << order_++ << ' ' << std::floor(box.left) << ' ' << std::floor(box.top) << ' '
-             << std::ceil(box.right) << ' ' << std::ceil(box.bottom) << ' ' << kind << ' ' << owner_ << ' '
-             << oneLine(text);
+        line << layer_ << ' ' << order_++ << ' ' << pixel(std::floor(box.left)) << ' ' << pixel(std::floor(box.top))
+             << ' ' << pixel(std::ceil(box.right)) << ' ' << pixel(std::ceil(box.bottom)) << ' ' << kind << ' '
+             << owner_ << ' ' << oneLine(text);
         out_.push_back(line.str());
     }
 
