@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ protected:
                                       keys.string(),  "--frames",   std::to_string(frames),   "--memory-log",
                                       memory.string()};
         if (!screen.empty()) args.insert(args.end(), {"--until-screen", screen});
+        const auto before = recordings();
         last_ = runVexoCheckingTexts(args, dir_);
-        removeRecordings();
+        for (const auto& made : recordings())
+            if (!before.count(made)) fs::remove(made);
         std::vector<std::pair<int, std::string>> changes;
         std::ifstream in(memory);
         for (std::string line; std::getline(in, line);) {
@@ -50,15 +53,18 @@ protected:
         return changes;
     }
 
-    // The week's first two songs are recorded beside the binary, as every song is: they go.
-    static void removeRecordings() {
-        const fs::path replays = fs::path(VEXO_BINARY).parent_path() / "assets" / "replays";
+    // The recordings of the week's first two songs beside the binary (every song is
+    // recorded there); those a run makes go after it.
+    static std::set<fs::path> recordings() {
+        std::set<fs::path> found;
         std::error_code error;
+        const fs::path replays = fs::path(VEXO_BINARY).parent_path() / "assets" / "replays";
         for (fs::directory_iterator it(replays, error), end; !error && it != end; it.increment(error)) {
             const std::string name = it->path().filename().string();
             if (name.rfind("replay-Civil Diss-", 0) == 0 || name.rfind("replay-NocKnock-", 0) == 0)
-                fs::remove(it->path(), error);
+                found.insert(it->path());
         }
+        return found;
     }
 
     fs::path dir_;
