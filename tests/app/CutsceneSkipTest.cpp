@@ -78,8 +78,10 @@ TEST_F(CutsceneSkip, EnterAtAnyTimeAfterTheVideoStartsGoesOnToTheSong) {
     const int start = reached.back().first;
     ASSERT_EQ(reached.back().second, "VideoState");
 
-    // The entrance fade lasts 120 frames; the exit fade 84, after which the song screen is current.
-    for (int after : {2, 60, 111, 130}) {
+    // The entrance fade lasts 120 frames; the exit fade 84, after which the song screen is
+    // current. Presses at the fade's start and near its end (every step of it is pressed in
+    // test_game_cutscene).
+    for (int after : {2, 111}) {
         SCOPED_TRACE(after);
         const int press = start + after;
         const auto changes =
