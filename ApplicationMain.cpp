@@ -33,6 +33,7 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/main/Main.h"
 #include "sourceQRV/main/NamedClasses.h"
+#include "sourceQRV/main/ShownTexts.h"
 #include "sourceQRV/replay/Replay.h"
 #include "video/webm/VideoLog.h"
 
@@ -50,6 +51,7 @@ constexpr const char* kWindowIcon = "assets/images/vexo-icon.png";
 void startGame(platform::Stage& stage) {
     game::registerNamedClasses();
     platform::harnessHooks().currentScreen = vx::currentScreenName;
+    platform::harnessHooks().shownTexts = [&stage] { return game::shownTexts(stage); };
     video::videoLogSink() = [](const std::string& line, const char* file, unsigned lineNumber) {
         vx::trace(line, file, lineNumber);
     };
@@ -65,6 +67,7 @@ void makePathsAbsolute(platform::LaunchOptions& options) {
     absolute(options.keysFile);
     absolute(options.saveDir);
     absolute(options.memoryLog);
+    absolute(options.textLog);
     for (auto& shot : options.screenshots) absolute(shot.path);
 }
 
@@ -82,8 +85,8 @@ int run(platform::LaunchOptions options) {
     makePathsAbsolute(options);
     platform::files::useExecutableFolder();
     ManifestResources::init(platform::Dynamic(), std::span(vexo_embedded_table, vexo_embedded_table_end));
-    platform::HeadlessPlan plan{options.frames, options.untilScreen, {}, options.screenshots, options.memoryLog,
-                                options.renderEveryFrame};
+    platform::HeadlessPlan plan{options.frames,  options.untilScreen,     {}, options.screenshots, options.memoryLog,
+                                options.textLog, options.renderEveryFrame};
     if (!options.keysFile.empty()) {
         plan.keys = platform::loadKeyScript(options.keysFile);
         if (!plan.keys.ok()) {

@@ -43,6 +43,27 @@ private:
     std::string screen_;
 };
 
+// Writes the game's report of its texts on show after every tenth frame.
+class TextLog {
+public:
+    static constexpr int kEvery = 10;
+
+    TextLog(const std::string& path, std::ostream& log) {
+        if (path.empty()) return;
+        out_.open(path, std::ios::app);
+        if (!out_) log << "Text log \"" << path << "\" cannot be written\n";
+    }
+    void afterFrame(int frame) {
+        const auto& report = harnessHooks().shownTexts;
+        if (!out_.is_open() || !report || frame % kEvery != 0) return;
+        for (const std::string& line : report()) out_ << frame << ' ' << line << '\n';
+        out_.flush();
+    }
+
+private:
+    std::ofstream out_;
+};
+
 bool shotAt(const HeadlessPlan& plan, int frame) {
     for (const ScreenshotRequest& shot : plan.screenshots)
         if (shot.frame == frame) return true;
@@ -60,6 +81,7 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
     bool shotFailed = false;
     ScriptedKeyboard keyboard;
     MemoryLog memory(plan.memoryLog, log);
+    TextLog texts(plan.textLog, log);
     auto key = plan.keys.strokes.begin();
     while (app.running()) {
         const auto frame = static_cast<int>(app.loop().frameCount() + 1);
@@ -74,6 +96,7 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
             }
         });
         memory.afterFrame(frame);
+        texts.afterFrame(frame);
         if (!app.running()) break;
         if (!plan.untilScreen.empty() && currentScreen() == plan.untilScreen) {
             app.finish(0);

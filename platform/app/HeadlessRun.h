@@ -18,6 +18,7 @@ struct HeadlessPlan {
     KeyScript keys;
     std::vector<ScreenshotRequest> screenshots;
     std::string memoryLog;  // a line per change of screen: "<frame> <screen> resident=<KB> heap=<KB>"
+    std::string textLog;    // every tenth frame, a line per text the game reports: "<frame> <report>"
     bool renderEveryFrame = false;  // else only the frames shot need their pixels
 };
 
@@ -27,7 +28,8 @@ struct HeadlessPlan {
 // each frame. Only the frames shot need their pixels from the renderer, unless the plan
 // renders every frame. Before frame F its scripted keys are delivered as SDL key events; after
 // frame F renders, its screenshots are asked of the renderer; after a frame that
-// changed the game's screen, the process's memory goes to the memory log.
+// changed the game's screen, the process's memory goes to the memory log; after every
+// tenth frame, the game's report of its texts on show goes to the text log.
 // Returns the exit status: the application's, else 0 at the end of the plan, or 1
 // when a screenshot failed or the awaited screen did not come within the frames.
 int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log);

@@ -25,6 +25,7 @@ struct LaunchOptions {
     std::string keysFile;
     std::vector<ScreenshotRequest> screenshots;
     std::string memoryLog;
+    std::string textLog;
     std::string saveDir;
     std::optional<int32_t> seed;
     bool renderEveryFrame = false;

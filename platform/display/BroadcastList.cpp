@@ -11,10 +11,12 @@ namespace {
 
 constexpr std::array<const char*, 3> kTypes{Event::ENTER_FRAME, Event::ACTIVATE, Event::DEACTIVATE};
 
+// Never destroyed: display objects held by other statics (the game, a video player still
+// playing) stop listening while the process's statics go, after a local static would be gone.
 std::vector<DisplayObject*>* listFor(const std::string& type) {
-    static std::array<std::vector<DisplayObject*>, kTypes.size()> lists;
+    static auto* lists = new std::array<std::vector<DisplayObject*>, kTypes.size()>;
     for (size_t i = 0; i < kTypes.size(); ++i)
-        if (type == kTypes[i]) return &lists[i];
+        if (type == kTypes[i]) return &(*lists)[i];
     return nullptr;
 }
 

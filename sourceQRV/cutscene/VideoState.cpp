@@ -37,7 +37,11 @@ std::shared_ptr<vx::VxSound> music() { return VxG::sound ? VxG::sound->music : n
 }  // namespace
 
 VideoState::VideoState(std::string source, std::shared_ptr<vx::VxState> next)
-    : leSource(std::move(source)), transClass(std::move(next)) {}
+    : leSource(std::move(source)), transClass(std::move(next)) {
+    // The video plays from create on, above the entrance fade: the screen reads its keys
+    // and fits the player to the window under that fade too, so no press is lost.
+    persistentUpdate = true;
+}
 
 void VideoState::registerFactory() {
     platform::Factory::addWithArgs("VideoState", [](const std::vector<platform::Dynamic>& args) {

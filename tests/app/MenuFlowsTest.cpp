@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "CheckedRun.h"
 #include "ShotPixels.h"
-#include "VexoRun.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ protected:
             args.push_back("--screenshot");
             args.push_back(s.substr(0, colon + 1) + shot(s.substr(colon + 1)).string());
         }
-        return runVexo(args);
+        return runVexoCheckingTexts(args, dir_);
     }
     static int count(const std::string& text, const std::string& part) {
         int n = 0;

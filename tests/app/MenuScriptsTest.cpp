@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "CheckedRun.h"
 #include "ShotPixels.h"
-#include "VexoRun.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
             const auto colon = shot.find(':');
             args.insert(args.end(), {"--screenshot", shot.substr(0, colon + 1) + (dir_ / shot.substr(colon + 1)).string()});
         }
-        return runVexo(args);
+        return runVexoCheckingTexts(args, dir_);
     }
     static int count(const std::string& text, const std::string& part) {
         int n = 0;

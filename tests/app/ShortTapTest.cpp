@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "VexoRun.h"
+#include "CheckedRun.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
 
@@ -24,16 +24,19 @@ protected:
 
     // The script `script` from the title screen until `screen` is current, `frames` frames at most.
     VexoRun playUntil(const std::string& script, const std::string& screen, int frames) {
-        return runVexo({"--headless", "--save-dir", (dir_ / "save").string(), "--frames", std::to_string(frames),
-                        "--until-screen", screen, "--keys",
-                        std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/" + script});
+        return runVexoCheckingTexts(
+            {"--headless", "--save-dir", (dir_ / "save").string(), "--frames", std::to_string(frames), "--until-screen",
+             screen, "--keys", std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/" + script},
+            dir_);
     }
 
     // The script `script` from the title screen for `frames` frames, shooting frame `shotFrame`.
     VexoRun playAndShoot(const std::string& script, int frames, int shotFrame, const fs::path& shot) {
-        return runVexo({"--headless", "--save-dir", (dir_ / "save").string(), "--frames", std::to_string(frames),
-                        "--screenshot", std::to_string(shotFrame) + ":" + shot.string(), "--keys",
-                        std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/" + script});
+        return runVexoCheckingTexts(
+            {"--headless", "--save-dir", (dir_ / "save").string(), "--frames", std::to_string(frames), "--screenshot",
+             std::to_string(shotFrame) + ":" + shot.string(), "--keys",
+             std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/" + script},
+            dir_);
     }
 
     fs::path dir_;

@@ -91,6 +91,27 @@ TEST_F(VideoStateTest, AcceptSkipsAtOnceAndGivesTheMusicBack) {
     EXPECT_FALSE(player().visible());
 }
 
+// With the menus' fades (in over 1 s, out over 0.7 s), a press at any step of the entrance
+// stops and hides the video in that step, and the next screen follows the exit fade.
+TEST_F(VideoStateTest, AcceptSkipsAtEveryStepOfTheEntranceFade) {
+    using vx::VxTransitionableState;
+    struct Reset {
+        ~Reset() { VxTransitionableState::resetStatics(); }
+    } reset;
+    for (int step = 1; step <= 66; ++step) {
+        SCOPED_TRACE(step);
+        VxTransitionableState::defaultTransIn = vxtest::fade(1);
+        VxTransitionableState::defaultTransOut = vxtest::fade(0.7);
+        enter(kCutscene);
+        driver.frames(step - 1);
+        ASSERT_EQ(current(), "VideoState");
+        press(VxKey::ENTER);
+        EXPECT_FALSE(player().visible()) << "hidden in the step of the press";
+        EXPECT_FALSE(player().playing);
+        EXPECT_TRUE(runUntil("Next", 0.7 * 60 + 4));
+    }
+}
+
 TEST_F(VideoStateTest, VideosThatCannotPlayAreLoggedAndTheScreenGoesOn) {
     const std::pair<std::string, std::string> cases[] = {
         {"assets/videos/missing.webm", "cannot open"},

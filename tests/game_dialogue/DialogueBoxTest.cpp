@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/addons/VxTypeText.h"
-#include "engine/graphics/VxGraphic.h"
 #include "engine/animation/VxAnimation.h"
+#include "engine/graphics/VxGraphic.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
 #include "platform/runtime/Factory.h"
@@ -143,6 +143,32 @@ TEST_F(DialogueTest, LayoutOnTheGameScreen) {
     auto pixel = boxFor("thorns");
     EXPECT_DOUBLE_EQ(pixel->box->x, (1280 - pixel->box->get_width()) / 2);
     EXPECT_EQ(pixel->get_length(), 8) << "backdrop, face, two portraits, box, hand, two texts";
+}
+
+// The opaque pixels of every open box end above the HUD's bottom lines, whose letters start
+// at y 700 (the watermark and the score line stand at y 698), so the box never hides part of
+// one; the hand stays on the box.
+TEST_F(DialogueTest, EveryOpenBoxEndsAboveTheHudsBottomLines) {
+    const auto lowestOpaqueRow = [](vx::VxSprite& sprite) {
+        const auto pixels = sprite.updateFramePixels();
+        for (int y = pixels->height() - 1; y >= 0; --y)
+            for (int x = 0; x < pixels->width(); ++x)
+                if ((pixels->getPixel32(x, y) >> 24) > 0xC0)
+                    return sprite.y - sprite.offset->y() + sprite.origin->y() +
+                           (y + 1 - sprite.origin->y()) * sprite.scale->y();
+        return -1.0;
+    };
+    for (const char* song : {"senpai", "roses", "thorns", "civil diss", "nocknock", "miranda wrongs"}) {
+        SCOPED_TRACE(song);
+        auto box = boxFor(song);
+        for (int i = 0; i < 240 && !box->dialogueOpened; ++i) step(*box);
+        ASSERT_TRUE(box->dialogueOpened);
+        const double bottom = lowestOpaqueRow(*box->box);
+        EXPECT_GT(bottom, 600);
+        EXPECT_LE(bottom, 700);
+        EXPECT_LE(lowestOpaqueRow(*box->handSelect), bottom);
+        box->destroy();
+    }
 }
 
 TEST_F(DialogueTest, SongRulesForRosesAndThorns) {

@@ -65,6 +65,13 @@ protected:
         });
     }
 
+    static std::vector<std::string> linesOf(const std::string& path) {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
     std::shared_ptr<Application> app_;
     std::vector<std::string> events_;
     std::ostringstream log_;
@@ -336,13 +343,25 @@ TEST_F(AppApplication, TheMemoryLogHasALinePerChangeOfScreen) {
     plan.frames = 5;
     plan.memoryLog = path;
     EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto lines = linesOf(path);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("1 Title resident=", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("3 Menu resident=", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find(" heap="), std::string::npos) << lines[1];
+}
+
+TEST_F(AppApplication, TheTextLogHasTheGamesReportOfEveryTenthFrame) {
+    open();
+    harnessHooks().shownTexts = [this] {
+        const auto frame = std::to_string(app_->loop().frameCount());
+        return std::vector<std::string>{"a " + frame, "b " + frame};
+    };
+    const auto path = vx::test::writeTempFile("texts.log", {});
+    HeadlessPlan plan;
+    plan.frames = 25;
+    plan.textLog = path;
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    EXPECT_EQ(linesOf(path), (std::vector<std::string>{"10 a 10", "10 b 10", "20 a 20", "20 b 20"}));
 }
 
 TEST_F(AppApplication, TheGameMayEndAHeadlessRunWithItsOwnCode) {

@@ -16,13 +16,14 @@ const std::string kWeeb = "assets/week6/images/weeb/";
 const std::string kQrv = "assets/images/qrvunit/";
 
 // Pixel box growing in over `count` frames, then steady, in a 220 x 130 frame. The game
-// enlarges it 5.4 times at y 45, centred: the box ends above the window's bottom, holds the
-// text lines from y 500 and the hand at (1152, 648).
+// enlarges it 5.4 times at y 45, centred: the box ends at y 698, above the HUD's bottom
+// lines (the watermark and the score line from y 700), and holds the text lines from y 500
+// and the hand at (1152, 648).
 Frames pixelBox(const std::string& prefix, int count, int grow, uint32_t fill, uint32_t rim, bool spiky) {
     return sequence(prefix, count, [=](int i) {
         const double t = std::min(1.0, double(i + 1) / grow);
         return pixelArt(220, 130, [&](Pen& pen) {
-            const double w = 210 * t, h = 40 * t, x = 111 - w / 2, y = 101 - h / 2;
+            const double w = 210 * t, h = 40 * t, x = 111 - w / 2, y = 99 - h / 2;
             if (spiky)
                 for (int k = 0; k < 8; ++k) {
                     const double sx = x + w * (k + 0.5) / 8;
@@ -35,12 +36,13 @@ Frames pixelBox(const std::string& prefix, int count, int grow, uint32_t fill, u
     });
 }
 
-// The bubble in a 560 x 158 frame, enlarged to 1080 wide at y 410: it ends above the
-// window's bottom and holds the text from y 500 and the hand's point at (1152, 648).
+// The bubble in a 560 x 158 frame, enlarged to 1080 wide at y 410: it ends at y 696,
+// above the HUD's bottom lines, and holds the text from y 500 and the hand's point at
+// (1152, 648).
 Frames speechBubble(const std::string& open, const std::string& steady, uint32_t fill) {
     auto bubble = [fill](double t, double wobble) {
         return painted(560, 158, true, [=](Pen& pen) {
-            const double w = 534 * t, h = 130 * t, x = 291 - w / 2, y = 23 + (130 - h) / 2;
+            const double w = 534 * t, h = 122 * t, x = 291 - w / 2, y = 23 + (122 - h) / 2;
             if (t >= 1) pen.poly({{380 + wobble, 26}, {420, 4}, {410 + wobble, 26}}, fill, 6, 0x101018);
             pen.roundRect(x, y, w, h, 14 * t, fill, 6, 0x101018);
             if (t >= 1) pen.poly({{383 + wobble, 29}, {412 + wobble, 29}, {400, 20}}, fill);
