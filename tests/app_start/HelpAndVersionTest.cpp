@@ -19,7 +19,10 @@ TEST(HelpAndVersion, HelpSaysWhereTheSaveStoreTheReplaysAndTheModsAre) {
         "  --version ",
         "  save store  " + saveDir + " ",
         "  replays     " + (kGameFolder / "assets" / "replays").string() + "\n",
-        "  mods        " + (kGameFolder / "mods" / "introMod").string() + " ",
+        "              " + (fs::path(saveDir) / "assets" / "replays").string() +
+            " (where the game folder cannot be written",
+        "  mods        " + (kGameFolder / "mods" / "introMod").string() + " and " +
+            (fs::path(saveDir) / "mods" / "introMod").string() + " ",
     };
     for (const std::string& line : lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
 }
