@@ -85,7 +85,9 @@ function(vexo_tests name)
   if(T_TIMEOUT)
     set(timeout TIMEOUT ${T_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Names without the printed parameter (a struct prints as its raw bytes, padding included,
+  # which change between runs): a case is its generator's name or its index.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES ENVIRONMENT VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name} ${timeout})
 endfunction()
