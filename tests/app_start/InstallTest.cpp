@@ -217,12 +217,16 @@ TEST(Install, TheManifestAndTheGamesFoldersRemoveEverythingInstalled) {
 
 // A game folder the player cannot write (root is made the nobody user for the run, as
 // permissions do not hold root back): a song recorded with botplay keeps its replay and offset
-// marker below the player's data folder, the replay list finds the replay there and plays it.
+// marker below the player's data folder, the replay list finds the replay there and plays it,
+// and the song's script comes from the player's own mod folder.
 TEST(Install, AReadOnlyInstallKeepsWhatTheGameWritesInThePlayersDataFolder) {
     const fs::path dir = vx::test::processTempDir();
     fs::create_directories(dir);
     const fs::path prefix = dir / "prefix", save = dir / "save";
     ASSERT_TRUE(install(prefix, dir / "install.log"));
+    const fs::path script = save / "mods/introMod/data/blammed/modchart.lua";
+    fs::create_directories(script.parent_path());
+    std::ofstream(script) << "-- a mod of the player's own\n";
     fs::create_directories(save / "bramblecat42");
     std::ofstream(save / "bramblecat42" / "tamble.sol") << R"({"vxsol":1,"data":{"botplay":true}})";
     ASSERT_EQ(shell("chmod -R a-w " + quoted((prefix / "lib").string()) + " && chmod -R a+rwX " + quoted(save.string()),
@@ -253,6 +257,8 @@ TEST(Install, AReadOnlyInstallKeepsWhatTheGameWritesInThePlayersDataFolder) {
         << "the replay list plays it\n"
         << run.output;
     EXPECT_TRUE(fs::is_regular_file(save / "assets/data/blammed/0.offset")) << run.output;
+    EXPECT_NE(run.output.find("Mod chart: true - " + script.string()), std::string::npos)
+        << "the player's mod folder is read\n" << run.output;
     shell("chmod -R u+w " + quoted(prefix.string()), dir / "chmod.log");
     std::error_code ignored;
     fs::remove_all(dir, ignored);
