@@ -258,7 +258,8 @@ TEST(Install, AReadOnlyInstallKeepsWhatTheGameWritesInThePlayersDataFolder) {
         << run.output;
     EXPECT_TRUE(fs::is_regular_file(save / "assets/data/blammed/0.offset")) << run.output;
     EXPECT_NE(run.output.find("Mod chart: true - " + script.string()), std::string::npos)
-        << "the player's mod folder is read\n" << run.output;
+        << "the player's mod folder is read\n"
+        << run.output;
     shell("chmod -R u+w " + quoted(prefix.string()), dir / "chmod.log");
     std::error_code ignored;
     fs::remove_all(dir, ignored);
