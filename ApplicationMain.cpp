@@ -31,6 +31,7 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/store/StorageRoot.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/data/PlayerData.h"
 #include "sourceQRV/main/Main.h"
 #include "sourceQRV/main/NamedClasses.h"
 #include "sourceQRV/main/ShownTexts.h"
@@ -74,10 +75,13 @@ void makePathsAbsolute(platform::LaunchOptions& options) {
 // Where the game keeps what a player writes or adds, for --help.
 void printLocations(std::ostream& out) {
     const auto folder = platform::files::executableFolder().value_or(std::filesystem::current_path());
+    const auto mods = std::filesystem::path(game::Paths::MODS_FOLDER) / game::Paths::INTRO_MOD;
     out << "Files:\n"
         << "  save store  " << platform::storageRoot().string() << " (--save-dir or VEXO_SAVE_DIR move it)\n"
         << "  replays     " << (folder / game::Replay::folder()).lexically_normal().string() << "\n"
-        << "  mods        " << (folder / game::Paths::MODS_FOLDER / game::Paths::INTRO_MOD).string()
+        << "              " << game::inPlayerData(game::Replay::folder()).string()
+        << " (where the game folder cannot be written; offset markers likewise)\n"
+        << "  mods        " << (folder / mods).string() << " and " << game::inPlayerData(mods).string()
         << " (files there replace the assets of the same path; see docs/MODDING.md)\n";
 }
 

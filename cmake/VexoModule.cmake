@@ -62,8 +62,9 @@ endfunction()
 
 option(VEXO_UNITY_TESTS "Compile the test files of each test program a few to a unit" ON)
 
-# vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>])
-# One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest.
+# vexo_tests(<target> DIR <folder under tests/> DEPS <targets...> [TIMEOUT <seconds>] [LOCK <name>])
+# One GoogleTest executable of every .cpp in tests/<folder>, registered with CTest; tests of
+# programs given the same LOCK never run side by side.
 # Each test keeps its stores in a save folder of its own (tests/support/TestMain.cpp, which
 # also sets the drivers and fixture folder every test expects), under the build tree when
 # run by CTest, never the user's.
@@ -71,7 +72,7 @@ function(vexo_tests name)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;TIMEOUT;LOCK" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -90,13 +91,18 @@ function(vexo_tests name)
     # A unit includes its files, so GCC takes their fixtures in anonymous namespaces for a header's.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  set(timeout)
+  set(properties)
   if(T_TIMEOUT)
-    set(timeout TIMEOUT ${T_TIMEOUT})
+    set(properties TIMEOUT ${T_TIMEOUT})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  if(T_LOCK)
+    list(APPEND properties RESOURCE_LOCK ${T_LOCK})
+  endif()
+  # Names without the printed parameter (a struct prints as its raw bytes, padding included,
+  # which change between runs): a case is its generator's name or its index.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name} ${timeout})
+    PROPERTIES ENVIRONMENT VEXO_SAVE_DIR=${CMAKE_CURRENT_BINARY_DIR}/save-${name} ${properties})
 endfunction()
 
 # vexo_bench(<target> DIR <folder under bench/> DEPS <targets...>)

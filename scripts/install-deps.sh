@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the game need; with --tests also
-# the test tools (clang, GoogleTest, Google Benchmark, Xvfb, ccache). Quick when all are there.
+# the test tools (clang, GoogleTest, Google Benchmark, Xvfb, ccache, the desktop entry checker).
+# Quick when all are there.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -10,12 +11,12 @@ packages=(
   libpugixml-dev rapidjson-dev libluajit-5.1-dev libmbedtls-dev libpcre2-dev
   libwebm-dev libvpx-dev
   ffmpeg ca-certificates fonts-dejavu-core
-  zenity
+  zenity xdg-utils
 )
 test_packages=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth ccache
+  xvfb xauth ccache desktop-file-utils
 )
 case "${1:-}" in
   "") ;;

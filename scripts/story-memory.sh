@@ -56,11 +56,12 @@ sort -n -s -k1,1 "$keys" -o "$keys"
 SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null "$game" --headless --render-every-frame --frames "$frame" --keys "$keys" \
     --save-dir "$dir/save" --memory-log "$dir/memory.log" > "$dir/output.txt" 2>&1 &
 pid=$!
-# The resident set twice a second, against the screen then current (the log's last line).
+# The resident set ten times a second (the peaks at a song switch last 0.1-0.3 s), against
+# the screen then current (the log's last line).
 while kill -0 "$pid" 2> /dev/null; do
     rss=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status" 2> /dev/null || true)
     [[ -n "$rss" ]] && echo "$(wc -l < "$dir/memory.log") $rss" >> "$dir/samples.txt"
-    sleep 0.5
+    sleep 0.1
 done
 wait "$pid" || { tail -20 "$dir/output.txt" >&2; exit 1; }
 # Per screen: the log's figures at its start and the highest resident set sampled while it ran.

@@ -24,7 +24,7 @@ struct State {
     fs::path base = ".";
     std::map<std::string, std::string> libraryPaths;
     std::map<std::string, std::shared_ptr<AssetLibrary>, std::less<>> libraries;
-    std::vector<fs::path> overlay;  // mod folders relative to the base folder
+    std::vector<fs::path> overlay;  // mod folders relative to the base folder, or absolute (the player's)
     std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> bitmaps;
     // Held weakly: a song's decoded music goes once nothing plays it any more.
     std::map<std::string, std::weak_ptr<Sound>, std::less<>> sounds;
@@ -53,9 +53,16 @@ std::optional<std::span<const std::uint8_t>> findEmbedded(const std::string& ass
 }
 
 // Whether a file relative to the base folder stays, links resolved, inside the
-// top-level folder it is under ("assets", "vx", the mod root).
+// top-level folder it is under ("assets", "vx", the mod root). A file of an absolute mod
+// folder stays inside that folder's mod root.
 bool inItsTree(const fs::path& relative) {
-    return files::staysInside(state().base / relative, state().base / *relative.begin());
+    if (!relative.is_absolute()) return files::staysInside(state().base / relative, state().base / *relative.begin());
+    for (const auto& mod : state().overlay) {
+        const fs::path inside = relative.lexically_relative(mod);
+        if (mod.is_absolute() && !inside.empty() && *inside.begin() != "..")
+            return files::staysInside(relative, mod.parent_path());
+    }
+    return false;
 }
 
 // The overlay file of this location, relative to the base folder.
@@ -163,21 +170,33 @@ std::shared_ptr<AssetLibrary> Assets::getLibrary(const std::string& name) {
     return it == state().libraries.end() ? nullptr : it->second;
 }
 
-std::size_t Assets::setModOverlay(const std::string& root, const std::vector<std::string>& mods) {
+std::size_t Assets::setModOverlay(const std::string& root, const std::vector<std::string>& mods,
+                                  const fs::path& playerFolder) {
     std::vector<fs::path> overlay;
     auto rootPath = files::resolveInside({}, root);
     if (!rootPath) trace("refused mod root \"" + root + "\"");
-    for (const auto& mod : mods) {
-        if (!rootPath || !files::isBareName(mod)) {
-            trace("refused mod folder \"" + root + "/" + mod + "\"");
-            continue;
+    const auto addFolders = [&](const fs::path& in) {
+        for (const auto& mod : mods) {
+            if (!rootPath || !files::isBareName(mod)) {
+                trace("refused mod folder \"" + root + "/" + mod + "\"");
+                continue;
+            }
+            fs::path folder = in / *rootPath / mod;
+            if (files::isFolder(state().base / folder))
+                overlay.push_back(folder);
+            else
+                trace("no mod folder \"" + folder.generic_string() + "\"; it is left out");
         }
-        fs::path folder = *rootPath / mod;
-        if (files::isFolder(state().base / folder))
-            overlay.push_back(folder);
+    };
+    if (!playerFolder.empty()) {
+        std::error_code error;
+        const fs::path absolute = fs::absolute(playerFolder, error).lexically_normal();
+        if (error)
+            trace("refused mod folder below \"" + playerFolder.string() + "\": " + error.message());
         else
-            trace("no mod folder \"" + folder.generic_string() + "\"; it is left out");
+            addFolders(absolute);
     }
+    addFolders({});
     std::size_t count = overlay.size();
     if (overlay != state().overlay) {
         state().overlay = std::move(overlay);

@@ -46,11 +46,13 @@ public:
     static void registerLibrary(std::shared_ptr<AssetLibrary> library);
     static std::shared_ptr<AssetLibrary> getLibrary(const std::string& name);
 
-    // Puts the folders <root>/<mod> in front of the asset tree, in the order given.
-    // A missing folder is left out with a trace line; refused names are left out too.
-    // Fires onChange when the overlay differs from the one before. Returns the number
-    // of folders in the overlay.
-    static std::size_t setModOverlay(const std::string& root, const std::vector<std::string>& mods);
+    // Puts the folders <root>/<mod> in front of the asset tree, in the order given, and
+    // before them those below `playerFolder` (the player's own, outside the base folder),
+    // when one is given. A missing folder is left out with a trace line; refused names
+    // are left out too. Fires onChange when the overlay differs from the one before.
+    // Returns the number of folders in the overlay.
+    static std::size_t setModOverlay(const std::string& root, const std::vector<std::string>& mods,
+                                     const std::filesystem::path& playerFolder = {});
 
     // The file an id stands for (the overlay file when there is one), whether or not
     // it exists. No value for refused ids and for assets held only in memory.

@@ -37,7 +37,7 @@ LoadReplayState::LoadReplayState(vx::TransitionData::Ptr transIn, vx::Transition
 void LoadReplayState::create() {
     auto bg = vx::VxSprite::create();
     bg->loadGraphic(Paths::image("menuDesat"));
-    entries = readReplayList(Replay::folder());
+    entries = readKeptReplays();
     for (const auto& entry : entries) {
         actualNames.push_back(entry.fileName);
         controlsStrings.push_back(entry.label);

@@ -31,6 +31,7 @@
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/data/PlayerData.h"
 #include "sourceQRV/menus/IntroText.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/StoryMenuState.h"
@@ -55,14 +56,16 @@ std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
 }
 
 void TitleState::finishStartUp() {
-    const auto mods = platform::Assets::setModOverlay(Paths::MODS_FOLDER, {Paths::INTRO_MOD});
+    const auto mods = platform::Assets::setModOverlay(Paths::MODS_FOLDER, {Paths::INTRO_MOD}, playerDataFolder());
     (void)mods;
     const auto library = platform::Assets::getLibrary("default");
     vx::trace("Loaded " + std::to_string(library ? library->assetCount() : 0) + " assets (DEFAULT)");
 
     std::error_code error;
     std::filesystem::create_directories(Replay::folder(), error);
-    if (error) vx::trace("The replays folder cannot be created: " + error.message());
+    if (error)
+        vx::trace("The replays folder cannot be created: " + error.message() + "; replays are kept in " +
+                  inPlayerData(Replay::folder()).string());
 
     PlayerSettings::init();
 }

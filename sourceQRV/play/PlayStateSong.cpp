@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Trace.h"
@@ -11,12 +10,14 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/util/AsciiCase.h"
+#include "platform/files/Files.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/data/PlayerData.h"
 #include "sourceQRV/data/SongName.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -64,18 +65,23 @@ void PlayState::readOffsetMarker(const std::string& song) {
         vx::trace(refusedSongNameMessage(song));
         return;
     }
-    // The song's data folder of the working folder, beside the pause screen's renames.
+    // The song's data folder of the working folder, beside the pause screen's renames; a marker
+    // kept in the player's data folder (the game folder could not take it) comes first.
     const fs::path folder = fs::path("assets") / "data" / vx::toLowerAscii(song);
-    for (const fs::path& file : sortedFiles(folder)) {
-        if (!endsWith(file.string(), kMarkerSuffix)) continue;
-        vx::trace("Found offset file: " + file.string());
-        songOffset = offsetFromMarkerName(file.filename().string());
-        return;
+    for (const fs::path& place : bothPlaces(folder)) {
+        if (place != folder && !platform::files::isFolder(place)) continue;
+        for (const fs::path& file : sortedFiles(place)) {
+            if (!endsWith(file.string(), kMarkerSuffix)) continue;
+            vx::trace("Found offset file: " + file.string());
+            songOffset = offsetFromMarkerName(file.filename().string());
+            return;
+        }
     }
     vx::trace("Offset file not found. Creating one @: " + folder.string() + "/");
     const fs::path marker = folder / (platform::numberText(songOffset) + std::string(kMarkerSuffix));
-    std::ofstream out(marker, std::ios::binary);
-    if (!out) vx::trace("Could not write the offset marker " + marker.string() + "; playing on");
+    std::string error;
+    if (!writeKept(marker, "", &error))
+        vx::trace("Could not write the offset marker " + marker.string() + ": " + error + "; playing on");
 }
 
 int PlayState::sortByShit(const Note::Ptr& a, const Note::Ptr& b) {

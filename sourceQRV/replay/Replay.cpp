@@ -7,13 +7,13 @@
 
 #include "engine/core/Trace.h"
 #include "engine/util/AsciiCase.h"
-#include "platform/assets/Assets.h"
 #include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
 #include "platform/runtime/Json.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/chart/ChartSong.h"
 #include "sourceQRV/data/GameSave.h"
+#include "sourceQRV/data/PlayerData.h"
 #include "sourceQRV/data/SongName.h"
 
 namespace game {
@@ -44,7 +44,9 @@ Dynamic Replay::defaultRecord() {
     return record;
 }
 
-std::filesystem::path Replay::folder() { return platform::Assets::baseFolder() / "assets" / "replays"; }
+std::filesystem::path Replay::folder() { return std::filesystem::path("assets") / "replays"; }
+
+std::array<std::filesystem::path, 2> Replay::folders() { return bothPlaces(folder()); }
 
 std::string Replay::fileName(const std::string& song, double epochMs) {
     // One path component: no separator, drive colon or NUL can survive in it.
@@ -65,12 +67,14 @@ std::shared_ptr<Replay> Replay::LoadReplay(const std::string& path) {
 }
 
 void Replay::LoadFromJSON() {
+    // The game folder's file unless only the player's data folder holds one of that name.
     std::filesystem::path file = folder() / path;
+    if (!platform::files::exists(file) && platform::files::exists(folders()[0] / path)) file = folders()[0] / path;
     // Logged from the root, as the working folder names it.
     std::error_code absoluteError;
-    std::filesystem::path shown = std::filesystem::absolute(folder(), absoluteError).lexically_normal();
-    if (absoluteError) shown = folder();
-    vx::trace("loading " + (shown / path).string() + " replay...");
+    std::filesystem::path shown = std::filesystem::absolute(file, absoluteError).lexically_normal();
+    if (absoluteError) shown = file;
+    vx::trace("loading " + shown.string() + " replay...");
     auto fail = [](const std::string& why) { vx::trace("failed!\n" + why); };
     if (!platform::files::isBareName(path)) return fail("not a file name of the replays folder: " + path);
     std::string error;
@@ -107,7 +111,7 @@ bool Replay::SaveReplay(const std::vector<double>& notearray, const ChartSong& c
 
     std::filesystem::path file = folder() / fileName(chart.song(), platform::clock().epochMs());
     std::string error;
-    if (platform::files::writeText(file, platform::writeJson(record), &error)) return true;
+    if (writeKept(file, platform::writeJson(record), &error)) return true;
     vx::trace("Could not write the replay " + file.string() + ": " + error);
     return false;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -12,14 +13,15 @@ namespace game {
 class ChartSong;
 
 // The record of one finished song: song, difficulty, scroll settings and the times of
-// the notes hit. Files live in "assets/replays/" of the asset base folder.
+// the notes hit. Files live in "assets/replays/" of the game folder (the working folder) or,
+// when that cannot be written, in the same folder below the player's data folder.
 class Replay {
 public:
     static inline const std::string version = "1.0";
     // Bytes of a replay file; a larger one is refused (logged with the limit), in the list too.
     static constexpr std::uint64_t kMaxFileBytes = 8u << 20;
 
-    // `path` names a file in the replays folder ("na" for a recorder that names none).
+    // `path` names a file in a replays folder ("na" for a recorder that names none).
     explicit Replay(std::string path);
 
     std::string path;
@@ -37,7 +39,11 @@ public:
     // written, so the caller carries on.
     bool SaveReplay(const std::vector<double>& notearray, const ChartSong& chart, int storyDifficulty) const;
 
+    // The replays folder of the game folder.
     static std::filesystem::path folder();
+    // Both replays folders: the player's data folder's, then the game folder's. A name in both
+    // is read from the game folder.
+    static std::array<std::filesystem::path, 2> folders();
     // "replay-<song>-time<ms>.vexoReplay", the song name's "/", "\", ":" and NUL made "_".
     static std::string fileName(const std::string& song, double epochMs);
 

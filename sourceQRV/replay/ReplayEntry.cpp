@@ -74,4 +74,17 @@ std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder) {
     return entries;
 }
 
+std::vector<ReplayEntry> readKeptReplays() {
+    auto entries = readReplayList(Replay::folder());
+    const auto kept = Replay::folders()[0];
+    if (!platform::files::isFolder(kept)) return entries;
+    const std::size_t inGame = entries.size();
+    for (auto& entry : readReplayList(kept)) {
+        const auto same = [&](const ReplayEntry& e) { return e.fileName == entry.fileName; };
+        if (std::none_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(inGame), same))
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 }  // namespace game

@@ -24,4 +24,8 @@ std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, 
 // folder's own order, go to one trace line, the files left out to one line each.
 std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder);
 
+// The replay list: the game folder's entries, then those only the player's data folder keeps
+// (a player's folder not made yet is skipped quietly).
+std::vector<ReplayEntry> readKeptReplays();
+
 }  // namespace game

@@ -108,7 +108,7 @@ TEST_F(MenuFlows, EveryOptionChangedThroughTheKeysIsInForceAfterARestart) {
 // A song recorded in free play (botplay on in the save), then the options' replay entry
 // opens the replay list, which lists it and plays it back to its end.
 TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
-    const fs::path replays = fs::path(VEXO_BINARY).parent_path() / "assets" / "replays";
+    const fs::path replays = testGameFolder() / "assets" / "replays";
     const auto blammedReplays = [&] {
         std::vector<fs::path> found;
         std::error_code error;

@@ -6,14 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
 #include <chrono>
-#include <thread>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -74,9 +76,35 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
+std::filesystem::path testGameFolder() {
+    namespace fs = std::filesystem;
+    // Removed when the program ends (a program per test under CTest).
+    struct Folders {
+        std::vector<fs::path> made;
+        ~Folders() {
+            std::error_code ignored;
+            for (const auto& folder : made) fs::remove_all(folder, ignored);
+        }
+    };
+    static Folders folders;
+    static std::map<std::string, fs::path> byTest;
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (auto it = byTest.find(test); it != byTest.end()) return it->second;
+    const fs::path built = fs::path(VEXO_BINARY).parent_path();
+    const fs::path folder = built.parent_path() / "test-games" / (std::to_string(::getpid()) + "-" + test);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    folders.made.push_back(folder);
+    fs::create_hard_link(VEXO_BINARY, folder / fs::path(VEXO_BINARY).filename());
+    for (const char* tree : {"assets", "manifest", "vx"})
+        fs::copy(built / tree, folder / tree, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    return byTest[test] = folder;
+}
+
 VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
                 int timeoutSeconds) {
-    return runProgram(VEXO_BINARY, args, env, timeoutSeconds);
+    return runProgram((testGameFolder() / std::filesystem::path(VEXO_BINARY).filename()).string(), args, env,
+                      timeoutSeconds);
 }
 
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,

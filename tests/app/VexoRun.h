@@ -10,7 +10,12 @@ struct VexoRun {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the game binary with `args`, the test's environment changed by `env` (an empty
+// The running test's own game folder: the built game (binary, asset tree, manifests) linked file
+// by file into a folder of the build tree made for the test, so what the game writes below its
+// folder (replays, offset markers) stays the test's. Made at the test's first call, removed at exit.
+std::filesystem::path testGameFolder();
+
+// Runs the game binary of the test's own game folder with `args`, the test's environment changed by `env` (an empty
 // value removes the variable), and waits for it; after `timeoutSeconds` (when given) it
 // is killed and its status is -1.
 VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {},

@@ -9,17 +9,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kGameFolder = fs::path(VEXO_BINARY).parent_path();
-
 TEST(HelpAndVersion, HelpSaysWhereTheSaveStoreTheReplaysAndTheModsAre) {
     const std::string saveDir = (fs::temp_directory_path() / "vexo-help-save").string();
     const VexoRun run = runVexo({"--help", "--save-dir", saveDir});
+    const fs::path gameFolder = testGameFolder();
     EXPECT_EQ(run.status, 0) << run.output;
     const std::string lines[] = {
         "  --version ",
         "  save store  " + saveDir + " ",
-        "  replays     " + (kGameFolder / "assets" / "replays").string() + "\n",
-        "  mods        " + (kGameFolder / "mods" / "introMod").string() + " ",
+        "  replays     " + (gameFolder / "assets" / "replays").string() + "\n",
+        "              " + (fs::path(saveDir) / "assets" / "replays").string() +
+            " (where the game folder cannot be written",
+        "  mods        " + (gameFolder / "mods" / "introMod").string() + " and " +
+            (fs::path(saveDir) / "mods" / "introMod").string() + " ",
     };
     for (const std::string& line : lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
 }

@@ -108,11 +108,15 @@ TEST_P(VxGameElapsedTest, ElapsedOfAStep) {
 INSTANTIATE_TEST_SUITE_P(VxGameModes, VxGameElapsedTest,
                          ::testing::Values(ElapsedCase{true, 60, 1, 17, 1.0 / 60},
                                            ElapsedCase{true, 60, 0.5, 17, 0.5 / 60},
-                                           ElapsedCase{true, 60, 1, 250, 1.0 / 60},
-                                           ElapsedCase{false, 60, 1, 250, 0.1},
-                                           ElapsedCase{false, 60, 2, 250, 0.2},
-                                           ElapsedCase{false, 60, 1, 50, 0.05},
-                                           ElapsedCase{false, 120, 1, 17, 0.017}));
+                                           ElapsedCase{true, 60, 1, 250, 1.0 / 60}, ElapsedCase{false, 60, 1, 250, 0.1},
+                                           ElapsedCase{false, 60, 2, 250, 0.2}, ElapsedCase{false, 60, 1, 50, 0.05},
+                                           ElapsedCase{false, 120, 1, 17, 0.017}),
+                         [](const ::testing::TestParamInfo<ElapsedCase>& info) {
+                             const ElapsedCase& c = info.param;
+                             return std::string(c.fixed ? "fixed" : "variable") + std::to_string(c.rate) + "fps_" +
+                                    std::to_string(static_cast<int>(c.frameMs)) + "ms_case" +
+                                    std::to_string(info.index);
+                         });
 
 // Records the calls the loop makes on the services, in order.
 struct Recorder {
@@ -348,7 +352,10 @@ TEST_P(VxGameFocusTest, FocusLossPausesOnlyWithAutoPause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VxGameAutoPause, VxGameFocusTest,
-                         ::testing::Values(FocusCase{true, 0, 10}, FocusCase{false, 5, 60}));
+                         ::testing::Values(FocusCase{true, 0, 10}, FocusCase{false, 5, 60}),
+                         [](const ::testing::TestParamInfo<FocusCase>& info) {
+                             return std::string(info.param.autoPause ? "autoPause" : "noAutoPause");
+                         });
 
 TEST_F(VxGameTest, PausedReplayHoldsFramesUnlessStepOrSwitch) {
     auto a = makeState("A");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "GameFixture.h"
 #include "engine/core/RatioScaleMode.h"
 
@@ -38,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(VxScaleModeWindows, VxScaleModeTest,
                                            MeasureCase{false, 1600, 720, 1280, 720, 1, 1, 160, 0},
                                            MeasureCase{false, 1000, 1000, 1000, 562, 0.78125, 562.0 / 720, 0, 219},
                                            MeasureCase{false, 1281, 721, 1281, 720, 1.00078125, 1, 0, 1},
-                                           MeasureCase{true, 1280, 1024, 1820, 1024, 1.421875, 1024.0 / 720, -270, 0}));
+                                           MeasureCase{true, 1280, 1024, 1820, 1024, 1.421875, 1024.0 / 720, -270, 0}),
+                         [](const ::testing::TestParamInfo<MeasureCase>& info) {
+                             const MeasureCase& c = info.param;
+                             return std::string(c.fillScreen ? "fill" : "fit") + std::to_string(c.windowW) + "x" +
+                                    std::to_string(c.windowH);
+                         });
 
 TEST_F(VxGameTest, BaseModeStretchesAndAlignmentMovesTheGameAtOnce) {
     start(makeState("A"));

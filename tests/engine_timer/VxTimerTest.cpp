@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/VxG.h"
 #include "engine/timer/VxTimer.h"
@@ -56,12 +57,17 @@ TEST_P(VxTimerLoopsTest, LoopsAndOneCallPerStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     VxTimerCases, VxTimerLoopsTest,
-    ::testing::Values(LoopCase{0.5, 3, {1.6}, {1}, 3, true},           // three loops in one step, one call
-                      LoopCase{0, 2, {0}, {1}, 2, true},               // zero length completes at once
-                      LoopCase{1, 1, {0.5, 0.5}, {0, 1}, 1, true},     // exactly equal completes
+    ::testing::Values(LoopCase{0.5, 3, {1.6}, {1}, 3, true},        // three loops in one step, one call
+                      LoopCase{0, 2, {0}, {1}, 2, true},            // zero length completes at once
+                      LoopCase{1, 1, {0.5, 0.5}, {0, 1}, 1, true},  // exactly equal completes
                       LoopCase{0.25, 0, {0.625, 0.125, 0.25}, {1, 2, 3}, 4, false},  // endless
                       LoopCase{0, 0, {0, 0, 0}, {1, 2, 3}, 3, false},  // endless zero-length: one loop per step
-                      LoopCase{-2, -1, {1, 1}, {0, 1}, 1, true}));     // negative values taken as absolute
+                      LoopCase{-2, -1, {1, 1}, {0, 1}, 1, true}),      // negative values taken as absolute
+    [](const ::testing::TestParamInfo<LoopCase>& info) {
+        const int loops = info.param.loops;
+        const std::string count = loops > 0 ? std::to_string(loops) + "loops" : loops == 0 ? "endless" : "negative";
+        return count + "_case" + std::to_string(info.index);
+    });
 
 TEST_F(VxTimerTest, CountersAndProperties) {
     auto timer = make();

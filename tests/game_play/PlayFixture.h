@@ -17,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/sound/VirtualSoundBackend.h"
+#include "platform/store/StorageRoot.h"
 #include "platform/text/Font.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/beat/VexoEngineData.h"
@@ -35,15 +36,14 @@ namespace game::test {
 
 namespace fs = std::filesystem;
 
-// A scratch working folder (the song data folders of offset markers live there); the
-// pack's replays folder exists, as the title screen makes it.
+// A scratch working folder: the game folder of what a song writes (the song data folders of
+// offset markers, the replays folder, which exists as the title screen makes it).
 class ScratchGameFolder {
 public:
     ScratchGameFolder() {
         std::random_device rd;
         root = fs::temp_directory_path() / ("vexo-play-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root);
-        fs::create_directories(fs::path(VEXO_ASSET_TREE) / "assets" / "replays");
+        fs::create_directories(root / "assets" / "replays");
         previous = fs::current_path();
         fs::current_path(root);
     }
@@ -86,6 +86,7 @@ protected:
     }
     void TearDown() override {
         vx::traceFunction() = vx::standardTrace;
+        platform::setStorageRoot({});
         game::testing::resetGameStatics();
     }
 

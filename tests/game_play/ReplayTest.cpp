@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/keyboard/VxKey.h"
+#include "platform/store/StorageRoot.h"
 #include "sourceQRV/replay/Replay.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
@@ -99,16 +100,14 @@ TEST_F(PlayTest, AReplayThatCannotBeWrittenKeepsTheBestScore) {
     // A replay path that cannot be a file: the folder name as the file's parent is a file.
     auto blocked = std::make_shared<Replay>("na");
     PlayState::rep = blocked;
-    fs::path blocker = fs::temp_directory_path() / ("vexo-blocked-" + std::to_string(std::random_device{}()));
-    {
-        std::ofstream(blocker.string()) << "x";
-    }
-    const auto original = platform::Assets::baseFolder();
-    platform::Assets::setBaseFolder(blocker);  // the replays folder would sit below a file
+    // Neither the replays folder nor the player's data folder can be a folder: files stand there.
+    fs::remove_all(replays);
+    std::ofstream(replays.string()) << "x";
+    std::ofstream("store") << "x";
+    platform::setStorageRoot(scratch.root / "store");
     screen->songScore = 1234;
     screen->endSong();
-    platform::Assets::setBaseFolder(original);
-    fs::remove(blocker);
+    platform::setStorageRoot({});
     EXPECT_TRUE(std::any_of(traces.begin(), traces.end(),
                             [](const std::string& t) { return t.find("Could not write the replay") != std::string::npos; }));
     EXPECT_EQ(Highscore::getScore("Tutorial", 2), 1234);

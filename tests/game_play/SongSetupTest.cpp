@@ -7,12 +7,15 @@
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
 #include "engine/ui/bars/VxBar.h"
+#include "platform/store/StorageRoot.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/MenuStatics.h"
+#include "sourceQRV/data/PlayerData.h"
+#include "sourceQRV/play/PauseSubStateMarker.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 
@@ -82,11 +85,42 @@ TEST_F(SongSetupTest, AFolderWithoutAMarkerGetsOneForOffsetZero) {
 }
 
 TEST_F(SongSetupTest, AnUnlistableFolderAndABadMarkerNameStillPlay) {
-    startSong(scriptedChart({{1500, 0}}), PlaySettings{});  // no data folder at all
+    // No data folder at all, and a file where the player's data folder would be.
+    std::ofstream("store") << "x";
+    platform::setStorageRoot(scratch.root / "store");
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    platform::setStorageRoot({});
     EXPECT_EQ(PlayState::songOffset, 0);
     EXPECT_TRUE(traced("Could not list"));
     EXPECT_TRUE(traced("Could not write the offset marker"));
     ASSERT_EQ(current(), "PlayState");
+}
+
+// A game folder that cannot take the marker (a file stands where the data folders should be,
+// which stops root too; a mod song has no folder there either): it is kept in the player's
+// data folder, and renamed there.
+TEST_F(SongSetupTest, AMarkerTheGameFolderCannotTakeIsKeptInThePlayersDataFolder) {
+    std::ofstream("assets/data") << "x";
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    const fs::path kept = inPlayerData(songFolder("tutorial"));
+    EXPECT_TRUE(fs::is_regular_file(kept / "0.offset"));
+    EXPECT_TRUE(traced("kept in " + (kept / "0.offset").string() + " instead"));
+    EXPECT_FALSE(traced("Could not write the offset marker"));
+    EXPECT_TRUE(renameOffsetMarker("Tutorial", 0, -2));
+    EXPECT_EQ(std::distance(fs::directory_iterator(kept), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::is_regular_file(kept / "-2.offset"));
+}
+
+TEST_F(SongSetupTest, AMarkerThePlayersDataFolderKeepsComesFirst) {
+    fs::create_directories(songFolder("tutorial"));
+    touch(songFolder("tutorial") / "7.offset");
+    fs::create_directories(inPlayerData(songFolder("tutorial")));
+    touch(inPlayerData(songFolder("tutorial")) / "-2.offset");
+    startSong(scriptedChart({{1500, 0}}), PlaySettings{});
+    EXPECT_EQ(PlayState::songOffset, -2);
+    EXPECT_TRUE(renameOffsetMarker("Tutorial", -2, -1));
+    EXPECT_TRUE(fs::is_regular_file(inPlayerData(songFolder("tutorial")) / "-1.offset"));
+    EXPECT_TRUE(fs::is_regular_file(songFolder("tutorial") / "7.offset")) << "the game folder's marker is left alone";
 }
 
 TEST_F(SongSetupTest, AMarkerNamedWithoutANumberReadsAsZero) {

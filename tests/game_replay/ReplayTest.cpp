@@ -8,8 +8,10 @@
 #include "engine/core/Trace.h"
 #include "platform/assets/Assets.h"
 #include "platform/files/Files.h"
+#include "platform/store/StorageRoot.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/chart/Song.h"
+#include "sourceQRV/data/PlayerData.h"
 #include "sourceQRV/replay/Replay.h"
 #include "sourceQRV/replay/ReplayEntry.h"
 #include "tests/game_data/GameTestSupport.h"
@@ -26,6 +28,9 @@ protected:
         GameTest::SetUp();
         clock = std::make_shared<platform::ManualClock>(1700000000123.0);
         platform::setClock(clock);
+        // The game folder is the working folder, as the game runs.
+        previous = fs::current_path();
+        fs::current_path(root());
         fs::create_directories(Replay::folder());
         savedTrace = vx::traceFunction();
         vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
@@ -33,6 +38,8 @@ protected:
     void TearDown() override {
         vx::traceFunction() = savedTrace;
         platform::setClock(nullptr);
+        platform::setStorageRoot({});
+        fs::current_path(previous);
         GameTest::TearDown();
     }
 
@@ -53,6 +60,7 @@ protected:
     std::shared_ptr<platform::ManualClock> clock;
     std::vector<std::string> traces;
     vx::TraceFunction savedTrace;
+    fs::path previous;
 };
 
 TEST_F(GameReplayTest, SavedFileIsExactAndReadsBack) {
@@ -116,9 +124,45 @@ TEST_F(GameReplayTest, SongNamesCannotLeadTheFileOutOfTheFolder) {
 
 TEST_F(GameReplayTest, AReplayThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     fs::remove_all(Replay::folder());
+    platform::files::writeText(root() / "store", "a file where the player's data folder should be");
+    platform::setStorageRoot(root() / "store");
     EXPECT_FALSE(Replay("na").SaveReplay({1, 2}, chart("Bopeebo", 1), 1));
     ASSERT_FALSE(traces.empty());
     EXPECT_NE(traces.back().find("Could not write the replay"), std::string::npos);
+}
+
+// A game folder that cannot be written (a file stands where the replays folder should be, which
+// stops root too): the replay goes below the player's data folder, is listed and plays from there.
+TEST_F(GameReplayTest, AGameFolderThatCannotBeWrittenKeepsTheReplayInThePlayersDataFolder) {
+    fs::remove_all(Replay::folder());
+    platform::files::writeText(Replay::folder(), "not a folder");
+    ASSERT_TRUE(Replay("na").SaveReplay({7, 8}, chart("Bopeebo", 1), 2));
+    const std::string name = "replay-Bopeebo-time1700000000123.vexoReplay";
+    const fs::path kept = inPlayerData(Replay::folder()) / name;
+    ASSERT_TRUE(platform::files::isFile(kept));
+    ASSERT_FALSE(traces.empty());
+    EXPECT_NE(traces.back().find("kept in " + kept.string() + " instead"), std::string::npos) << traces.back();
+
+    const auto entries = readKeptReplays();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].fileName, name);
+    EXPECT_EQ(Replay::LoadReplay(name)->replay.get("songNotes").size(), 2u);
+}
+
+TEST_F(GameReplayTest, TheListHoldsBothFoldersGameFolderFirstAndANameOnce) {
+    const std::string record = R"({"songName":"bopeebo","songDiff":2})";
+    platform::files::writeText(Replay::folder() / "b-time1.vexoReplay", record);
+    platform::files::writeText(Replay::folder() / "both-time1.vexoReplay", record);
+    const fs::path kept = inPlayerData(Replay::folder());
+    fs::create_directories(kept);
+    platform::files::writeText(kept / "a-time1.vexoReplay", record);
+    platform::files::writeText(kept / "both-time1.vexoReplay", R"({"songName":"south"})");
+    std::vector<std::string> names;
+    for (const auto& entry : readKeptReplays()) names.push_back(entry.fileName + " " + entry.songName);
+    EXPECT_EQ(names, (std::vector<std::string>{"b-time1.vexoReplay bopeebo", "both-time1.vexoReplay bopeebo",
+                                               "a-time1.vexoReplay bopeebo"}));
+    EXPECT_EQ(Replay::LoadReplay("both-time1.vexoReplay")->replay.get("songName").str(), "bopeebo")
+        << "the game folder's file of a name in both";
 }
 
 // The game runs from its own folder: the load line names the file by its full path.

@@ -123,6 +123,32 @@ TEST_F(AssetTree, ModOverlayComesFirstAndChangesOnlyWhenItDiffers) {
     EXPECT_EQ(Assets::setModOverlay("../mods", {"introMod"}), 0u);
 }
 
+// The player's own mod folders (outside the game's tree) come before the game folder's; a link
+// out of the player's mod root is refused like one out of the game's.
+TEST_F(AssetTree, ThePlayersModFoldersComeFirstAndKeepTheirLinksInside) {
+    write("assets/data/a.txt", "base");
+    write("assets/data/b.txt", "base");
+    write("assets/data/c.txt", "base");
+    write("mods/introMod/data/a.txt", "game mod");
+    write("mods/introMod/data/b.txt", "game mod");
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-player-XXXXXX").string();
+    const std::filesystem::path player = ::mkdtemp(tmpl.data());
+    std::filesystem::create_directories(player / "mods/introMod/data");
+    std::ofstream(player / "mods/introMod/data/a.txt") << "player mod";
+    std::ofstream(player / "secret.txt") << "secret";
+    std::filesystem::create_symlink(player / "secret.txt", player / "mods/introMod/data/c.txt");
+
+    EXPECT_EQ(Assets::setModOverlay("mods", {"introMod"}, player), 2u);
+    EXPECT_EQ(Assets::getText("assets/data/a.txt"), "player mod");
+    EXPECT_EQ(Assets::getText("assets/data/b.txt"), "game mod");
+    EXPECT_EQ(Assets::sourceName("assets/data/a.txt"), (player / "mods/introMod/data/a.txt").string());
+    EXPECT_FALSE(Assets::getText("assets/data/c.txt")) << "the link leaves the player's mod root";
+
+    EXPECT_EQ(Assets::setModOverlay("mods", {"introMod"}, root() / "nobody"), 1u) << "a missing folder is left out";
+    EXPECT_EQ(Assets::getText("assets/data/a.txt"), "game mod");
+    std::filesystem::remove_all(player);
+}
+
 TEST_F(AssetTree, MessagesNameTheFileAnAssetIsReadFrom) {
     write("assets/data/plain.txt", "x");
     write("assets/data/both.txt", "base");
