@@ -1,7 +1,8 @@
 #include <optional>
 
+#include "engine/core/Trace.h"
 #include "engine/save/VxSave.h"
-#include "sourceQRV/main/SaveNotice.h"
+#include "sourceQRV/main/Notice.h"
 #include "tests/game_main/MainFixture.h"
 #include "tests/platform_files/FileSizeLimit.h"
 
@@ -18,8 +19,8 @@ class SaveNoticeTest : public MainTest, public ::testing::WithParamInterface<Fai
 TEST_P(SaveNoticeTest, TheFirstFailedSaveIsToldOnScreenOnceAndTheGameGoesOn) {
     Main::main(stage);
     Main& root = Main::find(stage);
-    ASSERT_TRUE(root.saveNotice);
-    const SaveNotice& notice = *root.saveNotice;
+    ASSERT_TRUE(root.notice);
+    const Notice& notice = *root.notice;
     EXPECT_FALSE(notice.visible()) << "nothing to tell before a save fails";
     frames(10);
 
@@ -37,12 +38,12 @@ TEST_P(SaveNoticeTest, TheFirstFailedSaveIsToldOnScreenOnceAndTheGameGoesOn) {
     EXPECT_NE(notice.text().find("bramblecat42"), std::string::npos) << "the reason names the file: " << notice.text();
     EXPECT_LE(notice.y() + notice.height(), 720.0 + 1e-9) << "inside the window";
     EXPECT_GT(notice.height(), 0);
-    EXPECT_EQ(root.getChildAt(root.numChildren() - 1), root.saveNotice.get()) << "above the game and the counter";
+    EXPECT_EQ(root.getChildAt(root.numChildren() - 1), root.notice.get()) << "above the game and the counter";
 
     const std::string first = notice.text();
     EXPECT_FALSE(vx::VxG::save->flush()) << "a second failure, from the engine's own save";
     EXPECT_EQ(notice.text(), first);
-    frames(int(SaveNotice::kShownMs / 1000 * stage.frameRate()) + 2);
+    frames(int(Notice::kShownMs / 1000 * stage.frameRate()) + 2);
     EXPECT_FALSE(notice.visible()) << "hidden once its time is over";
     EXPECT_FALSE(vx::VxG::save->flush());
     frames(2);
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, SaveNoticeTest, ::testing::Values(Failure::Fol
 
 TEST(SaveNoticeBand, TheBandHoldsTheWholeWrappedText) {
     platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-    SaveNotice notice(640, 480);
+    Notice notice(640, 480);
     notice.saveFailed(std::string(300, 'w') + " " + std::string(20, 'x'));
     ASSERT_TRUE(notice.visible());
     const auto* text = dynamic_cast<const platform::TextField*>(notice.getChildAt(0));
@@ -67,6 +68,26 @@ TEST(SaveNoticeBand, TheBandHoldsTheWholeWrappedText) {
     EXPECT_GT(text->textHeight(), 30) << "several lines";
     EXPECT_LE(notice.y() + text->y() + text->height(), 480.0 + 1e-9);
     EXPECT_GE(notice.height(), text->height());
+}
+
+// A problem with a player's file reaches the band of the running game; the band keeps the
+// latest few, never twice the same, each cut to a bounded length.
+TEST_F(MainTest, ThePlayersFileProblemsAreToldOnTheBand) {
+    Main::main(stage);
+    const Notice& notice = *Main::find(stage).notice;
+    frames(2);
+    vx::tellPlayer("The chart mods/introMod/data/x/x.json cannot be loaded");
+    ASSERT_TRUE(notice.visible());
+    EXPECT_EQ(notice.text(), "The chart mods/introMod/data/x/x.json cannot be loaded");
+    for (const char* message : {"one", "two", "one", "three", "four"}) vx::tellPlayer(message);
+    EXPECT_EQ(notice.text(), "two\nthree\nfour") << "the latest three, none repeated";
+    vx::tellPlayer(std::string(100000, 'w'));
+    EXPECT_LT(notice.text().size(), 2 * Notice::kMaxMessageChars);
+    EXPECT_LE(notice.y() + notice.height(), 720.0 + 1e-9);
+    frames(int(Notice::kShownMs / 1000 * stage.frameRate()) + 2);
+    EXPECT_FALSE(notice.visible());
+    vx::tellPlayer("four");
+    EXPECT_EQ(notice.text(), "four") << "a new showing starts afresh";
 }
 
 }  // namespace
