@@ -1,8 +1,11 @@
 #include <optional>
 
 #include "engine/core/Trace.h"
+#include "engine/input/keyboard/VxKey.h"
+#include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/save/VxSave.h"
 #include "sourceQRV/main/Notice.h"
+#include "sourceQRV/menus/FreeplayState.h"
 #include "tests/game_main/MainFixture.h"
 #include "tests/platform_files/FileSizeLimit.h"
 
@@ -88,6 +91,36 @@ TEST_F(MainTest, ThePlayersFileProblemsAreToldOnTheBand) {
     EXPECT_FALSE(notice.visible());
     vx::tellPlayer("four");
     EXPECT_EQ(notice.text(), "four") << "a new showing starts afresh";
+}
+
+// The launcher starts the game without a terminal: a refused mod chart is told on the band,
+// naming the mod's file and the place of the fault, and free play stays.
+TEST_F(MainTest, AChartRefusedInFreePlayIsToldOnTheBand) {
+    const fs::path tree = scratch / "tree";
+    fs::create_directories(tree / "mods/introMod/data/broken");
+    for (const auto& entry : fs::directory_iterator(VEXO_ASSET_TREE))
+        fs::create_directory_symlink(entry.path(), tree / entry.path().filename());
+    for (const char* suffix : {"-easy", "", "-hard"})
+        std::ofstream(tree / "mods/introMod/data/broken" / ("broken" + std::string(suffix) + ".json"))
+            << "{\"song\": {\n  \"song\": \"Broken\" \"bpm\": 120}}";
+    platform::Assets::setBaseFolder(tree);
+    Main::main(stage);
+    const Notice& notice = *Main::find(stage).notice;
+    auto freeplay = std::make_shared<FreeplayState>();
+    vx::VxG::switchState(freeplay);
+    for (int i = 0; i < 300 && vx::VxG::get_state() != freeplay; ++i) frames(1);
+    ASSERT_EQ(vx::VxG::get_state(), freeplay);
+    frames(10);
+    freeplay->songs[0].songName = "Broken";
+    vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, true);
+    frames(1);
+    vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, false);
+    frames(30);
+    EXPECT_EQ(vx::VxG::get_state(), freeplay) << "free play stays";
+    ASSERT_TRUE(notice.visible());
+    EXPECT_NE(notice.text().find("cannot be loaded: mods/introMod/data/broken/broken"), std::string::npos)
+        << notice.text();
+    EXPECT_NE(notice.text().find("at line 2, column 20"), std::string::npos) << notice.text();
 }
 
 }  // namespace

@@ -65,5 +65,29 @@ TEST_F(ModMistakesTest, ASongWithoutItsInstrumentalPlaysToItsEndOnItsOwnClock) {
     EXPECT_EQ(current(), "FreeplayState");
 }
 
+TEST_F(ModMistakesTest, KeysTheGameDoesNotReadAreNamedAndTheChartIsStillRead) {
+    write("data/lullaby/lullaby-hard.json", R"({"song": {"song": "Lullaby", "bpm": 120, "speeed": 2, "notes": [
+        {"lengthInSteps": 16, "sectionNote": [[0, 0, 0]]},
+        {"lengthInSteps": 16, "sectionNotes": [[2000, 0, 0]], "sectionNote": [], "mustHit": true}]},
+        "extra": 1})");
+    const ChartSong chart = chartOf("Lullaby", 2);
+    ASSERT_EQ(notices.size(), 1u) << allNotices();
+    EXPECT_EQ(notices[0], "The chart mods/script/data/lullaby/lullaby-hard.json has keys the game does not read "
+                          "(ignored): \"extra\" (beside \"song\"), \"speeed\", \"sectionNote\" (section 0), "
+                          "\"mustHit\" (section 1)");
+    EXPECT_EQ(chart.sectionCount(), 2u);
+    EXPECT_EQ(chart.section(1).sectionNotes().size(), 1u);
+
+    // A chart of many unknown keys names a bounded few.
+    std::string fields;
+    for (int i = 0; i < 1000; ++i) fields += "\"k" + std::to_string(i) + "\": 0, ";
+    writeChart(fields);
+    notices.clear();
+    chartOf("Lullaby", 2);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("\"k9\" and 990 more"), std::string::npos) << notices[0];
+    EXPECT_LT(notices[0].size(), 300u);
+}
+
 }  // namespace
 }  // namespace game::test

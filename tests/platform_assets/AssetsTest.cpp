@@ -71,8 +71,8 @@ TEST_F(AssetTree, BadManifestsGiveAClearErrorAndRegisterNothing) {
         const char* expected;  // part of the error text
     };
     const Case cases[] = {
-        {R"({"assets":[{"id":"assets/a.txt"},]})", "is not valid: JSON parse error at offset"},
-        {"", "is not valid: JSON parse error at offset 0"},
+        {R"({"assets":[{"id":"assets/a.txt"},]})", "is not valid: JSON parse error at line 1, column 34"},
+        {"", "is not valid: JSON parse error at line 1, column 1"},
         {R"({"files":[]})", "is not valid: no \"assets\" list"},
         {R"([1,2])", "is not valid: no \"assets\" list"},
     };
