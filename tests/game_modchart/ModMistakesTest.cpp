@@ -89,5 +89,49 @@ TEST_F(ModMistakesTest, KeysTheGameDoesNotReadAreNamedAndTheChartIsStillRead) {
     EXPECT_LT(notices[0].size(), 300u);
 }
 
+// An unknown name stays undrawn, as the game has always built it, but is told; a script's swap
+// to one keeps the camera on the singer's place.
+TEST_F(ModMistakesTest, AnUnknownCharacterNameIsToldAndTheCameraStaysOnTheStage) {
+    const std::string unknown = "There is no character \"daad\"; it is not drawn. The characters are: bf, ";
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    ASSERT_TRUE(runToSongTime(3000));
+    const double followX = screen->camFollow->x, followY = screen->camFollow->y;
+    EXPECT_TRUE(notices.empty()) << allNotices();
+
+    useScript("function start() changeDadCharacter('daad') end");
+    startSong(chartOf(kSong, 2), settings);
+    ASSERT_TRUE(runToSongTime(3000));
+    EXPECT_TRUE(told(unknown)) << allNotices();
+    EXPECT_EQ(PlayState::dad->curCharacter, "daad");
+    EXPECT_EQ(screen->camFollow->x, followX) << "the camera turns where the opponent stood";
+    EXPECT_EQ(screen->camFollow->y, followY);
+
+    notices.clear();
+    useScript("");
+    writeChart(R"("player1": "bf", "player2": "daad", "gfVersion": "gf", "stage": "stage", )");
+    startLullaby();
+    ASSERT_TRUE(runToSongTime(1000)) << "the song plays on";
+    EXPECT_TRUE(told(unknown)) << allNotices();
+}
+
+TEST_F(ModMistakesTest, AnAtlasWithoutTheAnimationNamesTheGamePlaysIsToldNamingItsFile) {
+    const fs::path pack = fs::path(VEXO_ASSET_TREE) / "assets/images/characters";
+    fs::create_directories(modFile("images/characters"));
+    fs::copy_file(pack / "DADDY_DEAREST.png", modFile("images/characters/DADDY_DEAREST.png"));
+    std::ifstream in(pack / "DADDY_DEAREST.xml");
+    std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto at = xml.find("Dad idle dance"); at != std::string::npos; at = xml.find("Dad idle dance", at))
+        xml.replace(at, 14, "Dad idle");
+    write("images/characters/DADDY_DEAREST.xml", xml);
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    EXPECT_TRUE(told("The atlas mods/script/images/characters/DADDY_DEAREST.xml of the character \"dad\" has no "
+                     "frames named for: idle (\"Dad idle dance\")"))
+        << allNotices();
+}
+
 }  // namespace
 }  // namespace game::test
