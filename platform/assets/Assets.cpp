@@ -116,17 +116,6 @@ std::optional<Found> find(std::string_view id, bool* refused = nullptr) {
     return std::nullopt;
 }
 
-// The files an id is looked for in, as messages name them.
-std::string lookedFor(std::string_view id) {
-    auto loc = locateAsset(id);
-    if (!loc) return "";
-    std::string files;
-    for (const auto& mod : state().overlay)
-        if (!loc->overlay.empty()) files += (mod / loc->overlay).generic_string() + ", ";
-    auto fromLibrary = libraryFile(*loc);
-    return files + (fromLibrary ? fromLibrary->first : fs::path(loc->file)).generic_string();
-}
-
 // The asset, or a trace line saying why there is none.
 std::optional<Found> findOrTrace(std::string_view id) {
     bool refused = false;
@@ -134,7 +123,7 @@ std::optional<Found> findOrTrace(std::string_view id) {
     if (refused)
         tell("refused asset id \"" + std::string(id) + "\"");
     else if (!found)
-        tell("no asset \"" + std::string(id) + "\" (looked for " + lookedFor(id) + ")");
+        tell("no asset \"" + std::string(id) + "\" (looked for " + Assets::lookedFor(id) + ")");
     return found;
 }
 
@@ -226,6 +215,16 @@ std::string Assets::sourceName(std::string_view id) {
     auto found = find(id);
     if (!found || !found->file) return std::string(id);
     return fileName(*found->file);
+}
+
+std::string Assets::lookedFor(std::string_view id) {
+    auto loc = locateAsset(id);
+    if (!loc) return std::string(id);
+    std::string files;
+    if (!loc->overlay.empty())
+        for (const auto& mod : state().overlay) files += (mod / loc->overlay).generic_string() + ", ";
+    auto fromLibrary = libraryFile(*loc);
+    return files + (fromLibrary ? fromLibrary->first : fs::path(loc->file)).generic_string();
 }
 
 std::string Assets::fileName(const fs::path& file) {

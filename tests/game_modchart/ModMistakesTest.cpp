@@ -65,6 +65,17 @@ TEST_F(ModMistakesTest, ASongWithoutItsInstrumentalPlaysToItsEndOnItsOwnClock) {
     EXPECT_EQ(current(), "FreeplayState");
 }
 
+// The song screen's line about the script names the mod's file, or where it was looked for.
+TEST_F(ModMistakesTest, TheScriptLineNamesTheModsFile) {
+    writeChart("");
+    startLullaby();
+    EXPECT_TRUE(traced("Mod chart: false - mods/script/data/lullaby/modchart.lua, assets/data/lullaby/modchart.lua"));
+    write("data/lullaby/modchart.lua", "");
+    traces.clear();
+    startLullaby();
+    EXPECT_TRUE(traced("Mod chart: true - mods/script/data/lullaby/modchart.lua"));
+}
+
 TEST_F(ModMistakesTest, KeysTheGameDoesNotReadAreNamedAndTheChartIsStillRead) {
     write("data/lullaby/lullaby-hard.json", R"({"song": {"song": "Lullaby", "bpm": 120, "speeed": 2, "notes": [
         {"lengthInSteps": 16, "sectionNote": [[0, 0, 0]]},
