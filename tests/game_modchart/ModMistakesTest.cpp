@@ -76,6 +76,17 @@ TEST_F(ModMistakesTest, TheScriptLineNamesTheModsFile) {
     EXPECT_TRUE(traced("Mod chart: true - mods/script/data/lullaby/modchart.lua"));
 }
 
+TEST_F(ModMistakesTest, AScriptErrorIsToldOnceNamingTheScriptAndTheSongGoesOn) {
+    useScript("function update(elapsed)\n  local x = nil\n  return x.y\nend\n");
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf(kSong, 2), settings);
+    ASSERT_TRUE(runToSongTime(3000));
+    ASSERT_EQ(notices.size(), 1u) << allNotices();
+    EXPECT_EQ(notices[0].rfind("Lua error in update: ", 0), 0u) << notices[0];
+    EXPECT_NE(notices[0].find("mods/script/data/bopeebo/modchart.lua:3:"), std::string::npos) << notices[0];
+}
+
 TEST_F(ModMistakesTest, KeysTheGameDoesNotReadAreNamedAndTheChartIsStillRead) {
     write("data/lullaby/lullaby-hard.json", R"({"song": {"song": "Lullaby", "bpm": 120, "speeed": 2, "notes": [
         {"lengthInSteps": 16, "sectionNote": [[0, 0, 0]]},
