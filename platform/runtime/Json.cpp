@@ -199,8 +199,7 @@ Dynamic parseJson(std::string_view text) {
         return json::parseExact(pass, builder);
     });
     if (builder.tooDeep) throw JsonError(errorText("nesting too deep.", body, result.Offset()));
-    if (result.IsError())
-        throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), body, result.Offset()));
+    if (result.IsError()) throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), body, result.Offset()));
     return builder.root;
 }
 

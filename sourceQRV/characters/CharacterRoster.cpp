@@ -32,7 +32,9 @@ const Roster& roster() {
 
 // The id of the file that names the atlas's frames.
 std::string atlasDescription(const RosterEntry& entry) {
-    const char* extension = entry.atlas == RosterAtlas::Sparrow ? ".xml" : entry.atlas == RosterAtlas::Packer ? ".txt" : ".json";
+    const char* extension = entry.atlas == RosterAtlas::Sparrow  ? ".xml"
+                            : entry.atlas == RosterAtlas::Packer ? ".txt"
+                                                                 : ".json";
     return Paths::file("images/" + entry.key + extension, Paths::Kind::TEXT);
 }
 

@@ -10,10 +10,10 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kSongKeys = {"song",     "bpm",       "speed",     "needsVoices",
-                                                         "player1",  "player2",   "gfVersion", "noteStyle",
-                                                         "stage",    "notes",     "validScore"};
-constexpr std::array<std::string_view, 7> kSectionKeys = {"lengthInSteps", "mustHitSection", "bpm",          "changeBPM",
+constexpr std::array<std::string_view, 11> kSongKeys = {"song",    "bpm",     "speed",     "needsVoices",
+                                                        "player1", "player2", "gfVersion", "noteStyle",
+                                                        "stage",   "notes",   "validScore"};
+constexpr std::array<std::string_view, 7> kSectionKeys = {"lengthInSteps", "mustHitSection", "bpm",         "changeBPM",
                                                           "altAnim",       "typeOfSection",  "sectionNotes"};
 
 template <std::size_t N>

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/core/VxGame.h"
+#include "engine/signal/VxSignalToken.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
-#include "engine/signal/VxSignalToken.h"
 #include "platform/text/FPS.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/main/Notice.h"

@@ -63,9 +63,8 @@ void Notice::show() {
     setY(bottom_ - height);
     setVisible(true);
     shownAtMs_ = platform::clock().monotonicMs();
-    enterFrame_ = listen(platform::Event::ENTER_FRAME, [this](platform::Event&) {
-        hideWhenDue(platform::clock().monotonicMs());
-    });
+    enterFrame_ = listen(platform::Event::ENTER_FRAME,
+                         [this](platform::Event&) { hideWhenDue(platform::clock().monotonicMs()); });
 }
 
 void Notice::hideWhenDue(double nowMs) {

@@ -40,7 +40,8 @@ void bump(vx::VxCamera& hud) {
 void PlayState::stepHit() {
     MusicBeatState::stepHit();
     const auto& music = VxG::sound->music;
-    if (music && music->hasSound() && (music->get_time() > Conductor::songPosition + 20 || Conductor::songPosition - 20 > music->get_time()))
+    if (music && music->hasSound() &&
+        (music->get_time() > Conductor::songPosition + 20 || Conductor::songPosition - 20 > music->get_time()))
         resyncVocals();
     if (executeModchart && luaModchart) {
         luaModchart->setVar("curStep", curStep);

@@ -94,9 +94,10 @@ TEST_F(ModMistakesTest, KeysTheGameDoesNotReadAreNamedAndTheChartIsStillRead) {
         "extra": 1})");
     const ChartSong chart = chartOf("Lullaby", 2);
     ASSERT_EQ(notices.size(), 1u) << allNotices();
-    EXPECT_EQ(notices[0], "The chart mods/script/data/lullaby/lullaby-hard.json has keys the game does not read "
-                          "(ignored): \"extra\" (beside \"song\"), \"speeed\", \"sectionNote\" (section 0), "
-                          "\"mustHit\" (section 1)");
+    EXPECT_EQ(notices[0],
+              "The chart mods/script/data/lullaby/lullaby-hard.json has keys the game does not read "
+              "(ignored): \"extra\" (beside \"song\"), \"speeed\", \"sectionNote\" (section 0), "
+              "\"mustHit\" (section 1)");
     EXPECT_EQ(chart.sectionCount(), 2u);
     EXPECT_EQ(chart.section(1).sectionNotes().size(), 1u);
 
@@ -150,8 +151,9 @@ TEST_F(ModMistakesTest, AnAtlasWithoutTheAnimationNamesTheGamePlaysIsToldNamingI
     PlaySettings settings;
     settings.botplay = true;
     startSong(chartOf(kSong, 2), settings);
-    EXPECT_TRUE(told("The atlas mods/script/images/characters/DADDY_DEAREST.xml of the character \"dad\" has no "
-                     "frames named for: idle (\"Dad idle dance\")"))
+    EXPECT_TRUE(
+        told("The atlas mods/script/images/characters/DADDY_DEAREST.xml of the character \"dad\" has no "
+             "frames named for: idle (\"Dad idle dance\")"))
         << allNotices();
 }
 

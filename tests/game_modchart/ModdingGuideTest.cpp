@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
+#include "engine/graphics/VxGraphic.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
-#include "engine/graphics/VxGraphic.h"
 #include "platform/app/MessageBox.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/PlayerNotice.h"
@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override {
         platform::setMessageSink(nullptr);
+        platform::setPlayerNoticeListener(nullptr);
         ModchartTest::TearDown();
     }
 
@@ -296,7 +297,6 @@ TEST_F(FollowingTheGuide, AReplacedAtlasReskinsTheCharacter) {
     PlaySettings settings;
     settings.botplay = true;
     startSong(chartOf("Bopeebo", 2), settings);
-    platform::setPlayerNoticeListener(nullptr);
     ASSERT_TRUE(PlayState::dad && PlayState::dad->graphic);
     EXPECT_EQ(PlayState::dad->curCharacter, "dad");
     ASSERT_TRUE(PlayState::dad->graphic->bitmap());
@@ -308,7 +308,8 @@ TEST_F(FollowingTheGuide, AReplacedAtlasReskinsTheCharacter) {
 TEST_F(FollowingTheGuide, AnInstrumentalInTheChartsSongFolderReplacesTheSongsMusic) {
     const int tutorialLength = platform::Assets::getSound("songs:assets/songs/tutorial/Inst.ogg")->length();
     ASSERT_NE(platform::Assets::getSound("songs:assets/songs/dadbattle/Inst.ogg")->length(), tutorialLength);
-    copy(fs::path(VEXO_ASSET_TREE) / "assets/songs/tutorial/Inst.ogg", inTree("mods/introMod/songs/dadbattle/Inst.ogg"));
+    copy(fs::path(VEXO_ASSET_TREE) / "assets/songs/tutorial/Inst.ogg",
+         inTree("mods/introMod/songs/dadbattle/Inst.ogg"));
 
     PlaySettings settings;
     settings.botplay = true;

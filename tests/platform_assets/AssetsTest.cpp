@@ -197,8 +197,10 @@ TEST_F(AssetTree, LinksThatLeaveTheTreeAreRefusedLikeEscapingIds) {
     EXPECT_EQ(Assets::getText("assets/data/introText.txt"), "base");
     EXPECT_EQ(Assets::sourceName("assets/data/introText.txt"), "assets/data/introText.txt");
     const std::string told = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(told, "Assets: refused \"mods/linkedMod/data/introText.txt\": it links outside the mods folder; the game's "
-                    "own file is used instead\n") << "told once";
+    EXPECT_EQ(told,
+              "Assets: refused \"mods/linkedMod/data/introText.txt\": it links outside the mods folder; the game's "
+              "own file is used instead\n")
+        << "told once";
     EXPECT_FALSE(Assets::exists("assets/secret.txt"));
     std::filesystem::remove_all(outside);
 }
