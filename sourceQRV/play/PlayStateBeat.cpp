@@ -53,10 +53,14 @@ void PlayState::stepHit() {
 
 void PlayState::resyncVocals() {
     const auto& music = VxG::sound->music;
-    if (!music || !music->hasSound()) return;  // a song without music keeps its own clock
+    const bool playable = music && music->hasSound();
     if (vocals) vocals->pause();
-    music->play();
-    Conductor::songPosition = music->get_time();
+    // A song without music keeps its own clock, and its vocals follow that.
+    if (!playable && !silentSong) return;
+    if (playable) {
+        music->play();
+        Conductor::songPosition = music->get_time();
+    }
     if (vocals) {
         vocals->set_time(Conductor::songPosition);
         vocals->play();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound/VxSound.h"
 #include "platform/runtime/PlayerNotice.h"
 #include "tests/game_modchart/ModchartFixture.h"
 
@@ -29,9 +30,8 @@ protected:
     }
     // A two-section chart of the mod song "Lullaby" with the given top-level fields.
     void writeChart(const std::string& fields) const {
-        write("data/lullaby/lullaby-hard.json",
-              R"({"song": {"song": "Lullaby", "bpm": 120, "speed": 1.5, "needsVoices": false, )" + fields +
-                  R"("notes": [
+        write("data/lullaby/lullaby-hard.json", R"({"song": {"song": "Lullaby", "bpm": 120, "speed": 1.5, )" + fields +
+                                                    R"("notes": [
                    {"lengthInSteps": 16, "mustHitSection": false, "sectionNotes": [[0, 0, 0], [500, 1, 0]]},
                    {"lengthInSteps": 16, "mustHitSection": true, "sectionNotes": [[2000, 0, 0], [2500, 3, 0]]}]}})");
     }
@@ -55,12 +55,31 @@ protected:
 };
 
 TEST_F(ModMistakesTest, ASongWithoutItsInstrumentalPlaysToItsEndOnItsOwnClock) {
-    writeChart("");
+    writeChart(R"("needsVoices": true, )");
     write("songs/lullaby/inst.ogg", "misnamed");  // the game reads Inst.ogg
+    fs::copy_file(fs::path(VEXO_ASSET_TREE) / "assets/songs/bopeebo/Voices.ogg", modFile("songs/lullaby/Voices.ogg"));
     startLullaby();
     ASSERT_TRUE(runToSongTime(1000)) << "the clock runs";
     EXPECT_TRUE(told("mods/script/songs/lullaby/Inst.ogg")) << "the file looked for:\n" << allNotices();
     EXPECT_TRUE(told("The song Lullaby has no playable music")) << allNotices();
+    ASSERT_TRUE(screen->vocals && screen->vocals->get_playing());
+
+    // A pause and back: the vocals follow the song's own clock again.
+    auto press = [&](int32_t key) {
+        keyDown(key);
+        frame();
+        keyUp(key);
+        frame();
+    };
+    press(vx::VxKey::ENTER);
+    ASSERT_TRUE(runUntil([&] { return screen->subState != nullptr; }, 60)) << "the pause menu";
+    press(vx::VxKey::ENTER);
+    ASSERT_TRUE(runUntil([&] { return screen->subState == nullptr; }, 60));
+    const double resumedAt = Conductor::songPosition;
+    frame();
+    EXPECT_GT(Conductor::songPosition, resumedAt);
+    EXPECT_TRUE(screen->vocals->get_playing()) << "the vocals play on after the pause";
+
     EXPECT_TRUE(runUntil([&] { return current() != "PlayState"; }, 60 * 10)) << "the song ends";
     EXPECT_EQ(current(), "FreeplayState");
 }
