@@ -105,15 +105,17 @@ TEST_F(MainTest, AChartRefusedInFreePlayIsToldOnTheBand) {
             << "{\"song\": {\n  \"song\": \"Broken\" \"bpm\": 120}}";
     platform::Assets::setBaseFolder(tree);
     Main::main(stage);
+    PlayerSettings::init();
     const Notice& notice = *Main::find(stage).notice;
     auto freeplay = std::make_shared<FreeplayState>();
     vx::VxG::switchState(freeplay);
-    for (int i = 0; i < 300 && vx::VxG::get_state() != freeplay; ++i) frames(1);
+    // In, and its transition over.
+    for (int i = 0; i < 600 && (vx::VxG::get_state() != freeplay || freeplay->subState); ++i) frames(1);
     ASSERT_EQ(vx::VxG::get_state(), freeplay);
-    frames(10);
+    ASSERT_FALSE(freeplay->subState);
     freeplay->songs[0].songName = "Broken";
     vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, true);
-    frames(1);
+    frames(3);
     vx::VxG::keys->updateKeyStates(vx::VxKey::ENTER, false);
     frames(30);
     EXPECT_EQ(vx::VxG::get_state(), freeplay) << "free play stays";
