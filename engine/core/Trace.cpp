@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/runtime/PlayerNotice.h"
+
 namespace vx {
 
 TracePosition TracePosition::of(const char* name, unsigned line) {
@@ -28,6 +30,11 @@ TraceFunction& traceFunction() {
 
 void trace(const std::string& message, const char* file, unsigned line) {
     if (auto& fn = traceFunction()) fn(message, TracePosition::of(file, line));
+}
+
+void tellPlayer(const std::string& message, const char* file, unsigned line) {
+    trace(message, file, line);
+    platform::notifyPlayer(message);
 }
 
 }  // namespace vx

@@ -17,6 +17,8 @@ using TraceFunction = std::function<void(const std::string& message, const Trace
 
 // The defaults are the caller's file and line.
 void trace(const std::string& message, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
+// A message about the player's own files: traced, and handed to the on-screen notice.
+void tellPlayer(const std::string& message, const char* file = __builtin_FILE(), unsigned line = __builtin_LINE());
 // The function trace() calls; replaceable (the log front end swaps it).
 TraceFunction& traceFunction();
 // The function traces go to when nothing replaced it: file, line and message, as

@@ -7,6 +7,7 @@
 #include "engine/util/LabelValuePair.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
+#include "platform/assets/Assets.h"
 #include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
@@ -38,7 +39,8 @@ VxFrame::Ptr VxFramesCollection::pushFrame(const VxFrame::Ptr& frame) {
     }
     if (frames.size() >= kMaxFrames) {
         auto graphic = parent();
-        const std::string name = graphic && graphic->key ? "\"" + *graphic->key + "\"" : "a graphic";
+        const std::string name =
+            graphic && graphic->key ? "\"" + platform::Assets::sourceName(*graphic->key) + "\"" : "a graphic";
         throw std::runtime_error("the frames of " + name + " are refused past the limit of " +
                                  std::to_string(kMaxFrames));
     }

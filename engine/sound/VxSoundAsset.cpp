@@ -6,11 +6,8 @@ namespace vx {
 
 std::shared_ptr<platform::Sound> VxSoundAsset::resolve() const {
     if (sound || !id) return sound;
-    using platform::AssetType;
-    using platform::Assets;
-    if (Assets::exists(*id, AssetType::SOUND)) return Assets::getSound(*id);
-    if (Assets::exists(*id, AssetType::MUSIC)) return Assets::getMusic(*id);
-    return nullptr;
+    // Sounds and music are one kind of asset; a missing or unusable one is told, naming its files.
+    return platform::Assets::getSound(*id);
 }
 
 }  // namespace vx

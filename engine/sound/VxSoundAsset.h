@@ -19,7 +19,8 @@ struct VxSoundAsset {
     VxSoundAsset(const char* assetId) : id(std::string(assetId)) {}
 
     bool empty() const { return !sound && !id; }
-    // The platform sound: the one given, or the library's for the id (null when missing).
+    // The platform sound: the one given, or the library's for the id (null, with a message naming
+    // the files looked for, when missing or not playable).
     std::shared_ptr<platform::Sound> resolve() const;
 
     std::shared_ptr<platform::Sound> sound;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <span>
 
 #include "platform/assets/AssetId.h"
@@ -11,6 +12,7 @@
 #include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
 #include "platform/runtime/GccFalseAlarm.h"
+#include "platform/runtime/PlayerNotice.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/Font.h"
@@ -28,6 +30,7 @@ struct State {
     std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> bitmaps;
     // Held weakly: a song's decoded music goes once nothing plays it any more.
     std::map<std::string, std::weak_ptr<Sound>, std::less<>> sounds;
+    std::set<std::string> linkedOut;  // overlay files told as linking out
     ChangeSignal change;
 };
 
@@ -37,6 +40,11 @@ State& state() {
 }
 
 void trace(const std::string& text) { std::cerr << "Assets: " << text << '\n'; }
+// A line about a file the game wanted: also shown to the player.
+void tell(const std::string& text) {
+    trace(text);
+    notifyPlayer("Assets: " + text);
+}
 
 // An asset that exists: a file, or bytes held in memory.
 struct Found {
@@ -65,12 +73,17 @@ bool inItsTree(const fs::path& relative) {
     return false;
 }
 
-// The overlay file of this location, relative to the base folder.
+// The overlay file of this location, relative to the base folder. One that links outside the
+// mod root is passed over (told once), so the game's own file stands in.
 std::optional<fs::path> overlayFile(const AssetLocation& loc) {
     if (loc.overlay.empty()) return std::nullopt;
     for (const auto& mod : state().overlay) {
         fs::path file = mod / loc.overlay;
-        if (files::isFile(state().base / file)) return file;
+        if (!files::isFile(state().base / file)) continue;
+        if (inItsTree(file)) return file;
+        if (state().linkedOut.insert(file.generic_string()).second)
+            tell("refused \"" + file.generic_string() +
+                 "\": it links outside the mods folder; the game's own file is used instead");
     }
     return std::nullopt;
 }
@@ -115,9 +128,9 @@ std::optional<Found> findOrTrace(std::string_view id) {
     bool refused = false;
     auto found = find(id, &refused);
     if (refused)
-        trace("refused asset id \"" + std::string(id) + "\"");
+        tell("refused asset id \"" + std::string(id) + "\"");
     else if (!found)
-        trace("no asset \"" + std::string(id) + "\"");
+        tell("no asset \"" + std::string(id) + "\" (looked for " + Assets::lookedFor(id) + ")");
     return found;
 }
 
@@ -134,7 +147,7 @@ std::optional<std::vector<std::uint8_t>> readFound(std::string_view id, const Fo
         bytes.emplace(found.bytes.begin(), found.bytes.end());
     }
     if (!bytes) {
-        trace(why);
+        tell(why);
         if (error) *error = why;
     }
     return bytes;
@@ -223,6 +236,16 @@ std::string Assets::sourceName(std::string_view id) {
     return fileName(*found->file);
 }
 
+std::string Assets::lookedFor(std::string_view id) {
+    auto loc = locateAsset(id);
+    if (!loc) return std::string(id);
+    std::string files;
+    if (!loc->overlay.empty())
+        for (const auto& mod : state().overlay) files += (mod / loc->overlay).generic_string() + ", ";
+    auto fromLibrary = libraryFile(*loc);
+    return files + (fromLibrary ? fromLibrary->first : fs::path(loc->file)).generic_string();
+}
+
 std::string Assets::fileName(const fs::path& file) {
     const fs::path relative = file.lexically_relative(state().base);
     return (relative.empty() || *relative.begin() == ".." ? file : relative).generic_string();
@@ -268,7 +291,7 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
     try {
         bitmap = decodePng(*bytes);
     } catch (const ImageError& e) {
-        trace("\"" + sourceName(id) + "\" is not a usable image: " + e.what());
+        tell("\"" + sourceName(id) + "\" is not a usable image: " + e.what());
         return nullptr;
     }
     // The file's bytes, far smaller than the pixels, let a renderer drop the pixels once
@@ -298,7 +321,7 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
     try {
         sound = Sound::fromOggBytes(bytes->data(), bytes->size(), std::string(id));
     } catch (const SoundDecodeError& e) {
-        trace("\"" + sourceName(id) + "\" is not a usable sound: " + e.what());
+        tell("\"" + sourceName(id) + "\" is not a usable sound: " + e.what());
         return nullptr;
     }
     state().sounds.insert_or_assign(std::string(id), sound);
@@ -327,6 +350,7 @@ void Assets::reset() {
     s.overlay.clear();
     s.bitmaps.clear();
     s.sounds.clear();
+    s.linkedOut.clear();
 }
 
 }  // namespace platform

@@ -62,6 +62,9 @@ public:
     // base folder ("mods/introMod/data/x.json" when the overlay holds it); the id itself
     // for assets held in memory, missing or refused.
     static std::string sourceName(std::string_view id);
+    // Where the id is looked for, as messages name the files: each mod folder's file, then the
+    // game's own, comma-separated; the id itself when refused.
+    static std::string lookedFor(std::string_view id);
     // A file of the asset tree as messages name it: relative to the base folder.
     static std::string fileName(const std::filesystem::path& file);
 

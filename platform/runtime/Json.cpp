@@ -2,6 +2,7 @@
 
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -75,8 +76,14 @@ private:
     }
 };
 
-std::string errorText(const char* what, std::size_t offset) {
-    return std::string("JSON parse error at offset ") + std::to_string(offset) + ": " + what;
+// The place of a byte in the text as an editor shows it: line and column from 1 (bytes).
+std::string errorText(const char* what, std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return "JSON parse error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
 }
 
 void appendString(std::string& out, const std::string& s) {
@@ -191,9 +198,8 @@ Dynamic parseJson(std::string_view text) {
         builder = Builder();
         return json::parseExact(pass, builder);
     });
-    if (builder.tooDeep) throw JsonError(errorText("nesting too deep.", skipped + result.Offset()));
-    if (result.IsError())
-        throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), skipped + result.Offset()));
+    if (builder.tooDeep) throw JsonError(errorText("nesting too deep.", body, result.Offset()));
+    if (result.IsError()) throw JsonError(errorText(rapidjson::GetParseError_En(result.Code()), body, result.Offset()));
     return builder.root;
 }
 

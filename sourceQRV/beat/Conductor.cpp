@@ -21,6 +21,7 @@ int32_t Conductor::safeFrames = 10;
 double Conductor::safeZoneOffset = 166;
 double Conductor::timeScale = 1;
 std::vector<BpmChange> Conductor::bpmChangeMap;
+double Conductor::mappedLength = 0;
 
 void Conductor::changeBPM(double newBpm) {
     if (!isUsableBpm(newBpm)) {
@@ -34,6 +35,7 @@ void Conductor::changeBPM(double newBpm) {
 
 void Conductor::mapBPMChanges(const ChartSong& song) {
     bpmChangeMap.clear();
+    mappedLength = 0;
     double currentBpm = song.bpm();
     if (!isUsableBpm(currentBpm)) {
         vx::trace("No tempo map: the chart's tempo " + platform::numberText(currentBpm) + " is not usable; " +
@@ -56,6 +58,7 @@ void Conductor::mapBPMChanges(const ChartSong& song) {
         totalSteps = platform::wrapAdd(totalSteps, length);
         totalTime += (60 / currentBpm * 1000 / 4) * length;
     }
+    mappedLength = totalTime;
     vx::trace("new BPM map BUDDY " + mapText());
 }
 
@@ -94,6 +97,7 @@ void Conductor::reset() {
     safeZoneOffset = 166;
     timeScale = 1;
     bpmChangeMap.clear();
+    mappedLength = 0;
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     static double safeZoneOffset;
     static double timeScale;
     static std::vector<BpmChange> bpmChangeMap;
+    // The song time (ms) at the end of the mapped chart's last section.
+    static double mappedLength;
 
     // Sets the tempo and the beat and step lengths. A tempo that is not usable is ignored
     // (with a trace line): a step never becomes infinite or vanishingly short.

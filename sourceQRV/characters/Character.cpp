@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Trace.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/CharacterRoster.h"
 
@@ -10,6 +11,12 @@ namespace game {
 namespace {
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::string unknownCharacterMessage(const std::string& name) {
+    std::string known;
+    for (const std::string& each : rosterNames()) known += (known.empty() ? "" : ", ") + each;
+    return "There is no character \"" + name + "\"; it is not drawn. The characters are: " + known;
+}
 
 bool isGirlfriend(const std::string& name) {
     return name == "gf" || name == "gf-car" || name == "gf-christmas" || name == "gf-pixel";
@@ -24,7 +31,10 @@ Character::Character(double x, double y, std::string name, bool isPlayer)
 
 void Character::postConstruct() {
     vx::VxSprite::postConstruct();
-    if (const RosterEntry* entry = findRosterEntry(curCharacter)) applyRosterEntry(*this, *entry);
+    if (const RosterEntry* entry = findRosterEntry(curCharacter))
+        applyRosterEntry(*this, *entry);
+    else
+        vx::tellPlayer(unknownCharacterMessage(curCharacter));
     dance();
     if (isPlayer) {
         set_flipX(!flipX);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Trace.h"
+#include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/data/Paths.h"
@@ -26,6 +28,14 @@ const Roster& roster() {
         return r;
     }();
     return table;
+}
+
+// The id of the file that names the atlas's frames.
+std::string atlasDescription(const RosterEntry& entry) {
+    const char* extension = entry.atlas == RosterAtlas::Sparrow  ? ".xml"
+                            : entry.atlas == RosterAtlas::Packer ? ".txt"
+                                                                 : ".json";
+    return Paths::file("images/" + entry.key + extension, Paths::Kind::TEXT);
 }
 
 vx::VxAtlasFrames::Ptr loadAtlas(const RosterEntry& entry) {
@@ -64,14 +74,23 @@ RosterAnim byIndices(std::string name, std::string prefix, std::vector<int> indi
 }
 
 void applyRosterEntry(Character& c, const RosterEntry& entry) {
-    c.set_frames(loadAtlas(entry));
+    auto frames = loadAtlas(entry);
+    c.set_frames(frames);
+    std::string missing;
     for (const RosterAnim& anim : entry.anims) {
         const std::string& prefix = c.isPlayer && !anim.playerPrefix.empty() ? anim.playerPrefix : anim.prefix;
         if (anim.indices)
             c.animation->addByIndices(anim.name, prefix, *anim.indices, "", anim.frameRate, anim.looped);
         else
             c.animation->addByPrefix(anim.name, prefix, anim.frameRate, anim.looped);
+        if (frames && !c.animation->getByName(anim.name))
+            missing += (missing.empty() ? "" : ", ") + anim.name + " (\"" + prefix + "\")";
     }
+    // An atlas that could not be read is told by the asset reader; one read without the frames
+    // the character plays leaves the singer still.
+    if (!missing.empty())
+        vx::tellPlayer("The atlas " + platform::Assets::sourceName(atlasDescription(entry)) + " of the character \"" +
+                       c.curCharacter + "\" has no frames named for: " + missing);
     for (const RosterAnim& anim : entry.anims)
         if (anim.offset) c.addOffset(anim.name, anim.offset->x, anim.offset->y);
     entry.close(c);

@@ -1,15 +1,39 @@
 #include "sourceQRV/chart/Song.h"
 
+#include "engine/core/Trace.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Json.h"
 #include "platform/runtime/StringTrim.h"
+#include "sourceQRV/chart/ChartKeys.h"
 #include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/data/SongName.h"
 
 namespace game {
+
+namespace {
+
+platform::Dynamic parseDocument(std::string_view text) {
+    try {
+        return platform::parseJson(text);
+    } catch (const platform::JsonError& e) {
+        throw ChartError(std::string("Chart is not valid JSON: ") + e.what());
+    }
+}
+
+// The document's chart, checked against the bounds, its validScore set.
+ChartSong chartOfDocument(const platform::Dynamic& top) {
+    platform::Dynamic chart = top.get("song");
+    if (!chart.hasMembers()) throw ChartError("Chart has no \"song\" object");
+    ChartSong song(chart);
+    checkChartLimits(song);
+    chart.set("validScore", true);
+    return song;
+}
+
+}  // namespace
 
 ChartSong Song::create(const std::string& song, platform::Dynamic notes, double bpm) {
     platform::Dynamic chart = platform::Dynamic::record();
@@ -40,26 +64,16 @@ ChartSong Song::loadFromJson(const std::string& file, const std::string& folder)
     std::size_t brace = trimmed.rfind('}');
     trimmed.resize(brace == std::string::npos ? 0 : brace + 1);
     try {
-        return parseJSONshit(trimmed);
+        const platform::Dynamic document = parseDocument(trimmed);
+        if (const std::string unknown = unknownChartKeys(document); !unknown.empty())
+            vx::tellPlayer("The chart " + source + " has keys the game does not read (ignored): " + unknown);
+        return chartOfDocument(document);
     } catch (const ChartError& e) {
         throw ChartError(source + ": " + e.what());
     }
 }
 
-ChartSong Song::parseJSONshit(std::string_view text) {
-    platform::Dynamic top;
-    try {
-        top = platform::parseJson(text);
-    } catch (const platform::JsonError& e) {
-        throw ChartError(std::string("Chart is not valid JSON: ") + e.what());
-    }
-    platform::Dynamic chart = top.get("song");
-    if (!chart.hasMembers()) throw ChartError("Chart has no \"song\" object");
-    ChartSong song(chart);
-    checkChartLimits(song);
-    chart.set("validScore", true);
-    return song;
-}
+ChartSong Song::parseJSONshit(std::string_view text) { return chartOfDocument(parseDocument(text)); }
 
 std::string Song::toJson(const ChartSong& chart) {
     platform::Dynamic top = platform::Dynamic::record();

@@ -9,6 +9,7 @@
 #include "platform/app/HarnessHooks.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/PlayerNotice.h"
 #include "sourceQRV/data/GameFit.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/menus/TitleState.h"
@@ -130,14 +131,17 @@ void Main::setupGame() {
     addChild(fpsCounter);
     toggleFPS(counterSetting());
 
-    saveNotice = std::make_shared<SaveNotice>(theStage->stageWidth(), theStage->stageHeight());
-    addChild(saveNotice);
+    notice = std::make_shared<Notice>(theStage->stageWidth(), theStage->stageHeight());
+    addChild(notice);
+    std::weak_ptr<Notice> shown = notice;
     if (vx::VxG::save) {
-        std::weak_ptr<SaveNotice> notice = saveNotice;
-        saveFailed_ = vx::VxG::save->onFlushFailed.addScoped([notice](const std::string& reason) {
-            if (auto shown = notice.lock()) shown->saveFailed(reason);
+        saveFailed_ = vx::VxG::save->onFlushFailed.addScoped([shown](const std::string& reason) {
+            if (auto target = shown.lock()) target->saveFailed(reason);
         });
     }
+    platform::setPlayerNoticeListener([shown](const std::string& message) {
+        if (auto target = shown.lock()) target->tell(message);
+    });
 }
 
 void Main::setFPSCap(double cap) {

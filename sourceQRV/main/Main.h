@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/core/VxGame.h"
+#include "engine/signal/VxSignalToken.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
-#include "engine/signal/VxSignalToken.h"
 #include "platform/text/FPS.h"
 #include "sourceQRV/data/GameRoot.h"
-#include "sourceQRV/main/SaveNotice.h"
+#include "sourceQRV/main/Notice.h"
 
 namespace platform {
 class Event;
@@ -38,8 +38,8 @@ public:
     void init(platform::Event* event = nullptr);
     // Fits the game (once), then adds, from bottom to top: the engine's game object on
     // its first screen, the probe video's player (a missing probe throws), the
-    // frame-rate counter, visible when the setting "fps" is on, and the notice of a
-    // failed save, shown when a write of the engine's save does not reach the disk.
+    // frame-rate counter, visible when the setting "fps" is on, and the notice, shown when a
+    // write of the engine's save does not reach the disk and for problems with the player's files.
     void setupGame();
 
     // The stage's frame rate: how often frame events come. The engine's own update and
@@ -63,7 +63,7 @@ public:
     bool startFullscreen = false;
     std::shared_ptr<vx::VxGame> game;
     std::shared_ptr<platform::FPS> fpsCounter;
-    std::shared_ptr<SaveNotice> saveNotice;
+    std::shared_ptr<Notice> notice;
 
 protected:
     // The last construction step: set up at once when already on a stage, else when added to one.

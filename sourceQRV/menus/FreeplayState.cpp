@@ -126,7 +126,7 @@ void FreeplayState::accept() {
         PlayState::SONG = std::make_shared<ChartSong>(Song::loadFromJson(chartName, name));
     } catch (const std::exception& e) {
         // A chart that cannot be read leaves the menu as it is.
-        vx::trace("The chart " + chartName + " cannot be loaded: " + e.what());
+        vx::tellPlayer("The chart " + chartName + " cannot be loaded: " + e.what());
         return;
     }
     PlayState::isStoryMode = false;

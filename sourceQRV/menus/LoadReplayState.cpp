@@ -122,7 +122,7 @@ void LoadReplayState::accept() {
         chart = std::make_shared<ChartSong>(Song::loadFromJson(Highscore::formatSong(folder, entry.songDiff), folder));
     } catch (const std::exception& e) {
         // A chart that cannot be read leaves the list as it is.
-        vx::trace("The replay's chart cannot be loaded: " + std::string(e.what()));
+        vx::tellPlayer("The replay's chart cannot be loaded: " + std::string(e.what()));
         return;
     }
     PlayState::rep = Replay::LoadReplay(entry.fileName);

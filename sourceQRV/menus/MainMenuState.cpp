@@ -38,6 +38,8 @@ std::shared_ptr<vx::VxSprite> background(double x, const std::string& image) {
     return bg;
 }
 
+double restingY(int32_t index) { return 60 + double(index) * 160; }
+
 }  // namespace
 
 MainMenuState::MainMenuState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr transOut)
@@ -71,7 +73,7 @@ void MainMenuState::create() {
         menuItems->add(item);
         item->scrollFactor->set(0, 0);
         item->antialiasing = true;
-        const double y = 60 + double(i) * 160;
+        const double y = restingY(int32_t(i));
         if (firstStart) {
             auto values = platform::Dynamic::record();
             values.set("y", platform::Dynamic(y));
@@ -171,8 +173,9 @@ void MainMenuState::changeItem(int32_t huh) {
         item->animation->play("idle");
         if (item->ID == curSelected && finishedFunnyMove) {
             item->animation->play("selected");
+            // Where the item rests: on a visit after the title it is still sliding in.
             auto mid = item->getGraphicMidpoint();
-            camFollow->setPosition(mid->x(), mid->y());
+            camFollow->setPosition(mid->x(), mid->y() - item->y + restingY(item->ID));
         }
         item->updateHitbox();
     }

@@ -237,7 +237,7 @@ void StoryMenuState::selectWeek() {
         chart = std::make_shared<ChartSong>(Song::loadFromJson(first + suffixes[curDifficulty], first));
     } catch (const std::exception& e) {
         // A chart that cannot be read leaves the menu as it is.
-        vx::trace("The week's first chart cannot be loaded: " + std::string(e.what()));
+        vx::tellPlayer("The week's first chart cannot be loaded: " + std::string(e.what()));
         return;
     }
     if (!stopspamming) {

@@ -1,7 +1,11 @@
+#include <algorithm>
+
+#include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/Properties.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
+#include "sourceQRV/characters/CharacterRoster.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/ModchartCallbacks.h"
@@ -68,6 +72,11 @@ void swapCharacter(std::shared_ptr<T>& slot, std::shared_ptr<T> next, const std:
                    const std::string& id) {
     auto screen = PlayState::instance.lock();
     if (!screen) throw ScriptError("no song is playing");
+    // A name the game does not have draws nothing; a clear picture of the replaced singer's size
+    // keeps its body, so the camera still turns to where that one stood.
+    if (slot && !findRosterEntry(next->curCharacter))
+        next->makeGraphic(std::max(1, platform::toInt32(slot->get_width())),
+                          std::max(1, platform::toInt32(slot->get_height())), 0x00000000);
     if (slot) screen->removeObject(slot);
     slot = std::move(next);
     screen->addObject(slot);

@@ -48,7 +48,7 @@ void ScriptLog::write(const std::string& line) {
     }
     if (table.size() >= kRemembered) forgetQuietLines(now);
     table[line] = {now, 0};
-    vx::trace(line);
+    vx::tellPlayer(line);
 }
 
 void ScriptLog::reset() { lines().clear(); }

@@ -107,6 +107,8 @@ public:
     // ---- instance fields ----
     bool halloweenLevel = false;
     double songLength = 0;
+    // No instrumental could be played: the song runs on its own clock for the chart's length.
+    bool silentSong = false;
     std::shared_ptr<vx::VxText> vexoEngineWatermark;
     std::string storyDifficultyText;
     std::string iconRPC;

@@ -40,22 +40,27 @@ void bump(vx::VxCamera& hud) {
 void PlayState::stepHit() {
     MusicBeatState::stepHit();
     const auto& music = VxG::sound->music;
-    if (music && (music->get_time() > Conductor::songPosition + 20 || Conductor::songPosition - 20 > music->get_time()))
+    if (music && music->hasSound() &&
+        (music->get_time() > Conductor::songPosition + 20 || Conductor::songPosition - 20 > music->get_time()))
         resyncVocals();
     if (executeModchart && luaModchart) {
         luaModchart->setVar("curStep", curStep);
         luaModchart->executeState("stepHit", {curStep});
     }
-    if (music) songLength = music->get_length();
+    if (music && music->hasSound()) songLength = music->get_length();
     publishSongPresence(false, true);
 }
 
 void PlayState::resyncVocals() {
     const auto& music = VxG::sound->music;
+    const bool playable = music && music->hasSound();
     if (vocals) vocals->pause();
-    if (!music) return;
-    music->play();
-    Conductor::songPosition = music->get_time();
+    // A song without music keeps its own clock, and its vocals follow that.
+    if (!playable && !silentSong) return;
+    if (playable) {
+        music->play();
+        Conductor::songPosition = music->get_time();
+    }
     if (vocals) {
         vocals->set_time(Conductor::songPosition);
         vocals->play();

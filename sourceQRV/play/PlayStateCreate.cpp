@@ -104,7 +104,9 @@ void PlayState::create() {
     const std::string songLower = vx::toLowerAscii(song);
     // The song's script file is looked up through the asset layer and its mod overlay.
     executeModchart = ScriptHost::scriptFile().has_value();
-    vx::trace("Mod chart: " + boolText(executeModchart) + " - " + platform::Assets::sourceName(ScriptHost::scriptPath()));
+    const std::string script = ScriptHost::scriptPath();
+    vx::trace("Mod chart: " + boolText(executeModchart) + " - " +
+              (executeModchart ? platform::Assets::sourceName(script) : platform::Assets::lookedFor(script)));
 
     storyDifficultyText = difficultyText(storyDifficulty);
     iconRPC = presenceIcon(SONG->player2());

@@ -80,7 +80,7 @@ void PlayState::loadNextStorySong() {
         SONG = std::make_shared<ChartSong>(Song::loadFromJson(vx::toLowerAscii(next) + suffix, next));
     } catch (const ChartError& error) {
         // A next chart that cannot be read ends the week's run at the story menu.
-        vx::trace(std::string("Could not load the next song: ") + error.what());
+        vx::tellPlayer(std::string("Could not load the next song: ") + error.what());
         prevCamFollow = nullptr;
         if (VxG::sound->music) VxG::sound->music->stop();
         VxG::switchState(screenByName("StoryMenuState"));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/camera/VxCamera.h"
+#include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
 #include "engine/sound/SoundFrontEnd.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/VxTween.h"
 #include "engine/ui/bars/VxBar.h"
 #include "engine/util/AsciiCase.h"
+#include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Boyfriend.h"
@@ -178,6 +180,12 @@ void PlayState::startSong() {
         };
     if (vocals) vocals->play();
     songLength = VxG::sound->music ? VxG::sound->music->get_length() : 0;
+    silentSong = !VxG::sound->music || !VxG::sound->music->hasSound();
+    if (silentSong) {
+        songLength = std::max(Conductor::mappedLength, unspawnNotes.empty() ? 0 : unspawnNotes.back()->strumTime);
+        vx::tellPlayer("The song " + SONG->song() + " has no playable music (" +
+                       platform::Assets::sourceName(Paths::inst(SONG->song())) + "); it plays on without it");
+    }
 
     if (GameSave::flag("songPosition")) {
         remove(songPosBG);

@@ -5,6 +5,7 @@
 #include "FramesTest.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "platform/bitmap/BitmapData.h"
+#include "platform/bitmap/Png.h"
 
 using namespace vx;
 
@@ -71,6 +72,23 @@ TEST_F(FramesTest, AtlasesPastTheFrameLimitAreRefusedNamingTheLimit) {
             }
         }
     }
+}
+
+// The refusal names the image's file, a mod's own when the mod holds it.
+TEST_F(FramesTest, TheFrameLimitRefusalNamesTheImageFile) {
+    const auto png = platform::encodePng(*platform::BitmapData::create(4, 4));
+    std::filesystem::create_directories(root_ / "mods/m/atlas");
+    std::ofstream(root_ / "mods/m/atlas/many.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    platform::Assets::setModOverlay("mods", {"m"});
+    const Format format = formats()[0];
+    std::string error;
+    try {
+        format.read(std::string("assets/atlas/many.png"), description(format, VxFramesCollection::kMaxFrames + 1));
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find("the frames of \"mods/m/atlas/many.png\" are refused"), std::string::npos) << error;
 }
 
 TEST_F(FramesTest, AtlasDescriptionFilesPastTheSizeLimitReadAsNoFrames) {

@@ -58,7 +58,7 @@ TEST_F(MainTest, APresetZoomSkipsTheFit) {
     EXPECT_DOUBLE_EQ(vx::VxG::initialZoom, 2);
 }
 
-TEST_F(MainTest, StartsTheEngineOnTheTitleBelowTheVideoTheCounterAndTheSaveNotice) {
+TEST_F(MainTest, StartsTheEngineOnTheTitleBelowTheVideoTheCounterAndTheNotice) {
     Main::main(stage);
     Main& root = Main::find(stage);
     ASSERT_EQ(root.numChildren(), 4);
@@ -67,8 +67,8 @@ TEST_F(MainTest, StartsTheEngineOnTheTitleBelowTheVideoTheCounterAndTheSaveNotic
     EXPECT_FALSE(root.getChildAt(1)->visible());
     EXPECT_EQ(video::GlobalVideo::getWebm()->webm().get(), root.getChildAt(1));
     EXPECT_EQ(root.getChildAt(2), root.fpsCounter.get());
-    EXPECT_EQ(root.getChildAt(3), root.saveNotice.get());
-    EXPECT_FALSE(root.saveNotice->visible());
+    EXPECT_EQ(root.getChildAt(3), root.notice.get());
+    EXPECT_FALSE(root.notice->visible());
 
     EXPECT_EQ(vx::VxG::get_state()->className(), "TitleState");
     EXPECT_EQ(vx::VxG::updateFramerate, 120);

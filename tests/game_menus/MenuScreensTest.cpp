@@ -37,6 +37,27 @@ TEST_F(MenuTest, BackLeadsWhereEachScreenSays) {
     EXPECT_TRUE(runUntil("TitleState")) << "the main menu goes back to the title";
 }
 
+// Back to the title and in again: the items slide in once more, and the camera, already
+// following the first item, must aim at where it rests, so the backdrop still fills the view.
+TEST_F(MenuTest, TheMainMenuBackdropFillsTheViewOnEveryVisitFromTheTitle) {
+    start(std::make_shared<MainMenuState>());
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        driver.frames(300);  // slid in, the camera settled
+        const auto& backdrop = std::dynamic_pointer_cast<vx::VxSprite>(vx::VxG::get_state()->members->at(0));
+        ASSERT_TRUE(backdrop);
+        const double top = backdrop->y - vx::VxG::camera->scroll.y * backdrop->scrollFactor->y();
+        EXPECT_LE(top, 0);
+        EXPECT_GE(top + backdrop->get_height(), vx::VxG::height);
+        press(VxKey::ESCAPE);
+        ASSERT_TRUE(runUntil("TitleState"));
+        driver.frames(60);
+        press(VxKey::ENTER);
+        press(VxKey::ENTER);
+        ASSERT_TRUE(runUntil("MainMenuState", 400));
+    }
+}
+
 TEST_F(MenuTest, MainMenuEntriesLeadToTheirScreens) {
     const std::pair<int, std::string> entries[] = {{0, "StoryMenuState"}, {1, "FreeplayState"}, {3, "OptionsMenu"}};
     start(std::make_shared<StoryMenuState>());

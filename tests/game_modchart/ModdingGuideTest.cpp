@@ -5,7 +5,14 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/VxG.h"
+#include "engine/graphics/VxGraphic.h"
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSound.h"
 #include "platform/app/MessageBox.h"
+#include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/PlayerNotice.h"
+#include "platform/sound/Sound.h"
 #include "sourceQRV/characters/CharacterRoster.h"
 #include "sourceQRV/menus/FreeplayState.h"
 #include "sourceQRV/modchart/LuaBridge.h"
@@ -33,6 +40,7 @@ protected:
     }
     void TearDown() override {
         platform::setMessageSink(nullptr);
+        platform::setPlayerNoticeListener(nullptr);
         ModchartTest::TearDown();
     }
 
@@ -218,6 +226,97 @@ TEST_F(ModdingGuideTest, EveryVariableTheGuideNamesIsSetForTheScript) {
     }
     ASSERT_GT(names.size(), 30u);
     for (const std::string& name : names) EXPECT_FALSE(var(name, "float").isNull()) << name;
+}
+
+// The character table, row by row: its files and animations are the ones the game reads.
+TEST_F(ModdingGuideTest, TheCharacterTableNamesTheFilesAndFramesTheGameReads) {
+    std::set<std::string> rows;
+    std::istringstream lines(section("### Characters"));
+    std::string row;
+    while (std::getline(lines, row)) {
+        if (row.rfind("| `", 0) != 0) continue;
+        const std::vector<std::string> names = quotedNames(row);
+        ASSERT_GE(names.size(), 3u) << row;
+        SCOPED_TRACE(names[0]);
+        rows.insert(names[0]);
+        const RosterEntry* entry = findRosterEntry(names[0]);
+        ASSERT_TRUE(entry);
+        const char* extension = entry->atlas == RosterAtlas::Sparrow  ? ".xml"
+                                : entry->atlas == RosterAtlas::Packer ? ".txt"
+                                                                      : ".json";
+        EXPECT_EQ(names[1], "images/" + entry->key + ".png");
+        EXPECT_EQ(names[2], "images/" + entry->key + extension);
+        for (const std::string& file : {names[1], names[2]})
+            EXPECT_TRUE(fs::exists(fs::path(VEXO_ASSET_TREE) / "assets" / file)) << "the game's own " << file;
+        for (const RosterAnim& anim : entry->anims) {
+            std::string told = "`" + anim.name + "` \"" + anim.prefix + "\"";
+            if (!anim.playerPrefix.empty()) told += " (as the player \"" + anim.playerPrefix + "\")";
+            EXPECT_NE(row.find(told), std::string::npos) << told;
+        }
+    }
+    const std::vector<std::string> roster = rosterNames();
+    EXPECT_EQ(rows, std::set<std::string>(roster.begin(), roster.end()));
+}
+
+// Someone new, doing what the guide says: the files go where it puts them, under mods/introMod.
+class FollowingTheGuide : public ModdingGuideTest {
+protected:
+    void SetUp() override {
+        ModdingGuideTest::SetUp();
+        useScript("");
+        fs::create_directories(tree() / "mods/introMod");
+        platform::Assets::setModOverlay("mods", {"introMod"});
+    }
+    // A file the guide names by its path in the mod folder.
+    fs::path inTree(const std::string& guidePath) const {
+        EXPECT_NE(guide.find(guidePath), std::string::npos) << guidePath;
+        fs::create_directories((tree() / guidePath).parent_path());
+        return tree() / guidePath;
+    }
+    static void copy(const fs::path& from, const fs::path& to) {
+        fs::remove(to);
+        fs::copy_file(from, to);
+    }
+};
+
+TEST_F(FollowingTheGuide, AReplacedAtlasReskinsTheCharacter) {
+    const fs::path png = inTree("mods/introMod/images/characters/DADDY_DEAREST.png");
+    const fs::path xml = inTree("mods/introMod/images/characters/DADDY_DEAREST.xml");
+    // The game's own atlas, every pixel a new colour: the same frames, another look.
+    const fs::path own = fs::path(VEXO_ASSET_TREE) / "assets/images/characters/DADDY_DEAREST";
+    auto bitmap = platform::Assets::getBitmapData("assets/images/characters/DADDY_DEAREST.png");
+    ASSERT_TRUE(bitmap);
+    auto reskin = platform::BitmapData::create(bitmap->width(), bitmap->height(), true, 0xFF20C040);
+    const auto bytes = platform::encodePng(*reskin);
+    std::ofstream(png, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    copy(own.string() + ".xml", xml);
+    std::vector<std::string> told;
+    platform::setPlayerNoticeListener([&](const std::string& message) { told.push_back(message); });
+
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf("Bopeebo", 2), settings);
+    ASSERT_TRUE(PlayState::dad && PlayState::dad->graphic);
+    EXPECT_EQ(PlayState::dad->curCharacter, "dad");
+    ASSERT_TRUE(PlayState::dad->graphic->bitmap());
+    EXPECT_EQ(PlayState::dad->graphic->bitmap()->getPixel32(1, 1), 0xFF20C040u) << "the mod's image";
+    EXPECT_TRUE(PlayState::dad->animation->getByName("idle"));
+    EXPECT_TRUE(told.empty()) << told.front();
+}
+
+TEST_F(FollowingTheGuide, AnInstrumentalInTheChartsSongFolderReplacesTheSongsMusic) {
+    const int tutorialLength = platform::Assets::getSound("songs:assets/songs/tutorial/Inst.ogg")->length();
+    ASSERT_NE(platform::Assets::getSound("songs:assets/songs/dadbattle/Inst.ogg")->length(), tutorialLength);
+    copy(fs::path(VEXO_ASSET_TREE) / "assets/songs/tutorial/Inst.ogg",
+         inTree("mods/introMod/songs/dadbattle/Inst.ogg"));
+
+    PlaySettings settings;
+    settings.botplay = true;
+    startSong(chartOf("Dad Battle", 2), settings);  // the song list's name gives the chart folder
+    ASSERT_TRUE(runToSongTime(100));
+    ASSERT_TRUE(vx::VxG::sound->music && vx::VxG::sound->music->hasSound());
+    EXPECT_EQ(vx::VxG::sound->music->get_length(), tutorialLength) << "the mod's instrumental plays";
 }
 
 }  // namespace

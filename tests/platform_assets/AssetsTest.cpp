@@ -71,8 +71,8 @@ TEST_F(AssetTree, BadManifestsGiveAClearErrorAndRegisterNothing) {
         const char* expected;  // part of the error text
     };
     const Case cases[] = {
-        {R"({"assets":[{"id":"assets/a.txt"},]})", "is not valid: JSON parse error at offset"},
-        {"", "is not valid: JSON parse error at offset 0"},
+        {R"({"assets":[{"id":"assets/a.txt"},]})", "is not valid: JSON parse error at line 1, column 34"},
+        {"", "is not valid: JSON parse error at line 1, column 1"},
         {R"({"files":[]})", "is not valid: no \"assets\" list"},
         {R"([1,2])", "is not valid: no \"assets\" list"},
     };
@@ -217,8 +217,16 @@ TEST_F(AssetTree, LinksThatLeaveTheTreeAreRefusedLikeEscapingIds) {
     EXPECT_EQ(Assets::path("assets/data/not-yet-there.txt"), root() / "assets/data/not-yet-there.txt");
     EXPECT_EQ(Assets::getText("assets/data/alias.txt"), "x");  // a link that stays inside is fine
 
+    // A mod file that links out is passed over, with a message, for the game's own.
     Assets::setModOverlay("mods", {"linkedMod"});
-    EXPECT_FALSE(Assets::getText("assets/data/introText.txt"));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Assets::getText("assets/data/introText.txt"), "base");
+    EXPECT_EQ(Assets::sourceName("assets/data/introText.txt"), "assets/data/introText.txt");
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(told,
+              "Assets: refused \"mods/linkedMod/data/introText.txt\": it links outside the mods folder; the game's "
+              "own file is used instead\n")
+        << "told once";
     EXPECT_FALSE(Assets::exists("assets/secret.txt"));
     std::filesystem::remove_all(outside);
 }

@@ -91,7 +91,22 @@ TEST(Json, MalformedTextThrowsWithOffset) {
             parseJson(text);
             ADD_FAILURE() << "parsed: " << text;
         } catch (const JsonError& e) {
-            EXPECT_NE(std::string(e.what()).find("offset"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("at line 1, column "), std::string::npos) << e.what();
+        }
+    }
+    // Lines and columns count from 1, as an editor shows them; a byte order mark takes no column.
+    const std::pair<std::string, std::string> placed[] = {
+        {"{\n  \"a\": 1,\n  \"b\" 2\n}", "at line 3, column 7:"},
+        {"\n\n[1,", "at line 3, column 4:"},
+        {"\xEF\xBB\xBF{\n,}", "at line 2, column 1:"},
+        {"\xEF\xBB\xBF{,}", "at line 1, column 2:"},
+    };
+    for (const auto& [text, where] : placed) {
+        try {
+            parseJson(text);
+            ADD_FAILURE() << "parsed: " << text;
+        } catch (const JsonError& e) {
+            EXPECT_NE(std::string(e.what()).find(where), std::string::npos) << e.what();
         }
     }
     // A zero byte ends nothing: what follows it is still text to account for.
@@ -186,7 +201,7 @@ TEST(Json, RereadingLargeExponentZerosKeepsStringsAndOffsets) {
         parseJson("[0e400, 1e999]");
         ADD_FAILURE() << "1e999 parsed";
     } catch (const JsonError& e) {
-        EXPECT_NE(std::string(e.what()).find("offset 8:"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("at line 1, column 9:"), std::string::npos) << e.what();
     }
 }
 

@@ -1,4 +1,6 @@
-#include "sourceQRV/main/SaveNotice.h"
+#include "sourceQRV/main/Notice.h"
+
+#include <algorithm>
 
 #include "platform/display/Event.h"
 #include "platform/text/TextFormat.h"
@@ -15,7 +17,7 @@ constexpr uint32_t kTextColor = 0xFFFFFF;
 
 }  // namespace
 
-SaveNotice::SaveNotice(double width, double bottom) : width_(width), bottom_(bottom) {
+Notice::Notice(double width, double bottom) : width_(width), bottom_(bottom) {
     setVisible(false);
     setMouseEnabled(false);
     field_ = std::make_shared<platform::TextField>();
@@ -30,10 +32,27 @@ SaveNotice::SaveNotice(double width, double bottom) : width_(width), bottom_(bot
     addChild(field_);
 }
 
-void SaveNotice::saveFailed(const std::string& reason) {
-    if (shown()) return;
-    text_ = "Your settings and scores could not be saved" + (reason.empty() ? "" : " (" + reason + ")") +
-            ". The game goes on and keeps them until a save works.";
+void Notice::saveFailed(const std::string& reason) {
+    if (saveTold_) return;
+    saveTold_ = true;
+    tell("Your settings and scores could not be saved" + (reason.empty() ? "" : " (" + reason + ")") +
+         ". The game goes on and keeps them until a save works.");
+}
+
+void Notice::tell(const std::string& message) {
+    std::string line = message.substr(0, kMaxMessageChars);
+    if (line.size() < message.size()) line += "...";
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    if (std::find(messages_.begin(), messages_.end(), line) == messages_.end()) {
+        messages_.push_back(std::move(line));
+        if (messages_.size() > kMaxMessages) messages_.pop_front();
+    }
+    show();
+}
+
+void Notice::show() {
+    text_.clear();
+    for (const std::string& message : messages_) text_ += (text_.empty() ? "" : "\n") + message;
     field_->setText(text_);
     const double height = field_->height() + 2 * kMargin;
     field_->setY(kMargin);
@@ -44,14 +63,14 @@ void SaveNotice::saveFailed(const std::string& reason) {
     setY(bottom_ - height);
     setVisible(true);
     shownAtMs_ = platform::clock().monotonicMs();
-    enterFrame_ = listen(platform::Event::ENTER_FRAME, [this](platform::Event&) {
-        hideWhenDue(platform::clock().monotonicMs());
-    });
+    enterFrame_ = listen(platform::Event::ENTER_FRAME,
+                         [this](platform::Event&) { hideWhenDue(platform::clock().monotonicMs()); });
 }
 
-void SaveNotice::hideWhenDue(double nowMs) {
+void Notice::hideWhenDue(double nowMs) {
     if (nowMs - shownAtMs_ < kShownMs) return;
     setVisible(false);
+    messages_.clear();
     enterFrame_.reset();
 }
 
