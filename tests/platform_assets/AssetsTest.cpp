@@ -124,7 +124,7 @@ TEST_F(AssetTree, ModOverlayComesFirstAndChangesOnlyWhenItDiffers) {
 }
 
 // The player's own mod folders (outside the game's tree) come before the game folder's; a link
-// out of the player's mod root is refused like one out of the game's.
+// out of the player's mod root is refused like one out of the game's, and the game's own file read.
 TEST_F(AssetTree, ThePlayersModFoldersComeFirstAndKeepTheirLinksInside) {
     write("assets/data/a.txt", "base");
     write("assets/data/b.txt", "base");
@@ -142,7 +142,7 @@ TEST_F(AssetTree, ThePlayersModFoldersComeFirstAndKeepTheirLinksInside) {
     EXPECT_EQ(Assets::getText("assets/data/a.txt"), "player mod");
     EXPECT_EQ(Assets::getText("assets/data/b.txt"), "game mod");
     EXPECT_EQ(Assets::sourceName("assets/data/a.txt"), (player / "mods/introMod/data/a.txt").string());
-    EXPECT_FALSE(Assets::getText("assets/data/c.txt")) << "the link leaves the player's mod root";
+    EXPECT_EQ(Assets::getText("assets/data/c.txt"), "base") << "the link leaves the player's mod root: the game's own";
 
     EXPECT_EQ(Assets::setModOverlay("mods", {"introMod"}, root() / "nobody"), 1u) << "a missing folder is left out";
     EXPECT_EQ(Assets::getText("assets/data/a.txt"), "game mod");
