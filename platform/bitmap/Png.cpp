@@ -57,11 +57,15 @@ bool readRgba(PngIo& io, std::vector<uint32_t>& rgba, png_uint_32& width, png_ui
     volatile bool ok = false;
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_set_read_fn(png, &io, readBytes);
-        png_set_user_limits(png, 1u << 20, 1u << 20);
+        png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
         png_read_info(png, info);
         width = png_get_image_width(png, info);
         height = png_get_image_height(png, info);
-        if (uint64_t(width) * height > uint64_t(BitmapData::kMaxPixels)) png_error(png, "image is too large");
+        if (uint64_t(width) * height > kMaxPngPixels) {
+            io.error = "an image of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " pixels is too large; the limit is " + std::to_string(kMaxPngPixels) + " pixels";
+            png_longjmp(png, 1);
+        }
         int colorType = png_get_color_type(png, info);
         int depth = png_get_bit_depth(png, info);
         if (depth == 16) png_set_scale_16(png);
