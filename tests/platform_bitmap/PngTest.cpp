@@ -66,6 +66,23 @@ std::vector<uint8_t> writePng(const PngLayout& layout) {
     return out;
 }
 
+// A small PNG whose header claims width x height: the rows that follow are those of a 1x1 image.
+std::vector<uint8_t> claimingPng(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = platform::encodePng(BitmapData(1, 1, true, 0));
+    auto put = [&](std::size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width);  // IHDR's data begins at 16, after the signature, length and type
+    put(20, height);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    put(29, ~crc);
+    return bytes;
+}
+
 struct DecodeCase {
     const char* name;
     PngLayout layout;
@@ -155,5 +172,33 @@ TEST(Png, HugeDeclaredSizeIsRefused) {
         ADD_FAILURE() << "no error";
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Png, ImagesPastWhatATextureHoldsAreRefusedFromTheirHeader) {
+    // A side past kMaxPngSide, or more than kMaxPngPixels in all: refused, naming the limit.
+    struct Case {
+        int width, height;
+        bool decodes;
+        const char* said;
+    } cases[] = {
+        {16384, 16384, false, "16384x16384 pixels is too large; the limit is 16384 pixels a side and 67108864 pixels"},
+        {16385, 1, false, "16385x1 pixels is too large"},
+        {1, 16385, false, "1x16385 pixels is too large"},
+        {16384, 1, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        PngLayout layout{c.width, c.height, PNG_COLOR_TYPE_GRAY, 8};
+        layout.rows.assign(size_t(c.height), std::vector<uint8_t>(size_t(c.width), 7));
+        const auto bytes = c.decodes ? writePng(layout) : claimingPng(uint32_t(c.width), uint32_t(c.height));
+        try {
+            auto image = platform::decodePng(bytes);
+            EXPECT_TRUE(c.decodes);
+            EXPECT_EQ(image->width(), c.width);
+        } catch (const ImageError& e) {
+            EXPECT_FALSE(c.decodes) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
     }
 }
