@@ -122,7 +122,8 @@ std::vector<uint32_t> decodePngPixels(const uint8_t* bytes, size_t size, int& wi
     io.inSize = size;
     std::vector<uint32_t> pixels;
     png_uint_32 w = 0, h = 0;
-    if (!readRgba(io, pixels, w, h)) throw ImageError((w && h ? "refused PNG image: " : "corrupt PNG image: ") + io.error);
+    if (!readRgba(io, pixels, w, h))
+        throw ImageError((io.refused ? "refused PNG image: " : "corrupt PNG image: ") + io.error);
     // In place, so a large image is never held twice while it loads.
     for (uint32_t& pixel : pixels) {
         uint8_t p[4];

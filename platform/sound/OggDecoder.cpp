@@ -113,7 +113,8 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
             throw SoundDecodeError("Ogg Vorbis stream changes its layout midway: " + what);
         std::size_t count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
         std::size_t at = pcm.samples.size();
-        if (std::int64_t((at + count) / pcm.channels) > maxFrames) throw refuseLength(std::int64_t(at + count) / pcm.channels);
+        const std::int64_t frames = std::int64_t(at + count) / pcm.channels;
+        if (frames > maxFrames) throw refuseLength(frames);
         pcm.samples.resize(at + count);
         std::memcpy(pcm.samples.data() + at, buffer, count * sizeof(std::int16_t));
     }

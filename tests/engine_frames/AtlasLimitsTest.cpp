@@ -121,8 +121,9 @@ TEST_F(FramesTest, TileSheetsPastTheFrameLimitAreRefusedBeforeAnyTileNamingTheIm
             EXPECT_FALSE(tiles);
             EXPECT_TRUE(graphic->getFramesCollections(VxFrameCollectionType::TILES).empty());
             ASSERT_EQ(said.size(), 1u);
-            EXPECT_EQ(said[0], "The tile sheet of \"assets/atlas/tiles.png\" is refused: 256 x 257 tiles; the limit "
-                               "is 65536 frames");
+            EXPECT_EQ(said[0],
+                      "The tile sheet of \"assets/atlas/tiles.png\" is refused: 256 x 257 tiles; the limit "
+                      "is 65536 frames");
         }
     }
     vx::traceFunction() = vx::standardTrace;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// Frames read per input: a few seconds of video, so that each input is quick.
+constexpr int kStepsPerInput = 120;
+
 // The input as the file the demuxer reads.
 class MemoryIo : public video::WebmIo {
 public:
@@ -48,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const video::WebmDemuxer::FrameCallback onAudio = [&](double, const std::vector<uint8_t>& samples) {
             sound += samples.size();
         };
-        for (int steps = 0; demuxer.hasMore() && steps < 10000; ++steps) demuxer.step(onVideo, onAudio);
+        for (int steps = 0; demuxer.hasMore() && steps < kStepsPerInput; ++steps) demuxer.step(onVideo, onAudio);
         demuxer.restart();
         if (demuxer.hasMore()) demuxer.step(onVideo, onAudio);
     } catch (const video::VideoError&) {

@@ -19,7 +19,7 @@ struct PngLayout {
     std::vector<std::vector<uint8_t>> rows = {};
     std::vector<png_color> palette = {};
     std::vector<uint8_t> paletteAlpha = {};
-    bool greyKey = false;  // tRNS for grey: sample value 0 is transparent
+    bool greyKey = false;       // tRNS for grey: sample value 0 is transparent
     bool firstRowOnly = false;  // 8-bit grey: one row of noise (enough for an IDAT chunk), no end
 };
 
@@ -93,12 +93,8 @@ struct DecodeCase {
 
 TEST(Png, DecodesEveryColourType) {
     const DecodeCase cases[] = {
-        {"rgba 8",
-         {2, 1, PNG_COLOR_TYPE_RGBA, 8, false, {{255, 0, 0, 128, 1, 2, 3, 255}}},
-         {0x80FF0000, 0xFF010203}},
-        {"rgb 8",
-         {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{10, 20, 30, 40, 50, 60}}},
-         {0xFF0A141E, 0xFF28323C}},
+        {"rgba 8", {2, 1, PNG_COLOR_TYPE_RGBA, 8, false, {{255, 0, 0, 128, 1, 2, 3, 255}}}, {0x80FF0000, 0xFF010203}},
+        {"rgb 8", {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{10, 20, 30, 40, 50, 60}}}, {0xFF0A141E, 0xFF28323C}},
         {"rgba 16 scaled to 8",
          {1, 1, PNG_COLOR_TYPE_RGBA, 16, false, {{0xAB, 0xAB, 0xCD, 0xCD, 0xEF, 0xEF, 0x80, 0x80}}},
          {0x80ABCDEF}},
@@ -113,12 +109,15 @@ TEST(Png, DecodesEveryColourType) {
          {3, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {{0x01, 0x20}}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {0, 128}},
          {0x00FF0000, 0x8000FF00, 0xFF0000FF}},
         {"interlaced rgba",
-         {3, 3, PNG_COLOR_TYPE_RGBA, 8, true,
+         {3,
+          3,
+          PNG_COLOR_TYPE_RGBA,
+          8,
+          true,
           {{1, 0, 0, 255, 2, 0, 0, 255, 3, 0, 0, 255},
            {4, 0, 0, 255, 5, 0, 0, 255, 6, 0, 0, 255},
            {7, 0, 0, 255, 8, 0, 0, 255, 9, 0, 0, 0}}},
-         {0xFF010000, 0xFF020000, 0xFF030000, 0xFF040000, 0xFF050000, 0xFF060000, 0xFF070000, 0xFF080000,
-          0x00090000}},
+         {0xFF010000, 0xFF020000, 0xFF030000, 0xFF040000, 0xFF050000, 0xFF060000, 0xFF070000, 0xFF080000, 0x00090000}},
     };
     for (const DecodeCase& c : cases) {
         auto bmp = platform::decodePng(writePng(c.layout));
@@ -155,8 +154,7 @@ TEST(Png, BadInputThrowsImageError) {
     std::vector<uint8_t> corrupt = good;
     corrupt[good.size() / 2] ^= 0xFF;
     std::vector<uint8_t> notPng = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
-    for (const auto* bytes : {&truncated, &corrupt, &notPng})
-        EXPECT_THROW(platform::decodePng(*bytes), ImageError);
+    for (const auto* bytes : {&truncated, &corrupt, &notPng}) EXPECT_THROW(platform::decodePng(*bytes), ImageError);
     EXPECT_THROW(platform::decodePng(nullptr, 0), ImageError);
     EXPECT_THROW(platform::loadPng("/nonexistent/vexo.png"), ImageError);
     EXPECT_THROW(platform::encodePng(BitmapData(0, 0)), ImageError);

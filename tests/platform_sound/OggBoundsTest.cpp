@@ -69,8 +69,8 @@ TEST(OggBounds, SoundsPastTheBoundsAreRefusedBeforeTheyAreHeld) {
          },
          2, "the limit is 2 s"},
         {"chained streams longer together than the bound", [] { return chained(3, 1); }, 2, "the limit is 2 s"},
-        {"more chained streams than the bound", [] { return chained(kMaxChainedStreams + 1, 0.01); },
-         kMaxSoundSeconds, "65 chained streams; the limit is 64"},
+        {"more chained streams than the bound", [] { return chained(kMaxChainedStreams + 1, 0.01); }, kMaxSoundSeconds,
+         "65 chained streams; the limit is 64"},
         {"a rate above the bound",
          [] {
              auto pages = soundTest::tonePages(1, 8000, 0.2, 1);
