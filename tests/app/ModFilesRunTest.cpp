@@ -39,9 +39,8 @@ TEST_F(ModFilesRun, TheTitleGoesOnPastModFilesOverTheirLimitsAndExitsCleanly) {
     const auto wide = platform::encodePng(platform::BitmapData(16385, 1, true, 0xFF00FF00));
     put("images/zurovoduzi_logo.png", std::string(wide.begin(), wide.end()));
 
-    const VexoRun run =
-        runProgram((game_ / "vexo").string(),
-                   {"--headless", "--frames", "240", "--save-dir", (game_ / "save").string()}, {}, 120);
+    const VexoRun run = runProgram((game_ / "vexo").string(),
+                                   {"--headless", "--frames", "240", "--save-dir", (game_ / "save").string()}, {}, 120);
     EXPECT_EQ(run.status, 0) << run.output;
     for (const char* said : {"\"mods/introMod/images/gfDanceTitle.xml\" is refused: the frames of",
                              "are refused past the limit of 65536; it gives no frames",

@@ -77,12 +77,16 @@ TEST_F(GamePathsAtlasTest, AModDescriptionEachReaderRefusesGivesNoFramesOnceNami
         vx::VxAtlasFrames::Ptr (*read)(const std::string&, const Paths::Library&);
         const char* said;
     } cases[] = {
-        {"xml", frames("<TextureAtlas>", R"(<SubTexture name="f#" x="0" y="0" width="1" height="1"/>)", "</TextureAtlas>", false),
+        {"xml",
+         frames("<TextureAtlas>", R"(<SubTexture name="f#" x="0" y="0" width="1" height="1"/>)", "</TextureAtlas>",
+                false),
          Paths::getSparrowAtlas, "are refused past the limit of 65536"},
         {"txt", frames("", "f# = 0 0 1 1\n", "", false), Paths::getPackerAtlas, "are refused past the limit of 65536"},
         {"json",
-         frames(R"({"frames":[)", R"({"filename":"f#","frame":{"x":0,"y":0,"w":1,"h":1},"sourceSize":{"w":1,"h":1},"spriteSourceSize":{"x":0,"y":0}})",
-                "]}", true),
+         frames(
+             R"({"frames":[)",
+             R"({"filename":"f#","frame":{"x":0,"y":0,"w":1,"h":1},"sourceSize":{"w":1,"h":1},"spriteSourceSize":{"x":0,"y":0}})",
+             "]}", true),
          Paths::getPackerAtlasJson, "are refused past the limit of 65536"},
         {"xml", R"(<TextureAtlas><SubTexture name="a" x="0" y="0"/></TextureAtlas>)", Paths::getSparrowAtlas,
          "SubTexture is missing attribute width"},
