@@ -14,12 +14,13 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
     auto text = textFile(id);
     if (!text) return {};
     std::vector<std::string> lines = coolStringFile(*text);
-    if (lines.size() > kMaxLines) {
-        vx::trace("\"" + std::string(id) + "\" has " + std::to_string(lines.size()) + " lines; those past " +
-                  std::to_string(kMaxLines) + " are left out");
-        lines.resize(kMaxLines);
-    }
+    keepMostLines(id, lines);
     return lines;
+}
+
+void CoolUtil::sayLinesLeftOut(std::string_view id, std::size_t lines) {
+    vx::trace("\"" + platform::Assets::sourceName(id) + "\" has " + std::to_string(lines) + " lines; those past " +
+              std::to_string(kMaxLines) + " are left out");
 }
 
 std::vector<std::string> CoolUtil::coolStringFile(std::string_view text) {

@@ -70,6 +70,9 @@ TEST_F(HostileModTest, TheTitleGoesOnPastModFilesThatLieOrOverflowNamingEach) {
     put("music/freakyMenu.ogg", musicClaimingDays(packFile("assets/music/freakyMenu.ogg")));
     const auto wide = platform::encodePng(platform::BitmapData(16385, 1, true, 0xFF00FF00));
     put("images/zurovoduzi_logo.png", std::string(wide.begin(), wide.end()));
+    std::string intro;
+    for (int i = 0; i < 5000; ++i) intro += "line" + std::to_string(i) + "--part\n";
+    put("data/introText.txt", intro);
     platform::Assets::setModOverlay("mods", {"introMod"});
 
     ::testing::internal::CaptureStderr();
@@ -87,7 +90,8 @@ TEST_F(HostileModTest, TheTitleGoesOnPastModFilesThatLieOrOverflowNamingEach) {
     for (const char* file : {"\"mods/introMod/images/gfDanceTitle.xml\" is refused: the frames of",
                              "\"mods/introMod/images/titleEnter.xml\" is refused: SubTexture is missing attribute x",
                              "\"mods/introMod/music/freakyMenu.ogg\" is not a usable sound",
-                             "\"mods/introMod/images/zurovoduzi_logo.png\" is not a usable image: refused PNG image"})
+                             "\"mods/introMod/images/zurovoduzi_logo.png\" is not a usable image: refused PNG image",
+                             "\"mods/introMod/data/introText.txt\" has 5001 lines; those past 4096 are left out"})
         EXPECT_NE(all.find(file), std::string::npos) << file << "\n" << all;
 }
 
