@@ -176,6 +176,8 @@ public:
     int32_t lastReportedPlayheadPosition = 0;
     double songTime = 0;
     bool songStarted = false;
+    // The music holds no sound (refused or missing): the song runs on the clock to its last note.
+    bool silentSong = false;
     int32_t debugNum = 0;
     bool paused = false;
     bool startedCountdown = false;

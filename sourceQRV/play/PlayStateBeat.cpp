@@ -40,13 +40,14 @@ void bump(vx::VxCamera& hud) {
 void PlayState::stepHit() {
     MusicBeatState::stepHit();
     const auto& music = VxG::sound->music;
-    if (music && (music->get_time() > Conductor::songPosition + 20 || Conductor::songPosition - 20 > music->get_time()))
+    if (music && !silentSong &&
+        (music->get_time() > Conductor::songPosition + 20 || Conductor::songPosition - 20 > music->get_time()))
         resyncVocals();
     if (executeModchart && luaModchart) {
         luaModchart->setVar("curStep", curStep);
         luaModchart->executeState("stepHit", {curStep});
     }
-    if (music) songLength = music->get_length();
+    if (music && !silentSong) songLength = music->get_length();
     publishSongPresence(false, true);
 }
 

@@ -176,6 +176,15 @@ void PlayState::startSong() {
         };
     if (vocals) vocals->play();
     songLength = VxG::sound->music ? VxG::sound->music->get_length() : 0;
+    silentSong = songLength <= 0;
+    if (silentSong) {
+        auto reach = [this](const Note::Ptr& note) {
+            if (note) songLength = std::max(songLength, note->strumTime + std::max(0.0, note->sustainLength));
+        };
+        for (const auto& note : unspawnNotes) reach(note);
+        if (notes && notes->members)
+            for (const auto& note : *notes->members) reach(note);
+    }
 
     if (GameSave::flag("songPosition")) {
         remove(songPosBG);

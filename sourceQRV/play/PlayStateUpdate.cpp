@@ -167,6 +167,11 @@ void PlayState::advanceSongClock() {
     Conductor::songPosition += VxG::elapsed * 1000;
     songPositionBar = Conductor::songPosition;
     if (paused) return;
+    if (silentSong && Conductor::songPosition >= songLength) {
+        silentSong = false;
+        endSong();
+        return;
+    }
     const int ticks = VxG::game ? VxG::game->ticks : 0;
     songTime += ticks - previousFrameTime;
     previousFrameTime = ticks;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <ogg/ogg.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +8,8 @@
 #include <vector>
 
 #include "platform/bitmap/Png.h"
+#include "tests/support/ModTree.h"
+#include "tests/support/OggForge.h"
 #include "tests/game_menus/MenuFixture.h"
 
 namespace game {
@@ -27,8 +28,7 @@ protected:
                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         fs::create_directories(mod_ = root_ / "mods" / "introMod");
-        for (const auto& entry : fs::directory_iterator(VEXO_ASSET_TREE))
-            if (entry.path().filename() != "mods") fs::create_symlink(entry.path(), root_ / entry.path().filename());
+        vx::test::linkAssetTree(VEXO_ASSET_TREE, root_);
         platform::Assets::setBaseFolder(root_);
     }
     void TearDown() override {
@@ -46,17 +46,6 @@ protected:
     fs::path root_, mod_;
 };
 
-// The pack's title music with its last page claiming 2^40 samples, checksum set anew.
-std::string musicClaimingDays(std::string bytes) {
-    const std::size_t last = bytes.rfind("OggS");
-    auto* page = reinterpret_cast<unsigned char*>(bytes.data() + last);
-    for (int i = 0; i < 8; ++i) page[6 + i] = i == 5 ? 1 : 0;
-    const long header = 27 + page[26];
-    ogg_page view{page, header, page + header, long(bytes.size() - last) - header};
-    ogg_page_checksum_set(&view);
-    return bytes;
-}
-
 std::string sparrowOf(std::size_t frames) {
     std::string xml = "<TextureAtlas imagePath=\"gfDanceTitle.png\">";
     for (std::size_t i = 0; i < frames; ++i)
@@ -67,7 +56,7 @@ std::string sparrowOf(std::size_t frames) {
 TEST_F(HostileModTest, TheTitleGoesOnPastModFilesThatLieOrOverflowNamingEach) {
     put("images/gfDanceTitle.xml", sparrowOf(65537));
     put("images/titleEnter.xml", "<TextureAtlas><SubTexture name=\"x\"/></TextureAtlas>");
-    put("music/freakyMenu.ogg", musicClaimingDays(packFile("assets/music/freakyMenu.ogg")));
+    put("music/freakyMenu.ogg", vx::test::withLastGranule(packFile("assets/music/freakyMenu.ogg"), std::uint64_t(1) << 40));
     const auto wide = platform::encodePng(platform::BitmapData(16385, 1, true, 0xFF00FF00));
     put("images/zurovoduzi_logo.png", std::string(wide.begin(), wide.end()));
     std::string intro;
