@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/bitmap/Png.h"
+#include "tests/game_menus/MenuFixture.h"
 #include "tests/support/ModTree.h"
 #include "tests/support/OggForge.h"
-#include "tests/game_menus/MenuFixture.h"
 
 namespace game {
 namespace {
@@ -56,7 +56,8 @@ std::string sparrowOf(std::size_t frames) {
 TEST_F(HostileModTest, TheTitleGoesOnPastModFilesThatLieOrOverflowNamingEach) {
     put("images/gfDanceTitle.xml", sparrowOf(65537));
     put("images/titleEnter.xml", "<TextureAtlas><SubTexture name=\"x\"/></TextureAtlas>");
-    put("music/freakyMenu.ogg", vx::test::withLastGranule(packFile("assets/music/freakyMenu.ogg"), std::uint64_t(1) << 40));
+    put("music/freakyMenu.ogg",
+        vx::test::withLastGranule(packFile("assets/music/freakyMenu.ogg"), std::uint64_t(1) << 40));
     const auto wide = platform::encodePng(platform::BitmapData(16385, 1, true, 0xFF00FF00));
     put("images/zurovoduzi_logo.png", std::string(wide.begin(), wide.end()));
     std::string intro;
