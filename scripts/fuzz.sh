@@ -88,6 +88,7 @@ fi
 export -f run
 export build seconds keep_going
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$PWD/tests/fuzz/ubsan-suppressions.txt"
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan-suppressions.txt"
 
 targets=$(cd "$build/fuzz" && ls fuzz_*)
 echo "Fuzzing $(echo "$targets" | wc -w) targets for ${seconds}s each, 8 at a time"

@@ -1,11 +1,15 @@
 #include "engine/frames/VxTileFrames.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "engine/core/Trace.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/util/VxDestroyUtil.h"
+#include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
@@ -25,6 +29,17 @@ bool sameRect(const VxRect& a, const VxRect& b) {
 // Number of tiles of `size` plus `spacing` that fit in `extent` (1 for a size of 0).
 int tileCount(double extent, double size, double spacing) {
     return size == 0 ? 1 : platform::toInt32((extent + spacing) / (size + spacing));
+}
+
+// Whether a sheet of rows x columns stays within a collection's frames; past them it is
+// refused before any tile is made, with a message naming the image's file.
+bool fitsTheFrameLimit(const VxGraphic& graphic, int rows, int columns) {
+    if (rows <= 0 || columns <= 0 || std::int64_t(rows) * columns <= std::int64_t(VxFramesCollection::kMaxFrames))
+        return true;
+    const std::string name = graphic.key ? "\"" + platform::Assets::sourceName(*graphic.key) + "\"" : "an image";
+    trace("The tile sheet of " + name + " is refused: " + std::to_string(rows) + " x " + std::to_string(columns) +
+          " tiles; the limit is " + std::to_string(VxFramesCollection::kMaxFrames) + " frames");
+    return false;
 }
 
 }  // namespace
@@ -62,16 +77,19 @@ VxTileFrames::Ptr VxTileFrames::fromGraphic(const std::shared_ptr<VxGraphic>& gr
         if (region->height == 0) region->height = graphic->height - region->y;
     }
     if (!tileSpacing) tileSpacing = VxPoint::get(0, 0);
+    region->floor();
+    tileSpacing->floor();
+    tileSize->floor();
+    const int rows = tileCount(region->height, tileSize->y(), tileSpacing->y());
+    const int columns = tileCount(region->width, tileSize->x(), tileSpacing->x());
+    if (!fitsTheFrameLimit(*graphic, rows, columns)) return nullptr;
     auto tiles = make<VxTileFrames>(graphic);
     tiles->region = region;
     tiles->tileSize = tileSize;
     tiles->tileSpacing = tileSpacing;
-    region->floor();
-    tileSpacing->floor();
-    tileSize->floor();
     double spacedWidth = tileSize->x() + tileSpacing->x(), spacedHeight = tileSize->y() + tileSpacing->y();
-    tiles->numRows = tileCount(region->height, tileSize->y(), tileSpacing->y());
-    tiles->numCols = tileCount(region->width, tileSize->x(), tileSpacing->x());
+    tiles->numRows = rows;
+    tiles->numCols = columns;
     for (int row = 0; row < tiles->numRows; ++row)
         for (int col = 0; col < tiles->numCols; ++col)
             tiles->addSpriteSheetFrame(VxRect::get(region->x + col * spacedWidth, region->y + row * spacedHeight,
@@ -91,6 +109,11 @@ VxTileFrames::Ptr VxTileFrames::fromFrame(const VxFrame::Ptr& frame, VxPoint::Pt
     if (!graphic) return nullptr;
     if (auto found = findFrame(graphic, *tileSize, nullptr, frame, tileSpacing.get())) return found;
     if (!tileSpacing) tileSpacing = VxPoint::get(0, 0);
+    tileSpacing->floor();
+    tileSize->floor();
+    const int rows = tileCount(frame->sourceSize->y(), tileSize->y(), tileSpacing->y());
+    const int columns = tileCount(frame->sourceSize->x(), tileSize->x(), tileSpacing->x());
+    if (!fitsTheFrameLimit(*graphic, rows, columns)) return nullptr;
     auto tiles = make<VxTileFrames>(graphic);
     tiles->atlasFrame = frame;
     // A copy: the atlas frame keeps its own rectangle.
@@ -98,11 +121,9 @@ VxTileFrames::Ptr VxTileFrames::fromFrame(const VxFrame::Ptr& frame, VxPoint::Pt
     tiles->region = VxRect::get(rect.x, rect.y, rect.width, rect.height);
     tiles->tileSize = tileSize;
     tiles->tileSpacing = tileSpacing;
-    tileSpacing->floor();
-    tileSize->floor();
     double spacedWidth = tileSize->x() + tileSpacing->x(), spacedHeight = tileSize->y() + tileSpacing->y();
-    tiles->numRows = tileCount(frame->sourceSize->y(), tileSize->y(), tileSpacing->y());
-    tiles->numCols = tileCount(frame->sourceSize->x(), tileSize->x(), tileSpacing->x());
+    tiles->numRows = rows;
+    tiles->numCols = columns;
     auto tile = VxRect::get();
     for (int row = 0; row < tiles->numRows; ++row)
         for (int col = 0; col < tiles->numCols; ++col) {

@@ -14,6 +14,7 @@ namespace {
 // Shared by the libpng callbacks: the error text and the memory stream.
 struct PngIo {
     std::string error;
+    bool refused = false;  // past the size limits, not corrupt
     const uint8_t* in = nullptr;
     size_t inSize = 0;
     size_t inPos = 0;
@@ -61,7 +62,13 @@ bool readRgba(PngIo& io, std::vector<uint32_t>& rgba, png_uint_32& width, png_ui
         png_read_info(png, info);
         width = png_get_image_width(png, info);
         height = png_get_image_height(png, info);
-        if (uint64_t(width) * height > uint64_t(BitmapData::kMaxPixels)) png_error(png, "image is too large");
+        if (width > kMaxPngSide || height > kMaxPngSide || uint64_t(width) * height > kMaxPngPixels) {
+            io.error = "an image of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " pixels is too large; the limit is " + std::to_string(kMaxPngSide) + " pixels a side and " +
+                       std::to_string(kMaxPngPixels) + " pixels";
+            io.refused = true;
+            png_longjmp(png, 1);
+        }
         int colorType = png_get_color_type(png, info);
         int depth = png_get_bit_depth(png, info);
         if (depth == 16) png_set_scale_16(png);
@@ -115,7 +122,8 @@ std::vector<uint32_t> decodePngPixels(const uint8_t* bytes, size_t size, int& wi
     io.inSize = size;
     std::vector<uint32_t> pixels;
     png_uint_32 w = 0, h = 0;
-    if (!readRgba(io, pixels, w, h)) throw ImageError("corrupt PNG image: " + io.error);
+    if (!readRgba(io, pixels, w, h))
+        throw ImageError((io.refused ? "refused PNG image: " : "corrupt PNG image: ") + io.error);
     // In place, so a large image is never held twice while it loads.
     for (uint32_t& pixel : pixels) {
         uint8_t p[4];

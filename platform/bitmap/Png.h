@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// What a decoded image may be: a texture the renderer holds (sides of at most 16384, the
+// GL_MAX_TEXTURE_SIZE of common drivers) of at most 2^26 pixels (256 MiB). A PNG past them is
+// refused from its header, before any pixel is decoded.
+inline constexpr uint32_t kMaxPngSide = 16384;
+inline constexpr uint64_t kMaxPngPixels = uint64_t(1) << 26;
+
 // PNG of any colour type and bit depth (palette, grey, grey+alpha, RGB, RGBA,
 // 16-bit, interlaced, tRNS) decoded to a transparent straight-ARGB bitmap.
 // Throws ImageError with a message on corrupt or unreadable data.

@@ -65,10 +65,13 @@ struct OpenFile {
 
 }  // namespace
 
-PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what) {
+PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what, int maxSeconds) {
     const OggPageLayout layout = scanOggPages(data, size);
     if (layout.interleaved)
         throw SoundDecodeError("Ogg file of several interleaved streams (only one Vorbis stream plays): " + what);
+    if (layout.streams > std::size_t(kMaxChainedStreams))
+        throw SoundDecodeError("Ogg file of " + std::to_string(layout.streams) + " chained streams; the limit is " +
+                               std::to_string(kMaxChainedStreams) + ": " + what);
     MemoryReader reader{data, size};
     ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
     OpenFile ogg;
@@ -79,13 +82,23 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
     vorbis_info* info = ov_info(&ogg.file, -1);
     if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0)
         throw SoundDecodeError("Unsupported Ogg Vorbis layout (only mono or stereo): " + what);
+    if (info->rate > kMaxSoundRate)
+        throw SoundDecodeError("Ogg Vorbis rate of " + std::to_string(info->rate) + " Hz; the limit is " +
+                               std::to_string(kMaxSoundRate) + " Hz: " + what);
 
     PcmData pcm;
     pcm.channels = info->channels;
     pcm.rate = static_cast<int>(info->rate);
     pcm.title = commentValue(ogg.file, "TITLE");
     pcm.artist = commentValue(ogg.file, "ARTIST");
+    // Frames past the bound are refused, whether the pages claim them or the data holds them.
+    const std::int64_t maxFrames = std::int64_t(std::max(0, maxSeconds)) * pcm.rate;
+    auto refuseLength = [&](std::int64_t frames) {
+        return SoundDecodeError("Ogg Vorbis sound of " + std::to_string(frames / pcm.rate) + " s; the limit is " +
+                                std::to_string(maxSeconds) + " s: " + what);
+    };
     ogg_int64_t total = ov_pcm_total(&ogg.file, -1);
+    if (total > maxFrames) throw refuseLength(total);
     if (total > 0) pcm.samples.reserve(static_cast<std::size_t>(total) * pcm.channels);
 
     char buffer[16384];
@@ -100,6 +113,8 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
             throw SoundDecodeError("Ogg Vorbis stream changes its layout midway: " + what);
         std::size_t count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
         std::size_t at = pcm.samples.size();
+        const std::int64_t frames = std::int64_t(at + count) / pcm.channels;
+        if (frames > maxFrames) throw refuseLength(frames);
         pcm.samples.resize(at + count);
         std::memcpy(pcm.samples.data() + at, buffer, count * sizeof(std::int16_t));
     }

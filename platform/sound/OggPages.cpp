@@ -42,6 +42,7 @@ OggPageLayout scanOggPages(const std::uint8_t* data, std::size_t size) {
 
         std::uint32_t serial = serialAt(header);
         if (header[5] & kBeginsStream) {
+            ++layout.streams;
             open.insert(serial);
             if (open.size() > 1) layout.interleaved = true;
         }

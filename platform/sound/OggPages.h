@@ -11,6 +11,8 @@ struct OggPageLayout {
     // Pages of two logical streams are mixed (a multiplexed file); streams that
     // follow one another (chained) are not.
     bool interleaved = false;
+    // Streams begun, interleaved or chained.
+    std::size_t streams = 0;
 };
 
 // Bytes that are not a page are skipped up to the next page, as a decoder does.

@@ -14,14 +14,16 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
     auto text = textFile(id);
     if (!text) return {};
     std::vector<std::string> lines = coolStringFile(*text);
-    if (lines.size() > kMaxLines) {
-        std::string message = "\"";
-        message.append(id).append("\" has ").append(std::to_string(lines.size()));
-        message.append(" lines; those past ").append(std::to_string(kMaxLines)).append(" are left out");
-        vx::trace(message);
-        lines.resize(kMaxLines);
-    }
+    keepMostLines(id, lines);
     return lines;
+}
+
+void CoolUtil::sayLinesLeftOut(std::string_view id, std::size_t lines) {
+    // Appended piece by piece: GCC's Release build warns about a concatenation starting at a literal.
+    std::string message = "\"";
+    message.append(platform::Assets::sourceName(id)).append("\" has ").append(std::to_string(lines));
+    message.append(" lines; those past ").append(std::to_string(kMaxLines)).append(" are left out");
+    vx::trace(message);
 }
 
 std::vector<std::string> CoolUtil::coolStringFile(std::string_view text) {

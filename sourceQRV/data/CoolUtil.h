@@ -23,12 +23,23 @@ public:
     static std::optional<std::string> textFile(std::string_view id);
     // The lines of a text asset, at most kMaxLines; empty when it cannot be read.
     static std::vector<std::string> coolTextFile(std::string_view id);
+    // Keeps the first kMaxLines of the lines read from the asset `id`, saying so with the
+    // file's name when there were more.
+    template <typename Line>
+    static void keepMostLines(std::string_view id, std::vector<Line>& lines) {
+        if (lines.size() <= kMaxLines) return;
+        sayLinesLeftOut(id, lines.size());
+        lines.resize(kMaxLines);
+    }
     // The text trimmed, split at line feeds, every piece trimmed; blank lines stay.
     static std::vector<std::string> coolStringFile(std::string_view text);
     // [min, max); empty when min is not below max.
     static std::vector<int> numberArray(int max, int min = 0);
     // The name of a difficulty 0..2; "" outside that range.
     static std::string difficultyString(int difficulty);
+
+private:
+    static void sayLinesLeftOut(std::string_view id, std::size_t lines);
 };
 
 }  // namespace game

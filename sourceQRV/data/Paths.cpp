@@ -1,10 +1,39 @@
 #include "sourceQRV/data/Paths.h"
 
+#include <exception>
+
+#include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
+#include "engine/graphics/BitmapCache.h"
 #include "engine/util/AsciiCase.h"
+#include "engine/util/VxDestroyUtil.h"
 #include "platform/assets/Assets.h"
 
 namespace game {
+namespace {
+
+using AtlasReader = vx::VxAtlasFrames::Ptr (*)(const vx::VxGraphicAsset&, const std::optional<std::string>&);
+
+// The frames of an atlas whose description a reader refuses (past a limit, or malformed)
+// are none, with a message naming the file; the emptied collection stays on the graphic,
+// so the file is not read again while the graphic lives.
+vx::VxAtlasFrames::Ptr readAtlas(AtlasReader read, const std::string& image, const std::string& description) {
+    try {
+        return read(image, description);
+    } catch (const std::exception& e) {
+        vx::trace("\"" + platform::Assets::sourceName(description) + "\" is refused: " + e.what() +
+                  "; it gives no frames");
+    }
+    auto graphic = vx::BitmapCache::instance().add(image, false);
+    if (!graphic) return nullptr;
+    auto atlas = vx::VxAtlasFrames::findFrame(graphic);
+    if (!atlas) return vx::VxFramesCollection::make<vx::VxAtlasFrames>(graphic);
+    vx::VxDestroyUtil::destroyArray(atlas->frames);
+    atlas->framesHash.clear();
+    return atlas;
+}
+
+}  // namespace
 
 std::optional<std::string> Paths::currentLevel;
 
@@ -87,17 +116,18 @@ std::string Paths::voices(const std::string& song) {
 }
 
 vx::VxAtlasFrames::Ptr Paths::getSparrowAtlas(const std::string& key, const Library& library) {
-    return vx::VxAtlasFrames::fromSparrow(image(key, library), file("images/" + key + ".xml", Kind::TEXT, library));
+    return readAtlas(vx::VxAtlasFrames::fromSparrow, image(key, library),
+                     file("images/" + key + ".xml", Kind::TEXT, library));
 }
 
 vx::VxAtlasFrames::Ptr Paths::getPackerAtlas(const std::string& key, const Library& library) {
-    return vx::VxAtlasFrames::fromSpriteSheetPacker(image(key, library),
-                                                    file("images/" + key + ".txt", Kind::TEXT, library));
+    return readAtlas(vx::VxAtlasFrames::fromSpriteSheetPacker, image(key, library),
+                     file("images/" + key + ".txt", Kind::TEXT, library));
 }
 
 vx::VxAtlasFrames::Ptr Paths::getPackerAtlasJson(const std::string& key, const Library& library) {
-    return vx::VxAtlasFrames::fromTexturePackerJson(image(key, library),
-                                                    file("images/" + key + ".json", Kind::TEXT, library));
+    return readAtlas(vx::VxAtlasFrames::fromTexturePackerJson, image(key, library),
+                     file("images/" + key + ".json", Kind::TEXT, library));
 }
 
 }  // namespace game

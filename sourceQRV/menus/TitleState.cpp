@@ -50,9 +50,12 @@ TitleState::TitleState(vx::TransitionData::Ptr transIn, vx::TransitionData::Ptr 
     : MusicBeatState(std::move(transIn), std::move(transOut)) {}
 
 std::vector<std::vector<std::string>> TitleState::getIntroTextShit() {
-    const auto text = CoolUtil::textFile(Paths::txt("introText"));
+    const std::string id = Paths::txt("introText");
+    const auto text = CoolUtil::textFile(id);
     if (!text) vx::trace("introText: the intro text cannot be read");
-    return splitIntroText(text.value_or(""));
+    auto pairs = splitIntroText(text.value_or(""));
+    CoolUtil::keepMostLines(id, pairs);
+    return pairs;
 }
 
 void TitleState::finishStartUp() {

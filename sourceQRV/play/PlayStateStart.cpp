@@ -182,7 +182,13 @@ void PlayState::startSong() {
     songLength = VxG::sound->music ? VxG::sound->music->get_length() : 0;
     silentSong = !VxG::sound->music || !VxG::sound->music->hasSound();
     if (silentSong) {
-        songLength = std::max(Conductor::mappedLength, unspawnNotes.empty() ? 0 : unspawnNotes.back()->strumTime);
+        songLength = Conductor::mappedLength;
+        auto reach = [this](const Note::Ptr& note) {
+            if (note) songLength = std::max(songLength, note->strumTime + std::max(0.0, note->sustainLength));
+        };
+        for (const auto& note : unspawnNotes) reach(note);
+        if (notes && notes->members)
+            for (const auto& note : *notes->members) reach(note);
         vx::tellPlayer("The song " + SONG->song() + " has no playable music (" +
                        platform::Assets::sourceName(Paths::inst(SONG->song())) + "); it plays on without it");
     }

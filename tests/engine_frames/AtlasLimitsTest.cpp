@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "FramesTest.h"
+#include "engine/core/Trace.h"
 #include "engine/frames/VxAtlasFrames.h"
+#include "engine/frames/VxTileFrames.h"
+#include "engine/graphics/VxGraphic.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
 
@@ -111,4 +114,34 @@ TEST_F(FramesTest, AtlasDescriptionFilesPastTheSizeLimitReadAsNoFrames) {
                 << said;
         }
     }
+}
+
+TEST_F(FramesTest, TileSheetsPastTheFrameLimitAreRefusedBeforeAnyTileNamingTheImage) {
+    // 257 x 256 one-pixel tiles is one sheet past the limit; 256 x 256 is the limit itself.
+    std::vector<std::string> said;
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { said.push_back(line); };
+    for (int width : {256, 257}) {
+        SCOPED_TRACE(width);
+        cache().reset();
+        said.clear();
+        const auto png = platform::encodePng(platform::BitmapData(width, 256, true, 0xFF102030));
+        std::ofstream(root_ / "assets/atlas/tiles.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        auto graphic = cache().add(std::string("assets/atlas/tiles.png"));
+        ASSERT_TRUE(graphic);
+        auto tiles = VxTileFrames::fromGraphic(graphic, VxPoint::get(1, 1));
+        if (width == 256) {
+            ASSERT_TRUE(tiles);
+            EXPECT_EQ(tiles->get_numFrames(), 65536);
+            EXPECT_TRUE(said.empty());
+        } else {
+            EXPECT_FALSE(tiles);
+            EXPECT_TRUE(graphic->getFramesCollections(VxFrameCollectionType::TILES).empty());
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_EQ(said[0],
+                      "The tile sheet of \"assets/atlas/tiles.png\" is refused: 256 x 257 tiles; the limit "
+                      "is 65536 frames");
+        }
+    }
+    vx::traceFunction() = vx::standardTrace;
 }

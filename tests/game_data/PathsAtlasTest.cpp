@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "tests/game_data/GameTestSupport.h"
@@ -55,6 +56,62 @@ TEST_F(GamePathsAtlasTest, ImageAndDescriptionComeFromTheLevelLibrary) {
     auto named = Paths::getSparrowAtlas("stage/sheet", std::string("shared"));
     ASSERT_TRUE(named);
     EXPECT_TRUE(named->getByName("idle0000"));
+}
+
+TEST_F(GamePathsAtlasTest, AModDescriptionEachReaderRefusesGivesNoFramesOnceNamingTheModsFile) {
+    // Past the frame limit, or malformed: every format gives an empty frame set, the message
+    // names the mod's file, and a second request reads nothing again.
+    auto frames = [](const std::string& head, const std::string& frame, const std::string& tail, bool comma) {
+        std::string text = head;
+        for (int i = 0; i <= 65536; ++i) {
+            if (comma && i) text += ",";
+            std::string line = frame;
+            for (std::size_t at; (at = line.find('#')) != std::string::npos;) line.replace(at, 1, std::to_string(i));
+            text += line;
+        }
+        return text + tail;
+    };
+    struct Case {
+        const char* ext;
+        std::string text;
+        vx::VxAtlasFrames::Ptr (*read)(const std::string&, const Paths::Library&);
+        const char* said;
+    } cases[] = {
+        {"xml",
+         frames("<TextureAtlas>", R"(<SubTexture name="f#" x="0" y="0" width="1" height="1"/>)", "</TextureAtlas>",
+                false),
+         Paths::getSparrowAtlas, "are refused past the limit of 65536"},
+        {"txt", frames("", "f# = 0 0 1 1\n", "", false), Paths::getPackerAtlas, "are refused past the limit of 65536"},
+        {"json",
+         frames(
+             R"({"frames":[)",
+             R"({"filename":"f#","frame":{"x":0,"y":0,"w":1,"h":1},"sourceSize":{"w":1,"h":1},"spriteSourceSize":{"x":0,"y":0}})",
+             "]}", true),
+         Paths::getPackerAtlasJson, "are refused past the limit of 65536"},
+        {"xml", R"(<TextureAtlas><SubTexture name="a" x="0" y="0"/></TextureAtlas>)", Paths::getSparrowAtlas,
+         "SubTexture is missing attribute width"},
+    };
+    std::vector<std::string> said;
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { said.push_back(line); };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said + std::string(" in .") + c.ext);
+        const std::string key = "mod" + std::to_string(n++);
+        copyAtlas("mods/m/images", "sheet.xml", "xml");
+        std::filesystem::rename(root() / "mods/m/images/sheet.png", root() / ("mods/m/images/" + key + ".png"));
+        write("mods/m/images/" + key + "." + c.ext, c.text);
+        platform::Assets::setModOverlay("mods", {"m"});
+        said.clear();
+        auto atlas = c.read(key, std::nullopt);
+        ASSERT_TRUE(atlas);
+        EXPECT_EQ(atlas->get_numFrames(), 0);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_EQ(said[0].rfind("\"mods/m/images/" + key + "." + c.ext + "\" is refused: ", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        EXPECT_EQ(c.read(key, std::nullopt), atlas);
+        EXPECT_EQ(said.size(), 1u) << "read once";
+    }
+    vx::traceFunction() = vx::standardTrace;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct PngLayout {
     std::vector<std::vector<uint8_t>> rows = {};
     std::vector<png_color> palette = {};
     std::vector<uint8_t> paletteAlpha = {};
-    bool greyKey = false;  // tRNS for grey: sample value 0 is transparent
+    bool greyKey = false;       // tRNS for grey: sample value 0 is transparent
     bool firstRowOnly = false;  // 8-bit grey: one row of noise (enough for an IDAT chunk), no end
 };
 
@@ -66,6 +66,23 @@ std::vector<uint8_t> writePng(const PngLayout& layout) {
     return out;
 }
 
+// A small PNG whose header claims width x height: the rows that follow are those of a 1x1 image.
+std::vector<uint8_t> claimingPng(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> bytes = platform::encodePng(BitmapData(1, 1, true, 0));
+    auto put = [&](std::size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(v >> (24 - 8 * i));
+    };
+    put(16, width);  // IHDR's data begins at 16, after the signature, length and type
+    put(20, height);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 12; i < 29; ++i) {
+        crc ^= bytes[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    put(29, ~crc);
+    return bytes;
+}
+
 struct DecodeCase {
     const char* name;
     PngLayout layout;
@@ -76,12 +93,8 @@ struct DecodeCase {
 
 TEST(Png, DecodesEveryColourType) {
     const DecodeCase cases[] = {
-        {"rgba 8",
-         {2, 1, PNG_COLOR_TYPE_RGBA, 8, false, {{255, 0, 0, 128, 1, 2, 3, 255}}},
-         {0x80FF0000, 0xFF010203}},
-        {"rgb 8",
-         {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{10, 20, 30, 40, 50, 60}}},
-         {0xFF0A141E, 0xFF28323C}},
+        {"rgba 8", {2, 1, PNG_COLOR_TYPE_RGBA, 8, false, {{255, 0, 0, 128, 1, 2, 3, 255}}}, {0x80FF0000, 0xFF010203}},
+        {"rgb 8", {2, 1, PNG_COLOR_TYPE_RGB, 8, false, {{10, 20, 30, 40, 50, 60}}}, {0xFF0A141E, 0xFF28323C}},
         {"rgba 16 scaled to 8",
          {1, 1, PNG_COLOR_TYPE_RGBA, 16, false, {{0xAB, 0xAB, 0xCD, 0xCD, 0xEF, 0xEF, 0x80, 0x80}}},
          {0x80ABCDEF}},
@@ -96,12 +109,15 @@ TEST(Png, DecodesEveryColourType) {
          {3, 1, PNG_COLOR_TYPE_PALETTE, 4, false, {{0x01, 0x20}}, {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}}, {0, 128}},
          {0x00FF0000, 0x8000FF00, 0xFF0000FF}},
         {"interlaced rgba",
-         {3, 3, PNG_COLOR_TYPE_RGBA, 8, true,
+         {3,
+          3,
+          PNG_COLOR_TYPE_RGBA,
+          8,
+          true,
           {{1, 0, 0, 255, 2, 0, 0, 255, 3, 0, 0, 255},
            {4, 0, 0, 255, 5, 0, 0, 255, 6, 0, 0, 255},
            {7, 0, 0, 255, 8, 0, 0, 255, 9, 0, 0, 0}}},
-         {0xFF010000, 0xFF020000, 0xFF030000, 0xFF040000, 0xFF050000, 0xFF060000, 0xFF070000, 0xFF080000,
-          0x00090000}},
+         {0xFF010000, 0xFF020000, 0xFF030000, 0xFF040000, 0xFF050000, 0xFF060000, 0xFF070000, 0xFF080000, 0x00090000}},
     };
     for (const DecodeCase& c : cases) {
         auto bmp = platform::decodePng(writePng(c.layout));
@@ -138,8 +154,7 @@ TEST(Png, BadInputThrowsImageError) {
     std::vector<uint8_t> corrupt = good;
     corrupt[good.size() / 2] ^= 0xFF;
     std::vector<uint8_t> notPng = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0};
-    for (const auto* bytes : {&truncated, &corrupt, &notPng})
-        EXPECT_THROW(platform::decodePng(*bytes), ImageError);
+    for (const auto* bytes : {&truncated, &corrupt, &notPng}) EXPECT_THROW(platform::decodePng(*bytes), ImageError);
     EXPECT_THROW(platform::decodePng(nullptr, 0), ImageError);
     EXPECT_THROW(platform::loadPng("/nonexistent/vexo.png"), ImageError);
     EXPECT_THROW(platform::encodePng(BitmapData(0, 0)), ImageError);
@@ -155,5 +170,33 @@ TEST(Png, HugeDeclaredSizeIsRefused) {
         ADD_FAILURE() << "no error";
     } catch (const ImageError& e) {
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+    }
+}
+
+TEST(Png, ImagesPastWhatATextureHoldsAreRefusedFromTheirHeader) {
+    // A side past kMaxPngSide, or more than kMaxPngPixels in all: refused, naming the limit.
+    struct Case {
+        int width, height;
+        bool decodes;
+        const char* said;
+    } cases[] = {
+        {16384, 16384, false, "16384x16384 pixels is too large; the limit is 16384 pixels a side and 67108864 pixels"},
+        {16385, 1, false, "16385x1 pixels is too large"},
+        {1, 16385, false, "1x16385 pixels is too large"},
+        {16384, 1, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        PngLayout layout{c.width, c.height, PNG_COLOR_TYPE_GRAY, 8};
+        layout.rows.assign(size_t(c.height), std::vector<uint8_t>(size_t(c.width), 7));
+        const auto bytes = c.decodes ? writePng(layout) : claimingPng(uint32_t(c.width), uint32_t(c.height));
+        try {
+            auto image = platform::decodePng(bytes);
+            EXPECT_TRUE(c.decodes);
+            EXPECT_EQ(image->width(), c.width);
+        } catch (const ImageError& e) {
+            EXPECT_FALSE(c.decodes) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
     }
 }

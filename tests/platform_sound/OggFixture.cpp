@@ -30,6 +30,12 @@ std::vector<std::uint8_t> encodeTone(int channels, int rate, double seconds, con
     return joined(tonePages(channels, rate, seconds, 1, title, artist));
 }
 
+void resealPage(std::vector<std::uint8_t>& page) {
+    const long header = 27 + page.at(26);
+    ogg_page view{page.data(), header, page.data() + header, long(page.size()) - header};
+    ogg_page_checksum_set(&view);
+}
+
 std::vector<std::uint8_t> encodeInterleavedTones(double seconds) {
     auto first = tonePages(1, 22050, seconds, 1);
     auto second = tonePages(1, 22050, seconds, 2);

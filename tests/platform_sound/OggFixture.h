@@ -13,6 +13,9 @@ std::vector<std::uint8_t> encodeTone(int channels, int rate, double seconds, con
 std::vector<std::vector<std::uint8_t>> tonePages(int channels, int rate, double seconds, int serial,
                                                  const std::string& title = {}, const std::string& artist = {});
 
+// Sets a page's checksum anew after its bytes were changed.
+void resealPage(std::vector<std::uint8_t>& page);
+
 // Two mono tone streams multiplexed: their pages alternate.
 std::vector<std::uint8_t> encodeInterleavedTones(double seconds);
 

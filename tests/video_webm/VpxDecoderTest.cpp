@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <algorithm>
 
 #include "platform/bitmap/BitmapData.h"
 #include "tests/video_webm/PackVideos.h"
@@ -63,3 +66,27 @@ TEST(VpxDecoder, RefusesBytesThatAreNoFrameAndKeepsThePicture) {
 }
 
 }  // namespace
+
+TEST(VpxDecoder, KeyFramesLargerThanAVideoMayBeAreRefusedBeforeTheyAreDecoded) {
+    // The probe's first key frame with the picture size of its header (14 bits a side,
+    // bytes 6 to 9) replaced; past the video side limit the decoder is never given it.
+    for (auto [side, decodes] : {std::pair{64, true}, {video::WebmDemuxer::kMaxSide + 1, false}, {16383, false}}) {
+        SCOPED_TRACE(side);
+        auto frame = firstFrame(packvideos::probe());
+        ASSERT_GT(frame.size(), 10u);
+        ASSERT_EQ(frame[0] & 1, 0) << "a key frame";
+        for (int at : {6, 8}) {
+            frame[at] = uint8_t(side);
+            frame[at + 1] = uint8_t(side >> 8);
+        }
+        const auto held = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return heap.uordblks + heap.hblkhd;
+        };
+        const std::size_t before = held();
+        VpxDecoder decoder;
+        EXPECT_EQ(decoder.decode(frame), decodes);
+        EXPECT_EQ(decoder.pictureWidth(), decodes ? side : 0);
+        EXPECT_LT(held() - std::min(before, held()), std::size_t(64) << 20) << "bytes the decoder holds";
+    }
+}

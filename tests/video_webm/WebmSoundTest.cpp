@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -155,3 +156,36 @@ TEST_F(WebmSoundTest, WithoutSoundOutputNothingIsDecodedOrPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tone video with the rate of its Vorbis identification header replaced.
+std::string toneVideoAtRate(uint32_t rate) {
+    auto bytes = packvideos::readAll(kToneVideo);
+    const std::string id = "\x01vorbis";
+    auto at = std::search(bytes.begin(), bytes.end(), id.begin(), id.end());
+    EXPECT_NE(at, bytes.end());
+    for (int i = 0; i < 4; ++i) at[12 + i] = uint8_t(rate >> (8 * i));
+    return packvideos::writeFixture("tone-" + std::to_string(rate) + ".webm", bytes);
+}
+
+}  // namespace
+
+TEST_F(WebmSoundTest, ASoundTrackOfAnUnusableRateIsLeftOutAndTheVideoPlays) {
+    // Resampled to the output rate, a track of a few hertz would give thousands of frames
+    // for each it holds: outside 8 kHz to 192 kHz the sound is left out.
+    for (auto [rate, kept] : {std::pair{1u, false}, {7999u, false}, {8000u, true}, {192001u, false}}) {
+        SCOPED_TRACE(rate);
+        WebmIoFile io(toneVideoAtRate(rate));
+        WebmDemuxer demuxer(io, true);
+        EXPECT_EQ(demuxer.info().hasSound, kept);
+        EXPECT_EQ(demuxer.soundError().empty(), kept) << demuxer.soundError();
+        int frames = 0;
+        std::size_t sound = 0;
+        while (demuxer.hasMore())
+            demuxer.step([&](double, const std::vector<uint8_t>&) { ++frames; },
+                         [&](double, const std::vector<uint8_t>& samples) { sound += samples.size(); });
+        EXPECT_EQ(frames, 10);
+        EXPECT_LT(sound, std::size_t(8) << 20);
+    }
+}

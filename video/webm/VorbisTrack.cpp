@@ -12,6 +12,9 @@ namespace video {
 namespace {
 
 constexpr long kOutputRate = 44100;
+// Resampling makes kOutputRate / rate frames of each one decoded: bounded from below so a
+// packet's sound stays small.
+constexpr long kMinRate = 8000;
 constexpr long kMaxRate = 192000;
 
 // The three header packets, Xiph-laced: a count byte (2), the first two sizes in
@@ -79,7 +82,7 @@ VorbisTrack::VorbisTrack(const std::vector<uint8_t>& codecPrivate) : state_(std:
         if (vorbis_synthesis_headerin(&state_->info, &state_->comment, &packet) != 0)
             throw VideoError("the Vorbis track's header " + std::to_string(i + 1) + " is not valid");
     }
-    if (state_->info.channels < 1 || state_->info.rate < 1 || state_->info.rate > kMaxRate)
+    if (state_->info.channels < 1 || state_->info.rate < kMinRate || state_->info.rate > kMaxRate)
         throw VideoError("the Vorbis track has an unusable channel count or rate");
     if (vorbis_synthesis_init(&state_->dsp, &state_->info) != 0) throw VideoError("the Vorbis track cannot be decoded");
     vorbis_block_init(&state_->dsp, &state_->block);

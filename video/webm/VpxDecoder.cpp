@@ -6,6 +6,7 @@
 
 #include "platform/bitmap/BitmapData.h"
 #include "video/webm/VideoError.h"
+#include "video/webm/WebmDemuxer.h"
 
 namespace video {
 namespace {
@@ -32,6 +33,14 @@ VpxDecoder::~VpxDecoder() { vpx_codec_destroy(&context); }
 
 bool VpxDecoder::decode(const std::vector<uint8_t>& frame) {
     if (frame.empty() || frame.size() > UINT32_MAX) return false;
+    // A key frame sets the picture size, and the decoder makes room for it: one larger than
+    // a video may be is refused from its header.
+    vpx_codec_stream_info_t info{};
+    info.sz = sizeof info;
+    if (vpx_codec_peek_stream_info(vpx_codec_vp8_dx(), frame.data(), static_cast<unsigned>(frame.size()), &info) ==
+            VPX_CODEC_OK &&
+        info.is_kf && (info.w > unsigned(WebmDemuxer::kMaxSide) || info.h > unsigned(WebmDemuxer::kMaxSide)))
+        return false;
     if (vpx_codec_decode(&context, frame.data(), static_cast<unsigned>(frame.size()), nullptr, 0) != VPX_CODEC_OK)
         return false;
     vpx_codec_iter_t iter = nullptr;

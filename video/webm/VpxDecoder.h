@@ -21,7 +21,7 @@ public:
     VpxDecoder& operator=(const VpxDecoder&) = delete;
 
     // The picture becomes this frame; false (keeping the previous picture) when the
-    // bytes are not a decodable frame.
+    // bytes are not a decodable frame, or a key frame larger than WebmDemuxer::kMaxSide a side.
     bool decode(const std::vector<uint8_t>& frame);
     // Converts the current picture into the bitmap's pixels in place. Does nothing
     // before the first picture, or when the picture's size is not the bitmap's.
