@@ -156,9 +156,10 @@ TEST(Install, TheLauncherStartsTheGameFromAPrefixWithSpacesAndQuotes) {
     const VexoRun run = runProgram(arguments[0], {"--version"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Vexo Engine"), std::string::npos) << run.output;
-    if (shell("command -v desktop-file-validate", dir / "which.log") == 0)
+    if (shell("command -v desktop-file-validate", dir / "which.log") == 0) {
         EXPECT_EQ(shell("desktop-file-validate " + quoted(entry.string()), dir / "validate.log"), 0)
             << readFile(dir / "validate.log");
+    }
     std::error_code ignored;
     fs::remove_all(dir, ignored);
 }
