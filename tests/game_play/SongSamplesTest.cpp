@@ -28,13 +28,15 @@ class Placed {
 public:
     Placed(vx::VxSprite& sprite, const std::shared_ptr<vx::VxCamera>& camera) : sprite_(sprite) {
         const auto& frame = sprite.drawnFrame();
-        if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) return;
+        if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap())
+            return;
         bitmap_ = frame->parent()->bitmap().get();
         const auto& r = *frame->get_frame();
         rx_ = int(r.x), ry_ = int(r.y), w_ = int(r.width), h_ = int(r.height);
         // An atlas trims clear margins: only the sides the trim left in place end the picture.
         const double ox = frame->offset ? frame->offset->x() : 0, oy = frame->offset ? frame->offset->y() : 0;
-        const double sw = frame->sourceSize ? frame->sourceSize->x() : w_, sh = frame->sourceSize ? frame->sourceSize->y() : h_;
+        const double sw = frame->sourceSize ? frame->sourceSize->x() : w_,
+                     sh = frame->sourceSize ? frame->sourceSize->y() : h_;
         endsLeft_ = ox <= 0, endsRight_ = ox + w_ >= sw, endsBottom_ = oy + h_ >= sh;
         const auto m = sprite.drawMatrix(camera);
         const auto& cam = *camera;
@@ -157,8 +159,8 @@ std::string bareEdges(const std::vector<Placed>& layers) {
                 shown += e.count * along / samples;
             }
             if (shown >= 8)
-                out << "the " << e.name << " edge of a " << w << " x " << h << " picture at " << frameBox(layer.sprite())
-                    << " shows over " << shown << " px; ";
+                out << "the " << e.name << " edge of a " << w << " x " << h << " picture at "
+                    << frameBox(layer.sprite()) << " shows over " << shown << " px; ";
         }
     }
     return out.str();
@@ -184,7 +186,8 @@ std::string restingOnFlashes() {
         const auto& anim = sprite->animation->get_curAnim();
         const auto& frame = sprite->drawnFrame();
         if (!anim || anim->looped || !anim->finished || !frame || !frame->name) continue;
-        if (flashFrames().count(*frame->name)) out += "\"" + anim->name.value_or("") + "\" rests on \"" + *frame->name + "\"; ";
+        if (flashFrames().count(*frame->name))
+            out += "\"" + anim->name.value_or("") + "\" rests on \"" + *frame->name + "\"; ";
     }
     return out;
 }
@@ -218,11 +221,10 @@ TEST_P(SongSamples, SceneryCoversTheViewAndNoAnimationRestsOnAFlash) {
 }
 
 const WeekSong kSongs[] = {
-    {0, "Tutorial"}, {1, "Bopeebo"},  {1, "Zudur"},        {1, "Dadbattle"}, {2, "Spookeez"},
-    {2, "South"},    {2, "Monster"},  {3, "Pico"},         {3, "Philly"},    {3, "Blammed"},
-    {4, "Satin-Panties"}, {4, "High"}, {4, "Milf"},        {5, "Cocoa"},     {5, "Eggnog"},
-    {5, "Winter-Horrorland"}, {6, "Senpai"}, {6, "Roses"}, {6, "Thorns"},   {7, "Civil Diss"},
-    {7, "NocKnock"}, {7, "Miranda Wrongs"},
+    {0, "Tutorial"}, {1, "Bopeebo"},    {1, "Zudur"},    {1, "Dadbattle"},         {2, "Spookeez"},      {2, "South"},
+    {2, "Monster"},  {3, "Pico"},       {3, "Philly"},   {3, "Blammed"},           {4, "Satin-Panties"}, {4, "High"},
+    {4, "Milf"},     {5, "Cocoa"},      {5, "Eggnog"},   {5, "Winter-Horrorland"}, {6, "Senpai"},        {6, "Roses"},
+    {6, "Thorns"},   {7, "Civil Diss"}, {7, "NocKnock"}, {7, "Miranda Wrongs"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Weeks, SongSamples, ::testing::ValuesIn(kSongs), [](const auto& info) {

@@ -94,7 +94,8 @@ void stageHalloween(Pack& pack) {
     for (int i = 0; i < 2; ++i) {
         platform::ColorTransform t;
         t.redOffset = t.greenOffset = t.blueOffset = 150 * flashes[i];
-        frames.emplace_back(frameName(strike, i), painted(1900, kHouseH, false, [&](Pen& p) { halloween(p, flashes[i]); }, t));
+        const auto lit = [&](Pen& p) { halloween(p, flashes[i]); };
+        frames.emplace_back(frameName(strike, i), painted(1900, kHouseH, false, lit, t));
         pack.markFlash(frameName(strike, i));
     }
     frames.emplace_back(frameName(strike, 2), painted(1900, kHouseH, false, calm));
