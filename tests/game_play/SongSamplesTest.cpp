@@ -3,8 +3,6 @@
 // and no animation that does not loop rests on a frame the pack marks as a flash.
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/support/DrawnSprites.h"
+#include "tests/support/RestingFrames.h"
 
 namespace game::test {
 namespace {
@@ -166,32 +165,6 @@ std::string bareEdges(const std::vector<Placed>& layers) {
     return out.str();
 }
 
-const std::set<std::string>& flashFrames() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> out;
-        std::ifstream in(std::string(VEXO_ASSET_TREE) + "/flash-frames.txt");
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) out.insert(line);
-        return out;
-    }();
-    return names;
-}
-
-// Sprites whose animation does not loop and has ended on a flash frame.
-std::string restingOnFlashes() {
-    std::string out;
-    for (const auto& drawn : vxtest::drawnSprites(VxG::get_state())) {
-        const SpritePtr& sprite = drawn.sprite;
-        if (!sprite->animation) continue;
-        const auto& anim = sprite->animation->get_curAnim();
-        const auto& frame = sprite->drawnFrame();
-        if (!anim || anim->looped || !anim->finished || !frame || !frame->name) continue;
-        if (flashFrames().count(*frame->name))
-            out += "\"" + anim->name.value_or("") + "\" rests on \"" + *frame->name + "\"; ";
-    }
-    return out;
-}
-
 struct WeekSong {
     int week;
     const char* song;
@@ -200,7 +173,7 @@ struct WeekSong {
 class SongSamples : public PlayTest, public ::testing::WithParamInterface<WeekSong> {};
 
 TEST_P(SongSamples, SceneryCoversTheViewAndNoAnimationRestsOnAFlash) {
-    ASSERT_FALSE(flashFrames().empty()) << "the pack lists no flash frames";
+    ASSERT_FALSE(vxtest::flashFrames().empty()) << "the pack lists no flash frames";
     PlayState::storyWeek = GetParam().week;
     PlayState::isStoryMode = false;
     PlaySettings settings;
@@ -211,7 +184,7 @@ TEST_P(SongSamples, SceneryCoversTheViewAndNoAnimationRestsOnAFlash) {
         if (!runToSongTime(at)) break;
         ++samples;
         const auto layers = opaqueOnGameCamera();
-        const std::string problems = holesInView(layers) + bareEdges(layers) + restingOnFlashes();
+        const std::string problems = holesInView(layers) + bareEdges(layers) + vxtest::restingOnFlashes();
         if (!problems.empty()) {
             ++faults;
             ADD_FAILURE() << "at song time " << Conductor::songPosition << " ms: " << problems;
