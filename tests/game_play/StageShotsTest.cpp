@@ -20,6 +20,7 @@
 #include "engine/addons/VxTypeText.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_play/PlayShotFixture.h"
+#include "tests/game_play/SceneryCover.h"
 
 namespace game::test {
 namespace {
@@ -287,6 +288,7 @@ TEST_P(DialogueShots, TheBoxItsHandTextAndPortraitsFit) {
         runUntil([] { return false; }, 30);
         auto shot = shoot(name + (player ? "-player.png" : "-opponent.png"));
         ASSERT_TRUE(shot);
+        EXPECT_EQ(scenery::problems(), "") << "the stage behind the dialogue";
         const Box frame = figureBox(*box->box, screen->camHUD);
         EXPECT_TRUE(frame.within(kW, kH, 0)) << "the box " << frame << " leaves the window";
         const Box hand = figureBox(*box->handSelect, screen->camHUD);
