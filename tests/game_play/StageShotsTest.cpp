@@ -20,6 +20,7 @@
 #include "engine/addons/VxTypeText.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_play/PlayShotFixture.h"
+#include "tests/game_play/SceneryCover.h"
 
 namespace game::test {
 namespace {
@@ -37,26 +38,24 @@ struct StageSong {
     int week;
     // Both singers stand on one floor (the limousine's roof): their feet level.
     bool oneFloor = false;
-    // Columns at the window's left where the scenery's places leave its pictures' left ends
-    // in view, whatever the art (the school's sky from x 0 at a tenth of the camera's motion,
-    // its street from x -200): bare for the first 3, picture ends up to this.
-    int placedLeftEnds = 0;
+    // The player's head and body stay in view at the countdown and on the opponent's turns.
+    bool playerInView = false;
 };
 
 const StageSong kStages[] = {
     {"stage", "Bopeebo", 1},  {"halloween", "Spookeez", 2},       {"philly", "Pico", 3},
-    {"limo", "Milf", 4, true},      {"mall", "Cocoa", 5},               {"mallEvil", "Winter-Horrorland", 5},
-    {"school", "Senpai", 6, false, 100},  {"schoolEvil", "Thorns", 6},        {"kent_hs", "Civil Diss", 7},
+    {"limo", "Milf", 4, true, true},      {"mall", "Cocoa", 5},               {"mallEvil", "Winter-Horrorland", 5},
+    {"school", "Senpai", 6},  {"schoolEvil", "Thorns", 6},        {"kent_hs", "Civil Diss", 7},
     {"kent_hs", "NocKnock", 7}, {"kent_hs2", "Miranda Wrongs", 7},
 };
 
 class ShotTest : public PlayShotTest {
 protected:
     // Pixels of the game camera's clear colour: places no scenery covers.
-    static int holes(const platform::BitmapData& shot, int fromX = 0) {
+    static int holes(const platform::BitmapData& shot) {
         int n = 0;
         for (int y = 0; y < kH; ++y)
-            for (int x = fromX; x < kW; ++x) n += (shot.getPixel32(x, y) & 0xFFFFFF) == (kHole & 0xFFFFFF);
+            for (int x = 0; x < kW; ++x) n += (shot.getPixel32(x, y) & 0xFFFFFF) == (kHole & 0xFFFFFF);
         return n;
     }
     // Opaque pixels of the stage's looping figures (crowds, bystanders) inside the head and
@@ -95,7 +94,7 @@ protected:
     // The left, right and bottom edges of the scenery's pictures where the window shows them:
     // a picture must end where its pixels are clear (or behind other scenery), never in a
     // straight cut across the view. An edge pixel shows when the shot has its colour there.
-    void expectNoCutEdges(const platform::BitmapData& shot, const std::string& when, int fromX = 0) {
+    void expectNoCutEdges(const platform::BitmapData& shot, const std::string& when) {
         std::vector<std::shared_ptr<vx::VxSprite>> scenery;
         for (const auto& member : *VxG::get_state()->members)
             if (auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
@@ -119,7 +118,6 @@ protected:
             };
             const Edge edges[] = {{"left", 0, 0, 0, 1, h}, {"right", w - 1, 0, 0, 1, h}, {"bottom", 0, h - 1, 1, 0, w}};
             for (const Edge& e : edges) {
-                if (e.dy != 0 && frameRectBox(*sprite, {double(e.x0), 0, double(e.x0), 0}, nullptr).left < fromX) continue;
                 int shown = 0, inside = 0;
                 for (int i = 0; i < e.count; ++i) {
                     const int fx = e.x0 + e.dx * i, fy = e.y0 + e.dy * i;
@@ -177,6 +175,11 @@ protected:
     }
 };
 
+void expectPlayerInView(const std::string& when) {
+    const Box figure = figureBox(*PlayState::boyfriend).upper(2.0 / 3);
+    EXPECT_TRUE(figure.within(kW, kH, 2)) << when << ", the player " << figure << " leaves the window";
+}
+
 class StageShots : public ShotTest, public ::testing::WithParamInterface<StageSong> {};
 
 TEST_P(StageShots, AtTheCountdownTheSongsStartAndMidSong) {
@@ -188,6 +191,7 @@ TEST_P(StageShots, AtTheCountdownTheSongsStartAndMidSong) {
     auto shot = shoot(name + "-countdown.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(holes(*shot), 0) << "at the countdown";
+    if (s.playerInView) expectPlayerInView("at the countdown");
     // The camera on each singer in turn, once it has settled on the first section of each.
     for (bool player : {false, true}) {
         const std::size_t section = firstSectionOf(player);
@@ -197,7 +201,7 @@ TEST_P(StageShots, AtTheCountdownTheSongsStartAndMidSong) {
         const std::string who = player ? "player" : "opponent";
         shot = shoot(name + "-start-" + who + ".png");
         ASSERT_TRUE(shot);
-        EXPECT_EQ(holes(*shot, std::min(s.placedLeftEnds, 3)), 0) << "with the camera on the " << who << ", settled";
+        EXPECT_EQ(holes(*shot), 0) << "with the camera on the " << who << ", settled";
         EXPECT_EQ(crowdPixelsOn(player ? *PlayState::boyfriend : *PlayState::dad), 0)
             << "the " << who << " stands in front of the stage's figures";
         if (s.oneFloor) {
@@ -205,7 +209,8 @@ TEST_P(StageShots, AtTheCountdownTheSongsStartAndMidSong) {
             EXPECT_NEAR(other, feet, 0.1 * figureBox(*PlayState::boyfriend).height())
                 << "the opponent's feet stand off the player's floor";
         }
-        expectNoCutEdges(*shot, "with the camera on the " + who, s.placedLeftEnds);
+        expectNoCutEdges(*shot, "with the camera on the " + who);
+        if (s.playerInView) expectPlayerInView("with the camera on the " + who);
         if (player) {
             expectSingerClear(*PlayState::boyfriend, "the player");
         } else {
@@ -220,7 +225,7 @@ TEST_P(StageShots, AtTheCountdownTheSongsStartAndMidSong) {
     shot = shoot(name + "-mid.png");
     ASSERT_TRUE(shot);
     EXPECT_EQ(holes(*shot), 0) << "mid-song";
-    expectNoCutEdges(*shot, "mid-song", s.placedLeftEnds);
+    expectNoCutEdges(*shot, "mid-song");
 }
 
 // Week 7's fade: the black panel hides the whole stage while it is opaque (the HUD below
@@ -283,6 +288,7 @@ TEST_P(DialogueShots, TheBoxItsHandTextAndPortraitsFit) {
         runUntil([] { return false; }, 30);
         auto shot = shoot(name + (player ? "-player.png" : "-opponent.png"));
         ASSERT_TRUE(shot);
+        EXPECT_EQ(scenery::problems(), "") << "the stage behind the dialogue";
         const Box frame = figureBox(*box->box, screen->camHUD);
         EXPECT_TRUE(frame.within(kW, kH, 0)) << "the box " << frame << " leaves the window";
         const Box hand = figureBox(*box->handSelect, screen->camHUD);

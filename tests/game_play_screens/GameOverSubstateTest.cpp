@@ -8,6 +8,7 @@
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/play/GameOverSubstate.h"
 #include "tests/game_play_screens/ScreensFixture.h"
+#include "tests/support/RestingFrames.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,21 @@ TEST_F(GameOverSubstateTest, RetryOnceThenTheSongStartsAgain) {
     frames(140);  // 0.7 s wait and most of the 2 s fade
     EXPECT_EQ(current(), "HostScreen");
     EXPECT_TRUE(runUntil("PlayState", 60));
+}
+
+// The fall, and the retry's rise once it has played out, end on resting looks, not flashes.
+TEST_F(GameOverSubstateTest, TheDeathPosesEndOnARestingFrame) {
+    ASSERT_FALSE(vxtest::flashFrames().empty()) << "the pack lists no flash frames";
+    for (const std::string song : {"bopeebo", "senpai"}) {
+        SCOPED_TRACE(song);
+        auto gameOver = openOnHost<GameOverSubstate>(song);
+        ASSERT_TRUE(runUntil([&] { return anim(*gameOver) == "deathLoop"; }, 600));
+        press(vx::VxKey::ENTER);
+        ASSERT_EQ(anim(*gameOver), "deathConfirm");
+        ASSERT_TRUE(runUntil([&] { return gameOver->bf->animation->get_finished(); }, 120));
+        EXPECT_EQ(vxtest::restingOnFlashes(), "");
+        frames(400);
+    }
 }
 
 // BACK leaves for the menu of the mode; the run's statics stay, a playback's settings end.

@@ -22,5 +22,7 @@ void generateSongs(Pack& pack);           // charts with their instrumentals and
 void generateVideos(Pack& pack);
 void generateAppIcon(Pack& pack);         // the window's and the desktop entry's icon
 void generateManifests(Pack& pack);
+// flash-frames.txt beside the assets: the frames marked as flashes, one name a line.
+void generateFlashList(Pack& pack);
 
 }  // namespace assetgen

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
         {"videos", assetgen::generateVideos},
         {"icon", assetgen::generateAppIcon},
         {"manifests", assetgen::generateManifests},
+        {"flash frames", assetgen::generateFlashList},
     };
     assetgen::Pack pack(argv[1]);
     const auto start = std::chrono::steady_clock::now();

@@ -58,6 +58,7 @@ void boyfriends(Pack& pack) {
     full.push_back({"BF idle shaking", Move::Shake, LEFT, 4, -4, 0});
     const Look bf = cast::boyfriend();
     writeSparrow(pack, kDir + "BOYFRIEND", drawFrames(boxFor(bf), full, single(bf)));
+    markFlashFrames(pack, full);
     writeSparrow(pack, kDir + "bfCar", drawFrames(boxFor(bf), boyfriendBase(), single(bf)));
     const Look xmas = cast::boyfriendChristmas();
     writeSparrow(pack, kDir + "bfChristmas", drawFrames(boxFor(xmas), christmas, single(xmas)));
@@ -77,6 +78,7 @@ void boyfriends(Pack& pack) {
         {"RETRY CONFIRM", Move::DeadConfirm, LEFT, 8, -37, 0},
     };
     writeSparrow(pack, kDir + "bfPixelsDEAD", drawFrames(pixelBox(24, 52), deadSet, single(small)));
+    markFlashFrames(pack, deadSet);
 }
 
 std::vector<AnimSpec> girlfriendSet() {
@@ -126,11 +128,14 @@ void opponents(Pack& pack) {
     const Look mom = cast::mom();
     writeSparrow(pack, kDir + "Mom_Assets", drawFrames(boxFor(mom), momSet, single(mom)));
     // Placed where the opponent stands by default, her feet land on the limousine's roof, level
-    // with the player's: a little smaller, with little room above her head.
+    // with the player's: a little smaller, with little room above her head. The camera aims
+    // at her frame's middle at the countdown and right of it on her turns: the room on her
+    // right brings the player, further right on the roof, into the view then.
     Look momCar = mom;
     momCar.top = 0xA01838;
     momCar.scale = 0.95;
-    writeSparrow(pack, kDir + "momCar", drawFrames({210 * momCar.scale, 395, 24 * momCar.scale, false, false}, momSet, single(momCar)));
+    const FrameBox carBox{210 * momCar.scale, 395, 24 * momCar.scale, false, false, 440};
+    writeSparrow(pack, kDir + "momCar", drawFrames(carBox, momSet, single(momCar)));
 
     auto monsterSet = [](double downX, double downY) {
         return std::vector<AnimSpec>{{"monster idle", Move::Idle, LEFT, 12, 0, 0},

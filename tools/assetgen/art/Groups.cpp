@@ -84,7 +84,7 @@ void senpai(Pack& pack) {
     // about the frame's middle, and its camera on this singer aims 430 pixels above the middle
     // of the enlarged frame; with this room the figure stands on the school's street in the
     // middle of the view.
-    const FrameBox box{24, 85, 58, false, true};
+    const FrameBox box{38, 85, 58, false, true};
     Frames frames = drawFrames(box, set("Senpai ", "SENPAI "), paint(calm, false));
     Look angry = calm;
     angry.skin = 0xF4B8A0;

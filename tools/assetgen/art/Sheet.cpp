@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "tools/assetgen/common/Pack.h"
 #include "tools/assetgen/common/SparrowAtlas.h"
 
 namespace assetgen::art {
@@ -25,7 +26,7 @@ Frames drawFrames(const FrameBox& box, const std::vector<AnimSpec>& anims, const
         minY = std::min(minY, a.oy / unit);
         maxY = std::max(maxY, a.oy / unit);
     }
-    const int width = int(std::ceil(box.reach * 2 + maxX - minX));
+    const int width = int(std::ceil(box.reach * 2 + maxX - minX + box.roomRight));
     const int height = int(std::ceil(box.top + box.below + maxY - minY));
     Frames out;
     for (const auto& a : anims) {
@@ -47,6 +48,14 @@ Frames drawFrames(const FrameBox& box, const std::vector<AnimSpec>& anims, const
         }
     }
     return out;
+}
+
+void markFlashFrames(Pack& pack, const std::vector<AnimSpec>& anims) {
+    for (const auto& a : anims)
+        for (int i = 0; i < a.frames; ++i) {
+            const auto t = tintFor(Step{a.move, a.dir, i, a.frames});
+            if (t.redOffset > 0 || t.greenOffset > 0 || t.blueOffset > 0) pack.markFlash(frameName(a.prefix, i));
+        }
 }
 
 Frames sequence(const std::string& prefix, int count, const std::function<Bitmap(int)>& paint) {

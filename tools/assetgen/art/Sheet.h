@@ -36,6 +36,8 @@ struct FrameBox {
     double reach = 200, top = 420, below = 10;
     bool mirrored = false;
     bool pixel = false;
+    // Empty room right of the box: the game aims its camera at a frame's middle.
+    double roomRight = 0;
 };
 
 using Painter = std::function<void(Pen&, const Step&)>;
@@ -43,6 +45,8 @@ using Painter = std::function<void(Pen&, const Step&)>;
 // "<prefix>0000"...; a prefix ending in the digit 0 ("BF NOTE UP0") supplies that digit itself.
 std::string frameName(const std::string& prefix, int index);
 Frames drawFrames(const FrameBox& box, const std::vector<AnimSpec>& anims, const Painter& paint);
+// Marks as flashes the frames of `anims` that their move's tint lightens.
+void markFlashFrames(Pack& pack, const std::vector<AnimSpec>& anims);
 // Single frames drawn by `paint(i)`, named by frameName.
 Frames sequence(const std::string& prefix, int count, const std::function<Bitmap(int)>& paint);
 

@@ -86,14 +86,19 @@ void halloween(Pen& pen, double flash) {
 
 void stageHalloween(Pack& pack) {
     Frames frames;
-    frames.emplace_back(frameName("halloweem bg0", 0), painted(1900, kHouseH, false, [](Pen& p) { halloween(p, 0); }));
+    const auto calm = [](Pen& p) { halloween(p, 0); };
+    frames.emplace_back(frameName("halloweem bg0", 0), painted(1900, kHouseH, false, calm));
+    // A strike does not loop: it rests on its last frame, the house unlit again.
+    const std::string strike = "halloweem bg lightning strike";
     const double flashes[] = {1, 0.4};
     for (int i = 0; i < 2; ++i) {
         platform::ColorTransform t;
         t.redOffset = t.greenOffset = t.blueOffset = 150 * flashes[i];
-        frames.emplace_back(frameName("halloweem bg lightning strike", i),
-                            painted(1900, kHouseH, false, [&](Pen& p) { halloween(p, flashes[i]); }, t));
+        const auto lit = [&](Pen& p) { halloween(p, flashes[i]); };
+        frames.emplace_back(frameName(strike, i), painted(1900, kHouseH, false, lit, t));
+        pack.markFlash(frameName(strike, i));
     }
+    frames.emplace_back(frameName(strike, 2), painted(1900, kHouseH, false, calm));
     writeSparrow(pack, "assets/week2/images/halloween_bg", frames);
 }
 

@@ -71,8 +71,9 @@ void stageSchool(Pack& pack) {
         petals.emplace_back(frameName("PETALS ALL", i), pixelArt(kW, kH, [i](Pen& pen) {
             Rng rng(17);
             for (int p = 0; p < 24; ++p) {
-                double x = std::fmod(rng.range(0, kW) - i * 3 + kW, kW);
-                double y = std::fmod(rng.range(0, kH) + i * 4, kH);
+                // Clear of the frame's sides: a petal never ends in a cut at the picture's edge.
+                double x = 1 + std::fmod(rng.range(0, kW) - i * 3 + kW, kW - 4);
+                double y = 1 + std::fmod(rng.range(0, kH) + i * 4, kH - 3);
                 pen.rect(x, y, 2, 1, 0xF8B8D0);
             }
         }));

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,11 @@ public:
     void text(const std::string& rel, std::string_view content);
     void png(const std::string& rel, const platform::BitmapData& image);
 
+    // A frame of a non-looping animation that is a passing flash or transition, never a
+    // resting look: an animation must not end on it (listed by generateFlashList).
+    void markFlash(std::string frameName) { flashFrames_.push_back(std::move(frameName)); }
+    const std::vector<std::string>& flashFrames() const { return flashFrames_; }
+
     // Every path written or confirmed in this run, in call order.
     const std::vector<std::string>& written() const { return written_; }
     int changedCount() const { return changed_; }
@@ -32,6 +38,7 @@ public:
 private:
     std::filesystem::path root_;
     std::vector<std::string> written_;
+    std::vector<std::string> flashFrames_;
     int changed_ = 0;
 };
 

@@ -89,7 +89,7 @@ Image drawHold(const NoteLook& look, int lane, int width, int height, bool end) 
     c.endFill();
     c.lineStyle();
     c.beginFill(0xFFFFFF, look.shine);
-    c.drawRect(inset + border, 0, (width - 2 * inset) * 0.25, end ? height * 0.6 : height);
+    c.drawRect(inset + border, 0, (width - 2 * inset) * 0.25, end ? height - (width - 2 * inset) : height);
     c.endFill();
     return image;
 }

@@ -15,19 +15,26 @@ namespace assetgen {
 namespace {
 
 constexpr int kNoteSize = 160;  // the game draws notes at 0.7 of this: one 112-pixel lane
-constexpr int kHoldWidth = 52, kHoldHeight = 44, kEndHeight = 64;
+// Holds: the game stretches each hold piece to its step's length (0.0105 x its frame height
+// px per ms of a step times the scroll speed) and shifts it by half its own height, and
+// leaves the end piece as drawn (0.7). A 60-row piece whose body is its last 44 rows meets
+// the next one and leaves a 0.219-px-per-unit gap before the end, which a 144-row end
+// bridges in either scroll direction at every tempo and speed of the pack (to 344); a
+// taller end would stick out behind the arrow of a one-step hold.
+constexpr int kHoldWidth = 52, kHoldFrame = 60, kHoldHeight = 44, kEndHeight = 144;
 constexpr std::array<const char*, 4> kLaneWord{"left", "down", "up", "right"};
 // The tail prefix of the violet lane is spelt this way by every reader.
 constexpr std::array<const char*, 4> kHoldEnd{"pruple end hold", "blue hold end", "green hold end", "red hold end"};
 
-SparrowAtlas noteAtlas(const NoteLook& look) {
+SparrowAtlas noteAtlas(const NoteLook& look, Pack& pack) {
     SparrowAtlas atlas;
     for (int lane = 0; lane < 4; ++lane) {
         const uint32_t color = palette::kLane[size_t(lane)];
         const std::string name = palette::kLaneColorName[size_t(lane)];
         atlas.add(SparrowAtlas::frameName(name + "0", 0), drawArrow(look, lane, kNoteSize, 1, color));
-        atlas.add(SparrowAtlas::frameName(name + " hold piece", 0),
-                  drawHold(look, lane, kHoldWidth, kHoldHeight, false));
+        auto piece = blank(kHoldWidth, kHoldFrame);
+        stamp(*piece, *drawHold(look, lane, kHoldWidth, kHoldHeight, false), 0, kHoldFrame - kHoldHeight);
+        atlas.add(SparrowAtlas::frameName(name + " hold piece", 0), piece);
         atlas.add(SparrowAtlas::frameName(kHoldEnd[size_t(lane)], 0),
                   drawHold(look, lane, kHoldWidth, kEndHeight, true));
 
@@ -37,11 +44,13 @@ SparrowAtlas noteAtlas(const NoteLook& look) {
         const uint32_t dull = mixColor(palette::kReceptor, color, 0.45) & 0xFFFFFF;
         atlas.addSequence(std::string(kLaneWord[size_t(lane)]) + " press", 4,
                           [&](int i) { return drawArrow(look, lane, kNoteSize, 0.92 - 0.03 * i, dull); });
-        // Confirm: a bright flash that settles back to the lane colour.
-        atlas.addSequence(std::string(kLaneWord[size_t(lane)]) + " confirm", 4, [&](int i) {
+        // Confirm: a bright flash that settles back to the lane colour, its resting look.
+        const std::string confirm = std::string(kLaneWord[size_t(lane)]) + " confirm";
+        atlas.addSequence(confirm, 4, [&](int i) {
             const uint32_t fill = mixColor(0xFFFFFF, color, 0.35 + 0.2 * i) & 0xFFFFFF;
             return drawArrow(look, lane, kNoteSize, 1.05 - 0.03 * i, fill, 0.9 - 0.2 * i);
         });
+        for (int i = 0; i < 3; ++i) pack.markFlash(SparrowAtlas::frameName(confirm, i));
     }
     return atlas;
 }
@@ -79,7 +88,7 @@ void healthBar(Pack& pack) {
 }  // namespace
 
 void generateNotesAndHud(Pack& pack) {
-    const SparrowAtlas normal = noteAtlas(NoteLook{});
+    const SparrowAtlas normal = noteAtlas(NoteLook{}, pack);
     normal.write(pack, "assets/images/NOTE_assets");
     normal.write(pack, "assets/shared/images/NOTE_assets");
     NoteLook blocky;
@@ -87,7 +96,7 @@ void generateNotesAndHud(Pack& pack) {
     blocky.outlineWidth = 0.1;
     blocky.shine = 0.2;
     blocky.square = true;
-    noteAtlas(blocky).write(pack, "assets/shared/images/qrvunit/NOTE_assets");
+    noteAtlas(blocky, pack).write(pack, "assets/shared/images/qrvunit/NOTE_assets");
     ratingImages(pack);
     healthBar(pack);
     writePixelHud(pack);
