@@ -19,11 +19,11 @@ void openLibrary(lua_State* L, lua_CFunction open, const char* name) {
 
 // load(chunk [, chunkname]) and loadstring(text [, chunkname]), text only.
 int loadText(lua_State* L) {
-    std::string text;
+    std::string gathered;
+    const char* text = nullptr;
+    std::size_t size = 0;
     if (lua_type(L, 1) == LUA_TSTRING) {
-        std::size_t len = 0;
-        const char* s = lua_tolstring(L, 1, &len);
-        text.assign(s, len);
+        text = lua_tolstring(L, 1, &size);
     } else if (lua_type(L, 1) == LUA_TFUNCTION) {
         for (;;) {
             lua_pushvalue(L, 1);
@@ -35,15 +35,19 @@ int loadText(lua_State* L) {
             if (lua_type(L, -1) != LUA_TSTRING) return luaL_error(L, "reader function must return a string");
             std::size_t len = 0;
             const char* s = lua_tolstring(L, -1, &len);
-            text.append(s, len);
+            if (len > kMaxChunkBytes - gathered.size())
+                return luaL_error(L, "the chunk is larger than the script's memory allows one chunk (%d MB)",
+                                  static_cast<int>(kMaxChunkBytes >> 20));
+            gathered.append(s, len);
             lua_pop(L, 1);
-            if (text.size() > ScriptBudget::bytes) return luaL_error(L, "the chunk is larger than the script's memory");
         }
+        text = gathered.data();
+        size = gathered.size();
     } else {
         return luaL_argerror(L, 1, "string or function expected");
     }
     const char* chunkName = luaL_optstring(L, 2, "=(load)");
-    if (luaL_loadbufferx(L, text.data(), text.size(), chunkName, "t") == 0) return 1;
+    if (luaL_loadbufferx(L, text, size, chunkName, "t") == 0) return 1;
     lua_pushnil(L);
     lua_insert(L, -2);
     return 2;

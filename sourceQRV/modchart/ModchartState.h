@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/Dynamic.h"
+#include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ScriptObjects.h"
 #include "sourceQRV/modchart/ScriptOwned.h"
 #include "sourceQRV/play/ScriptHost.h"
@@ -74,7 +75,7 @@ public:
     static platform::Dynamic getPropertyByName(const std::string& id);
 
     // Bytes of a song's script file; a larger one fails the script with the limit named.
-    static constexpr std::uint64_t kMaxScriptBytes = 4u << 20;
+    static constexpr std::uint64_t kMaxScriptBytes = kMaxChunkBytes;
 
 private:
     bool open();
