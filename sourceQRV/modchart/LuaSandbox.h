@@ -7,7 +7,7 @@ struct lua_State;
 namespace game {
 
 // Bytes of text one chunk may have: a song's script file, or what `load` gathers from a
-// reader function (a text chunk is read where it lies, uncopied).
+// reader function.
 constexpr std::size_t kMaxChunkBytes = std::size_t{4} << 20;
 
 // A fresh budgeted Lua state (ScriptGuard) that offers scripts only: base (without dofile,

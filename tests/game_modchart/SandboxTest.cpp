@@ -117,6 +117,20 @@ TEST_F(SandboxTest, ALoadReaderGathersAtMostAScriptFilesWorthOfText) {
     EXPECT_EQ(global("answer"), "7") << "a text chunk is not held to the reader's bound";
 }
 
+TEST_F(SandboxTest, WhatALoadReaderGathersIsHeldInTheScriptsOwnMemory) {
+    ASSERT_EQ(run("local piece, n, base = string.rep('x', 2^20), 0, collectgarbage('count')\n"
+                  "gatheredKB = 0\n"
+                  "load(function()\n"
+                  "  n = n + 1\n"
+                  "  gatheredKB = math.max(gatheredKB, collectgarbage('count') - base)\n"
+                  "  if n == 1 then return 'return 1 --' elseif n <= 4 then return piece end\n"
+                  "end)"),
+              "");
+    lua_getfield(L, LUA_GLOBALSINDEX, "gatheredKB");
+    EXPECT_GT(lua_tonumber(L, -1), 2048) << "the pieces so far are counted against the script's memory";
+    lua_pop(L, 1);
+}
+
 TEST_F(SandboxTest, AnErrorOutsideAProtectedCallThrowsInsteadOfEndingTheProcess) {
     ASSERT_EQ(run("setmetatable(_G, {__index = function() error('boom') end})"), "");
     EXPECT_ANY_THROW(lua_getfield(L, LUA_GLOBALSINDEX, "missing"));
