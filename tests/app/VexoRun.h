@@ -8,6 +8,8 @@
 struct VexoRun {
     int status = -1;     // exit status, or -1 when it did not exit normally
     std::string output;  // stdout and stderr together
+    int signal = 0;      // the signal that ended it (SIGKILL past the time limit)
+    long peakKB = 0;     // the program's peak resident memory
 };
 
 // Runs the game binary with `args`, the test's environment changed by `env` (an empty
