@@ -102,10 +102,10 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
     Dynamic out = array ? Dynamic::array() : Dynamic::record();
     lua_pushnil(L);
     while (lua_next(L, index) != 0) {
-        reading.spend(1);
         Dynamic value = readValue(L, -1, reading);
         if (array) {
-            // Keys below 1 have no place in an array; they are dropped.
+            // Keys below 1 have no place in an array; they are dropped. An array counts its
+            // slots, holes included, each once.
             const double key = lua_tonumber(L, -2);
             if (key >= 1 && key <= 1 << 24) {
                 auto items = out.arrayRef();
@@ -115,8 +115,11 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
                     items->resize(slot + 1);
                 }
                 (*items)[slot] = std::move(value);
+            } else {
+                reading.spend(1);
             }
         } else {
+            reading.spend(1);
             out.set(keyText(L, reading), std::move(value));
         }
         lua_pop(L, 1);

@@ -85,6 +85,9 @@ TEST_F(BridgeTest, TablesBeyondTheConversionsBoundsAreRefusedWithAScriptError) {
         {"local shared = {1} echo({shared, shared, {shared}})", ""},
         {"local t = {1} for i = 1, 40 do t = {t, t} end; echo(t)", "more than 1048576 values"},
         {"echo({[16000000] = 1})", "more than 1048576 values"},
+        {"local t = {} for i = 1, 2^20 do t[i] = i end echo(t)", ""},
+        {"local t = {} for i = 1, 2^20 + 1 do t[i] = i end echo(t)", "more than 1048576 values"},
+        {"local t = {} for i = 2^20, 1, -1 do t[i] = i end echo(t)", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

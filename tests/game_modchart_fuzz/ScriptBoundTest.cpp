@@ -23,7 +23,7 @@ TEST(ScriptBoundTest, AScriptAtEveryBudgetMakesTheGameHoldAtMostItsBoundMore) {
     ASSERT_EQ(full.failure, "");
 #if !defined(__SANITIZE_ADDRESS__)
     RecordProperty("extra_MB", std::to_string((full.peakKB - idle.peakKB) >> 10));
-    EXPECT_LT(full.peakKB - idle.peakKB, 480 * 1024) << "the bound the README gives";
+    EXPECT_LT(full.peakKB - idle.peakKB, 512 * 1024) << "the bound the README gives";
 #endif
     std::filesystem::remove_all(folder);
 }

@@ -24,7 +24,7 @@ constexpr int kSeconds = 900;
 constexpr long kPeakKB = 0;  // the sanitizer's own memory hides the game's
 #else
 constexpr int kSeconds = 120;
-// The song takes about 210 MB; a script may make the game hold about 384 MB more.
+// The song takes about 210 MB; a script may make the game hold about 500 MB more.
 constexpr long kPeakKB = 1024 * 1024;
 #endif
 
