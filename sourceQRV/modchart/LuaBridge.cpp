@@ -11,6 +11,7 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/modchart/ScriptCalls.h"
+#include "sourceQRV/modchart/ScriptLog.h"
 
 namespace game {
 
@@ -18,24 +19,49 @@ using platform::Dynamic;
 
 namespace {
 
-// Bounds of one conversion from Lua: tables nested at most this deep, and at most this
-// many values (array holes included) in all.
+// Bounds of one conversion from Lua: tables nested at most this deep, at most this many
+// values (array holes included) and this many bytes of text (strings and field names) in all,
+// however often one string is referred to.
 constexpr int kMaxDepth = 100;
 constexpr std::size_t kMaxValues = std::size_t{1} << 20;
+constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
 
-// One conversion's walk: the tables above the one being read and the values left.
+constexpr std::size_t kMaxArguments = 5;
+
+const char* const kUnsupported = "return value not supported\n";
+
+// One conversion's walk: the tables above the one being read, the values and text left.
 struct Reading {
     std::vector<const void*> path;
     std::size_t valuesLeft = kMaxValues;
+    std::size_t textLeft = kMaxTextBytes;
 
     void spend(std::size_t count) {
         if (count > valuesLeft)
             throw ScriptError("a table with more than " + std::to_string(kMaxValues) + " values cannot be converted");
         valuesLeft -= count;
     }
+    std::string text(const char* s, std::size_t len) {
+        if (len > textLeft)
+            throw ScriptError("a value holding more than " + std::to_string(kMaxTextBytes >> 20) +
+                              " MB of text cannot be converted");
+        textLeft -= len;
+        return std::string(s, len);
+    }
 };
 
 Dynamic readValue(lua_State* L, int index, Reading& reading);
+
+bool hasHostValue(int type) {
+    switch (type) {
+        case LUA_TNIL:
+        case LUA_TBOOLEAN:
+        case LUA_TNUMBER:
+        case LUA_TSTRING:
+        case LUA_TTABLE: return true;
+        default: return false;
+    }
+}
 
 // The field name of the key below the value on top: the converted key as text
 // (a number in its shortest form, a boolean as true or false).
@@ -45,7 +71,7 @@ std::string keyText(lua_State* L, Reading& reading) {
         case LUA_TSTRING: {
             std::size_t len = 0;
             const char* s = lua_tolstring(L, -2, &len);
-            return std::string(s, len);
+            return reading.text(s, len);
         }
         default: return readValue(L, -2, reading).asString();
     }
@@ -77,10 +103,10 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
     Dynamic out = array ? Dynamic::array() : Dynamic::record();
     lua_pushnil(L);
     while (lua_next(L, index) != 0) {
-        reading.spend(1);
         Dynamic value = readValue(L, -1, reading);
         if (array) {
-            // Keys below 1 have no place in an array; they are dropped.
+            // Keys below 1 have no place in an array; they are dropped. An array counts its
+            // slots, holes included, each once.
             const double key = lua_tonumber(L, -2);
             if (key >= 1 && key <= 1 << 24) {
                 auto items = out.arrayRef();
@@ -90,8 +116,11 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
                     items->resize(slot + 1);
                 }
                 (*items)[slot] = std::move(value);
+            } else {
+                reading.spend(1);
             }
         } else {
+            reading.spend(1);
             out.set(keyText(L, reading), std::move(value));
         }
         lua_pop(L, 1);
@@ -108,10 +137,10 @@ Dynamic readValue(lua_State* L, int index, Reading& reading) {
         case LUA_TSTRING: {
             std::size_t len = 0;
             const char* s = lua_tolstring(L, index, &len);
-            return Dynamic(std::string(s, len));
+            return Dynamic(reading.text(s, len));
         }
         case LUA_TTABLE: return tableFromLua(L, index, reading);
-        default: vx::trace("return value not supported\n"); return {};
+        default: ScriptLog::write(kUnsupported); return {};
     }
 }
 
@@ -192,10 +221,16 @@ int Lua_helper::callback_handler(lua_State* L, const std::string& name) {
     const auto found = callbacks().find(name);
     if (found == callbacks().end()) return 0;
     const int count = lua_gettop(L);
+    if (static_cast<std::size_t>(count) > kMaxArguments) {
+        // Refused before anything is copied; an argument of a type with no host value is
+        // still told, as its conversion would.
+        for (int i = 1; i <= count; ++i)
+            if (!hasHostValue(lua_type(L, i))) ScriptLog::write(kUnsupported);
+        throw ScriptError("> 5 arguments is not supported");
+    }
     LuaArgs args;
     args.reserve(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i) args.push_back(Convert::fromLua(L, i));
-    if (count > 5) throw ScriptError("> 5 arguments is not supported");
     const Dynamic result = found->second(args);
     if (result.isNull()) return 0;
     return Convert::toLua(L, result) ? 1 : 0;

@@ -25,7 +25,8 @@ public:
 struct Convert {
     // Lua value at `index`: nil null, boolean Bool, number Float, string String, table
     // an array (whole-number keys only) or a record; other types null. Throws ScriptError
-    // for a table that contains itself, nesting deeper than 100 or more than 2^20 values.
+    // for a table that contains itself, nesting deeper than 100, more than 2^20 values or
+    // more than 16 MB of text (each reference to a string counted).
     static platform::Dynamic fromLua(lua_State* L, int index);
     // Pushes one value; false (nothing pushed) for objects and other unsupported types.
     static bool toLua(lua_State* L, const platform::Dynamic& value);
@@ -38,7 +39,8 @@ struct Lua_helper {
     // Sets the entry and the script global `name`.
     static void add_callback(lua_State* L, const std::string& name, LuaCallable callable);
     // Runs the callback `name` on the Lua arguments; the number of results pushed.
-    // Throws what the callable throws.
+    // More than five arguments are refused before any is converted. Throws what the
+    // callable throws.
     static int callback_handler(lua_State* L, const std::string& name);
 };
 

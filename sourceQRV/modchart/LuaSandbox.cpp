@@ -19,14 +19,14 @@ void openLibrary(lua_State* L, lua_CFunction open, const char* name) {
     lua_call(L, 1, 0);
 }
 
-// load(chunk [, chunkname]) and loadstring(text [, chunkname]), text only.
+// load(chunk [, chunkname]) and loadstring(text [, chunkname]), text only. A reader's pieces
+// are gathered on the Lua stack: a Lua error skips C++ destructors, and the text stays in
+// the script's own memory.
 int loadText(lua_State* L) {
-    std::string text;
-    if (lua_type(L, 1) == LUA_TSTRING) {
-        std::size_t len = 0;
-        const char* s = lua_tolstring(L, 1, &len);
-        text.assign(s, len);
-    } else if (lua_type(L, 1) == LUA_TFUNCTION) {
+    if (lua_type(L, 1) == LUA_TFUNCTION) {
+        luaL_Buffer gathered;
+        luaL_buffinit(L, &gathered);
+        std::size_t total = 0;
         for (;;) {
             lua_pushvalue(L, 1);
             lua_call(L, 0, 1);
@@ -35,18 +35,22 @@ int loadText(lua_State* L) {
                 break;
             }
             if (lua_type(L, -1) != LUA_TSTRING) return luaL_error(L, "reader function must return a string");
-            std::size_t len = 0;
-            const char* s = lua_tolstring(L, -1, &len);
-            text.append(s, len);
-            lua_pop(L, 1);
-            if (text.size() > ScriptBudget::bytes) return luaL_error(L, "the chunk is larger than the script's memory");
+            total += lua_objlen(L, -1);
+            if (total > kMaxChunkBytes)
+                return luaL_error(L, "the chunk is larger than the script's memory allows one chunk (%d MB)",
+                                  static_cast<int>(kMaxChunkBytes >> 20));
+            luaL_addvalue(&gathered);
         }
-    } else {
+        luaL_pushresult(&gathered);
+        lua_replace(L, 1);
+    } else if (lua_type(L, 1) != LUA_TSTRING) {
         return luaL_argerror(L, 1, "string or function expected");
     }
-    if (text.size() > kMaxChunkBytes) return luaL_error(L, "the chunk is larger than 4 MB");
+    std::size_t size = 0;
+    const char* text = lua_tolstring(L, 1, &size);
+    if (size > kMaxChunkBytes) return luaL_error(L, "the chunk is larger than 4 MB");
     const char* chunkName = luaL_optstring(L, 2, "=(load)");
-    if (luaL_loadbufferx(L, text.data(), text.size(), chunkName, "t") == 0) return 1;
+    if (luaL_loadbufferx(L, text, size, chunkName, "t") == 0) return 1;
     lua_pushnil(L);
     lua_insert(L, -2);
     return 2;

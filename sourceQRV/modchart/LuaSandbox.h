@@ -6,8 +6,8 @@ struct lua_State;
 
 namespace game {
 
-// Bytes of Lua text parsed at once (a script, or a chunk it loads): the parser runs where no
-// budget reaches, so its work is bounded by the text's size.
+// Bytes of Lua text parsed at once (a script file, or a chunk it loads, a reader's pieces
+// gathered): the parser runs where no budget reaches, so its work is bounded by the text's size.
 constexpr std::size_t kMaxChunkBytes = std::size_t{4} << 20;
 
 // A fresh budgeted Lua state (ScriptGuard) that offers scripts only: base (without dofile,

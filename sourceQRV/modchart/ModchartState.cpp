@@ -237,6 +237,7 @@ void ModchartState::die() {
     objects_.stop();
     closeState();
     luaSprites.clear();
+    ScriptLog::reset();
 }
 
 std::string ModchartState::executeState(const std::string& name, const std::vector<Dynamic>& args) {

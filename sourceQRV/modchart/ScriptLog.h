@@ -4,8 +4,9 @@
 namespace game {
 
 // The script host's log lines: a line already written in the last second is counted
-// instead, and its next writing tells how many were held back. A line not written in the last
-// second is also shown on the game's notice.
+// instead, and its next writing tells how many were held back. A line is cut to 1024 bytes;
+// past 30 lines a second or 1000 since the last reset, lines are left out, and the next line
+// written (or the reset) tells how many. A line written is also shown on the game's notice.
 class ScriptLog {
 public:
     static void write(const std::string& line);

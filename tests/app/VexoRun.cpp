@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,16 +143,19 @@ VexoRun finishProgram(const StartedRun& started, int timeoutSeconds) {
         const pid_t pid = started.pid;
         int wstatus = 0;
         pid_t done = 0;
+        rusage usage{};
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
-        while (timeoutSeconds > 0 && (done = waitpid(pid, &wstatus, WNOHANG)) == 0 &&
+        while (timeoutSeconds > 0 && (done = wait4(pid, &wstatus, WNOHANG, &usage)) == 0 &&
                std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (done != pid) {
             if (timeoutSeconds > 0 && done == 0) kill(pid, SIGKILL);  // out of time: status -1
-            while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+            while (wait4(pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
             }
         }
         if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
+        if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
+        run.peakKB = usage.ru_maxrss;
     }
     std::ostringstream text;
     text << std::ifstream(started.output).rdbuf();

@@ -8,6 +8,8 @@
 struct VexoRun {
     int status = -1;     // exit status, or -1 when it did not exit normally
     std::string output;  // stdout and stderr together
+    int signal = 0;      // the signal that ended it (SIGKILL past the time limit)
+    long peakKB = 0;     // the program's peak resident memory
 };
 
 // The running test's own game folder: the built game (binary, asset tree, manifests) linked file

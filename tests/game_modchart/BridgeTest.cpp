@@ -10,6 +10,7 @@
 #include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
 #include "sourceQRV/modchart/ModchartState.h"
+#include "sourceQRV/modchart/ScriptLog.h"
 
 namespace game::test {
 namespace {
@@ -19,6 +20,7 @@ using platform::Dynamic;
 class BridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ScriptLog::reset();
         L = newSandboxState();
         Lua_helper::add_callback(L, "echo", [this](const LuaArgs& args) -> Dynamic {
             received = args;
@@ -83,6 +85,9 @@ TEST_F(BridgeTest, TablesBeyondTheConversionsBoundsAreRefusedWithAScriptError) {
         {"local shared = {1} echo({shared, shared, {shared}})", ""},
         {"local t = {1} for i = 1, 40 do t = {t, t} end; echo(t)", "more than 1048576 values"},
         {"echo({[16000000] = 1})", "more than 1048576 values"},
+        {"local t = {} for i = 1, 2^20 do t[i] = i end echo(t)", ""},
+        {"local t = {} for i = 1, 2^20 + 1 do t[i] = i end echo(t)", "more than 1048576 values"},
+        {"local t = {} for i = 2^20, 1, -1 do t[i] = i end echo(t)", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
@@ -123,6 +128,52 @@ TEST_F(BridgeTest, EveryArgumentIsConvertedBeforeTheCountIsRefused) {
     EXPECT_EQ(traces, std::vector<std::string>{"return value not supported\n"});
     EXPECT_NE(global("m").asString().find("> 5 arguments is not supported"), std::string::npos);
     EXPECT_TRUE(received.empty()) << "the callable never runs";
+}
+
+TEST_F(BridgeTest, TextCopiedIntoTheHostIsCountedForEveryReference) {
+    const struct {
+        const char* script;
+        bool refused;
+    } cases[] = {
+        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 15 do t[i] = s end echo(t)", false},
+        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 17 do t[i] = s end echo(t)", true},
+        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 2^20 do t[i] = s end echo(t)", true},
+        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 17 do t[s .. i] = true end echo(t)", true},
+        {"local s = string.rep('x', 2^20) echo({{s, s}, {a = {s, s, s}}, s, s, s, s, s, s, s, s, s, s, s, s})", true},
+        {"echo(string.rep('x', 17 * 2^20))", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        received.clear();
+        const std::string error = run(c.script);
+        if (c.refused) {
+            EXPECT_NE(error.find("a value holding more than 16 MB of text cannot be converted"), std::string::npos)
+                << error.substr(0, 200);
+            EXPECT_TRUE(received.empty());
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
+}
+
+TEST_F(BridgeTest, MoreThanFiveArgumentsAreRefusedBeforeAnyIsConverted) {
+    std::vector<std::string> traces;
+    vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
+    const char* scripts[] = {
+        "local t = {} t[1] = t; ok, m = pcall(echo, t, 2, 3, 4, 5, 6)",
+        "local t = {} for i = 1, 2^20 + 1 do t[i] = i end ok, m = pcall(echo, 1, 2, 3, 4, 5, t)",
+        "local args = {} for i = 1, 7000 do args[i] = print end ok, m = pcall(echo, unpack(args))",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        traces.clear();
+        ASSERT_EQ(run(script), "");
+        EXPECT_NE(global("m").asString().find("> 5 arguments is not supported"), std::string::npos)
+            << global("m").asString();
+        EXPECT_TRUE(received.empty());
+        EXPECT_LE(traces.size(), 1u) << "one line for the arguments with no host value";
+    }
+    vx::traceFunction() = vx::standardTrace;
 }
 
 TEST_F(BridgeTest, HostErrorsReachTheScriptAsLuaErrorsWithTheirMessage) {

@@ -93,6 +93,44 @@ TEST_F(SandboxTest, BudgetsStopAScriptEvenWhenItCatchesTheirErrors) {
     ScriptBudget::reset();
 }
 
+TEST_F(SandboxTest, ALoadReaderGathersAtMostAScriptFilesWorthOfText) {
+    ASSERT_EQ(run("local function reader(pieces)\n"
+                  "  local n = 0\n"
+                  "  return function()\n"
+                  "    n = n + 1\n"
+                  "    if n == 1 then return 'return 42 --' elseif n <= pieces then return string.rep('x', 2^20) end\n"
+                  "  end\n"
+                  "end\n"
+                  "result = load(reader(4))()\n"
+                  "loaded, message = pcall(load, reader(6))\n"
+                  "ok, answer = pcall(load(string.rep(' ', 8 * 2^20) .. 'return 7'))"),
+              "");
+    const auto global = [this](const char* name) {
+        lua_getfield(L, LUA_GLOBALSINDEX, name);
+        const std::string text = lua_tostring(L, -1) ? lua_tostring(L, -1) : lua_toboolean(L, -1) ? "true" : "false";
+        lua_pop(L, 1);
+        return text;
+    };
+    EXPECT_EQ(global("result"), "42");
+    EXPECT_EQ(global("loaded"), "false");
+    EXPECT_NE(global("message").find("allows one chunk (4 MB)"), std::string::npos) << global("message");
+    EXPECT_EQ(global("answer"), "7") << "a text chunk is not held to the reader's bound";
+}
+
+TEST_F(SandboxTest, WhatALoadReaderGathersIsHeldInTheScriptsOwnMemory) {
+    ASSERT_EQ(run("local piece, n, base = string.rep('x', 2^20), 0, collectgarbage('count')\n"
+                  "gatheredKB = 0\n"
+                  "load(function()\n"
+                  "  n = n + 1\n"
+                  "  gatheredKB = math.max(gatheredKB, collectgarbage('count') - base)\n"
+                  "  if n == 1 then return 'return 1 --' elseif n <= 4 then return piece end\n"
+                  "end)"),
+              "");
+    lua_getfield(L, LUA_GLOBALSINDEX, "gatheredKB");
+    EXPECT_GT(lua_tonumber(L, -1), 2048) << "the pieces so far are counted against the script's memory";
+    lua_pop(L, 1);
+}
+
 TEST_F(SandboxTest, AnErrorOutsideAProtectedCallThrowsInsteadOfEndingTheProcess) {
     ASSERT_EQ(run("setmetatable(_G, {__index = function() error('boom') end})"), "");
     EXPECT_ANY_THROW(lua_getfield(L, LUA_GLOBALSINDEX, "missing"));
