@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Trace.h"
+#include "platform/runtime/PlayerNotice.h"
 #include "platform/time/Clock.h"
 
 namespace game {
@@ -91,7 +92,7 @@ void ScriptLog::write(const std::string& text) {
     if (table.size() >= kRemembered) forgetQuietLines(now);
     if (!emit(line, now)) return;
     table[line] = {now, 0};
-    vx::tellPlayer(line);
+    platform::notifyPlayer(line);  // emit wrote it to the terminal
 }
 
 void ScriptLog::reset() {

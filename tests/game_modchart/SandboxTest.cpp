@@ -103,7 +103,7 @@ TEST_F(SandboxTest, ALoadReaderGathersAtMostAScriptFilesWorthOfText) {
                   "end\n"
                   "result = load(reader(4))()\n"
                   "loaded, message = pcall(load, reader(6))\n"
-                  "ok, answer = pcall(load(string.rep(' ', 8 * 2^20) .. 'return 7'))"),
+                  "ok, answer = pcall(load, string.rep(' ', 8 * 2^20) .. 'return 7')"),
               "");
     const auto global = [this](const char* name) {
         lua_getfield(L, LUA_GLOBALSINDEX, name);
@@ -114,7 +114,8 @@ TEST_F(SandboxTest, ALoadReaderGathersAtMostAScriptFilesWorthOfText) {
     EXPECT_EQ(global("result"), "42");
     EXPECT_EQ(global("loaded"), "false");
     EXPECT_NE(global("message").find("allows one chunk (4 MB)"), std::string::npos) << global("message");
-    EXPECT_EQ(global("answer"), "7") << "a text chunk is not held to the reader's bound";
+    EXPECT_EQ(global("ok"), "false");
+    EXPECT_NE(global("answer").find("larger than 4 MB"), std::string::npos) << "a text chunk has the same bound";
 }
 
 TEST_F(SandboxTest, WhatALoadReaderGathersIsHeldInTheScriptsOwnMemory) {

@@ -47,8 +47,8 @@ TEST_F(ModSongMediaTest, ASongWhoseMusicIsRefusedPlaysOnInSilenceNamingTheModsFi
     const bool playing = runToSongTime(8000);
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(playing) << "the song goes on; at " << current() << " " << Conductor::songPosition;
-    // It ends on the clock after its last note, as it would with its music.
-    double last = 0;
+    // It ends on the clock once its sections and notes are over, as it would with its music.
+    double last = Conductor::mappedLength;
     for (const auto& note : screen->unspawnNotes) last = std::max(last, note->strumTime + note->sustainLength);
     ASSERT_GT(last, 8000);
     EXPECT_TRUE(runToSongTime(last - 100));
