@@ -1,7 +1,5 @@
 #include "engine/ui/widgets/VxUISprite.h"
 
-#include <algorithm>
-
 #include "engine/graphics/VxGraphic.h"
 #include "engine/ui/util/UGeometry.h"
 #include "engine/ui/util/UScaledImages.h"
@@ -36,7 +34,8 @@ VxSprite& VxUISprite::loadFromScaledGraphic(const VxGraphicAsset& graphic, bool 
 
 VxSprite& VxUISprite::makeGraphic(int width, int height, uint32_t color, bool unique,
                                   const std::optional<std::string>& key) {
-    return VxSprite::makeGraphic(std::max(1, width), std::max(1, height), color, unique, key);
+    auto side = [](int value) { return value < 0 ? 1 : value; };
+    return VxSprite::makeGraphic(side(width), side(height), color, unique, key);
 }
 
 VxSprite& VxUISprite::loadGraphicAtScale(const std::string& graphic, double width, double height) {

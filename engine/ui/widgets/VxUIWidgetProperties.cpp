@@ -40,11 +40,6 @@ void widget(const char* cls, const char* parent) {
             [](C& w, const Dynamic& v) { w.broadcastToVxUI = v.asBool(); });
 }
 
-// A point seen by name; none for a null point.
-std::shared_ptr<VxPointRef> pointRef(const VxPoint::Ptr& point) {
-    return point ? std::make_shared<VxPointRef>(point) : nullptr;
-}
-
 // "params" through the class's own setter.
 template <class C>
 void params(const char* cls) {
@@ -87,7 +82,7 @@ void registerWidgetProperties() {
         "VxUISprite", "resize_point",
         [](platform::Object& o) -> Dynamic {
             auto* s = dynamic_cast<VxUISprite*>(&o);
-            return s ? Dynamic(pointRef(s->resize_point)) : Dynamic();
+            return s ? Dynamic(VxPointRef::of(s->resize_point)) : Dynamic();
         },
         [](platform::Object& o, const Dynamic& v) {
             auto ref = v.objectAs<VxPointRef>();
@@ -271,8 +266,8 @@ void registerWidgetProperties() {
     Properties::addField("VxUIList", "amountNext", &VxUIList::amountNext);
     object<VxUIList>("VxUIList", "prevButton", [](VxUIList& l) { return l.prevButton; });
     object<VxUIList>("VxUIList", "nextButton", [](VxUIList& l) { return l.nextButton; });
-    object<VxUIList>("VxUIList", "prevButtonOffset", [](VxUIList& l) { return pointRef(l.prevButtonOffset); });
-    object<VxUIList>("VxUIList", "nextButtonOffset", [](VxUIList& l) { return pointRef(l.nextButtonOffset); });
+    object<VxUIList>("VxUIList", "prevButtonOffset", [](VxUIList& l) { return VxPointRef::of(l.prevButtonOffset); });
+    object<VxUIList>("VxUIList", "nextButtonOffset", [](VxUIList& l) { return VxPointRef::of(l.nextButtonOffset); });
 
     widget<VxUIBar>("VxUIBar", "VxBar");
     params<VxUIBar>("VxUIBar");
