@@ -15,8 +15,8 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/play/EtternaFunctions.h"
 #include "sourceQRV/play/PlayState.h"
-#include "sourceQRV/scoring/EtternaFunctions.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
 
 namespace game {
