@@ -135,6 +135,8 @@ private:
     void showStatus(const std::string& message);
     // Drops the save dialog's handle after its answer.
     void endSave();
+    // Warns that a save did not write the chart.
+    void showSaveFailure(const ChartSaveResult& result);
     // A chart whose song name may build file paths; traced and false when refused.
     bool checkSongName(const std::string& name);
     void openEditorOn(std::shared_ptr<ChartSong> chart);
