@@ -163,6 +163,8 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
 
 Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr arrowAnchor) const {
     if (!anchor || !anchor->x || !anchor->y) return arrowAnchor ? arrowAnchor : anchor;
+    // The box's own anchor is never written into.
+    if (arrowAnchor == anchor) arrowAnchor = nullptr;
     const int b = _style ? borderWidth(*_style) : 0;
     const bool besideX = beside(*anchor->x, Anchor::LEFT, Anchor::RIGHT);
     const bool besideY = beside(*anchor->y, Anchor::TOP, Anchor::BOTTOM);
@@ -184,10 +186,10 @@ Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr a
         if (besideX) besideOn(true);
         if (besideY) besideOn(false);
     }
-    if (!(insideX && insideY) && (insideX || insideY)) {
-        // Made afresh from the anchor, never from the last result or the anchor itself, so
-        // the border is added once however often the box is shown.
-        if (!flipped) arrowAnchor = anchor->getFlipped(false, false, arrowAnchor == anchor ? nullptr : arrowAnchor);
+    if (!(insideX && insideY) && (insideX || insideY) && arrowAnchor) {
+        // Made afresh from the anchor, never from the last result, so the border is added
+        // once however often the box is shown.
+        if (!flipped) arrowAnchor = anchor->getFlipped(false, false, arrowAnchor);
         if (insideX) arrowAnchor->x->offset += arrowAnchor->x->flush == Anchor::LEFT ? b : -b;
         if (insideY) arrowAnchor->y->offset += arrowAnchor->y->flush == Anchor::TOP ? b : -b;
     }
