@@ -393,6 +393,7 @@ TEST_F(UITooltipBox, BitmapKeysAndTheArrowOutline) {
     auto borderless = std::make_shared<TooltipStyle>();
     borderless->borderSize = 0;
     EXPECT_EQ(vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, borderless)->arrowOutline(), nullptr);
+    EXPECT_EQ(vx::VxSprite::create<VxUITooltip>(0, 50)->background()->frameWidth, 0) << "a width of 0 stays 0";
 
     auto thick = std::make_shared<TooltipStyle>();
     thick->borderSize = 2;

@@ -127,9 +127,8 @@ void VxUITooltip::refreshBkg(int W, int H, const TooltipStyle& style) {
     if (!cache.checkCache(key)) {
         const int b = borderWidth(style);
         const uint32_t opaque = 0xFF000000u;
-        auto graphic = cache.create(std::max(W, 1), std::max(H, 1),
-                                    (b > 0 ? style.borderColor.value_or(0) : style.background.value_or(0)) | opaque,
-                                    false, key);
+        auto graphic = cache.create(
+            W, H, (b > 0 ? style.borderColor.value_or(0) : style.background.value_or(0)) | opaque, false, key);
         if (b > 0 && graphic && graphic->bitmap())
             graphic->bitmap()->fillRect(platform::Rectangle{double(b), double(b), double(W - 2 * b), double(H - 2 * b)},
                                         style.background.value_or(0) | opaque);
@@ -147,8 +146,8 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
                             std::to_string(int32_t(style.borderColor.value_or(0))) + "," + name;
     if (!BitmapCache::instance().checkCache(key)) {
         const int b = borderWidth(style);
-        sprite->makeGraphic(std::max(whole(_arrow->get_width()) + 2 * b, 1),
-                            std::max(whole(_arrow->get_height()) + 2 * b, 1), 0x00000000, false, key);
+        sprite->makeGraphic(whole(_arrow->get_width()) + 2 * b, whole(_arrow->get_height()) + 2 * b, 0x00000000, false,
+                            key);
         const uint32_t tint = _arrow->color;
         _arrow->set_color(style.borderColor.value_or(0));
         const int offsets[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};

@@ -34,8 +34,7 @@ VxSprite& VxUISprite::loadFromScaledGraphic(const VxGraphicAsset& graphic, bool 
 
 VxSprite& VxUISprite::makeGraphic(int width, int height, uint32_t color, bool unique,
                                   const std::optional<std::string>& key) {
-    auto side = [](int value) { return value < 0 ? 1 : value; };
-    return VxSprite::makeGraphic(side(width), side(height), color, unique, key);
+    return VxSprite::makeGraphic(U::givenSide(width), U::givenSide(height), color, unique, key);
 }
 
 VxSprite& VxUISprite::loadGraphicAtScale(const std::string& graphic, double width, double height) {
