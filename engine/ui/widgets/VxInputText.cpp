@@ -309,9 +309,12 @@ bool VxInputText::set_hasFocus(bool newFocus) {
             std::weak_ptr<VxInputText> weak = std::static_pointer_cast<VxInputText>(shared_from_this());
             if (_caretTimer) _caretTimer->cancel();
             _caretTimer = std::make_shared<VxTimer>();
-            _caretTimer->start(0.5, [weak](VxTimer&) {
-                if (auto self = weak.lock()) self->toggleCaret();
-            }, 0);
+            _caretTimer->start(
+                0.5,
+                [weak](VxTimer& timer) {
+                    if (auto self = weak.lock()) self->toggleCaret(timer);
+                },
+                0);
             if (caret) caret->set_visible(true);
             caretIndex = length();
         }
@@ -323,7 +326,7 @@ bool VxInputText::set_hasFocus(bool newFocus) {
     return hasFocus = newFocus;
 }
 
-void VxInputText::toggleCaret() {
+void VxInputText::toggleCaret(VxTimer&) {
     if (caret && !destroyed_) caret->set_visible(!caret->visible);
 }
 
