@@ -48,6 +48,9 @@ void params(const char* cls) {
 
 int whole(const Dynamic& v) { return v.asInt(); }
 
+// Null for a text that is not there.
+Dynamic textOrNull(const std::optional<std::string>& text) { return text ? Dynamic(*text) : Dynamic(); }
+
 // A read-only field holding an object.
 template <class C, class Get>
 void object(const char* cls, const char* name, Get get) {
@@ -196,13 +199,14 @@ void registerWidgetProperties() {
     params<VxUIRadioGroup>("VxUIRadioGroup");
     prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedIndex", [](VxUIRadioGroup& r) { return r.get_selectedIndex(); },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedIndex(whole(v)); });
-    prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedId", [](VxUIRadioGroup& r) { return r.get_selectedId().value_or(""); },
-                         [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedId(v.asString()); });
+    prop<VxUIRadioGroup>(
+        "VxUIRadioGroup", "selectedId", [](VxUIRadioGroup& r) { return textOrNull(r.get_selectedId()); },
+        [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedId(v.asString()); });
     prop<VxUIRadioGroup>("VxUIRadioGroup", "clickable", [](VxUIRadioGroup& r) { return r.get_clickable(); },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_clickable(v.asBool()); });
-    prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedLabel",
-                         [](VxUIRadioGroup& r) { return r.get_selectedLabel().value_or(""); },
-                         [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedLabel(v.asString()); });
+    prop<VxUIRadioGroup>(
+        "VxUIRadioGroup", "selectedLabel", [](VxUIRadioGroup& r) { return textOrNull(r.get_selectedLabel()); },
+        [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedLabel(v.asString()); });
     prop<VxUIRadioGroup>("VxUIRadioGroup", "skipButtonUpdate", [](VxUIRadioGroup& r) { return r.skipButtonUpdate; },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_skipButtonUpdate(v.asBool()); });
     Properties::add("VxUIRadioGroup", "numRadios", [](platform::Object& o) -> Dynamic {
