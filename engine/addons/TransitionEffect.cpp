@@ -14,12 +14,12 @@ void TransitionEffect::start(int32_t status) {
 
 void TransitionEffect::delayThenFinish() {
     std::weak_ptr<TransitionEffect> self = std::static_pointer_cast<TransitionEffect>(shared_from_this());
-    std::make_shared<VxTimer>()->start(_finalDelayTime, [self](VxTimer&) {
-        if (auto effect = self.lock()) effect->onFinish();
+    std::make_shared<VxTimer>()->start(_finalDelayTime, [self](VxTimer& timer) {
+        if (auto effect = self.lock()) effect->onFinish(timer);
     });
 }
 
-void TransitionEffect::onFinish() {
+void TransitionEffect::onFinish(VxTimer&) {
     auto keep = shared_from_this();  // the callback may close the screen that holds the effect
     finished = true;
     if (!finishCallback) return;

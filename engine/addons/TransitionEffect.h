@@ -8,6 +8,8 @@
 
 namespace vx {
 
+class VxTimer;
+
 // Base of the transition effects: the start/status protocol and the finish that comes
 // one timer update after the sweep ended. Made with VxSprite::create.
 class TransitionEffect : public VxTypedSpriteGroup<VxSprite> {
@@ -32,7 +34,8 @@ public:
 protected:
     // Subclasses call it when their sweep has ended.
     void delayThenFinish();
-    void onFinish();
+    // The timer callback of delayThenFinish.
+    void onFinish(VxTimer& timer);
 
     bool _started = false;
     int32_t _endStatus = TransitionStatus::IN;

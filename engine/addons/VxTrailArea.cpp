@@ -32,8 +32,7 @@ void VxTrailArea::postConstruct() {
 }
 
 void VxTrailArea::newArea(double width, double height) {
-    _areaPixels = platform::BitmapData::create(std::max(1, platform::toInt32(width)),
-                                               std::max(1, platform::toInt32(height)), true, 0);
+    _areaPixels = platform::BitmapData::create(platform::toInt32(width), platform::toInt32(height), true, 0);
 }
 
 void VxTrailArea::setSize(double width, double height) {

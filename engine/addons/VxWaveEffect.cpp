@@ -85,7 +85,7 @@ VxWaveEffect::BitmapPtr VxWaveEffect::apply(BitmapPtr bitmap) {
     const int w = bitmap->width(), ht = bitmap->height();
     if (!_pixels || _pixels->width() < w + 2 * h || _pixels->height() < ht + 2 * v) {
         if (_pixels) _pixels->dispose();
-        _pixels = platform::BitmapData::create(std::max(1, w + 2 * h), std::max(1, ht + 2 * v), true, 0);
+        _pixels = platform::BitmapData::create(w + 2 * h, ht + 2 * v, true, 0);
     } else {
         _pixels->fillRect(_pixels->rect(), 0);
     }

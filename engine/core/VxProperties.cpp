@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <unordered_map>
 
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
@@ -246,13 +247,34 @@ void registerStatics() {
     });
 }
 
+// The live wrapper of each point read by name. Never freed: wrappers held by statics
+// may outlive every other static.
+std::unordered_map<const VxPoint*, std::weak_ptr<VxPointRef>>& wrappers() {
+    static auto* map = new std::unordered_map<const VxPoint*, std::weak_ptr<VxPointRef>>();
+    return *map;
+}
+
 }  // namespace
 
+std::shared_ptr<VxPointRef> VxPointRef::of(const VxPoint::Ptr& point) {
+    if (!point) return nullptr;
+    std::weak_ptr<VxPointRef>& slot = wrappers()[point.get()];
+    if (auto held = slot.lock()) return held;
+    auto made = std::make_shared<VxPointRef>(point);
+    slot = made;
+    return made;
+}
+
+// The wrapper holds its point, so the point's address is not reused while the slot is in use.
+VxPointRef::~VxPointRef() {
+    auto& map = wrappers();
+    auto it = map.find(point.get());
+    if (it != map.end() && it->second.expired()) map.erase(it);
+}
+
 void addPointProperty(const char* className, const char* name, std::function<VxPoint::Ptr(Object&)> point) {
-    Properties::add(className, name, [point = std::move(point)](Object& o) -> Dynamic {
-        auto value = point(o);
-        return value ? Dynamic(std::make_shared<VxPointRef>(std::move(value))) : Dynamic();
-    });
+    Properties::add(className, name,
+                    [point = std::move(point)](Object& o) -> Dynamic { return objectValue(VxPointRef::of(point(o))); });
 }
 
 void registerCoreProperties() {

@@ -12,9 +12,14 @@ namespace vx {
 // its x and y.
 class VxPointRef : public platform::Object {
 public:
+    // The one wrapper of `point` while any is held, so every read of a point by name
+    // gives the same object; null for a null point.
+    static std::shared_ptr<VxPointRef> of(const VxPoint::Ptr& point);
+
     explicit VxPointRef(VxPoint::Ptr point) : point(std::move(point)) {}
+    ~VxPointRef() override;
     std::string className() const override { return "VxPointRef"; }
-    VxPoint::Ptr point;
+    const VxPoint::Ptr point;
 };
 
 // Adds a read-only property of `className` that reads as the object's point (null when

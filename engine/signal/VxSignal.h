@@ -53,6 +53,12 @@ public:
             if (handler->dispatchOnce) VxBaseSignal::remove(listener.id());
         }
     }
+    // dispatch under the name of its number of values.
+    void dispatch0() requires(sizeof...(Args) == 0) { dispatch(); }
+    void dispatch1(Args... args) requires(sizeof...(Args) == 1) { dispatch(args...); }
+    void dispatch2(Args... args) requires(sizeof...(Args) == 2) { dispatch(args...); }
+    void dispatch3(Args... args) requires(sizeof...(Args) == 3) { dispatch(args...); }
+    void dispatch4(Args... args) requires(sizeof...(Args) == 4) { dispatch(args...); }
 };
 
 using VxSignal0 = VxSignal<>;

@@ -95,12 +95,19 @@ VxText& VxText::applyMarkup(const std::string& input, const std::vector<VxTextFo
 }
 
 const std::string& VxText::set_text(const std::string& value) {
+    _textNull = false;
     text = value;
     if (textField) {
         bool changed = textField->text() != value;
         textField->setText(value);
         _regen = _regen || changed;
     }
+    return text;
+}
+
+const std::string& VxText::set_text(std::nullopt_t) {
+    set_text(std::string());
+    _textNull = true;
     return text;
 }
 

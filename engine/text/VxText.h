@@ -59,6 +59,9 @@ public:
     const VxTextFormatRanges& formatRanges() const { return _formatRanges; }
 
     virtual const std::string& set_text(const std::string& value);
+    // A null text: it shows as the empty text, and nullableText() reads it back as null.
+    const std::string& set_text(std::nullopt_t);
+    std::optional<std::string> nullableText() const { return _textNull ? std::nullopt : std::optional(text); }
     virtual int set_size(int value);
     int get_size() const;
     const std::string& set_font(const std::optional<std::string>& value);
@@ -121,6 +124,7 @@ private:
     VxTextFormatRanges _formatRanges;
     std::string _font;
     bool _regen = true;
+    bool _textNull = false;
     BitmapPtr _borderPixels;
     std::optional<platform::ColorTransform> _borderColorTransform;
     bool _hasBorderAlpha = false;

@@ -5,6 +5,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/group/VxTypedGroup.h"
+#include "platform/runtime/Properties.h"
 
 namespace vx {
 
@@ -71,15 +72,21 @@ bool VxBaseTilemap::setTileByIndex(int index, int value, bool updateGraphics) {
     return true;
 }
 
-void VxBaseTilemap::setTileProperties(int value, int32_t allowCollisions, int range) {
+void VxBaseTilemap::setTileProperties(int value, int32_t allowCollisions, const platform::Dynamic& callback,
+                                      const platform::Dynamic& callbackFilter, int range) {
     if (range < 1) range = 1;
     const int end = value + range;
     if (static_cast<int>(_tileObjects.size()) < end || value < 0)
         throw std::runtime_error("Index " + std::to_string(end) + " exceeds the maximum tile index of " +
                                  std::to_string(_tileObjects.size()) + ". Please verify the Tile (" +
                                  std::to_string(value) + ") and Range (" + std::to_string(range) + ") parameters.");
-    for (int i = value; i < end; ++i)
-        if (_tileObjects[i]) _tileObjects[i]->allowCollisions = allowCollisions;
+    for (int i = value; i < end; ++i) {
+        const auto& tile = _tileObjects[i];
+        if (!tile) continue;
+        tile->allowCollisions = allowCollisions;
+        platform::setProperty(*tile, "callbackFunction", callback);
+        platform::setProperty(*tile, "filter", callbackFilter);
+    }
 }
 
 void VxBaseTilemap::setCustomTileMappings(std::optional<std::vector<int>> mappings,

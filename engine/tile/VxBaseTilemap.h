@@ -13,6 +13,7 @@
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/tile/VxTilemapAutoTiling.h"
+#include "platform/runtime/Dynamic.h"
 
 namespace vx {
 
@@ -86,7 +87,10 @@ public:
     bool setTile(int x, int y, int value, bool updateGraphics = true);
     // False outside the loaded map (and before any load).
     bool setTileByIndex(int index, int value, bool updateGraphics = true);
-    void setTileProperties(int value, int32_t allowCollisions = ANY, int range = 1);
+    // The callback and its filter are written by name into each tile object's
+    // "callbackFunction" and "filter" (tile classes without them take nothing).
+    void setTileProperties(int value, int32_t allowCollisions = ANY, const platform::Dynamic& callback = {},
+                           const platform::Dynamic& callbackFilter = {}, int range = 1);
     void setCustomTileMappings(std::optional<std::vector<int>> mappings,
                                std::optional<std::vector<int>> randomIndices = std::nullopt,
                                std::optional<std::vector<std::vector<int>>> randomChoices = std::nullopt,

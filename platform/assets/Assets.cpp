@@ -330,6 +330,11 @@ std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
 
 std::shared_ptr<Sound> Assets::getMusic(std::string_view id) { return getSound(id); }
 
+bool Assets::hasCachedSound(std::string_view id) {
+    auto it = state().sounds.find(id);
+    return it != state().sounds.end() && !it->second.expired();
+}
+
 std::shared_ptr<Font> Assets::getFont(std::string_view id) {
     auto found = findOrTrace(id);
     if (!found) return nullptr;

@@ -89,6 +89,8 @@ public:
     // tries again). Sound and music are the same kind of asset here.
     static std::shared_ptr<Sound> getSound(std::string_view id);
     static std::shared_ptr<Sound> getMusic(std::string_view id);
+    // Whether a decoded clip of the id is held (getSound would give it without decoding).
+    static bool hasCachedSound(std::string_view id);
     // The font file of the id, registered for text fields. Null, with a trace line,
     // when missing or not a font. Only fonts held as files can be registered.
     static std::shared_ptr<Font> getFont(std::string_view id);

@@ -22,39 +22,45 @@ std::string ChartingState::chartText() const { return Song::toJson(*_song); }
 void ChartingState::saveLevel() {
     const std::string text = chartText();
     if (text.empty()) return;
-    // A save dialog may still be open: replacing it would wait for its answer.
-    if (_file) {
-        showStatus("A save is already in progress");
-        return;
-    }
+    // A save still open is replaced: it goes on by itself, not waited for, and only its
+    // failure is still shown.
+    ChartSaveDialog::adopt(std::move(_file));
     _file = ChartSaveDialog::make();
     std::weak_ptr<ChartingState> weak = std::static_pointer_cast<ChartingState>(shared_from_this());
     const std::string suggested = sanitiseChartFileName(vx::toLowerAscii(_song->song()) + ".json");
-    showStatus("Saving " + suggested + "...");
-    _file->save(platform::trim(text), suggested, [weak](const ChartSaveResult& result) {
+    _file->save(platform::trim(text), suggested, [weak, mine = _file.get()](const ChartSaveResult& result) {
         auto self = weak.lock();
         if (!self) return;
+        if (self->_file.get() != mine) {
+            if (result.kind == ChartSaveResult::Kind::IoError) self->showSaveFailure(result);
+            return;
+        }
         switch (result.kind) {
-            case ChartSaveResult::Kind::Complete: self->onSaveComplete(result); break;
-            case ChartSaveResult::Kind::Cancel: self->onSaveCancel(result); break;
-            case ChartSaveResult::Kind::IoError: self->onSaveError(result); break;
+            case ChartSaveResult::Kind::Complete:
+                self->onSaveComplete(result);
+                break;
+            case ChartSaveResult::Kind::Cancel:
+                self->onSaveCancel(result);
+                break;
+            case ChartSaveResult::Kind::IoError:
+                self->onSaveError(result);
+                break;
         }
     });
 }
 
-void ChartingState::onSaveComplete(const ChartSaveResult& result) {
-    showStatus("Saved " + result.file.string());
-    endSave();
-}
+void ChartingState::onSaveComplete(const ChartSaveResult&) { endSave(); }
 
-void ChartingState::onSaveCancel(const ChartSaveResult&) {
-    showStatus("Save cancelled");
-    endSave();
-}
+void ChartingState::onSaveCancel(const ChartSaveResult&) { endSave(); }
 
+// The chart was not written: the one message of a save.
 void ChartingState::onSaveError(const ChartSaveResult& result) {
-    showStatus("Save FAILED: " + result.file.string() + ": " + result.error);
+    showSaveFailure(result);
     endSave();
+}
+
+void ChartingState::showSaveFailure(const ChartSaveResult& result) {
+    showStatus("Save FAILED: " + result.file.string() + ": " + result.error);
 }
 
 void ChartingState::endSave() {

@@ -27,12 +27,6 @@ bool sameNote(const Dynamic& record, const EditorNote& note) {
     return recordTime(record) == note.time && recordLane(record) == note.lane;
 }
 
-std::shared_ptr<vx::VxSprite> solidSprite(double x, double y, int width, int height, uint32_t color) {
-    auto sprite = vx::VxSprite::create<vx::VxSprite>(x, y);
-    sprite->makeGraphic(std::max(width, 1), std::max(height, 1), color);
-    return sprite;
-}
-
 template <class Group>
 void empty(Group& group) {
     while (group.length > 0) {
@@ -43,6 +37,12 @@ void empty(Group& group) {
 }
 
 }  // namespace
+
+std::shared_ptr<vx::VxSprite> ChartingState::solidSprite(double x, double y, int width, int height, uint32_t color) {
+    auto sprite = vx::VxSprite::create<vx::VxSprite>(x, y);
+    sprite->makeGraphic(width, height, color);
+    return sprite;
+}
 
 int32_t ChartingState::sectionSteps() const { return std::max(1, currentSection().get("lengthInSteps").asInt()); }
 

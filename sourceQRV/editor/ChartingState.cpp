@@ -36,16 +36,6 @@ ChartSong ChartingState::defaultChart() {
     return chart;
 }
 
-namespace {
-
-std::shared_ptr<vx::VxSprite> solidBox(double x, double y, int width, int height, uint32_t color) {
-    auto box = vx::VxSprite::create<vx::VxSprite>(x, y);
-    box->makeGraphic(std::max(width, 1), std::max(height, 1), color);
-    return box;
-}
-
-}  // namespace
-
 void ChartingState::create() {
     curSection = lastSection;
     // Note sprites take their style from the song screen's chart: it must be set.
@@ -55,14 +45,14 @@ void ChartingState::create() {
     gridBG = vx::VxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 8, GRID_SIZE * 16);
     add(gridBG);
 
-    helpBox_ = solidBox(60, 10, 120, 100, 0xFF000000);
+    helpBox_ = solidSprite(60, 10, 120, 100, 0xFF000000);
     helpBox_->scrollFactor->set(0, 0);
     helpBox_->set_alpha(0.3);
     snapText = vx::VxSprite::create<vx::VxText>(60, 10, 0, "", 14);
     snapText->set_text(helpText());
     snapText->scrollFactor->set(0, 0);
 
-    gridBlackLine = solidBox(gridBG->x + gridBG->get_width() / 2, 0, 2, int(gridBG->get_height()), 0xFF000000);
+    gridBlackLine = solidSprite(gridBG->x + gridBG->get_width() / 2, 0, 2, int(gridBG->get_height()), 0xFF000000);
     add(gridBlackLine);
 
     curRenderedNotes = std::make_shared<vx::VxTypedGroup<EditorNote>>();
@@ -100,9 +90,9 @@ void ChartingState::create() {
     statusTxt->scrollFactor->set(0, 0);
     add(statusTxt);
 
-    strumLine = solidBox(0, 50, VxG::width / 2, 4, 0xFFFFFFFF);
+    strumLine = solidSprite(0, 50, VxG::width / 2, 4, 0xFFFFFFFF);
     add(strumLine);
-    dummyArrow = solidBox(0, 0, GRID_SIZE, GRID_SIZE, 0xFFFFFFFF);
+    dummyArrow = solidSprite(0, 0, GRID_SIZE, GRID_SIZE, 0xFFFFFFFF);
     add(dummyArrow);
 
     platform::Dynamic tabs = platform::Dynamic::array();

@@ -131,10 +131,14 @@ private:
     std::string helpText() const;
     // The current section's length in steps, at least 1 (a grid needs one row).
     int32_t sectionSteps() const;
+    // A sprite of one solid colour.
+    static std::shared_ptr<vx::VxSprite> solidSprite(double x, double y, int width, int height, uint32_t color);
     // A line for the player on screen and in the log.
     void showStatus(const std::string& message);
     // Drops the save dialog's handle after its answer.
     void endSave();
+    // Warns that a save did not write the chart.
+    void showSaveFailure(const ChartSaveResult& result);
     // A chart whose song name may build file paths; traced and false when refused.
     bool checkSongName(const std::string& name);
     void openEditorOn(std::shared_ptr<ChartSong> chart);

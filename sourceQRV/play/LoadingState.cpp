@@ -100,6 +100,7 @@ void LoadingState::checkLibrary(const std::string& library) {
 }
 
 void LoadingState::checkLoadSong(const std::string& path) {
+    if (platform::Assets::hasCachedSound(path)) return;
     auto done = callbacks->add("song:" + path);
     // The sound stays in the platform's cache for the song screen.
     platform::Assets::getSound(path);

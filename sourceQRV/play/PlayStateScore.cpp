@@ -15,9 +15,9 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/play/EtternaFunctions.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/play/stages/Stages.h"
-#include "sourceQRV/scoring/EtternaFunctions.h"
 #include "sourceQRV/scoring/HelperFunctions.h"
 #include "sourceQRV/scoring/HitRules.h"
 

@@ -41,6 +41,9 @@ TEST_F(TrailAreaTest, SizesFollowTheGameAndOnlyAChangeReplacesTheArea) {
     area->setSize(16, 8);
     EXPECT_NE(area->areaPixels(), kept);
     EXPECT_EQ(area->areaPixels()->getPixel32(3, 3), 0u) << "a new size starts empty";
+    area->setSize(0.5, 8);
+    EXPECT_EQ(area->areaPixels()->width(), 0) << "sides are truncated, not raised to 1";
+    area->draw();
     area->destroy();
     area->destroy();
     area->draw();

@@ -41,6 +41,14 @@ TEST(VxWaveEffectTest, HorizontalWaveWidensThePictureAndShiftsEachRow) {
     }
 }
 
+TEST(VxWaveEffectTest, AnEmptyPictureWithoutStrengthStaysEmpty) {
+    VxWaveEffect wave(VxWaveMode::ALL, 0);
+    auto out = wave.apply(platform::BitmapData::create(0, 4));
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->width(), 0);
+    EXPECT_EQ(out->height(), 4);
+}
+
 TEST(VxWaveEffectTest, VerticalWaveShiftsColumns) {
     VxWaveEffect wave(VxWaveMode::ALL, 4, 0.5, 3, 5, VxWaveDirection::VERTICAL);
     auto column = platform::BitmapData::create(20, 10, true, 0);

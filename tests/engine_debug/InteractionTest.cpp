@@ -27,6 +27,8 @@ TEST_F(InteractionTest, PanelLaysOutItsToolButtons) {
     EXPECT_EQ(transform->button->y(), 40);
     EXPECT_FALSE(panel->getTool<Eraser>()->button);
     EXPECT_EQ(panel->countToolsWithUIButton(), 3);
+    pointer->updateConsoleSelection();
+    EXPECT_FALSE(pointer->selectionHappening()) << "nothing selected by it";
 }
 
 TEST_F(InteractionTest, ButtonsChooseAndDropTools) {

@@ -257,3 +257,27 @@ TEST_F(SignalTest, TypedSignalPassesValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SignalTest, EachArityDispatchesUnderItsOwnName) {
+    std::vector<int> sums;
+    vx::VxSignal0 s0;
+    vx::VxSignal1<int> s1;
+    vx::VxSignal2<int, int> s2;
+    vx::VxSignal3<int, int, int> s3;
+    vx::VxSignal4<int, int, int, int> s4;
+    s0.add(VxListener<>([&] { sums.push_back(0); }));
+    s1.add(VxListener<int>([&](int a) { sums.push_back(a); }));
+    s2.add(VxListener<int, int>([&](int a, int b) { sums.push_back(a + b); }));
+    s3.add(VxListener<int, int, int>([&](int a, int b, int c) { sums.push_back(a + b + c); }));
+    s4.add(VxListener<int, int, int, int>([&](int a, int b, int c, int d) { sums.push_back(a + b + c + d); }));
+    s0.dispatch0();
+    s1.dispatch1(1);
+    s2.dispatch2(1, 2);
+    s3.dispatch3(1, 2, 3);
+    s4.dispatch4(1, 2, 3, 4);
+    EXPECT_EQ(sums, (std::vector<int>{0, 1, 3, 6, 10}));
+}
+
+}  // namespace

@@ -193,12 +193,12 @@ TEST_F(TilemapLoadTest, TilePropertiesAndMappingsCheckTheirArguments) {
     GridMap map;
     map.loadMapFromArray({0, 1, 2}, 3, 1);  // tile objects 0..2, 1 and 2 solid
     EXPECT_EQ(map.getData(true), (std::vector<int>{0, 1, 1}));
-    map.setTileProperties(1, vx::VxObject::NONE, 2);
+    map.setTileProperties(1, vx::VxObject::NONE, {}, {}, 2);
     EXPECT_EQ(map.getData(true), (std::vector<int>{0, 0, 0}));
-    map.setTileProperties(2, vx::VxObject::UP, 0);  // a range below 1 counts as 1
+    map.setTileProperties(2, vx::VxObject::UP, {}, {}, 0);  // a range below 1 counts as 1
     EXPECT_EQ(map.getTileCollisions(2), vx::VxObject::UP);
     try {
-        map.setTileProperties(2, vx::VxObject::ANY, 2);
+        map.setTileProperties(2, vx::VxObject::ANY, {}, {}, 2);
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
@@ -206,6 +206,36 @@ TEST_F(TilemapLoadTest, TilePropertiesAndMappingsCheckTheirArguments) {
     }
     EXPECT_THROW(map.setCustomTileMappings(std::nullopt, std::vector<int>{1}), std::runtime_error);
     EXPECT_TRUE(map._randomIndices.has_value());  // stored all the same
+}
+
+// A tile object that takes a callback and its filter by name.
+class CallbackTile : public vx::VxObject {
+public:
+    CallbackTile() {
+        static const bool registered = [] {
+            platform::Properties::registerClass("TestCallbackTile", "VxObject");
+            platform::Properties::addField("TestCallbackTile", "callbackFunction", &CallbackTile::callback);
+            platform::Properties::addField("TestCallbackTile", "filter", &CallbackTile::filter);
+            return true;
+        }();
+        (void)registered;
+    }
+    std::string className() const override { return "TestCallbackTile"; }
+    std::string callback = "none", filter = "none";
+};
+
+TEST_F(TilemapLoadTest, TilePropertiesWriteTheCallbackAndItsFilterByName) {
+    GridMap map;
+    map.loadMapFromArray({0, 1, 2}, 3, 1);
+    for (auto& tile : map._tileObjects) tile = std::make_shared<CallbackTile>();
+    map.setTileProperties(1, vx::VxObject::UP, platform::Dynamic("onTouch"), platform::Dynamic("Player"), 2);
+    const auto tile = [&](int i) { return std::static_pointer_cast<CallbackTile>(map._tileObjects[i]); };
+    EXPECT_EQ(tile(0)->callback, "none");
+    for (int i : {1, 2}) {
+        EXPECT_EQ(tile(i)->callback, "onTouch") << i;
+        EXPECT_EQ(tile(i)->filter, "Player") << i;
+        EXPECT_EQ(tile(i)->allowCollisions, vx::VxObject::UP) << i;
+    }
 }
 
 TEST_F(TilemapLoadTest, RemapThenRandomiseOnLoad) {

@@ -49,6 +49,9 @@ TEST_F(ButtonTest, TextIsOptionalAndTheFieldFollowsTheGraphicWidth) {
     b->set_text(std::nullopt);
     ASSERT_TRUE(b->label);
     EXPECT_EQ(b->label->text, "");
+    EXPECT_EQ(b->get_text(), std::nullopt) << "the label's text is null, not empty";
+    b->set_text(std::string("Again"));
+    EXPECT_EQ(b->get_text(), std::optional<std::string>("Again"));
 
     b->loadGraphic(std::string("vx/images/ui/wide.png"));
     EXPECT_EQ(b->label->get_fieldWidth(), 120);

@@ -43,6 +43,7 @@ TEST_F(UILoadBuilders, SpritesAtTheirOwnSizeScaledOrPlain) {
         <sprite id="scaled" src="pic"><scale screen_ratio="1.78"/><scale scale="2"/></sprite>
         <sprite id="zero_ratio" src="pic"><scale screen_ratio="0" tolerance="9"/><scale scale="2"/></sprite>
         <sprite id="missing" src="nothing" width="40"/>
+        <sprite id="flat" width="0" height="10"/><sprite id="unsized" color="0xFF000000"/>
     </data>)");
     EXPECT_EQ(rect(ui->getAsset("own")), "0,0,100,50");
     auto h = std::dynamic_pointer_cast<vx::VxUISprite>(ui->getAsset("ratio_h"));
@@ -54,6 +55,8 @@ TEST_F(UILoadBuilders, SpritesAtTheirOwnSizeScaledOrPlain) {
     EXPECT_EQ(rect(ui->getAsset("scaled")), "0,0,200,100") << "the 4:3 screen skips the wide node";
     EXPECT_EQ(rect(ui->getAsset("zero_ratio")), "0,0,200,100") << "a ratio of 0 is no screen's, whatever the tolerance";
     EXPECT_NE(ui->getAsset("missing"), nullptr) << "a missing image still gives a widget";
+    EXPECT_EQ(rect(ui->getAsset("flat")), "0,0,0,10") << "a side of 0 stays 0";
+    EXPECT_EQ(rect(ui->getAsset("unsized")), "0,0,1,1") << "sides left out draw one pixel";
 }
 
 TEST_F(UILoadBuilders, ScaledSourcesWithoutAnImageToMeasureAreNotScaled) {
@@ -130,6 +133,8 @@ TEST_F(UILoadBuilders, SkinGraphicsFillTheirStatesAndEmptyStatesCopyEarlierOnes)
          {A, A, B}, {false, false, false}, vx::VxUI9SliceSprite::TILE_BOTH},
         {R"(<button_toggle id="w"><graphic name="pushed" image="b" toggle="true"/><graphic image="a"/></button_toggle>)",
          {A, A, A, A, A, B}, {false, false, false, false, false, false}, vx::VxUI9SliceSprite::TILE_NONE},
+        {R"(<button id="w"><graphic name="all" image="a"/><graphic name="over" image="b" slice9="4,4,12,12"/></button>)",
+         {A, B}, {false, true}, vx::VxUI9SliceSprite::TILE_NONE},
     };
     for (const auto& c : cases) {
         auto ui = layout(std::string("<data>") + c.node + "</data>");

@@ -37,13 +37,15 @@ protected:
 
 TEST_F(UILoadShapes, BoxesAreCachedOutlines) {
     auto ui = layout(R"(<data><box id="a" width="100" height="50"/><box id="b" width="100" height="50"/>
-        <box id="thick" width="20" height="20" thickness="3" color="0xff00ff00"/></data>)");
+        <box id="thick" width="20" height="20" thickness="3" color="0xff00ff00"/>
+        <box id="flat" width="0" height="10"/></data>)");
     EXPECT_EQ(rect(ui->getAsset("a")), "0,0,100,50");
     EXPECT_TRUE(vx::BitmapCache::instance().checkCache("100x50:-16777216:1"));
     EXPECT_EQ(ui->getAsset("a")->graphic, ui->getAsset("b")->graphic) << "equal boxes share one graphic";
     const auto& pixels = *ui->getAsset("thick")->graphic->bitmap();
     EXPECT_EQ(pixels.getPixel32(2, 10), 0xFF00FF00u);
     EXPECT_EQ(pixels.getPixel32(3, 10), 0u) << "cleared inside the outline";
+    EXPECT_EQ(rect(ui->getAsset("flat")), "0,0,0,10") << "a side of 0 stays 0";
     EXPECT_EQ(errorOf([&] { layout(R"(<data><box color="stripes"/></data>)"); }),
               "U.parseHex() unable to parse hex String stripes");
 }
@@ -100,6 +102,9 @@ TEST_F(UILoadShapes, BitmapRectangles) {
     EXPECT_EQ(corner->getPixel32(15, 15), 0xFFFF0000u);
     auto whole = VxUI::_loadBitmapRect("quad", "0,0,16");
     EXPECT_EQ(whole->width(), 32) << "a rectangle of three parts means the whole image";
+    auto empty = VxUI::_loadBitmapRect("quad", "0,0,0,16");
+    EXPECT_EQ(empty->width(), 0);
+    EXPECT_EQ(empty->height(), 16);
     EXPECT_EQ(VxUI::_loadBitmapRect("nothing", "0,0,1,1"), nullptr);
 }
 

@@ -67,6 +67,19 @@ bool holds(const vx::VxState& screen, const std::shared_ptr<T>& member) {
     return false;
 }
 
+// An asset tree of the test's own, dropped however the test ends.
+struct OwnAssets {
+    std::filesystem::path root;
+    explicit OwnAssets(const std::string& name) : root(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::create_directories(root / "assets/xml");
+        platform::Assets::setBaseFolder(root);
+    }
+    ~OwnAssets() {
+        platform::Assets::reset();
+        std::filesystem::remove_all(root);
+    }
+};
+
 class UIStateTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -239,18 +252,7 @@ TEST_F(UIStateTest, AMissingLayoutIsReportedAndNothingIsLoaded) {
 }
 
 TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault) {
-    // An asset tree of the test's own, dropped however the test ends.
-    struct OwnAssets {
-        std::filesystem::path root = std::filesystem::temp_directory_path() / "vexo-ui-state-malformed-layout";
-        OwnAssets() {
-            std::filesystem::create_directories(root / "assets/xml");
-            platform::Assets::setBaseFolder(root);
-        }
-        ~OwnAssets() {
-            platform::Assets::reset();
-            std::filesystem::remove_all(root);
-        }
-    } assets;
+    OwnAssets assets("vexo-ui-state-malformed-layout");
     const struct {
         const char* document;
         const char* report;
@@ -284,6 +286,28 @@ TEST_F(UIStateTest, AMalformedLayoutIsReportedAndKeepsWhatWasBuiltBeforeTheFault
             EXPECT_FALSE(lines.empty());
         }
     }
+}
+
+TEST_F(UIStateTest, ALayoutOutsideTheLayoutFolderIsReadAtCreateButNotByTheRebuild) {
+    OwnAssets assets("vexo-ui-state-bare-layout");
+    std::ofstream(assets.root / "assets/bare.xml") << R"(<data><sprite id="first" width="4" height="4"/></data>)";
+    vx::traceFunction() = [](const std::string&, const vx::TracePosition&) {};
+    auto screen = std::make_shared<RecordingScreen>();
+    screen->_xml_id = "assets/bare";
+    driver.start(*stage, screen);
+    driver.frame();
+    ASSERT_NE(screen->ui()->getAsset("first"), nullptr);
+    screen->reloadUI();
+    EXPECT_EQ(screen->ui()->getAsset("first"), nullptr) << "no second attempt at the bare id";
+
+    // Hooks with no effect.
+    const auto ui = screen->ui();
+    screen->onShowTooltip(nullptr);
+    screen->resizeScreen(100, 50);
+    EXPECT_EQ(screen->ui(), ui);
+    auto sub = std::make_shared<vx::VxUISubState>();
+    sub->onShowTooltip(nullptr);
+    sub->resizeScreen(100, 50);
 }
 
 TEST_F(UIStateTest, AUISubScreenTakesTheEventsAndRebuildsOnTheFifthUpdate) {

@@ -201,7 +201,7 @@ TEST_F(UITooltipManager, FlipsAtTheScreenEdge) {
     auto& tips = *screen->tooltips;
     hover(5, 105, 8);
     ASSERT_TRUE(tips.isVisible());
-    EXPECT_GE(tips.tooltip->background()->x, 30) << "flipped to the right of the widget";
+    EXPECT_EQ(tips.tooltip->background()->x, 30) << "flipped to the right of the widget, flush with it";
     EXPECT_EQ(tips.list.front()->data->anchor, nullptr);
     EXPECT_EQ(tips.defaultAnchor->x->side, "right") << "the flip is permanent";
     EXPECT_FALSE(tips.tooltip->arrow()->visible) << "a flipped box loses its arrow";
@@ -341,6 +341,10 @@ TEST(UITooltipManagerAlone, KeepsOneOwnerTheStateBeforeTheSubState) {
     tips.showTooltipFor(widget);
     ASSERT_TRUE(tips.isVisible());
     EXPECT_EQ(state->members->size(), 2u) << "the invisible button and the box";
+    auto button = tips.list.front()->btn.lock();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->frameWidth, 40) << "its blank skin resized to the widget";
+    EXPECT_EQ(button->frameHeight, 20);
     EXPECT_TRUE(subState->members->empty()) << "the sub-state is not an owner";
 
     vx::VxUITooltipManager subOnly({}, subState);
@@ -389,6 +393,7 @@ TEST_F(UITooltipBox, BitmapKeysAndTheArrowOutline) {
     auto borderless = std::make_shared<TooltipStyle>();
     borderless->borderSize = 0;
     EXPECT_EQ(vx::VxSprite::create<VxUITooltip>(100, 50, nullptr, borderless)->arrowOutline(), nullptr);
+    EXPECT_EQ(vx::VxSprite::create<VxUITooltip>(0, 50)->background()->frameWidth, 0) << "a width of 0 stays 0";
 
     auto thick = std::make_shared<TooltipStyle>();
     thick->borderSize = 2;
@@ -469,6 +474,12 @@ TEST_F(UITooltipBox, AnArrowInsideOnOneAxisStaysPutOverRepeatedDisplays) {
     EXPECT_EQ(arrowX[2], arrowX[0]);
     EXPECT_EQ(anchor->x->offset, 0) << "the box's anchor moved";
     EXPECT_EQ(anchor->y->offset, 0);
+    EXPECT_EQ(box->getArrowAnchor(anchor, nullptr), anchor) << "with no arrow anchor yet, the anchor itself";
+    auto previous = std::make_shared<vx::Anchor>(0, 0, vx::Anchor::LEFT, vx::Anchor::TOP, vx::Anchor::RIGHT,
+                                                 vx::Anchor::TOP);
+    auto arrow = box->getArrowAnchor(anchor, previous);
+    EXPECT_EQ(arrow, previous);
+    EXPECT_EQ(arrow->x->offset, 2) << "an arrow anchor there takes the border";
 }
 
 // A box first placed by an anchor that gives its arrow no placement of its own (a corner

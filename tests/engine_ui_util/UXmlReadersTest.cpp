@@ -93,6 +93,7 @@ TEST(UXmlReaders, Lists) {
     EXPECT_EQ(fs[0], 1.5);
     EXPECT_TRUE(std::isnan(fs[1]));
     EXPECT_EQ(U::xml_colorArray(e, "c"), (std::vector<uint32_t>{0xFFFF0000, 0xFFFF0000}));
+    EXPECT_EQ(U::xml_colorArray(e, "c", true), U::xml_colorArray(e, "c")) << "the flag changes nothing";
     EXPECT_EQ(U::xml_colorArray(e, "none"), std::nullopt);
     EXPECT_THROW(U::xml_colorArray(e, "bad"), std::runtime_error);
 }

@@ -133,6 +133,15 @@ TEST_F(InputTextTest, CaretIsShapedAndCachedByTheBorderStyle) {
         EXPECT_DOUBLE_EQ(f->caret->get_height(), c.height) << c.key;
         EXPECT_DOUBLE_EQ(f->caret->offset->x(), c.offset) << c.key;
     }
+    // A caret of no width under a border of no size has no width either.
+    for (auto style : {vx::VxTextBorderStyle::NONE, vx::VxTextBorderStyle::SHADOW, vx::VxTextBorderStyle::OUTLINE}) {
+        auto f = field("ab");
+        f->borderStyle = style;
+        f->borderSize = 0;
+        f->set_caretWidth(0);
+        f->calcFrame();
+        EXPECT_EQ(f->caret->frameWidth, 0) << int(style);
+    }
 }
 
 TEST_F(InputTextTest, FiltersCaseAndLength) {

@@ -68,6 +68,12 @@ TEST_F(WidgetTest, UIBarRebuildsFromItsStyle) {
     bar->resize(-1, -1);
     EXPECT_EQ(bar->barWidth, 1);
     EXPECT_EQ(bar->barHeight, 1);
+    bar->resize(0, 0.5);
+    EXPECT_EQ(bar->barWidth, 0) << "a side of 0 stays 0";
+    EXPECT_EQ(bar->barHeight, 0);
+    bar->set_value(50);
+    bar->draw();
+    EXPECT_EQ(vx::VxSprite::create<vx::VxUIBar>(0, 0, std::nullopt, 0, 10)->barWidth, 0);
 
     auto bordered = vx::VxSprite::create<vx::VxUIBar>(0, 0, std::nullopt, 102, 12);
     auto withBorder = Dynamic::record();

@@ -65,6 +65,7 @@ TEST_F(WidgetTest, EveryLabelTypeOfButtonAndTheWidgetsFieldsByName) {
         {*check, "textX", Dynamic(5.0), Dynamic(5.0)},
         {*check, "box_space", Dynamic(), Dynamic(2.0)},
         {*radios, "numRadios", Dynamic(), Dynamic(2)},
+        {*radios, "selectedId", Dynamic("none of them"), Dynamic()},  // none selected: null, not ""
         {*radios, "selectedLabel", Dynamic("B"), Dynamic("B")},
         {*menu, "numTabs", Dynamic(), Dynamic(3)},
         {*menu, "selected_tab_id", Dynamic("two"), Dynamic("two")},

@@ -80,6 +80,17 @@ TEST_F(EditorTest, AnySectionLengthDrawsSixteenStepsOverTheGridAndClicksFollowIt
     }
 }
 
+TEST_F(EditorTest, ASustainShorterThanAPixelGetsABarOfNoHeight) {
+    open();
+    platform::Dynamic current = section(editor->curSection);
+    const double start = editor->sectionStartTime();
+    current.set("sectionNotes", platform::Dynamic::array({platform::Dynamic::array(
+                                    {platform::Dynamic(start), platform::Dynamic(1), platform::Dynamic(1)})}));
+    editor->updateGrid();
+    ASSERT_EQ(editor->curRenderedSustains->length, 1);
+    EXPECT_EQ(editor->curRenderedSustains->members->at(0)->get_height(), 0);
+}
+
 TEST_F(EditorTest, ShiftPlacesBetweenRowsAndNumberKeysPlaceAtThePlaybackPosition) {
     open();
     keyDown(VxKey::SHIFT);

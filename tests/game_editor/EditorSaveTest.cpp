@@ -56,9 +56,10 @@ TEST_F(EditorSaveTest, SavedChartIsCompactJsonThatLoadsBackIntoTheSameRecords) {
     clickWorld(cellX(6), cellY(5));
     files::makeFolders(folder());
     ChartSaveDialog::setScriptedAnswer((folder() / "tut.json").string());
+    const std::string status = editor->statusTxt->text;
     save();
     ASSERT_TRUE(waitForResult());
-    EXPECT_EQ(editor->statusTxt->text, "Saved " + (folder() / "tut.json").string());
+    EXPECT_EQ(editor->statusTxt->text, status) << "a save shows nothing";
     const auto text = files::readText(folder() / "tut.json");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->rfind("{\"song\":{\"song\":\"Tutorial\",", 0), 0u);
@@ -74,16 +75,20 @@ TEST_F(EditorSaveTest, SavedChartIsCompactJsonThatLoadsBackIntoTheSameRecords) {
     EXPECT_EQ(rows(back.section(0).sectionNotes()).back(), (NoteRow{750, 6, 0}));
 }
 
-TEST_F(EditorSaveTest, CancelledSaveWritesNothingAndSaysSo) {
+TEST_F(EditorSaveTest, CancelledSaveWritesNothingAndASecondSaveReplacesTheFirst) {
     open();
+    const std::string status = editor->statusTxt->text;
     ChartSaveDialog::setScriptedAnswer("cancel");
     editor->saveLevel();
+    const auto first = editor->_file;
     // Results arrive at a frame: the first save is still open here.
     editor->saveLevel();
-    EXPECT_EQ(editor->statusTxt->text, "A save is already in progress");
+    EXPECT_NE(editor->_file, first);
     ASSERT_TRUE(waitForResult());
-    EXPECT_EQ(editor->statusTxt->text, "Save cancelled");
+    EXPECT_EQ(editor->statusTxt->text, status) << "a cancelled save shows nothing";
     EXPECT_FALSE(files::exists(ChartSaveDialog::chartsFolder() / "test.json"));
+    for (int i = 0; i < 500 && ChartSaveDialog::pruneOrphans() > 0; ++i) usleep(10000);
+    EXPECT_EQ(ChartSaveDialog::pruneOrphans(), 0u) << "the replaced save ended by itself";
 }
 
 TEST_F(EditorSaveTest, FailedSaveKeepsTheOldFileAndShowsTheFailure) {
@@ -129,7 +134,7 @@ TEST_F(EditorSaveTest, TemporariesOfKilledSavesGoWhenTheFolderIsNextWritten) {
         ChartSaveDialog::setScriptedAnswer(answer);
         save();
         ASSERT_TRUE(waitForResult());
-        EXPECT_EQ(editor->statusTxt->text.rfind("Saved ", 0), 0u) << editor->statusTxt->text;
+        EXPECT_EQ(editor->statusTxt->text.find("FAILED"), std::string::npos) << editor->statusTxt->text;
     }
     for (const Case& c : cases) EXPECT_EQ(files::exists(c.file), c.stays) << c.file;
     EXPECT_TRUE(files::isFile(charts / "test.json"));

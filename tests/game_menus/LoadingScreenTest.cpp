@@ -133,6 +133,20 @@ TEST_F(LoadingScreenTest, LoadsTheSongAndTheWeekThenLeavesAfterItsFadeAndMinimum
     EXPECT_FALSE(music->get_playing()) << "stopped on leaving";
 }
 
+TEST_F(LoadingScreenTest, ASongTheSoundCacheHoldsIsNotLoadedAgain) {
+    startGame();
+    const auto held = platform::Assets::getSound(LoadingState::getSongPath());
+    ASSERT_TRUE(held);
+    ASSERT_TRUE(PlayState::SONG->needsVoices());
+    auto screen = enter();
+    const auto fired = screen->callbacks->getFired();
+    const auto signalled = [&](const std::string& path) {
+        return std::any_of(fired.begin(), fired.end(), [&](const std::string& f) { return f.ends_with("song:" + path); });
+    };
+    EXPECT_FALSE(signalled(LoadingState::getSongPath())) << "held by the cache";
+    EXPECT_TRUE(signalled(LoadingState::getVocalPath()));
+}
+
 // The screen fades its camera in itself: the default in-transition does not play over it.
 TEST_F(LoadingScreenTest, ShowsNoDefaultTransitionOnTheWayIn) {
     startGame();

@@ -8,7 +8,7 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
-#include "sourceQRV/scoring/EtternaFunctions.h"
+#include "sourceQRV/play/EtternaFunctions.h"
 #include "tests/game_play/PlayFixture.h"
 #include "tests/game_play/ScriptedChart.h"
 

@@ -26,14 +26,16 @@ void VxButton::initLabel(const std::optional<std::string>& text) {
 
 std::optional<std::string> VxButton::get_text() const {
     if (!label) return std::nullopt;
-    return label->text;
+    return label->nullableText();
 }
 
 std::optional<std::string> VxButton::set_text(const std::optional<std::string>& text) {
     if (!label)
         initLabel(text);
+    else if (text)
+        label->set_text(*text);
     else
-        label->set_text(text.value_or(""));
+        label->set_text(std::nullopt);
     return text;
 }
 

@@ -142,9 +142,13 @@ VxUI::Widget VxUI::_loadButton(const Xml& data, bool attachParams, bool isToggle
                     srcH = wholePart(measured->height() / double(n));
                 } else if (state >= 0) {
                     const size_t i = size_t(state + (toggled ? 3 : 0));
-                    if (i >= assets.size()) continue;
-                    if (!image.empty()) assets[i] = loadScaledSrc(child, "image", "scale_src");
-                    slices[i] = load9SliceSprite_scaleSub(slice9, child, assets[i], "image");
+                    // After an "all" child the lists hold one entry; a state past them extends them.
+                    if (!image.empty()) {
+                        if (i >= assets.size()) assets.resize(i + 1);
+                        assets[i] = loadScaledSrc(child, "image", "scale_src");
+                    }
+                    if (i >= slices.size()) slices.resize(i + 1);
+                    slices[i] = load9SliceSprite_scaleSub(slice9, child, i < assets.size() ? assets[i] : "", "image");
                 }
                 fillEmptyStates(assets);
             }

@@ -56,8 +56,7 @@ std::shared_ptr<VxUISprite> VxUI::_loadBox(const Xml& data) {
         sprite->loadGraphic(key);
         return sprite;
     }
-    // A side below one pixel draws one pixel.
-    sprite->makeGraphic(std::max(W, 1), std::max(H, 1), color, false, key);
+    sprite->makeGraphic(W, H, color, false, key);
     if (sprite->graphic && sprite->graphic->bitmap())
         sprite->graphic->bitmap()->fillRect(platform::Rectangle{double(t), double(t), double(W - 2 * t), double(H - 2 * t)},
                                             0);
@@ -185,8 +184,7 @@ std::shared_ptr<platform::BitmapData> VxUI::_loadBitmapRect(const std::string& s
     platform::Rectangle rect{0, 0, double(image->width()), double(image->height())};
     const std::vector<int32_t> parts = intParts(rect_str);
     if (parts.size() == 4) rect = platform::Rectangle{double(parts[0]), double(parts[1]), double(parts[2]), double(parts[3])};
-    auto copy = platform::BitmapData::create(std::max(wholePart(rect.width), 1), std::max(wholePart(rect.height), 1), true,
-                                             0x00FFFFFF);
+    auto copy = platform::BitmapData::create(wholePart(rect.width), wholePart(rect.height), true, 0x00FFFFFF);
     copy->copyPixels(*image, rect, platform::Point{0, 0});
     return copy;
 }

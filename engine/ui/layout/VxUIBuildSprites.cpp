@@ -47,8 +47,7 @@ std::shared_ptr<VxUISprite> VxUI::_loadSprite(const Xml& data) {
     if (src.empty()) {
         const std::string color = data.get("color").value_or("");
         sprite = VxSprite::create<VxUISprite>(0, 0);
-        // A side left out (-1) draws at least one pixel.
-        sprite->makeGraphic(std::max(W, 1), std::max(H, 1), color.empty() ? 0 : U::parseHex(color));
+        sprite->makeGraphic(W, H, color.empty() ? 0 : U::parseHex(color));
     } else if (W == -1 && H == -1) {
         sprite = VxSprite::create<VxUISprite>(0, 0, src);
     } else {

@@ -12,10 +12,10 @@
 namespace vx {
 namespace {
 
-// The screen's layout document: under the layout folder, else the id as a path of its own;
-// a missing or malformed document is reported and gives none.
-platform::XmlNode layoutDocument(const std::string& id) {
-    for (const char* folder : {"assets/xml/", ""}) {
+// The screen's layout document from the first of `folders` that holds it; a missing or
+// malformed document is reported and gives none.
+platform::XmlNode layoutDocument(const std::string& id, std::initializer_list<const char*> folders) {
+    for (const char* folder : folders) {
         try {
             if (auto document = U::xml(id, "xml", true, folder)) return document;
         } catch (const platform::XmlError& e) {
@@ -75,7 +75,7 @@ void VxUIStateParts::createParts(std::weak_ptr<VxState> state, std::weak_ptr<VxS
     if (getTextFallback) _ui->getTextFallback = getTextFallback;
     if (_xml_id.empty())
         _ui->load({});
-    else if (auto document = layoutDocument(_xml_id))
+    else if (auto document = layoutDocument(_xml_id, {"assets/xml/", ""}))
         layoutStep("stopped loading", [&] { _ui->load(document); });
     if (cursor) {
         screen().add(cursor);
@@ -104,7 +104,8 @@ void VxUIStateParts::reloadParts(bool loadEmpty) {
         old->destroy();
     }
     makeRootUI();
-    auto document = _xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id);
+    // The rebuild looks under the layout folder only.
+    auto document = _xml_id.empty() ? platform::XmlNode() : layoutDocument(_xml_id, {"assets/xml/"});
     if (document || loadEmpty) layoutStep("stopped loading", [&] { _ui->load(document); });
     _reload = false;
     _reload_countdown = 0;

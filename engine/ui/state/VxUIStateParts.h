@@ -13,6 +13,7 @@ class IFireTongue;
 class VxState;
 class VxUI;
 class VxUICursor;
+class VxUITooltip;
 class VxUITooltipManager;
 
 // What the UI screen and the UI sub-screen share: the root layout, the tooltip manager,
@@ -51,6 +52,9 @@ public:
     std::shared_ptr<VxUICursor> createCursor();
     // Replaces the root layout by a new one loaded again from the layout id.
     virtual void reloadUI() = 0;
+    // Hooks that do nothing here.
+    void onShowTooltip(const std::shared_ptr<VxUITooltip>&) {}
+    void resizeScreen(double, double) {}
 
 protected:
     // A layout whose events come to `owner`.

@@ -127,9 +127,8 @@ void VxUITooltip::refreshBkg(int W, int H, const TooltipStyle& style) {
     if (!cache.checkCache(key)) {
         const int b = borderWidth(style);
         const uint32_t opaque = 0xFF000000u;
-        auto graphic = cache.create(std::max(W, 1), std::max(H, 1),
-                                    (b > 0 ? style.borderColor.value_or(0) : style.background.value_or(0)) | opaque,
-                                    false, key);
+        auto graphic = cache.create(
+            W, H, (b > 0 ? style.borderColor.value_or(0) : style.background.value_or(0)) | opaque, false, key);
         if (b > 0 && graphic && graphic->bitmap())
             graphic->bitmap()->fillRect(platform::Rectangle{double(b), double(b), double(W - 2 * b), double(H - 2 * b)},
                                         style.background.value_or(0) | opaque);
@@ -147,8 +146,8 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
                             std::to_string(int32_t(style.borderColor.value_or(0))) + "," + name;
     if (!BitmapCache::instance().checkCache(key)) {
         const int b = borderWidth(style);
-        sprite->makeGraphic(std::max(whole(_arrow->get_width()) + 2 * b, 1),
-                            std::max(whole(_arrow->get_height()) + 2 * b, 1), 0x00000000, false, key);
+        sprite->makeGraphic(whole(_arrow->get_width()) + 2 * b, whole(_arrow->get_height()) + 2 * b, 0x00000000, false,
+                            key);
         const uint32_t tint = _arrow->color;
         _arrow->set_color(style.borderColor.value_or(0));
         const int offsets[8][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
@@ -163,6 +162,8 @@ std::shared_ptr<VxSprite> VxUITooltip::makeArrowBkg(std::shared_ptr<VxSprite> sp
 
 Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr arrowAnchor) const {
     if (!anchor || !anchor->x || !anchor->y) return arrowAnchor ? arrowAnchor : anchor;
+    // The box's own anchor is never written into.
+    if (arrowAnchor == anchor) arrowAnchor = nullptr;
     const int b = _style ? borderWidth(*_style) : 0;
     const bool besideX = beside(*anchor->x, Anchor::LEFT, Anchor::RIGHT);
     const bool besideY = beside(*anchor->y, Anchor::TOP, Anchor::BOTTOM);
@@ -184,10 +185,10 @@ Anchor::Ptr VxUITooltip::getArrowAnchor(const Anchor::Ptr& anchor, Anchor::Ptr a
         if (besideX) besideOn(true);
         if (besideY) besideOn(false);
     }
-    if (!(insideX && insideY) && (insideX || insideY)) {
-        // Made afresh from the anchor, never from the last result or the anchor itself, so
-        // the border is added once however often the box is shown.
-        if (!flipped) arrowAnchor = anchor->getFlipped(false, false, arrowAnchor == anchor ? nullptr : arrowAnchor);
+    if (!(insideX && insideY) && (insideX || insideY) && arrowAnchor) {
+        // Made afresh from the anchor, never from the last result, so the border is added
+        // once however often the box is shown.
+        if (!flipped) arrowAnchor = anchor->getFlipped(false, false, arrowAnchor);
         if (insideX) arrowAnchor->x->offset += arrowAnchor->x->flush == Anchor::LEFT ? b : -b;
         if (insideY) arrowAnchor->y->offset += arrowAnchor->y->flush == Anchor::TOP ? b : -b;
     }

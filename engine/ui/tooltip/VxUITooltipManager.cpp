@@ -98,6 +98,7 @@ void VxUITooltipManager::add(const std::shared_ptr<VxSprite>& thing, const Toolt
     // and size matter for the pointer.
     auto button = VxSprite::create<VxUIButton>(0, 0, std::string(), nullptr, false, true);
     button->broadcastToVxUI = false;
+    button->resize(thing->get_width(), thing->get_height());
     coverWidget(*button, *thing);
     button->scrollFactor->set(thing->scrollFactor->x(), thing->scrollFactor->y());
     if (auto holder = owner()) holder->add(button);
@@ -214,8 +215,6 @@ bool VxUITooltipManager::checkAutoFlip(VxUITooltip& box, Anchor::Ptr& anchor) co
     if (!anchor) anchor = box.get_anchor();
     if (!anchor) return false;
     anchor->getFlipped(flipX, flipY, anchor);
-    // The box's arrow follows its mirrored anchor.
-    if (anchor == box.get_anchor()) box.set_anchor(anchor);
     return true;
 }
 

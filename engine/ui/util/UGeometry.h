@@ -17,6 +17,8 @@ namespace vx::U {
 // axis 1 derives the height from the width, any other the width from the height.
 // Neither ends below 1. A new unpooled point unless one is given.
 VxPoint::Ptr applyResize(double ratio, int32_t axis, double width, double height, VxPoint::Ptr point = nullptr);
+// A widget side as given, except that a negative one (a layout's -1: left out) is 1 pixel.
+inline int givenSide(int side) { return side < 0 ? 1 : side; }
 // Moves b so that its centre lies on a's centre on the chosen axes.
 void center(const VxObject& a, VxObject& b, bool centerX = true, bool centerY = true);
 

@@ -90,7 +90,7 @@ std::optional<std::vector<double>> xml_fArray(const Xml& element, std::string_vi
     return parsePieces<double>(element, att, [](const std::string& s) { return platform::parseFloat(s); });
 }
 
-std::optional<std::vector<uint32_t>> xml_colorArray(const Xml& element, std::string_view att) {
+std::optional<std::vector<uint32_t>> xml_colorArray(const Xml& element, std::string_view att, bool) {
     auto colors = parsePieces<uint32_t>(element, att, [](const std::string& s) { return parseHex(s); });
     if (colors && colors->empty()) return std::nullopt;
     return colors;

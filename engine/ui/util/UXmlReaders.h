@@ -31,7 +31,8 @@ std::optional<std::vector<std::string>> xml_strArray(const Xml& element, std::st
                                                      std::optional<std::vector<std::string>> def = std::nullopt);
 std::optional<std::vector<int32_t>> xml_iArray(const Xml& element, std::string_view att);
 std::optional<std::vector<double>> xml_fArray(const Xml& element, std::string_view att);
-std::optional<std::vector<uint32_t>> xml_colorArray(const Xml& element, std::string_view att);
+// The flag changes nothing.
+std::optional<std::vector<uint32_t>> xml_colorArray(const Xml& element, std::string_view att, bool flag = false);
 VxPoint::Ptr xml_pt(const Xml& element, std::string_view att, VxPoint::Ptr def = nullptr);
 // The image asset id of the value; empty for an absent or empty attribute. The flag changes nothing.
 std::string xml_gfx(const Xml& element, std::string_view att, bool flag = true);

@@ -95,7 +95,7 @@ void VxInputText::postConstruct() {
 
 void VxInputText::makeCaret(int width, int height, uint32_t color) {
     if (!caret) caret = VxSprite::create<VxSprite>();
-    caret->makeGraphic(std::max(1, width), std::max(1, height), color);
+    caret->makeGraphic(width, height, color);
 }
 
 int VxInputText::length() const { return VxUnicodeUtil::uLength(text); }
@@ -309,9 +309,12 @@ bool VxInputText::set_hasFocus(bool newFocus) {
             std::weak_ptr<VxInputText> weak = std::static_pointer_cast<VxInputText>(shared_from_this());
             if (_caretTimer) _caretTimer->cancel();
             _caretTimer = std::make_shared<VxTimer>();
-            _caretTimer->start(0.5, [weak](VxTimer&) {
-                if (auto self = weak.lock()) self->toggleCaret();
-            }, 0);
+            _caretTimer->start(
+                0.5,
+                [weak](VxTimer& timer) {
+                    if (auto self = weak.lock()) self->toggleCaret(timer);
+                },
+                0);
             if (caret) caret->set_visible(true);
             caretIndex = length();
         }
@@ -323,7 +326,7 @@ bool VxInputText::set_hasFocus(bool newFocus) {
     return hasFocus = newFocus;
 }
 
-void VxInputText::toggleCaret() {
+void VxInputText::toggleCaret(VxTimer&) {
     if (caret && !destroyed_) caret->set_visible(!caret->visible);
 }
 
@@ -492,14 +495,14 @@ void VxInputText::calcFrame(bool runOnCpp) {
         case VxTextBorderStyle::SHADOW:
             cw += bs;
             ch += bs;
-            bmp = platform::BitmapData::create(std::max(1, cw), std::max(1, ch), true, 0);
+            bmp = platform::BitmapData::create(cw, ch, true, 0);
             bmp->fillRect(bar, B);
             bmp->fillRect({0, 0, bar.width, bar.height}, K);
             break;
         default:
             cw += toInt32(2 * borderSize);
             ch += toInt32(2 * borderSize);
-            bmp = platform::BitmapData::create(std::max(1, cw), std::max(1, ch), true, B);
+            bmp = platform::BitmapData::create(cw, ch, true, B);
             bmp->fillRect(bar, K);
             off = borderSize;
             break;

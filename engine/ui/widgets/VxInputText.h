@@ -111,7 +111,8 @@ protected:
 
 private:
     void prepareCharBoundaries(size_t numChars);
-    void toggleCaret();
+    // The caret timer's callback.
+    void toggleCaret(VxTimer& timer);
     void drawSprite(const std::shared_ptr<VxSprite>& sprite);
     void makeCaret(int width, int height, uint32_t color);
 

@@ -1,7 +1,6 @@
 #include "engine/ui/widgets/VxUIBar.h"
 
-#include <algorithm>
-
+#include "engine/ui/util/UGeometry.h"
 #include "engine/ui/widgets/VxUIWidgetClasses.h"
 #include "platform/runtime/IntMath.h"
 
@@ -31,7 +30,7 @@ VxBar::Colors colorsOf(const Dynamic& v, VxBar::Colors fallback) {
 VxUIBar::VxUIBar(double x, double y, std::optional<VxBarFillDirection> direction, int width, int height,
                  std::shared_ptr<platform::Object> parentRef, std::string variable, double min, double max,
                  bool showBorder)
-    : VxBar(x, y, direction, std::max(1, width), std::max(1, height), std::move(parentRef), std::move(variable), min,
+    : VxBar(x, y, direction, U::givenSide(width), U::givenSide(height), std::move(parentRef), std::move(variable), min,
             max, showBorder) {}
 
 void VxUIBar::postConstruct() {
@@ -46,8 +45,8 @@ const Dynamic& VxUIBar::set_style(const Dynamic& value) {
 }
 
 void VxUIBar::resize(double w, double h) {
-    barWidth = std::max(1, toInt32(w));
-    barHeight = std::max(1, toInt32(h));
+    barWidth = U::givenSide(toInt32(w));
+    barHeight = U::givenSide(toInt32(h));
     set_width(barWidth);
     set_height(barHeight);
     const Dynamic border = style.get("borderColor");

@@ -66,7 +66,7 @@ void VxUIDropDownMenu::postConstruct() {
 
 void VxUIDropDownMenu::resizePanel() {
     // A panel of no items keeps one pixel of height.
-    dropPanel->resize(headerWidth(), std::max(1.0, headerHeight() * double(list.size())));
+    dropPanel->resize(headerWidth(), headerHeight() * double(list.size()));
 }
 
 VxUIDropDownMenu::Data VxUIDropDownMenu::makeStrIdLabelArray(const std::vector<std::string>& strings,

@@ -1,7 +1,5 @@
 #include "engine/ui/widgets/VxUISprite.h"
 
-#include <algorithm>
-
 #include "engine/graphics/VxGraphic.h"
 #include "engine/ui/util/UGeometry.h"
 #include "engine/ui/util/UScaledImages.h"
@@ -36,7 +34,7 @@ VxSprite& VxUISprite::loadFromScaledGraphic(const VxGraphicAsset& graphic, bool 
 
 VxSprite& VxUISprite::makeGraphic(int width, int height, uint32_t color, bool unique,
                                   const std::optional<std::string>& key) {
-    return VxSprite::makeGraphic(std::max(1, width), std::max(1, height), color, unique, key);
+    return VxSprite::makeGraphic(U::givenSide(width), U::givenSide(height), color, unique, key);
 }
 
 VxSprite& VxUISprite::loadGraphicAtScale(const std::string& graphic, double width, double height) {

@@ -36,7 +36,7 @@ public:
     VxSprite& loadFromScaledGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0,
                                     int height = 0, bool unique = false,
                                     const std::optional<std::string>& key = std::nullopt);
-    // Sides below 1 pixel (a -1 from a layout, say) become 1.
+    // A side left out (a negative one, -1 from a layout) becomes 1; a side of 0 stays 0.
     VxSprite& makeGraphic(int width, int height, uint32_t color = 0xFFFFFFFF, bool unique = false,
                           const std::optional<std::string>& key = std::nullopt) override;
     VxSprite& loadGraphicAtScale(const std::string& graphic, double width, double height);

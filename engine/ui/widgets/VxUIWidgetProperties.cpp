@@ -40,11 +40,6 @@ void widget(const char* cls, const char* parent) {
             [](C& w, const Dynamic& v) { w.broadcastToVxUI = v.asBool(); });
 }
 
-// A point seen by name; none for a null point.
-std::shared_ptr<VxPointRef> pointRef(const VxPoint::Ptr& point) {
-    return point ? std::make_shared<VxPointRef>(point) : nullptr;
-}
-
 // "params" through the class's own setter.
 template <class C>
 void params(const char* cls) {
@@ -52,6 +47,9 @@ void params(const char* cls) {
 }
 
 int whole(const Dynamic& v) { return v.asInt(); }
+
+// Null for a text that is not there.
+Dynamic textOrNull(const std::optional<std::string>& text) { return text ? Dynamic(*text) : Dynamic(); }
 
 // A read-only field holding an object.
 template <class C, class Get>
@@ -87,7 +85,7 @@ void registerWidgetProperties() {
         "VxUISprite", "resize_point",
         [](platform::Object& o) -> Dynamic {
             auto* s = dynamic_cast<VxUISprite*>(&o);
-            return s ? Dynamic(pointRef(s->resize_point)) : Dynamic();
+            return s ? Dynamic(VxPointRef::of(s->resize_point)) : Dynamic();
         },
         [](platform::Object& o, const Dynamic& v) {
             auto ref = v.objectAs<VxPointRef>();
@@ -201,13 +199,14 @@ void registerWidgetProperties() {
     params<VxUIRadioGroup>("VxUIRadioGroup");
     prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedIndex", [](VxUIRadioGroup& r) { return r.get_selectedIndex(); },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedIndex(whole(v)); });
-    prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedId", [](VxUIRadioGroup& r) { return r.get_selectedId().value_or(""); },
-                         [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedId(v.asString()); });
+    prop<VxUIRadioGroup>(
+        "VxUIRadioGroup", "selectedId", [](VxUIRadioGroup& r) { return textOrNull(r.get_selectedId()); },
+        [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedId(v.asString()); });
     prop<VxUIRadioGroup>("VxUIRadioGroup", "clickable", [](VxUIRadioGroup& r) { return r.get_clickable(); },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_clickable(v.asBool()); });
-    prop<VxUIRadioGroup>("VxUIRadioGroup", "selectedLabel",
-                         [](VxUIRadioGroup& r) { return r.get_selectedLabel().value_or(""); },
-                         [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedLabel(v.asString()); });
+    prop<VxUIRadioGroup>(
+        "VxUIRadioGroup", "selectedLabel", [](VxUIRadioGroup& r) { return textOrNull(r.get_selectedLabel()); },
+        [](VxUIRadioGroup& r, const Dynamic& v) { r.set_selectedLabel(v.asString()); });
     prop<VxUIRadioGroup>("VxUIRadioGroup", "skipButtonUpdate", [](VxUIRadioGroup& r) { return r.skipButtonUpdate; },
                          [](VxUIRadioGroup& r, const Dynamic& v) { r.set_skipButtonUpdate(v.asBool()); });
     Properties::add("VxUIRadioGroup", "numRadios", [](platform::Object& o) -> Dynamic {
@@ -271,8 +270,8 @@ void registerWidgetProperties() {
     Properties::addField("VxUIList", "amountNext", &VxUIList::amountNext);
     object<VxUIList>("VxUIList", "prevButton", [](VxUIList& l) { return l.prevButton; });
     object<VxUIList>("VxUIList", "nextButton", [](VxUIList& l) { return l.nextButton; });
-    object<VxUIList>("VxUIList", "prevButtonOffset", [](VxUIList& l) { return pointRef(l.prevButtonOffset); });
-    object<VxUIList>("VxUIList", "nextButtonOffset", [](VxUIList& l) { return pointRef(l.nextButtonOffset); });
+    object<VxUIList>("VxUIList", "prevButtonOffset", [](VxUIList& l) { return VxPointRef::of(l.prevButtonOffset); });
+    object<VxUIList>("VxUIList", "nextButtonOffset", [](VxUIList& l) { return VxPointRef::of(l.nextButtonOffset); });
 
     widget<VxUIBar>("VxUIBar", "VxBar");
     params<VxUIBar>("VxUIBar");

@@ -24,6 +24,8 @@ public:
     void cancelSelection();
     void calculateSelectionArea();
     void handleItemAddition(const std::vector<std::shared_ptr<VxBasic>>& items);
+    // Does nothing.
+    void updateConsoleSelection() {}
 
     const VxRect& selectionArea() const { return _selectionArea; }
     bool selectionHappening() const { return _selectionHappening; }

@@ -1,4 +1,4 @@
-#include "sourceQRV/scoring/EtternaFunctions.h"
+#include "sourceQRV/play/EtternaFunctions.h"
 
 #include <cmath>
 
@@ -6,17 +6,20 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/Json.h"
 #include "sourceQRV/chart/ChartSong.h"
+#include "sourceQRV/play/PlayState.h"
 
 namespace game {
 
 namespace {
 
-// Calls `onSection(section)` for every section and `onEntry(entry, lane)` for each of
-// its note entries; an entry without a second element is in lane 0.
+// Calls `onSection(section)` for every section of the chart being played and
+// `onEntry(entry, lane)` for each of its note entries; an entry without a second element
+// is in lane 0.
 template <class OnSection, class OnEntry>
-void walkChart(const ChartSong& song, OnSection onSection, OnEntry onEntry) {
-    for (std::size_t s = 0; s < song.sectionCount(); ++s) {
-        ChartSection section = song.section(s);
+void walkChart(OnSection onSection, OnEntry onEntry) {
+    const std::shared_ptr<ChartSong> song = PlayState::SONG;
+    for (std::size_t s = 0; song && s < song->sectionCount(); ++s) {
+        ChartSection section = song->section(s);
         onSection(section);
         platform::Dynamic notes = section.sectionNotes();
         for (std::size_t n = 0; n < notes.size(); ++n) onEntry(notes.at(n), notes.at(n).at(1).asInt());
@@ -44,23 +47,22 @@ double EtternaFunctions::erf(double x) {
     return x < 0 ? -y : y;
 }
 
-int32_t EtternaFunctions::getNotes(const ChartSong& song) {
+int32_t EtternaFunctions::getNotes() {
     int32_t count = 0;
-    walkChart(song, [](const ChartSection&) {}, [&](const platform::Dynamic&, int32_t lane) { count += lane <= 0; });
+    walkChart([](const ChartSection&) {}, [&](const platform::Dynamic&, int32_t lane) { count += lane <= 0; });
     return count;
 }
 
-int32_t EtternaFunctions::getHolds(const ChartSong& song) {
+int32_t EtternaFunctions::getHolds() {
     int32_t count = 0;
-    walkChart(
-        song, [](const ChartSection& section) { vx::trace(platform::writeJson(section.record)); },
-        [&](const platform::Dynamic& entry, int32_t lane) {
-            vx::trace(platform::writeJson(entry));
-            count += lane > 0;
-        });
+    walkChart([](const ChartSection& section) { vx::trace(platform::writeJson(section.record)); },
+              [&](const platform::Dynamic& entry, int32_t lane) {
+                  vx::trace(platform::writeJson(entry));
+                  count += lane > 0;
+              });
     return count;
 }
 
-int32_t EtternaFunctions::getMapMaxScore(const ChartSong& song) { return platform::wrapMul(getNotes(song), 350); }
+int32_t EtternaFunctions::getMapMaxScore() { return platform::wrapMul(getNotes(), 350); }
 
 }  // namespace game

@@ -3,8 +3,6 @@
 
 namespace game {
 
-class ChartSong;
-
 // The accuracy curve of the "Complex" accuracy mode and counters over a chart.
 class EtternaFunctions {
 public:
@@ -20,11 +18,12 @@ public:
     // Abramowitz and Stegun 7.1.26.
     static double erf(double x);
 
-    // Note entries of the chart whose lane is at most 0.
-    static int32_t getNotes(const ChartSong& song);
+    // Counters over the chart being played (PlayState::SONG); 0 without one.
+    // Note entries whose lane is at most 0.
+    static int32_t getNotes();
     // Note entries whose lane is above 0; traces each section and entry.
-    static int32_t getHolds(const ChartSong& song);
-    static int32_t getMapMaxScore(const ChartSong& song);
+    static int32_t getHolds();
+    static int32_t getMapMaxScore();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "sourceQRV/chart/Song.h"
-#include "sourceQRV/scoring/EtternaFunctions.h"
+#include "sourceQRV/play/EtternaFunctions.h"
+#include "sourceQRV/play/PlayState.h"
 #include "tests/game_data/GameTestSupport.h"
 
 namespace game {
@@ -28,17 +29,26 @@ TEST(GameEtternaFunctionsTest, ErrorFunction) {
     EXPECT_NEAR(EtternaFunctions::erf(3), 0.9999779, 5e-7);
 }
 
-TEST(GameEtternaFunctionsTest, NoteCounters) {
-    ChartSong chart = Song::parseJSONshit(
-        R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,0,0],[10,1,0],[20,4,100]]},{},)"
-        R"({"sectionNotes":[[30,-1,0],[40],[50,3.9,0]]}]}})");
-    EXPECT_EQ(EtternaFunctions::getNotes(chart), 3);
-    EXPECT_EQ(EtternaFunctions::getHolds(chart), 3);
-    EXPECT_EQ(EtternaFunctions::getMapMaxScore(chart), 1050);
-    ChartSong empty = Song::parseJSONshit(R"({"song":{"bpm":100}})");
-    EXPECT_EQ(EtternaFunctions::getNotes(empty), 0);
-    EXPECT_EQ(EtternaFunctions::getHolds(empty), 0);
-    EXPECT_EQ(EtternaFunctions::getMapMaxScore(empty), 0);
+TEST(GameEtternaFunctionsTest, NoteCountersOfTheChartBeingPlayed) {
+    struct Played {
+        ~Played() { PlayState::SONG = nullptr; }
+    } played;
+    const struct {
+        const char* chart;
+        int32_t notes, holds;
+    } cases[] = {
+        {R"({"song":{"bpm":100,"notes":[{"sectionNotes":[[0,0,0],[10,1,0],[20,4,100]]},{},)"
+         R"({"sectionNotes":[[30,-1,0],[40],[50,3.9,0]]}]}})",
+         3, 3},
+        {R"({"song":{"bpm":100}})", 0, 0},
+        {nullptr, 0, 0},
+    };
+    for (const auto& c : cases) {
+        PlayState::SONG = c.chart ? std::make_shared<ChartSong>(Song::parseJSONshit(c.chart)) : nullptr;
+        EXPECT_EQ(EtternaFunctions::getNotes(), c.notes) << (c.chart ? c.chart : "no chart");
+        EXPECT_EQ(EtternaFunctions::getHolds(), c.holds);
+        EXPECT_EQ(EtternaFunctions::getMapMaxScore(), c.notes * 350);
+    }
 }
 
 }  // namespace
