@@ -51,14 +51,13 @@ void playAll(const std::vector<Case>& cases, const fs::path& folder) {
     for (auto& worker : workers) worker.join();
 }
 
-// "first:count" from VEXO_SCRIPT_FUZZ, else the seeds of the suite's short pass (a stretch
-// without the kept cases' seeds).
+// "first:count" from VEXO_SCRIPT_FUZZ, else the seeds of the suite's short pass.
 std::pair<std::uint64_t, std::uint64_t> seedRange() {
     const char* asked = std::getenv("VEXO_SCRIPT_FUZZ");
 #if defined(__SANITIZE_ADDRESS__)
-    std::pair<std::uint64_t, std::uint64_t> range{28, 4};
+    std::pair<std::uint64_t, std::uint64_t> range{1, 4};
 #else
-    std::pair<std::uint64_t, std::uint64_t> range{28, 24};
+    std::pair<std::uint64_t, std::uint64_t> range{1, 24};
 #endif
     if (!asked) return range;
     std::istringstream in(asked);
@@ -77,9 +76,9 @@ TEST(ScriptFuzzTest, GeneratedScriptsEndInAScriptMessageOrPlayOnAndTheGameGoesOn
     if (!HasFailure()) fs::remove_all(folder);
 }
 
-// The kept cases recurse through C past the C stack or make every frame slow; they wait for
-// the depth limit on re-entries into C and the per-frame budget.
-TEST(ScriptFuzzTest, DISABLED_ScriptsTheGeneratorFoundEndInAScriptMessageOrPlayOn) {
+// The kept cases recurse through C past the C stack or make every frame slow: the depth limit on
+// re-entries into C and the per-frame budget stop them.
+TEST(ScriptFuzzTest, ScriptsTheGeneratorFoundEndInAScriptMessageOrPlayOn) {
     const fs::path folder = freshTestFolder("vexo-script-found");
     std::vector<Case> cases;
     for (const auto& entry : fs::directory_iterator(fs::path(VEXO_SOURCE_DIR) / "tests/fixtures/modchart/found")) {
