@@ -2,6 +2,12 @@
 add_library(vexo_options INTERFACE)
 target_include_directories(vexo_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(vexo_options INTERFACE -Wall -Wextra)
+# GCC 12 at -O3 inlines std::string's assign and insert (behind `s = "x"` and `"x" + temporary`)
+# and then reports a -Wrestrict overlap of billions of bytes that cannot happen (GCC bugs 105329
+# and 105651, mended in GCC 13).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(vexo_options INTERFACE -Wno-restrict)
+endif()
 target_compile_definitions(vexo_options INTERFACE VEXO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 # Links with gold when the toolchain has it: the test programs each link most of the game,
 # three times faster than with the default linker. (lld linked programs in which some

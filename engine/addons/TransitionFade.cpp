@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "engine/addons/TransitionGraphics.h"
-#include "engine/spriteutil/VxGradient.h"
 #include "engine/core/VxG.h"
+#include "engine/spriteutil/VxGradient.h"
 #include "engine/tween/VarTween.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 namespace {
@@ -100,13 +99,14 @@ void TransitionFade::setTweenValues(int32_t status, double dirX, double dirY) {
         tweenValStart = covering ? 0 : 1;
         tweenValEnd = covering ? 1 : 0;
     } else if (!vertical) {
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(tweenStr = "x";)
+        tweenStr = "x";
         axis(dirX, back->get_width(), VxG::width, 0.5, tweenValStart, tweenValEnd);
     } else if (!horizontal) {
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(tweenStr = "y";)
+        tweenStr = "y";
         axis(dirY, back->get_height(), VxG::height, 0.5, tweenValStart, tweenValEnd);
     } else {
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(tweenStr = "x"; tweenStr2 = "y";)
+        tweenStr = "x";
+        tweenStr2 = "y";
         axis(dirX, back->get_width(), VxG::width, 2.0 / 3.0, tweenValStart, tweenValEnd);
         axis(dirY, back->get_height(), VxG::height, 2.0 / 3.0, tweenValStart2, tweenValEnd2);
     }

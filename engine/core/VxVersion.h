@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/VxEnumNames.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -17,7 +16,7 @@ struct VxVersion {
 
     std::string toString() const {
         std::string text = "Tarvolin " + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(if (!sha.empty()) text += "@" + sha.substr(0, 7);)
+        if (!sha.empty()) text += "@" + sha.substr(0, 7);
         return text;
     }
 };

@@ -2,7 +2,6 @@
 #include "engine/frames/VxAtlasFrames.h"
 #include "platform/runtime/NumberParse.h"
 #include "platform/runtime/StringTrim.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -40,7 +39,7 @@ VxAtlasFrames::Ptr VxAtlasFrames::fromLibGdx(const VxGraphicAsset& source,
         auto index = indexOf(record[6]);
         if (!index) name += "_null";
         else if (*index != -1) {
-            VEXO_GCC12_RESTRICT_FALSE_ALARM(name += "_" + std::to_string(*index);)
+            name += "_" + std::to_string(*index);
         }
         auto region = VxRect::get(xy.x, xy.y, size.x, size.y);
         auto sourceSize = VxPoint::get(orig.x, orig.y);

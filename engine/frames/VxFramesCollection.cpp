@@ -8,7 +8,6 @@
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/assets/Assets.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -121,8 +120,8 @@ void VxFramesCollection::destroy() {
 
 std::string VxFramesCollection::toString() const {
     std::string list = "[";
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(for (std::size_t i = 0; i < frames.size(); ++i) list +=
-                                        (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");)
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        list += (i ? "," : "") + (frames[i] ? frames[i]->toString() : "null");
     list += "]";
     static const char* kinds[] = {"IMAGE", "TILES", "ATLAS", "FONT", "USER", "FILTER"};
     platform::Dynamic kind = nullptr;

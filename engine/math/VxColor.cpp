@@ -10,7 +10,6 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Regex.h"
 #include "platform/runtime/StringTrim.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -313,7 +312,7 @@ std::string VxColor::toHexString(bool withAlpha, bool prefix) const {
     return (prefix ? "0x" : "") + std::string(buf);
 }
 
-std::string VxColor::toWebString() const { VEXO_GCC12_RESTRICT_FALSE_ALARM(return "#" + toHexString(false, false);) }
+std::string VxColor::toWebString() const { return "#" + toHexString(false, false); }
 
 std::string VxColor::getColorInfo() const {
     auto num = [](double v) { return platform::numberText(VxMath::roundDecimal(v, 2)); };

@@ -16,7 +16,6 @@
 #include "engine/sprite/VxSpriteExtra.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/runtime/GccFalseAlarm.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
@@ -135,14 +134,14 @@ VxSprite& VxSprite::loadRotatedGraphic(const VxGraphicAsset& asset, int rotation
         // A strip without a whole square frame has nothing to pick.
         if (count <= 0) return *this;
         if (Frame >= count) Frame %= count;
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(k += ":" + std::to_string(Frame);)
+        k += ":" + std::to_string(Frame);
         auto square = platform::BitmapData::create(size, size, true, 0);
         platform::Rectangle area{static_cast<double>(Frame * size), 0, static_cast<double>(size),
                                  static_cast<double>(size)};
         square->copyPixels(*brush, area, {0, 0});
         brush = square;
     }
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");)
+    k += ":" + std::to_string(rotations) + ":" + (autoBuffer ? "true" : "false");
     auto rotated = cache.get(k);
     if (!rotated) {
         auto sheet = VxBitmapDataUtil::generateRotations(brush, rotations, antiAliasing, autoBuffer);

@@ -5,7 +5,6 @@
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace vx {
 
@@ -62,7 +61,7 @@ std::string VxStringUtil::formatMoney(double amount, bool showDecimal, bool engl
     std::string text;
     std::string comma;
     while (whole > 0) {
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(if (!text.empty() && comma.empty()) comma = englishStyle ? "," : ".";)
+        if (!text.empty() && comma.empty()) comma = englishStyle ? "," : ".";
         double part = whole - std::floor(whole / 1000) * 1000;
         whole = std::floor(whole / 1000);
         std::string zeroes;
@@ -72,7 +71,7 @@ std::string VxStringUtil::formatMoney(double amount, bool showDecimal, bool engl
         }
         text = zeroes + numberText(part) + comma + text;
     }
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(if (text.empty()) text = "0";)
+    if (text.empty()) text = "0";
     if (showDecimal) {
         double cents = std::floor(a * 100) - std::floor(a) * 100;
         text += englishStyle ? "." : ",";

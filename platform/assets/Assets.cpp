@@ -11,7 +11,6 @@
 #include "platform/bitmap/Png.h"
 #include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
-#include "platform/runtime/GccFalseAlarm.h"
 #include "platform/runtime/PlayerNotice.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/sound/Sound.h"
@@ -141,8 +140,7 @@ std::optional<std::vector<std::uint8_t>> readFound(std::string_view id, const Fo
     if (found.file) {
         bytes = files::readBytes(*found.file, &why, maxBytes);
     } else if (found.bytes.size() > maxBytes) {
-        VEXO_GCC12_RESTRICT_FALSE_ALARM(
-            why = "\"" + std::string(id) + "\" is " + files::tooLargeText(found.bytes.size(), maxBytes);)
+        why = "\"" + std::string(id) + "\" is " + files::tooLargeText(found.bytes.size(), maxBytes);
     } else {
         bytes.emplace(found.bytes.begin(), found.bytes.end());
     }

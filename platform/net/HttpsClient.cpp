@@ -12,7 +12,6 @@
 
 #include "platform/net/TcpSocket.h"
 #include "platform/net/Url.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace platform::net {
 namespace {
@@ -94,7 +93,7 @@ std::string stopped(const Deadline& deadline, int timeoutMs) {
 
 std::string requestText(const Url& url) {
     std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(if (url.port != 443) host += ":" + std::to_string(url.port);)
+    if (url.port != 443) host += ":" + std::to_string(url.port);
     return "GET " + url.target + " HTTP/1.1\r\nHost: " + host +
            "\r\nUser-Agent: Vexo Engine\r\nAccept: */*\r\nConnection: close\r\n\r\n";
 }

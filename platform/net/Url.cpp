@@ -1,5 +1,4 @@
 #include "platform/net/Url.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 #include <algorithm>
 #include <cctype>
@@ -88,7 +87,7 @@ std::optional<Url> parseUrl(std::string_view text, std::string* error) {
     if (!readHost(authority, url, error)) return std::nullopt;
     std::string_view target = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     target = target.substr(0, target.find('#'));
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(url.target = target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);)
+    url.target = target.empty() || target.front() != '/' ? "/" + std::string(target) : std::string(target);
     return url;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/files/PathGuard.h"
 #include "platform/store/SolCodec.h"
 #include "platform/store/StorageRoot.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace platform {
 namespace {
@@ -68,9 +67,8 @@ Dynamic loadData(const std::filesystem::path& file) {
     auto aside = asideName(file);
     std::string moveError;
     bool moved = files::rename(file, aside, &moveError);
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(logLine("\"" + file.string() + "\" cannot be read (" + error + "); " +
-                                            (moved ? "kept as \"" + aside.string() + "\"" : moveError) +
-                                            "; the store starts empty");)
+    logLine("\"" + file.string() + "\" cannot be read (" + error + "); " +
+            (moved ? "kept as \"" + aside.string() + "\"" : moveError) + "; the store starts empty");
     return Dynamic::record();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/util/AsciiCase.h"
 #include "sourceQRV/controls/Controls.h"
-#include "platform/runtime/GccFalseAlarm.h"
 
 namespace game {
 
@@ -113,10 +112,10 @@ std::string Controls::getDialogueName(const vx::VxActionDigital& action) {
     const auto& input = **first;
     switch (input.device) {
         case vx::VxInputDevice::KEYBOARD: {
-            VEXO_GCC12_RESTRICT_FALSE_ALARM(return "[" + nameOr(vx::VxKey::toStringMap(), input.inputID) + "]";)
+            return "[" + nameOr(vx::VxKey::toStringMap(), input.inputID) + "]";
         }
         case vx::VxInputDevice::GAMEPAD: {
-            VEXO_GCC12_RESTRICT_FALSE_ALARM(return "(" + nameOr(VxGamepadInputID::toStringMap(), input.inputID) + ")";)
+            return "(" + nameOr(VxGamepadInputID::toStringMap(), input.inputID) + ")";
         }
         default: throw std::runtime_error("unhandled device: " + vx::toString(input.device));
     }

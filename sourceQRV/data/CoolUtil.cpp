@@ -19,11 +19,8 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
 }
 
 void CoolUtil::sayLinesLeftOut(std::string_view id, std::size_t lines) {
-    // Appended piece by piece: GCC's Release build warns about a concatenation starting at a literal.
-    std::string message = "\"";
-    message.append(platform::Assets::sourceName(id)).append("\" has ").append(std::to_string(lines));
-    message.append(" lines; those past ").append(std::to_string(kMaxLines)).append(" are left out");
-    vx::trace(message);
+    vx::trace("\"" + platform::Assets::sourceName(id) + "\" has " + std::to_string(lines) + " lines; those past " +
+              std::to_string(kMaxLines) + " are left out");
 }
 
 std::vector<std::string> CoolUtil::coolStringFile(std::string_view text) {

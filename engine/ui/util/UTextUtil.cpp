@@ -8,7 +8,6 @@
 #include "engine/math/VxColor.h"
 #include "engine/ui/util/UStrings.h"
 #include "engine/util/AsciiCase.h"
-#include "platform/runtime/GccFalseAlarm.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 
@@ -132,12 +131,12 @@ std::string strCase(std::string_view text, std::string_view code) {
 
 std::string FU(std::string_view text) {
     if (text.empty()) return {};
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(return toUpperAscii(text.substr(0, 1)) + std::string(text.substr(1));)
+    return toUpperAscii(text.substr(0, 1)) + std::string(text.substr(1));
 }
 
 std::string FUL(std::string_view text) {
     if (text.empty()) return {};
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(return toUpperAscii(text.substr(0, 1)) + toLowerAscii(text.substr(1));)
+    return toUpperAscii(text.substr(0, 1)) + toLowerAscii(text.substr(1));
 }
 
 std::string FU_(std::string_view text) {

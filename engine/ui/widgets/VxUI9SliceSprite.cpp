@@ -9,7 +9,6 @@
 #include "engine/ui/util/VxUIAssets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/geom/Matrix.h"
-#include "platform/runtime/GccFalseAlarm.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 
@@ -27,7 +26,7 @@ int32_t sliceAt(const VxUI9SliceSprite::Slice& s, size_t i) { return i < s.size(
 
 std::string joinSlice(const VxUI9SliceSprite::Slice& s) {
     std::string out;
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(for (size_t i = 0; i < s.size(); ++i) out += (i ? "," : "") + std::to_string(s[i]);)
+    for (size_t i = 0; i < s.size(); ++i) out += (i ? "," : "") + std::to_string(s[i]);
     return out;
 }
 

@@ -15,7 +15,6 @@
 #include "engine/ui/widgets/VxUIWidgetClasses.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/bitmap/BitmapData.h"
-#include "platform/runtime/GccFalseAlarm.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
@@ -28,7 +27,7 @@ namespace {
 template <class L, class F>
 std::string listText(const L& list, F&& item) {
     std::string out = "[";
-    VEXO_GCC12_RESTRICT_FALSE_ALARM(for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + item(list[i]);)
+    for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + item(list[i]);
     return out + "]";
 }
 
