@@ -1,13 +1,22 @@
 #include "engine/graphics/BitmapCache.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
 #include "tests/game_modchart/ModchartFixture.h"
 
 namespace game::test {
 namespace {
 
 // What a script leaves behind as the song plays: the sprites it let go and the lines it logs.
-class ScriptHoldingsTest : public ModchartTest {};
+class ScriptHoldingsTest : public ModchartTest {
+protected:
+    void TearDown() override {
+        ScriptBudget::reset();
+        ModchartTest::TearDown();
+    }
+};
 
 TEST_F(ScriptHoldingsTest, ASpriteMadeAgainEveryFrameGivesBackWhatTheOldOneHeld) {
+    // Decoding an image every frame may spend the frame budget on a slow build; this counts memory.
+    ScriptBudget::frameSeconds = 600;
     useScript(fixture("remade.lua"));
     addImage("mid", 256, 256);
     PlaySettings settings;
