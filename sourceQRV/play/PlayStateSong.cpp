@@ -69,7 +69,8 @@ void PlayState::readOffsetMarker(const std::string& song) {
     // kept in the player's data folder (the game folder could not take it) comes first.
     const fs::path folder = fs::path("assets") / "data" / vx::toLowerAscii(song);
     for (const fs::path& place : bothPlaces(folder)) {
-        if (place != folder && !platform::files::isFolder(place)) continue;
+        // A song without a folder of its own here (a mod's song, say) has no marker in it.
+        if (!platform::files::isFolder(place)) continue;
         for (const fs::path& file : sortedFiles(place)) {
             if (!endsWith(file.string(), kMarkerSuffix)) continue;
             vx::trace("Found offset file: " + file.string());

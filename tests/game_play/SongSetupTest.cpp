@@ -84,14 +84,15 @@ TEST_F(SongSetupTest, AFolderWithoutAMarkerGetsOneForOffsetZero) {
         << "once, the folder with its trailing slash";
 }
 
-TEST_F(SongSetupTest, AnUnlistableFolderAndABadMarkerNameStillPlay) {
-    // No data folder at all, and a file where the player's data folder would be.
+TEST_F(SongSetupTest, NoDataFolderAndNowhereToWriteTheMarkerStillPlay) {
+    // No data folder at all (as for a mod's song), and a file where the player's data folder
+    // would be: nothing to list is no error, and the failed write is told.
     std::ofstream("store") << "x";
     platform::setStorageRoot(scratch.root / "store");
     startSong(scriptedChart({{1500, 0}}), PlaySettings{});
     platform::setStorageRoot({});
     EXPECT_EQ(PlayState::songOffset, 0);
-    EXPECT_TRUE(traced("Could not list"));
+    EXPECT_FALSE(traced("Could not list"));
     EXPECT_TRUE(traced("Could not write the offset marker"));
     ASSERT_EQ(current(), "PlayState");
 }
