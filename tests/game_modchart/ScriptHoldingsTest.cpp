@@ -6,8 +6,14 @@ namespace game::test {
 namespace {
 
 // What a script leaves behind as the song plays: the sprites it let go and the lines it logs.
+// Both count what is held, not time: decoding an image or building a 1 MiB error every frame
+// may spend the frame budget in a sanitizer build, so it is lifted here.
 class ScriptHoldingsTest : public ModchartTest {
 protected:
+    void SetUp() override {
+        ModchartTest::SetUp();
+        ScriptBudget::frameSeconds = 600;
+    }
     void TearDown() override {
         ScriptBudget::reset();
         ModchartTest::TearDown();
@@ -15,8 +21,6 @@ protected:
 };
 
 TEST_F(ScriptHoldingsTest, ASpriteMadeAgainEveryFrameGivesBackWhatTheOldOneHeld) {
-    // Decoding an image every frame may spend the frame budget on a slow build; this counts memory.
-    ScriptBudget::frameSeconds = 600;
     useScript(fixture("remade.lua"));
     addImage("mid", 256, 256);
     PlaySettings settings;
