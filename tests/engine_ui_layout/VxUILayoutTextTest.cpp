@@ -1,5 +1,5 @@
 #include "engine/ui/layout/VxUI.h"
-#include "engine/ui/layout/VxUILayoutText.h"
+#include "engine/ui/util/VxUILayoutText.h"
 #include "tests/engine_ui_util/UITestFixture.h"
 
 using namespace vx;

@@ -1,6 +1,6 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/util/ButtonLabelStyle.h"
-#include "engine/ui/util/CheckStyle.h"
+#include "engine/ui/widgets/CheckStyle.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/engine_ui_util/UITestFixture.h"

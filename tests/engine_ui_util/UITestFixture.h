@@ -9,8 +9,8 @@
 
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
-#include "engine/ui/layout/VxUILayoutText.h"
 #include "engine/ui/util/FontFixer.h"
+#include "engine/ui/util/VxUILayoutText.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"

@@ -4,6 +4,7 @@
 #include "engine/spritegroup/VxTypedSpriteGroup.h"
 #include "engine/text/VxTextBorderStyle.h"
 #include "engine/ui/util/U.h"
+#include "engine/ui/widgets/UWidgets.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUIText.h"
 #include "platform/text/TextField.h"

@@ -1,7 +1,7 @@
 
 #include <cmath>
 #include "engine/timer/VxTimer.h"
-#include "engine/ui/util/CheckStyle.h"
+#include "engine/ui/widgets/CheckStyle.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "engine/ui/widgets/VxUIText.h"

@@ -8,12 +8,12 @@
 
 #include "engine/math/VxPoint.h"
 #include "engine/ui/interfaces/IEventGetter.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/layout/Anchor.h"
-#include "engine/ui/layout/VxUILayoutText.h"
-#include "engine/ui/tooltip/VxUITooltipInfo.h"
 #include "engine/ui/util/BorderDef.h"
 #include "engine/ui/util/FontDef.h"
 #include "engine/ui/util/Rounding.h"
+#include "engine/ui/util/VxUILayoutText.h"
 #include "engine/ui/widgets/VxUIGroup.h"
 #include "platform/runtime/Dynamic.h"
 #include "platform/runtime/Xml.h"
@@ -24,7 +24,6 @@ class BitmapData;
 
 namespace vx {
 
-class IVxUIState;
 class VxUISprite;
 class VxUICheckBox;
 class VxUIRadioGroup;
@@ -40,6 +39,7 @@ class VxUITabMenu;
 class VxText;
 class ButtonLabelStyle;
 class VxUI9SliceSprite;
+struct TooltipInfo;
 
 // A condition of a "load_if" variable test: the variable, the operator and the value.
 struct VxUIVarCondition {
@@ -65,7 +65,7 @@ struct VxUIOperation {
 // modes in registries (asked locally first, then up the chain of parent layouts), and the
 // static event bus that routes widget events to the deepest open screen.
 // Made with VxSprite::create; the registries exist from construction.
-class VxUI : public VxUIGroup, public IEventGetter, public VxUILayoutText {
+class VxUI : public VxUIGroup, public IEventGetter, public VxUILayoutText, public VxUIEventBus {
 public:
     using Xml = platform::XmlNode;
     using Widget = std::shared_ptr<VxSprite>;
@@ -85,14 +85,6 @@ public:
     std::string liveFilePath;
     // Widget lists in cursor order.
     std::vector<std::vector<Widget>> cursorLists;
-
-    // -- the event bus (static): the deepest open screen, when it is a UI screen
-    static std::shared_ptr<IVxUIState> getLeafUIState();
-    static void event(const std::string& name, const std::shared_ptr<platform::Object>& sender,
-                      const platform::Dynamic& data, const platform::Dynamic& params = {});
-    static void forceFocus(bool b, const Widget& thing);
-    static platform::Dynamic request(const std::string& name, const std::shared_ptr<platform::Object>& sender,
-                                     const platform::Dynamic& data, const platform::Dynamic& params);
 
     // -- events of this layout, forwarded to its own event getter
     void getEvent(const std::string& name, const std::shared_ptr<platform::Object>& sender,
@@ -218,7 +210,7 @@ public:
 
     // -- tooltips
     void _loadTooltip(const Widget& thing, const Xml& data) const;
-    TooltipInfo::Ptr _loadTooltipData(const Xml& node) const;
+    std::shared_ptr<TooltipInfo> _loadTooltipData(const Xml& node) const;
     void _loadTooltipText(const Xml& node, const std::string& attribute, TooltipInfo& info) const;
     void _loadTooltipStyle(const Xml& node, TooltipInfo& info) const;
     // The node's font and text border with their sizes evaluated as layout values.

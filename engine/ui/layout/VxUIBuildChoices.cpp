@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/ui/layout/VxUI.h"
-#include "engine/ui/util/CheckStyle.h"
 #include "engine/ui/util/UAssetPaths.h"
 #include "engine/ui/util/UXmlReaders.h"
+#include "engine/ui/widgets/CheckStyle.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "engine/ui/widgets/VxUIRadioGroup.h"

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/interfaces/IHasRootUI.h"
 #include "engine/ui/interfaces/IVxUIState.h"
 #include "platform/runtime/Xml.h"
 
@@ -18,7 +19,7 @@ class VxUITooltipManager;
 
 // What the UI screen and the UI sub-screen share: the root layout, the tooltip manager,
 // the optional cursor, texts, focus and the rebuild after a resize.
-class VxUIStateParts : public IVxUIState {
+class VxUIStateParts : public IVxUIState, public IHasRootUI {
 public:
     using TextFallback = std::function<std::string(const std::string& flag, const std::string& context, bool safe)>;
 
@@ -35,7 +36,7 @@ public:
     bool reload_ui_on_resize = false;
     TextFallback getTextFallback;
 
-    const std::shared_ptr<VxUI>& ui() const { return _ui; }
+    const std::shared_ptr<VxUI>& ui() const override { return _ui; }
     bool reloadPending() const { return _reload; }
 
     void forceFocus(bool b, const std::shared_ptr<VxSprite>& thing) override;

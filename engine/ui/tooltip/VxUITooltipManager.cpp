@@ -2,8 +2,8 @@
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxState.h"
+#include "engine/ui/interfaces/IHasRootUI.h"
 #include "engine/ui/layout/VxUI.h"
-#include "engine/ui/state/VxUIStateParts.h"
 #include "engine/ui/tooltip/VxUITooltip.h"
 #include "engine/ui/widgets/VxUIButton.h"
 
@@ -63,7 +63,7 @@ std::shared_ptr<VxState> VxUITooltipManager::owner() const {
 }
 
 void VxUITooltipManager::init() {
-    auto parts = std::dynamic_pointer_cast<VxUIStateParts>(owner());
+    auto parts = std::dynamic_pointer_cast<IHasRootUI>(owner());
     auto root = parts ? parts->ui() : nullptr;
     if (!root) return;
     const auto definition = root->getDefinition("default:tooltip");

@@ -2,10 +2,10 @@
 
 #include "engine/text/VxText.h"
 #include "engine/text/VxTextAlign.h"
-#include "engine/ui/layout/VxUILayoutText.h"
 #include "engine/ui/util/FontFixer.h"
 #include "engine/ui/util/UStrings.h"
 #include "engine/ui/util/UXmlReaders.h"
+#include "engine/ui/util/VxUILayoutText.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"

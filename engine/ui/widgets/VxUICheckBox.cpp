@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/VxUICheckBox.h"
 
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/util/VxUIAssets.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUIText.h"
@@ -154,7 +154,7 @@ void VxUICheckBox::_clickCheck() {
     if (!visible) return;
     set_checked(!checked);
     if (callback) callback();
-    if (broadcastToVxUI) VxUI::event(CLICK_EVENT, shared_from_this(), checked, params);
+    if (broadcastToVxUI) VxUIEventBus::event(CLICK_EVENT, shared_from_this(), checked, params);
 }
 
 void VxUICheckBox::update(double elapsed) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/input/mouse/VxMouse.h"
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/util/VxUIAssets.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "engine/ui/widgets/VxUIButton.h"
@@ -217,7 +217,7 @@ void VxUIDropDownMenu::showList(bool show) {
         button->set_active(show);
     }
     if (dropPanel) dropPanel->set_visible(show);
-    VxUI::forceFocus(show, std::static_pointer_cast<VxSprite>(shared_from_this()));
+    VxUIEventBus::forceFocus(show, std::static_pointer_cast<VxSprite>(shared_from_this()));
 }
 
 void VxUIDropDownMenu::onDropdown() { showList(!isOpen()); }
@@ -231,7 +231,7 @@ void VxUIDropDownMenu::onClickItem(int i) {
     selectSomething(name, label ? label->text : "");
     showList(false);
     if (callback) callback(name);
-    if (broadcastToVxUI) VxUI::event(CLICK_EVENT, keepAlive, name, params);
+    if (broadcastToVxUI) VxUIEventBus::event(CLICK_EVENT, keepAlive, name, params);
 }
 
 bool VxUIDropDownMenu::set_skipButtonUpdate(bool b) {

@@ -1,6 +1,6 @@
 #include "engine/ui/widgets/VxUIInputText.h"
 
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 
 namespace vx {
 
@@ -20,7 +20,7 @@ void VxUIInputText::onChange(const std::string& action) {
     VxInputText::onChange(action);
     if (!broadcastToVxUI || destroyed()) return;
     auto self = shared_from_this();
-    auto send = [&](const std::string& name) { VxUI::event(name, self, text, params); };
+    auto send = [&](const std::string& name) { VxUIEventBus::event(name, self, text, params); };
     if (action == INPUT_ACTION) {
         send(INPUT_EVENT);
         send(CHANGE_EVENT);

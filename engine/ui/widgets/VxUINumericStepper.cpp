@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/util/VxUIAssets.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
 #include "engine/ui/widgets/VxUIInputText.h"
@@ -209,7 +209,7 @@ void VxUINumericStepper::_onInputTextEvent(const std::string& typed, const std::
 }
 
 void VxUINumericStepper::_doCallback(const std::string& eventName) {
-    if (broadcastToVxUI) VxUI::event(eventName, shared_from_this(), value, params);
+    if (broadcastToVxUI) VxUIEventBus::event(eventName, shared_from_this(), value, params);
 }
 
 }  // namespace vx

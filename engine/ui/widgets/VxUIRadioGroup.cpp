@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/VxGraphic.h"
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/util/VxUIAssets.h"
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
@@ -166,7 +166,7 @@ bool VxUIRadioGroup::_onClick(const std::shared_ptr<VxUICheckBox>& checkBox, boo
     if (!doCallback) return true;
     const std::string id = get_selectedId().value_or("");
     if (callback) callback(id);
-    if (broadcastToVxUI) VxUI::event(CLICK_EVENT, shared_from_this(), id, params);
+    if (broadcastToVxUI) VxUIEventBus::event(CLICK_EVENT, shared_from_this(), id, params);
     return true;
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/ui/interfaces/IHasParams.h"
 #include "engine/ui/interfaces/IVxUIClickable.h"
-#include "engine/ui/util/CheckStyle.h"
+#include "engine/ui/widgets/CheckStyle.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "engine/ui/widgets/VxUIGroup.h"
 

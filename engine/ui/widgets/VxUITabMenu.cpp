@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/util/UArrays.h"
 #include "engine/ui/util/VxUIAssets.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"
@@ -228,7 +228,7 @@ void VxUITabMenu::_onTabEvent(const std::string& name) {
     if (!broadcastToVxUI) return;
     platform::Dynamic params;
     if (tab && tab->params.isArray()) params = tab->params;
-    VxUI::event(CLICK_EVENT, shared_from_this(), name, params);
+    VxUIEventBus::event(CLICK_EVENT, shared_from_this(), name, params);
 }
 
 void VxUITabMenu::toFront(const std::shared_ptr<VxSprite>& member) {

@@ -7,7 +7,7 @@
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/text/VxText.h"
-#include "engine/ui/layout/VxUI.h"
+#include "engine/ui/interfaces/VxUIEventBus.h"
 #include "engine/ui/util/UGeometry.h"
 #include "engine/ui/util/UScaledImages.h"
 #include "engine/ui/util/VxUIAssets.h"
@@ -467,7 +467,7 @@ void VxUITypedButton<T>::afterHandler(bool visibleFlag, const Color& color, cons
         }
     }
     if (broadcastToVxUI && !this->destroyed())
-        VxUI::event(event, this->shared_from_this(), platform::Dynamic(), params);
+        VxUIEventBus::event(event, this->shared_from_this(), platform::Dynamic(), params);
 }
 
 template <class T>

@@ -1,4 +1,4 @@
-#include "engine/ui/util/CheckStyle.h"
+#include "engine/ui/widgets/CheckStyle.h"
 
 #include "engine/ui/widgets/VxUIButton.h"
 #include "engine/ui/widgets/VxUICheckBox.h"

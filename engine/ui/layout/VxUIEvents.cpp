@@ -1,39 +1,7 @@
-// The widget event bus: events go to the deepest open screen when it is a UI screen.
-#include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
-#include "engine/core/VxSubState.h"
-#include "engine/ui/interfaces/IVxUIState.h"
+// A layout's own events and requests, forwarded to its event getter.
 #include "engine/ui/layout/VxUI.h"
 
 namespace vx {
-namespace {
-
-std::shared_ptr<VxState> leafState() {
-    std::shared_ptr<VxState> leaf = VxG::get_state();
-    while (leaf && leaf->subState) leaf = leaf->subState;
-    return leaf;
-}
-
-}  // namespace
-
-std::shared_ptr<IVxUIState> VxUI::getLeafUIState() {
-    return std::dynamic_pointer_cast<IVxUIState>(leafState());
-}
-
-void VxUI::event(const std::string& name, const std::shared_ptr<platform::Object>& sender,
-                 const platform::Dynamic& data, const platform::Dynamic& params) {
-    if (auto leaf = getLeafUIState()) leaf->getEvent(name, sender, data, params);
-}
-
-void VxUI::forceFocus(bool b, const Widget& thing) {
-    if (auto leaf = getLeafUIState()) leaf->forceFocus(b, thing);
-}
-
-platform::Dynamic VxUI::request(const std::string& name, const std::shared_ptr<platform::Object>& sender,
-                                const platform::Dynamic& data, const platform::Dynamic& params) {
-    auto leaf = getLeafUIState();
-    return leaf ? leaf->getRequest(name, sender, data, params) : platform::Dynamic();
-}
 
 void VxUI::getEvent(const std::string& name, const std::shared_ptr<platform::Object>& sender,
                     const platform::Dynamic& data, const platform::Dynamic& params) {

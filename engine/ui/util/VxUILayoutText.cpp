@@ -1,4 +1,4 @@
-#include "engine/ui/layout/VxUILayoutText.h"
+#include "engine/ui/util/VxUILayoutText.h"
 
 #include "engine/ui/util/UFonts.h"
 #include "engine/ui/util/UTextUtil.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/util/UWidgets.h"
+#include "engine/ui/widgets/UWidgets.h"
 
 #include "engine/spritegroup/VxTypedSpriteGroup.h"
 #include "engine/ui/widgets/VxUIButton.h"
