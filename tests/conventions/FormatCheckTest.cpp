@@ -132,8 +132,10 @@ TEST(FormatCheck, AFileClangFormatCannotReadIsAFault) {
 TEST(FormatCheck, EveryChangedCppFileMatchesClangFormat) {
     for (const char* tool : {"git", "clang-format"})
         if (!onPath(tool)) GTEST_SKIP() << tool << " is not installed: the format of the changed files is not checked";
-    if (runCommand("git -C " + shellQuoted(kSource.string()) + " rev-parse --is-inside-work-tree").status != 0)
-        GTEST_SKIP() << kSource << " is not a git checkout: the format of the changed files is not checked";
+    const auto top = runCommand("git -C " + shellQuoted(kSource.string()) + " rev-parse --show-toplevel");
+    if (top.status != 0 || !fs::equivalent(top.output.substr(0, top.output.find('\n')), kSource))
+        GTEST_SKIP() << kSource << " is not a git checkout (" << top.output
+                     << "): the format of the changed files is not checked";
     const auto changed = changedFiles(kSource);
     ASSERT_TRUE(changed.listed) << changed.message;
     const auto faults = formatFaults(kSource, changed.files);
