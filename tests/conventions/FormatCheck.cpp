@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -22,12 +22,17 @@ std::vector<FormatFault> checkRun(const std::filesystem::path& root, const std::
     for (size_t i = begin; i < end; ++i) command += " " + shellQuoted(files[i]);
     const CommandResult result = runCommand(command);
 
-    static const std::regex violation(R"(^(.+):(\d+):\d+: warning: code should be clang-formatted)");
+    // "file:line:column: warning: code should be clang-formatted [...]"
     std::map<std::string, int> firstLine;
     std::istringstream lines(result.output);
     for (std::string text; std::getline(lines, text);) {
-        std::smatch match;
-        if (std::regex_search(text, match, violation)) firstLine.emplace(match[1], std::stoi(match[2]));
+        const size_t marker = text.find(": warning: code should be clang-formatted");
+        if (marker == std::string::npos) continue;
+        const size_t column = marker == 0 ? std::string::npos : text.rfind(':', marker - 1);
+        if (column == std::string::npos || column == 0) continue;
+        const size_t line = text.rfind(':', column - 1);
+        if (line == std::string::npos) continue;
+        firstLine.emplace(text.substr(0, line), std::atoi(text.c_str() + line + 1));
     }
     std::vector<FormatFault> faults;
     for (size_t i = begin; i < end; ++i)
