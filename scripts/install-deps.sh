@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running the game need; with --tests also
-# the test tools (clang, GoogleTest, Google Benchmark, Xvfb, ccache, the desktop entry checker).
+# the test tools (clang, clang-format, GoogleTest, Google Benchmark, Xvfb, ccache, the desktop entry checker).
 # Quick when all are there.
 set -euo pipefail
 packages=(
@@ -14,7 +14,7 @@ packages=(
   zenity xdg-utils
 )
 test_packages=(
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth ccache desktop-file-utils
 )

@@ -32,10 +32,12 @@ struct Lane {
     const char* still;
     const char* direction;
 };
-constexpr std::array<Lane, 4> kLanes = {{{"arrowLEFT", "left"}, {"arrowDOWN", "down"}, {"arrowUP", "up"}, {"arrowRIGHT", "right"}}};
+constexpr std::array<Lane, 4> kLanes = {
+    {{"arrowLEFT", "left"}, {"arrowDOWN", "down"}, {"arrowUP", "up"}, {"arrowRIGHT", "right"}}};
 
 std::shared_ptr<std::vector<std::shared_ptr<vx::VxCamera>>> only(const std::shared_ptr<vx::VxCamera>& camera) {
-    return std::make_shared<std::vector<std::shared_ptr<vx::VxCamera>>>(std::vector<std::shared_ptr<vx::VxCamera>>{camera});
+    return std::make_shared<std::vector<std::shared_ptr<vx::VxCamera>>>(
+        std::vector<std::shared_ptr<vx::VxCamera>>{camera});
 }
 
 }  // namespace
@@ -169,13 +171,13 @@ void GameplayCustomizeState::dragRating() {
         GameSave::set("changedHitX", sick->x);
         GameSave::set("changedHitY", sick->y);
         GameSave::set("changedHit", true);
-        ratingStored = true;
+        ratingStored_ = true;
     }
 }
 
 void GameplayCustomizeState::destroy() {
-    if (ratingStored) GameSave::flush();
-    ratingStored = false;
+    if (ratingStored_) GameSave::flush();
+    ratingStored_ = false;
     MusicBeatState::destroy();
 }
 

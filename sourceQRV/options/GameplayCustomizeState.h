@@ -46,7 +46,7 @@ public:
 private:
     void dragRating();
 
-    bool ratingStored = false;  // a release stored a place not yet written to disk
+    bool ratingStored_ = false;  // a release stored a place not yet written to disk
 };
 
 }  // namespace game
