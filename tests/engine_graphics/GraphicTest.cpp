@@ -22,7 +22,8 @@ protected:
         CacheTest::SetUp();
         platform::Assets::setBaseFolder(root_.path());
         std::filesystem::create_directories(root_.path() / "assets/images");
-        platform::savePng(*BitmapData::create(4, 2, true, 0xFF336699), (root_.path() / "assets/images/tile.png").string());
+        platform::savePng(*BitmapData::create(4, 2, true, 0xFF336699),
+                          (root_.path() / "assets/images/tile.png").string());
     }
     vx::test::TempFolder root_{"vexo-graphic"};
 };

@@ -31,12 +31,8 @@ namespace {
 // Manifests in a scratch folder, recorded in the library paths.
 class Preloading : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Assets::reset();
-    }
-    void TearDown() override {
-        Assets::reset();
-    }
+    void SetUp() override { Assets::reset(); }
+    void TearDown() override { Assets::reset(); }
     // Writes a manifest of `text` and records its path under `name`; returns its size.
     double manifest(const std::string& name, const std::string& text) {
         const fs::path file = dir_.path() / (name + ".json");

@@ -23,10 +23,7 @@ protected:
     }
     // Writes a file under the tree's folder, making its folders.
     std::filesystem::path write(const std::string& rel, const std::string& content) const {
-        std::filesystem::path p = root_.path() / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
+        return root_.write(rel, content);
     }
     // Records a manifest for `name` and loads it.
     std::shared_ptr<platform::AssetLibrary> loadManifest(const std::string& name, const std::string& json,

@@ -5,13 +5,12 @@
 #include <sys/stat.h>
 
 #include "FileSizeLimit.h"
-#include "tests/support/TempFolder.h"
 #include "platform/files/Files.h"
 #include "platform/files/WorkingFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace files = platform::files;
 using vx::test::TempFolder;
-
 
 TEST(Files, ListIsSortedAndMarksFolders) {
     TempFolder tmp("vexo-files");

@@ -3,7 +3,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace vx::test {
@@ -25,6 +27,14 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+
+    // Writes a file at `relative` under the folder, making its folders; gives its path.
+    std::filesystem::path write(const std::string& relative, std::string_view content) const {
+        const std::filesystem::path file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary).write(content.data(), std::streamsize(content.size()));
+        return file;
+    }
 
 private:
     std::filesystem::path path_;
