@@ -1,7 +1,6 @@
 #include "engine/core/VxProperties.h"
 
 #include <functional>
-#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/VxCamera.h"
@@ -23,12 +22,6 @@ namespace {
 using platform::Dynamic;
 using platform::Object;
 using platform::Properties;
-
-// A property written through a VxObject setter.
-template <class Get, class Set>
-void addRouted(const char* name, Get get, Set set) {
-    Properties::addAccessors<VxObject>("VxObject", name, get, set);
-}
 
 // Null for an absent object.
 template <class T>
@@ -88,31 +81,20 @@ template <class T>
 void addObjectStatic(const char* name, T& field) {
     Properties::add(
         "VxObject", name, [&field](Object&) { return Dynamic(field); },
-        [&field](Object&, const Dynamic& v) {
-            if constexpr (std::is_same_v<T, bool>)
-                field = v.asBool();
-            else
-                field = v.asFloat();
-        });
+        [&field](Object&, const Dynamic& v) { field = platform::propertyAs<T>(v); });
 }
 
 void registerObject() {
     registerPointRef();
     Properties::registerClass("VxObject", "VxBasic");
-    addRouted("x", [](VxObject& o) { return o.x; }, [](VxObject& o, const Dynamic& v) { o.set_x(v.asFloat()); });
-    addRouted("y", [](VxObject& o) { return o.y; }, [](VxObject& o, const Dynamic& v) { o.set_y(v.asFloat()); });
-    addRouted("width", [](VxObject& o) { return o.get_width(); },
-              [](VxObject& o, const Dynamic& v) { o.set_width(v.asFloat()); });
-    addRouted("height", [](VxObject& o) { return o.get_height(); },
-              [](VxObject& o, const Dynamic& v) { o.set_height(v.asFloat()); });
-    addRouted("angle", [](VxObject& o) { return o.angle; },
-              [](VxObject& o, const Dynamic& v) { o.set_angle(v.asFloat()); });
-    addRouted("moves", [](VxObject& o) { return o.moves; },
-              [](VxObject& o, const Dynamic& v) { o.set_moves(v.asBool()); });
-    addRouted("immovable", [](VxObject& o) { return o.immovable; },
-              [](VxObject& o, const Dynamic& v) { o.set_immovable(v.asBool()); });
-    addRouted("solid", [](VxObject& o) { return o.get_solid(); },
-              [](VxObject& o, const Dynamic& v) { o.set_solid(v.asBool()); });
+    Properties::addSetter<VxObject>("VxObject", "x", &VxObject::x, &VxObject::set_x);
+    Properties::addSetter<VxObject>("VxObject", "y", &VxObject::y, &VxObject::set_y);
+    Properties::addSetter<VxObject>("VxObject", "width", &VxObject::get_width, &VxObject::set_width);
+    Properties::addSetter<VxObject>("VxObject", "height", &VxObject::get_height, &VxObject::set_height);
+    Properties::addSetter<VxObject>("VxObject", "angle", &VxObject::angle, &VxObject::set_angle);
+    Properties::addSetter<VxObject>("VxObject", "moves", &VxObject::moves, &VxObject::set_moves);
+    Properties::addSetter<VxObject>("VxObject", "immovable", &VxObject::immovable, &VxObject::set_immovable);
+    Properties::addSetter<VxObject>("VxObject", "solid", &VxObject::get_solid, &VxObject::set_solid);
     Properties::addField("VxObject", "pixelPerfectPosition", &VxObject::pixelPerfectPosition);
     Properties::addField("VxObject", "mass", &VxObject::mass);
     Properties::addField("VxObject", "elasticity", &VxObject::elasticity);
@@ -126,9 +108,10 @@ void registerObject() {
     Properties::addField("VxObject", "allowCollisions", &VxObject::allowCollisions);
     Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
     // Unset reads as null: the camera decides.
-    addRouted("pixelPerfectRender",
-              [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
-              [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
+    Properties::addAccessors<VxObject>(
+        "VxObject", "pixelPerfectRender",
+        [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
+        [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
     addPointProperty("VxObject", "scrollFactor", &VxObject::scrollFactor);
     addPointProperty("VxObject", "velocity", &VxObject::velocity);
     addPointProperty("VxObject", "acceleration", &VxObject::acceleration);
@@ -171,21 +154,14 @@ template <class Get>
 void addStatic(const char* name, Get get, std::function<void(const Dynamic&)> set = {}) {
     platform::PropertySetter setter;
     if (set) setter = [set](Object&, const Dynamic& v) { set(v); };
-    Properties::add("VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
+    Properties::add(
+        "VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
 }
 
 template <class T>
 void addStaticField(const char* name, T& field) {
     addStatic(
-        name, [&field] { return field; },
-        [&field](const Dynamic& v) {
-            if constexpr (std::is_same_v<T, bool>)
-                field = v.asBool();
-            else if constexpr (std::is_integral_v<T>)
-                field = v.asInt();
-            else
-                field = v.asFloat();
-        });
+        name, [&field] { return field; }, [&field](const Dynamic& v) { field = platform::propertyAs<T>(v); });
 }
 
 // An object static written as a plain field: null clears it, an object of another class
@@ -217,24 +193,29 @@ void registerStatics() {
     addStaticField("initialZoom", VxG::initialZoom);
     addStaticField("renderBlit", VxG::renderBlit);
     addStaticField("renderTile", VxG::renderTile);
-    addStatic("updateFramerate", [] { return VxG::updateFramerate; },
-              [](const Dynamic& v) { VxG::set_updateFramerate(v.asInt()); });
-    addStatic("drawFramerate", [] { return VxG::drawFramerate; },
-              [](const Dynamic& v) { VxG::set_drawFramerate(v.asInt()); });
-    addStatic("fullscreen", [] { return VxG::get_fullscreen(); },
-              [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
+    addStatic(
+        "updateFramerate", [] { return VxG::updateFramerate; },
+        [](const Dynamic& v) { VxG::set_updateFramerate(v.asInt()); });
+    addStatic(
+        "drawFramerate", [] { return VxG::drawFramerate; },
+        [](const Dynamic& v) { VxG::set_drawFramerate(v.asInt()); });
+    addStatic(
+        "fullscreen", [] { return VxG::get_fullscreen(); }, [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
     addStatic("onMobile", [] { return VxG::get_onMobile(); });
-    addStatic("renderMethod", [] { return std::string(VxEnumNames<VxRenderMethod>::names[enumIndex(VxG::renderMethod)]); },
-              [](const Dynamic& v) { VxG::renderMethod = enumFromName<VxRenderMethod>(v.asString()); });
+    addStatic(
+        "renderMethod", [] { return std::string(VxEnumNames<VxRenderMethod>::names[enumIndex(VxG::renderMethod)]); },
+        [](const Dynamic& v) { VxG::renderMethod = enumFromName<VxRenderMethod>(v.asString()); });
     // Objects of another class are refused: the current one stays.
-    addStatic("mouse", [] { return objectValue(VxG::mouse); },
-              [](const Dynamic& v) {
-                  if (auto mouse = v.objectAs<VxMouse>()) VxG::set_mouse(mouse);
-              });
-    addStatic("scaleMode", [] { return objectValue(VxG::scaleMode); },
-              [](const Dynamic& v) {
-                  if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
-              });
+    addStatic(
+        "mouse", [] { return objectValue(VxG::mouse); },
+        [](const Dynamic& v) {
+            if (auto mouse = v.objectAs<VxMouse>()) VxG::set_mouse(mouse);
+        });
+    addStatic(
+        "scaleMode", [] { return objectValue(VxG::scaleMode); },
+        [](const Dynamic& v) {
+            if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
+        });
     addStaticObject("game", VxG::game);
     addStaticObject("camera", VxG::camera);
     addStaticObject("keys", VxG::keys);

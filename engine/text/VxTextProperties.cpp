@@ -9,13 +9,7 @@ namespace vx {
 namespace {
 
 using platform::Dynamic;
-using platform::Object;
 using platform::Properties;
-
-template <class Get, class Set>
-void addRouted(const char* name, Get get, Set set) {
-    Properties::addAccessors<VxText>("VxText", name, get, set);
-}
 
 }  // namespace
 
@@ -23,26 +17,23 @@ void registerTextClass() {
     if (Properties::isRegistered("VxText")) return;
     registerSpriteClass();
     Properties::registerClass("VxText", "VxSprite");
-    addRouted("text", [](VxText& t) { return t.text; }, [](VxText& t, const Dynamic& v) { t.set_text(v.asString()); });
-    addRouted("size", [](VxText& t) { return t.get_size(); }, [](VxText& t, const Dynamic& v) { t.set_size(v.asInt()); });
-    addRouted("font", [](VxText& t) { return t.get_font(); }, [](VxText& t, const Dynamic& v) { t.set_font(v.asString()); });
-    addRouted("bold", [](VxText& t) { return t.get_bold(); }, [](VxText& t, const Dynamic& v) { t.set_bold(v.asBool()); });
-    addRouted("italic", [](VxText& t) { return t.get_italic(); },
-              [](VxText& t, const Dynamic& v) { t.set_italic(v.asBool()); });
-    addRouted("wordWrap", [](VxText& t) { return t.get_wordWrap(); },
-              [](VxText& t, const Dynamic& v) { t.set_wordWrap(v.asBool()); });
-    addRouted("autoSize", [](VxText& t) { return t.get_autoSize(); },
-              [](VxText& t, const Dynamic& v) { t.set_autoSize(v.asBool()); });
-    addRouted("alignment", [](VxText& t) { return t.get_alignment(); },
-              [](VxText& t, const Dynamic& v) { t.set_alignment(v.asString()); });
-    addRouted("fieldWidth", [](VxText& t) { return t.get_fieldWidth(); },
-              [](VxText& t, const Dynamic& v) { t.set_fieldWidth(v.asFloat()); });
-    addRouted("borderSize", [](VxText& t) { return t.borderSize; },
-              [](VxText& t, const Dynamic& v) { t.set_borderSize(v.asFloat()); });
-    addRouted("borderQuality", [](VxText& t) { return t.borderQuality; },
-              [](VxText& t, const Dynamic& v) { t.set_borderQuality(v.asFloat()); });
-    addRouted("borderColor", [](VxText& t) { return static_cast<int>(t.borderColor); },
-              [](VxText& t, const Dynamic& v) { t.set_borderColor(static_cast<uint32_t>(v.asInt())); });
+    // "text" has two setters and "font" takes an optional name: these two convert by hand.
+    Properties::addAccessors<VxText>(
+        "VxText", "text", [](VxText& t) { return t.text; },
+        [](VxText& t, const Dynamic& v) { t.set_text(v.asString()); });
+    Properties::addSetter<VxText>("VxText", "size", &VxText::get_size, &VxText::set_size);
+    Properties::addAccessors<VxText>(
+        "VxText", "font", [](VxText& t) { return t.get_font(); },
+        [](VxText& t, const Dynamic& v) { t.set_font(v.asString()); });
+    Properties::addSetter<VxText>("VxText", "bold", &VxText::get_bold, &VxText::set_bold);
+    Properties::addSetter<VxText>("VxText", "italic", &VxText::get_italic, &VxText::set_italic);
+    Properties::addSetter<VxText>("VxText", "wordWrap", &VxText::get_wordWrap, &VxText::set_wordWrap);
+    Properties::addSetter<VxText>("VxText", "autoSize", &VxText::get_autoSize, &VxText::set_autoSize);
+    Properties::addSetter<VxText>("VxText", "alignment", &VxText::get_alignment, &VxText::set_alignment);
+    Properties::addSetter<VxText>("VxText", "fieldWidth", &VxText::get_fieldWidth, &VxText::set_fieldWidth);
+    Properties::addSetter<VxText>("VxText", "borderSize", &VxText::borderSize, &VxText::set_borderSize);
+    Properties::addSetter<VxText>("VxText", "borderQuality", &VxText::borderQuality, &VxText::set_borderQuality);
+    Properties::addSetter<VxText>("VxText", "borderColor", &VxText::borderColor, &VxText::set_borderColor);
 }
 
 }  // namespace vx

@@ -43,6 +43,11 @@ public:
     template <class C, class M>
     static void addField(std::string_view cls, std::string_view name, M C::*member);
 
+    // Typed helper for a property read from a field or getter of C and written through the
+    // setter `set`: the value converts to the setter's parameter type as a field's does.
+    template <class C, class Get, class R, class B, class Arg>
+    static void addSetter(std::string_view cls, std::string_view name, Get get, R (B::*set)(Arg));
+
     // Typed helper for a property read and written through C's accessors:
     // get(C&) returns something Dynamic takes, set(C&, const Dynamic&) writes it.
     template <class C, class Get, class Set>
@@ -89,37 +94,46 @@ void Properties::addAccessors(std::string_view cls, std::string_view name, Get g
         });
 }
 
+// A typed value as Dynamic: bools, strings and Dynamic as they are, other integers as int,
+// the rest as double.
+template <class M>
+Dynamic propertyValue(const M& value) {
+    if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, Dynamic>)
+        return Dynamic(value);
+    else if constexpr (std::is_integral_v<M>)
+        return Dynamic(static_cast<int>(value));
+    else
+        return Dynamic(static_cast<double>(value));
+}
+
+// A Dynamic read as M with the lenient readers.
+template <class M>
+M propertyAs(const Dynamic& v) {
+    if constexpr (std::is_same_v<M, bool>)
+        return v.asBool();
+    else if constexpr (std::is_integral_v<M>)
+        return static_cast<M>(v.asInt());
+    else if constexpr (std::is_floating_point_v<M>)
+        return static_cast<M>(v.asFloat());
+    else if constexpr (std::is_same_v<M, std::string>)
+        return v.asString();
+    else
+        return v;
+}
+
 template <class C, class M>
 void Properties::addField(std::string_view cls, std::string_view name, M C::*member) {
-    static_assert(std::is_base_of_v<Object, C>);
-    add(
-        cls, name,
-        [member](Object& o) -> Dynamic {
-            auto* self = dynamic_cast<C*>(&o);
-            if (!self) return {};
-            const M& field = self->*member;
-            if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, std::string> || std::is_same_v<M, Dynamic>)
-                return Dynamic(field);
-            else if constexpr (std::is_integral_v<M>)
-                return Dynamic(static_cast<int>(field));
-            else
-                return Dynamic(static_cast<double>(field));
-        },
-        [member](Object& o, const Dynamic& v) {
-            auto* self = dynamic_cast<C*>(&o);
-            if (!self) return;
-            M& field = self->*member;
-            if constexpr (std::is_same_v<M, bool>)
-                field = v.asBool();
-            else if constexpr (std::is_integral_v<M>)
-                field = static_cast<M>(v.asInt());
-            else if constexpr (std::is_floating_point_v<M>)
-                field = static_cast<M>(v.asFloat());
-            else if constexpr (std::is_same_v<M, std::string>)
-                field = v.asString();
-            else
-                field = v;
-        });
+    addAccessors<C>(
+        cls, name, [member](C& self) { return propertyValue<M>(self.*member); },
+        [member](C& self, const Dynamic& v) { self.*member = propertyAs<M>(v); });
+}
+
+template <class C, class Get, class R, class B, class Arg>
+void Properties::addSetter(std::string_view cls, std::string_view name, Get get, R (B::*set)(Arg)) {
+    static_assert(std::is_base_of_v<B, C>);
+    addAccessors<C>(
+        cls, name, [get](C& self) { return propertyValue(std::invoke(get, self)); },
+        [set](C& self, const Dynamic& v) { (self.*set)(propertyAs<std::remove_cvref_t<Arg>>(v)); });
 }
 
 }  // namespace platform

@@ -9,69 +9,56 @@
 
 namespace game {
 
-SettingToggle::SettingToggle(std::string key, std::string onLabel, std::string offLabel, std::string description)
-    : key_(std::move(key)), onLabel_(std::move(onLabel)), offLabel_(std::move(offLabel)) {
+namespace {
+
+const ToggleRow dfjkRow{"dfjk", "DFJK", "WASD"};
+
+}  // namespace
+
+namespace toggles {
+
+const ToggleRow downscroll{"downscroll", "Downscroll", "Upscroll"};
+const ToggleRow ghostTap{"ghost", "Ghost Tapping", "No Ghost Tapping"};
+const ToggleRow resetButton{"resetButton", "Reset Button on", "Reset Button off"};
+const ToggleRow distractions{"distractions", "Distractions on", "Distractions off"};
+const ToggleRow rainbowFPS{"fpsRain", "FPS Rainbow on", "FPS Rainbow off",
+                           [](bool) { GameRoot::current().changeFPSColor(0xFFFFFFFF); }};
+const ToggleRow accuracy{"accuracyDisplay", "Accuracy on", "Accuracy off"};
+const ToggleRow npsDisplay{"npsDisplay", "NPS Display on", "NPS Display off"};
+const ToggleRow songPosition{"songPosition", "Song Position on", "Song Position off"};
+const ToggleRow cpuStrums{"cpuStrums", "Light CPU Strums", "CPU Strums stay static"};
+const ToggleRow fps{"fps", "FPS Counter on", "FPS Counter off",
+                    [](bool value) { GameRoot::current().toggleFPS(value); }};
+const ToggleRow flashingLights{"flashing", "Flashing Lights on", "Flashing Lights off"};
+const ToggleRow botPlay{"botplay", "BotPlay on", "BotPlay off",
+                        [](bool value) { vx::trace(std::string("BotPlay : ") + (value ? "true" : "false")); }};
+
+}  // namespace toggles
+
+SettingToggle::SettingToggle(const ToggleRow& row, std::string description) : row_(row) {
     this->description = std::move(description);
 }
 
 bool SettingToggle::press() {
-    const bool value = !GameSave::flag(key_);
-    GameSave::set(key_, value);
+    const bool value = !GameSave::flag(row_.key);
+    GameSave::set(row_.key, value);
     applied(value);
     display = updateDisplay();
     return true;
 }
 
-std::string SettingToggle::updateDisplay() { return GameSave::flag(key_) ? onLabel_ : offLabel_; }
+std::string SettingToggle::updateDisplay() { return GameSave::flag(row_.key) ? row_.onLabel : row_.offLabel; }
+
+void SettingToggle::applied(bool value) {
+    if (row_.effect) row_.effect(value);
+}
 
 DFJKOption::DFJKOption(std::shared_ptr<Controls> controls)
-    : SettingToggle("dfjk", "DFJK", "WASD", ""), controls(std::move(controls)) {}
+    : SettingToggle(dfjkRow, ""), controls(std::move(controls)) {}
 
 void DFJKOption::applied(bool value) {
     if (controls) controls->setKeyboardScheme(value ? KeyboardScheme::Solo() : KeyboardScheme::Duo(true), true);
 }
-
-DownscrollOption::DownscrollOption(std::string description)
-    : SettingToggle("downscroll", "Downscroll", "Upscroll", std::move(description)) {}
-
-GhostTapOption::GhostTapOption(std::string description)
-    : SettingToggle("ghost", "Ghost Tapping", "No Ghost Tapping", std::move(description)) {}
-
-ResetButtonOption::ResetButtonOption(std::string description)
-    : SettingToggle("resetButton", "Reset Button on", "Reset Button off", std::move(description)) {}
-
-DistractionsAndEffectsOption::DistractionsAndEffectsOption(std::string description)
-    : SettingToggle("distractions", "Distractions on", "Distractions off", std::move(description)) {}
-
-RainbowFPSOption::RainbowFPSOption(std::string description)
-    : SettingToggle("fpsRain", "FPS Rainbow on", "FPS Rainbow off", std::move(description)) {}
-
-void RainbowFPSOption::applied(bool) { GameRoot::current().changeFPSColor(0xFFFFFFFF); }
-
-AccuracyOption::AccuracyOption(std::string description)
-    : SettingToggle("accuracyDisplay", "Accuracy on", "Accuracy off", std::move(description)) {}
-
-NPSDisplayOption::NPSDisplayOption(std::string description)
-    : SettingToggle("npsDisplay", "NPS Display on", "NPS Display off", std::move(description)) {}
-
-SongPositionOption::SongPositionOption(std::string description)
-    : SettingToggle("songPosition", "Song Position on", "Song Position off", std::move(description)) {}
-
-CpuStrums::CpuStrums(std::string description)
-    : SettingToggle("cpuStrums", "Light CPU Strums", "CPU Strums stay static", std::move(description)) {}
-
-FPSOption::FPSOption(std::string description)
-    : SettingToggle("fps", "FPS Counter on", "FPS Counter off", std::move(description)) {}
-
-void FPSOption::applied(bool value) { GameRoot::current().toggleFPS(value); }
-
-FlashingLightsOption::FlashingLightsOption(std::string description)
-    : SettingToggle("flashing", "Flashing Lights on", "Flashing Lights off", std::move(description)) {}
-
-BotPlay::BotPlay(std::string description)
-    : SettingToggle("botplay", "BotPlay on", "BotPlay off", std::move(description)) {}
-
-void BotPlay::applied(bool value) { vx::trace(std::string("BotPlay : ") + (value ? "true" : "false")); }
 
 WatermarkOption::WatermarkOption(std::string description) { this->description = std::move(description); }
 

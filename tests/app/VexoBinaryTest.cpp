@@ -4,7 +4,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "VexoRun.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,19 +20,11 @@ namespace {
 // A scratch folder per test.
 class AppBinary : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vexo-app-XXXXXX").string();
-        dir_ = ::mkdtemp(tmpl.data());
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     std::string file(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / name) << text;
-        return (dir_ / name).string();
+        std::ofstream(dir_.path() / name) << text;
+        return (dir_.path() / name).string();
     }
-    fs::path dir_;
+    vx::test::TempFolder dir_{"vexo-app"};
 };
 
 }  // namespace
@@ -62,7 +54,7 @@ TEST_F(AppBinary, ReadsTheKeyFileAndRefusesABadOne) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("bad.txt:2: unknown key \"Lefty\""), std::string::npos) << run.output;
 
-    run = runVexo({"--headless", "--frames", "12", "--keys", (dir_ / "missing.txt").string()});
+    run = runVexo({"--headless", "--frames", "12", "--keys", (dir_.path() / "missing.txt").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.output.find("cannot read the key file"), std::string::npos) << run.output;
 }
@@ -82,10 +74,10 @@ TEST_F(AppBinary, UsageErrorsExitWithStatusTwoAndTheOptionSummary) {
 }
 
 TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
-    const auto shot = (dir_ / "frame4.png").string();
+    const auto shot = (dir_.path() / "frame4.png").string();
     const VexoRun run = runVexo({"--headless", "--frames", "6", "--window-width=64", "--window-height=48",
                                  "--window-background=0x336699", "--screenshot", "4:" + shot, "--seed", "5",
-                                 "--save-dir", (dir_ / "saves").string()});
+                                 "--save-dir", (dir_.path() / "saves").string()});
     ASSERT_EQ(run.status, 0) << run.output;
     const auto image = platform::loadPng(shot);
     ASSERT_TRUE(image);
@@ -99,9 +91,9 @@ TEST_F(AppBinary, ScreenshotShowsTheWindowSizeAndBackgroundFromTheCommandLine) {
 // The game's first frames (the title waits a second before its intro) are wholly black:
 // no cursor is drawn before the pointer has moved over the window.
 TEST_F(AppBinary, TheFirstFramesAreWhollyBlackWithoutACursor) {
-    const auto shot = (dir_ / "frame3.png").string();
+    const auto shot = (dir_.path() / "frame3.png").string();
     const VexoRun run = runVexo(
-        {"--headless", "--frames", "5", "--screenshot", "3:" + shot, "--save-dir", (dir_ / "saves").string()});
+        {"--headless", "--frames", "5", "--screenshot", "3:" + shot, "--save-dir", (dir_.path() / "saves").string()});
     ASSERT_EQ(run.status, 0) << run.output;
     const auto image = platform::loadPng(shot);
     ASSERT_TRUE(image);
@@ -143,7 +135,7 @@ double storedVolume(const fs::path& saveDir) {
 TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
     // The tray stores the volume once it has hidden, a second after the release.
     const auto keys = file("minus.txt", "4 down -\n6 up -\n");
-    const auto saves = dir_ / "saves";
+    const auto saves = dir_.path() / "saves";
     const std::vector<std::string> args = {"--headless", "--frames", "160", "--keys", keys, "--save-dir", saves.string()};
 
     VexoRun run = runVexo(args);
@@ -160,11 +152,11 @@ TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
 }
 
 TEST_F(AppBinary, PresenceStartsFromTheStoredIdAndAChatClientThatNeverAcceptsCannotHoldUpTheExit) {
-    const auto saves = dir_ / "saves";
+    const auto saves = dir_.path() / "saves";
     fs::create_directories(saves / "bramblecat42");
     std::ofstream(saves / "bramblecat42" / "tamble.sol") << R"({"vxsol":1,"data":{"presenceClientId":"1234567890"}})";
     // A listener whose queue of one is full: every later connection waits for an accept.
-    const auto socketPath = (dir_ / "discord-ipc-0").string();
+    const auto socketPath = (dir_.path() / "discord-ipc-0").string();
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const int filler = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
     sockaddr_un addr{};
@@ -175,7 +167,7 @@ TEST_F(AppBinary, PresenceStartsFromTheStoredIdAndAChatClientThatNeverAcceptsCan
     ::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
 
     const VexoRun run = runVexo({"--headless", "--frames", "120", "--save-dir", saves.string()},
-                                {{"XDG_RUNTIME_DIR", dir_.string()}}, 120);
+                                {{"XDG_RUNTIME_DIR", dir_.path().string()}}, 120);
     ::close(filler);
     ::close(listener);
     EXPECT_EQ(run.status, 0) << "killed after two minutes: " << run.output;

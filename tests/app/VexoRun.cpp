@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -110,13 +112,8 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
 
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
                    const std::map<std::string, std::string>& env, int timeoutSeconds) {
-    std::string outPath = (std::filesystem::temp_directory_path() / "vexo-run-XXXXXX").string();
-    const int fd = mkstemp(outPath.data());
-    if (fd < 0) return {};
-    close(fd);
-    VexoRun run = finishProgram(startProgram(binary, args, outPath, env), timeoutSeconds);
-    std::filesystem::remove(outPath);
-    return run;
+    const vx::test::TempFolder folder("vexo-run");
+    return finishProgram(startProgram(binary, args, folder.path() / "output.txt", env), timeoutSeconds);
 }
 
 StartedRun startProgram(const std::string& binary, const std::vector<std::string>& args,

@@ -4,13 +4,15 @@
 #include <string>
 
 #include "VexoRun.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 TEST(HelpAndVersion, HelpSaysWhereTheSaveStoreTheReplaysAndTheModsAre) {
-    const std::string saveDir = (fs::temp_directory_path() / "vexo-help-save").string();
+    const vx::test::TempFolder temp("vexo-help-save");
+    const std::string saveDir = temp.path().string();
     const VexoRun run = runVexo({"--help", "--save-dir", saveDir});
     const fs::path gameFolder = testGameFolder();
     EXPECT_EQ(run.status, 0) << run.output;

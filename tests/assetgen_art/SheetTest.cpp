@@ -8,6 +8,7 @@
 
 #include "platform/bitmap/Png.h"
 #include "platform/runtime/Json.h"
+#include "tests/support/TempFolder.h"
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/Sheet.h"
 #include "tools/assetgen/common/Pack.h"
@@ -31,12 +32,6 @@ Bounds opaqueBounds(const platform::BitmapData& image) {
                 b.bottom = y;
             }
     return b;
-}
-
-std::filesystem::path scratch(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("vexo-art-" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -115,7 +110,8 @@ TEST(ArtSheet, JsonAndPackerSheetsGiveBackEveryFrame) {
     }
     frames.emplace_back("copy", frames[0].second);  // identical pixels share one region
 
-    const auto root = scratch("sheets");
+    const vx::test::TempFolder temp("vexo-art-sheets");
+    const auto& root = temp.path();
     assetgen::Pack pack(root);
     art::writeTexturePackerJson(pack, "t/sheet", frames);
     art::writePackerText(pack, "p/sheet", frames);
@@ -159,11 +155,11 @@ TEST(ArtSheet, JsonAndPackerSheetsGiveBackEveryFrame) {
         ++count;
     }
     EXPECT_EQ(count, frames.size());
-    std::filesystem::remove_all(root);
 }
 
 TEST(ArtSheet, DrawingTwiceGivesTheSameBytes) {
-    const auto a = scratch("icons-a"), b = scratch("icons-b");
+    const vx::test::TempFolder tempA("vexo-art-icons-a"), tempB("vexo-art-icons-b");
+    const auto &a = tempA.path(), &b = tempB.path();
     assetgen::Pack first(a), second(b);
     art::generateIconGrid(first);
     art::generateIconGrid(second);
@@ -173,6 +169,4 @@ TEST(ArtSheet, DrawingTwiceGivesTheSameBytes) {
     EXPECT_EQ(bytes, readFile(b / rel));
     auto grid = platform::loadPng((a / rel).string());
     EXPECT_GE((grid->width() / 150) * (grid->height() / 150), 28);
-    std::filesystem::remove_all(a);
-    std::filesystem::remove_all(b);
 }

@@ -9,6 +9,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/graphics/Graphics.h"
+#include "tests/support/TempFolder.h"
 
 namespace vx {
 namespace {
@@ -50,7 +51,8 @@ TEST(VxAssets, ResolveBitmapDataByKindOfSource) {
 }
 
 TEST(VxAssets, GetSoundAddsTheOggExtension) {
-    auto root = fs::temp_directory_path() / "vexo_engine_assets_sound";
+    const vx::test::TempFolder temp("vexo-engine-assets-sound");
+    const fs::path& root = temp.path();
     fs::create_directories(root / "vx" / "sounds");
     fs::copy_file(fs::path(std::getenv("VEXO_FIXTURES")) / "assets" / "tone.ogg", root / "vx" / "sounds" / "beep.ogg",
                   fs::copy_options::overwrite_existing);
@@ -61,7 +63,6 @@ TEST(VxAssets, GetSoundAddsTheOggExtension) {
     EXPECT_EQ(VxAssets::getSound("vx/sounds/beep"), beep);
     EXPECT_EQ(VxAssets::getSound("vx/sounds/missing"), nullptr);
     platform::Assets::reset();
-    fs::remove_all(root);
 }
 
 // Tests link no embedded resources: the missing pad image still gives a collection.

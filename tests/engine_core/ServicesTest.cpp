@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -12,6 +10,7 @@
 #include "engine/sound/VxSoundTray.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
+#include "tests/support/TempFolder.h"
 
 using namespace vx;
 using namespace vxtest;
@@ -71,9 +70,7 @@ TEST_F(VxGameTest, InputReplaceSwapsOnlyAListedManagerForAReal) {
 class VolumeServicesTest : public VxGameTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-core-save-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
-        platform::setStorageRoot(root_);
+        platform::setStorageRoot(root_.path());
         platform::SharedObject::forgetAll();
         VxGameTest::SetUp();
     }
@@ -81,8 +78,6 @@ protected:
         VxGameTest::TearDown();
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     // A new process: the engine torn down and the store read from its file again.
     void restart() {
@@ -97,7 +92,7 @@ protected:
         stage->sendKey(false, code, 0);
         frame(17);
     }
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-core-save"};
 };
 
 TEST_F(VolumeServicesTest, VolumeKeyOnTheKeyboardIsStoredByTheTrayAndBackAfterARestart) {

@@ -4,20 +4,20 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include "engine/core/VxG.h"
 #include "engine/debug/TooltipOverlay.h"
 #include "engine/debug/Window.h"
 #include "engine/save/VxSave.h"
 #include "platform/assets/EmbeddedResources.h"
-#include "platform/files/Files.h"
-#include "platform/text/Font.h"
-#include "platform/time/Clock.h"
 #include "platform/display/Stage.h"
+#include "platform/files/Files.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
+#include "platform/text/Font.h"
+#include "platform/time/Clock.h"
 #include "tests/support/BuiltInTable.h"
+#include "tests/support/TempFolder.h"
 
 namespace debugTest {
 
@@ -30,9 +30,7 @@ protected:
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         vx::VxG::resetForTests();
         platform::setClock(clock);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-debug-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
-        platform::setStorageRoot(root_);
+        platform::setStorageRoot(root_.path());
         platform::SharedObject::forgetAll();
         vx::VxG::save->bind("vx");
         vx::debug::Window::resetStatics();
@@ -45,8 +43,6 @@ protected:
         platform::setClock(std::make_shared<platform::SystemClock>());
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
         platform::EmbeddedResources::clear();
     }
     // Opens the store again as a new start would.
@@ -75,7 +71,7 @@ protected:
     std::shared_ptr<platform::Stage> stage;
 
 private:
-    std::string root_;
+    vx::test::TempFolder root_{"vexo-debug"};
 };
 
 }  // namespace debugTest

@@ -80,8 +80,8 @@ TEST_F(FramesTest, AtlasesPastTheFrameLimitAreRefusedNamingTheLimit) {
 // The refusal names the image's file, a mod's own when the mod holds it.
 TEST_F(FramesTest, TheFrameLimitRefusalNamesTheImageFile) {
     const auto png = platform::encodePng(*platform::BitmapData::create(4, 4));
-    std::filesystem::create_directories(root_ / "mods/m/atlas");
-    std::ofstream(root_ / "mods/m/atlas/many.png", std::ios::binary)
+    std::filesystem::create_directories(root_.path() / "mods/m/atlas");
+    std::ofstream(root_.path() / "mods/m/atlas/many.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     platform::Assets::setModOverlay("mods", {"m"});
     const Format format = formats()[0];
@@ -103,7 +103,7 @@ TEST_F(FramesTest, AtlasDescriptionFilesPastTheSizeLimitReadAsNoFrames) {
             cache().reset();
             std::string text = description(format, 3);
             text.insert(format.head.size(), std::string(size - text.size(), ' '));
-            std::ofstream(root_ / "assets/atlas/big.txt", std::ios::binary) << text;
+            std::ofstream(root_.path() / "assets/atlas/big.txt", std::ios::binary) << text;
             testing::internal::CaptureStderr();
             auto atlas = format.read(platform::BitmapData::create(4, 4), std::string("assets/atlas/big.txt"));
             const std::string said = testing::internal::GetCapturedStderr();
@@ -125,7 +125,7 @@ TEST_F(FramesTest, TileSheetsPastTheFrameLimitAreRefusedBeforeAnyTileNamingTheIm
         cache().reset();
         said.clear();
         const auto png = platform::encodePng(platform::BitmapData(width, 256, true, 0xFF102030));
-        std::ofstream(root_ / "assets/atlas/tiles.png", std::ios::binary)
+        std::ofstream(root_.path() / "assets/atlas/tiles.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
         auto graphic = cache().add(std::string("assets/atlas/tiles.png"));
         ASSERT_TRUE(graphic);

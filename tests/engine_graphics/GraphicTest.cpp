@@ -8,6 +8,7 @@
 #include "engine/graphics/VxGraphic.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFolder.h"
 
 using namespace vx;
 using platform::BitmapData;
@@ -19,18 +20,12 @@ class AssetCacheTest : public CacheTest {
 protected:
     void SetUp() override {
         CacheTest::SetUp();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-graphic-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
-        platform::Assets::setBaseFolder(root_);
-        std::filesystem::create_directories(root_ / "assets/images");
-        platform::savePng(*BitmapData::create(4, 2, true, 0xFF336699), (root_ / "assets/images/tile.png").string());
+        platform::Assets::setBaseFolder(root_.path());
+        std::filesystem::create_directories(root_.path() / "assets/images");
+        platform::savePng(*BitmapData::create(4, 2, true, 0xFF336699),
+                          (root_.path() / "assets/images/tile.png").string());
     }
-    void TearDown() override {
-        CacheTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-graphic"};
 };
 
 }  // namespace
@@ -66,7 +61,7 @@ TEST_F(AssetCacheTest, RemovedAssetIsLoadedAgain) {
 TEST_F(AssetCacheTest, AssetsReloadReplacesTheBitmap) {
     auto g = VxGraphic::fromAssetKey("assets/images/tile.png");
     auto before = g->bitmap();
-    platform::savePng(*BitmapData::create(6, 3, true, 0xFF000000), (root_ / "assets/images/tile.png").string());
+    platform::savePng(*BitmapData::create(6, 3, true, 0xFF000000), (root_.path() / "assets/images/tile.png").string());
     cache().onAssetsReload();
     EXPECT_NE(g->bitmap(), before);
     EXPECT_EQ(g->width, 6);

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "engine/save/VxSave.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
+#include "tests/support/TempFolder.h"
 
 using platform::Dynamic;
 using platform::SharedObject;
@@ -22,16 +21,12 @@ using vx::VxSave;
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-save-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
-        platform::setStorageRoot(root_);
+        platform::setStorageRoot(root_.path());
         SharedObject::forgetAll();
     }
     void TearDown() override {
         SharedObject::forgetAll();
         platform::setStorageRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     // A save bound as the next run would bind it: the store read again from its file.
     static std::shared_ptr<VxSave> rebound(const std::string& name, const std::string& path = "") {
@@ -40,9 +35,9 @@ protected:
         EXPECT_TRUE(save->bind(name, path));
         return save;
     }
-    std::filesystem::path gameFile() const { return root_ / "bramblecat42" / "tamble.sol"; }
+    std::filesystem::path gameFile() const { return root_.path() / "bramblecat42" / "tamble.sol"; }
 
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-save"};
 };
 
 TEST_F(SaveTest, EveryValueKindRoundTripsThroughANewBind) {
@@ -197,5 +192,5 @@ TEST_F(SaveTest, DestroyIsSafeTwiceAndWritesNothing) {
     save.destroy();
     save.destroy();
     EXPECT_FALSE(save.checkBinding());
-    EXPECT_FALSE(std::filesystem::exists(root_ / "vx.sol"));
+    EXPECT_FALSE(std::filesystem::exists(root_.path() / "vx.sol"));
 }

@@ -3,14 +3,13 @@
 #include <memory>
 #include <string>
 
-#include <stdlib.h>
-
 #include "SoundFixture.h"
 #include "engine/save/VxSave.h"
 #include "engine/sound/VxSoundTray.h"
 #include "platform/display/Bitmap.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
+#include "tests/support/TempFolder.h"
 
 using vx::VxG;
 using vx::VxSave;
@@ -21,9 +20,7 @@ using vx::VxSoundTray;
 class TrayTest : public soundTest::SoundTest {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-tray-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
-        platform::setStorageRoot(root_);
+        platform::setStorageRoot(root_.path());
         platform::SharedObject::forgetAll();
         soundTest::SoundTest::SetUp();
         save = std::make_shared<VxSave>();
@@ -35,8 +32,6 @@ protected:
         soundTest::SoundTest::TearDown();
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     // A new start: stores read from their files again, a new front end on the engine store.
     void restart() {
@@ -52,7 +47,7 @@ protected:
     }
 
     std::shared_ptr<VxSave> save;
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-tray"};
 };
 
 TEST_F(TrayTest, LitBarsFollowTheMasterVolume) {

@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "platform/sound/VirtualSoundBackend.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 namespace splashtest {
 
@@ -41,7 +40,6 @@ protected:
         vx::VxG::resetForTests();
         platform::setClock(clock);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        root = std::filesystem::temp_directory_path() / ("vexo-splash-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "vx" / "sounds");
         std::filesystem::copy_file(std::filesystem::path(std::getenv("VEXO_FIXTURES")) / "assets" / "tone.ogg",
                                    root / "vx" / "sounds" / "vx.ogg",
@@ -54,7 +52,6 @@ protected:
         platform::SoundSystem::instance().reset();
         platform::setClock(std::make_shared<platform::SystemClock>());
         platform::Assets::reset();
-        std::filesystem::remove_all(root);
     }
 
     // Puts the game on the stage: its first switch shows the splash.
@@ -89,7 +86,8 @@ protected:
     std::shared_ptr<platform::Stage> stage;
     std::shared_ptr<vx::VxGame> game;
     std::vector<std::shared_ptr<FirstScreen>> made;
-    std::filesystem::path root;
+    const vx::test::TempFolder temp{"vexo-splash"};
+    const std::filesystem::path& root = temp.path();
 };
 
 }  // namespace splashtest

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,13 +9,14 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
-#include "tests/support/TileEngine.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TileEngine.h"
 
 // A fresh engine in tile mode (1280 x 720 game, zoom 1, one default camera at the
 // game's size) and an asset folder holding the default logo (a 16 x 16 opaque square).
@@ -27,21 +27,17 @@ protected:
         using vx::VxG;
         VxG::cameras->reset();
         platform::Assets::reset();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-sprite-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
         writePng(vx::VxSprite::DEFAULT_GRAPHIC, *platform::BitmapData::create(16, 16, true, 0xFF8040C0));
-        platform::Assets::setBaseFolder(root_);
+        platform::Assets::setBaseFolder(root_.path());
     }
     void TearDown() override {
         vx::VxG::resetForTests();
         vx::BitmapCache::instance().reset();
         platform::Assets::reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     void writePng(const std::string& id, const platform::BitmapData& bitmap) {
-        auto path = root_ / id;
+        auto path = root_.path() / id;
         std::filesystem::create_directories(path.parent_path());
         auto png = platform::encodePng(bitmap);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
@@ -65,5 +61,5 @@ protected:
         return static_cast<vx::VxDrawQuadsItem*>(cam.headOfDrawStack());
     }
 
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-sprite"};
 };

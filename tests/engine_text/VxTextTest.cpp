@@ -1,11 +1,9 @@
 #include "tests/engine_text/TextFixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "platform/runtime/Properties.h"
-
+#include "tests/support/TempFolder.h"
 
 using vx::VxText;
 using vx::VxTextBorderStyle;
@@ -143,7 +141,8 @@ TEST_F(TextTest, FontAssetIdsBecomeTheirFamilyNames) {
     namespace fs = std::filesystem;
     const fs::path font = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
     if (!fs::exists(font)) GTEST_SKIP() << "no DejaVu font";
-    auto root = fs::temp_directory_path() / ("vexo_text_font_" + std::to_string(::getpid()));
+    const vx::test::TempFolder temp("vexo-text-font");
+    const fs::path& root = temp.path();
     fs::create_directories(root / "assets" / "fonts");
     fs::copy_file(font, root / "assets" / "fonts" / "mono.ttf", fs::copy_options::overwrite_existing);
     platform::Assets::setBaseFolder(root);
@@ -159,7 +158,6 @@ TEST_F(TextTest, FontAssetIdsBecomeTheirFamilyNames) {
     EXPECT_FALSE(t->get_embedded());
     EXPECT_EQ(t->get_systemFont(), "Serif");
     platform::Assets::reset();
-    fs::remove_all(root);
 }
 
 // A text without a border is copied onto its cleared bitmap: the pixels are those of

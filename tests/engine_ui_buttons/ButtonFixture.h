@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 // A running game on a 640 x 360 stage with a manual clock, and an asset folder holding
 // the default button image (three 80 x 20 frames of grey 192, 211 and 161).
@@ -29,14 +29,12 @@ protected:
         vx::VxG::resetForTests();
         platform::setClock(clock);
         platform::Assets::reset();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-button-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
         auto image = platform::BitmapData::create(80, 60, true, 0);
         const uint32_t faces[3] = {0xFFC0C0C0, 0xFFD3D3D3, 0xFFA1A1A1};
         for (int i = 0; i < 3; ++i) image->fillRect(platform::Rectangle{0, 20.0 * i, 80, 20}, faces[i]);
         writePng("vx/images/ui/button.png", *image);
         writePng("vx/images/ui/wide.png", *platform::BitmapData::create(120, 20, true, 0xFF0000FF));
-        platform::Assets::setBaseFolder(root_);
+        platform::Assets::setBaseFolder(root_.path());
         game = vx::VxGame::make(*stage, 0, 0, nullptr, 1, 60, 60, true);
         stage->addChild(game);
     }
@@ -45,12 +43,10 @@ protected:
         vx::BitmapCache::instance().reset();
         platform::Assets::reset();
         platform::setClock(std::make_shared<platform::SystemClock>());
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     void writePng(const std::string& id, const platform::BitmapData& bitmap) {
-        auto path = root_ / id;
+        auto path = root_.path() / id;
         std::filesystem::create_directories(path.parent_path());
         auto png = platform::encodePng(bitmap);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
@@ -77,6 +73,6 @@ protected:
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(640, 360);
     std::shared_ptr<vx::VxGame> game;
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-button"};
     std::string events;
 };

@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/gamepad/GameInput.h"
 #include "platform/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 namespace cursortest {
 
@@ -53,9 +54,6 @@ protected:
         vx::VxG::resetForTests();
         platform::Assets::reset();
         vx::FontFixer::reset();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::temp_directory_path() / ("vexo-cursor-" + std::string(info->name()));
-        std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "assets/xml");
         std::ofstream(root / "assets/xml/cursor_test.xml") << layoutXml;
         // The widgets' default skins and the pointer images.
@@ -80,7 +78,6 @@ protected:
         vx::FontFixer::reset();
         platform::Assets::reset();
         platform::setClock(std::make_shared<platform::SystemClock>());
-        std::filesystem::remove_all(root);
     }
 
     void frame() {
@@ -114,7 +111,8 @@ protected:
     // Takes the log so far.
     std::vector<std::string> events() { return std::exchange(screen->log, {}); }
 
-    std::filesystem::path root;
+    const vx::test::TempFolder temp{"vexo-cursor"};
+    const std::filesystem::path& root = temp.path();
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);
     std::shared_ptr<platform::GameInput> padDevices = platform::GameInput::create();

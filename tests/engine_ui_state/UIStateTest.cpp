@@ -15,6 +15,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Factory.h"
 #include "tests/engine_addons/TransitionFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -69,15 +70,13 @@ bool holds(const vx::VxState& screen, const std::shared_ptr<T>& member) {
 
 // An asset tree of the test's own, dropped however the test ends.
 struct OwnAssets {
-    std::filesystem::path root;
-    explicit OwnAssets(const std::string& name) : root(std::filesystem::temp_directory_path() / name) {
+    const vx::test::TempFolder temp;
+    const std::filesystem::path& root = temp.path();
+    explicit OwnAssets(const std::string& name) : temp(name) {
         std::filesystem::create_directories(root / "assets/xml");
         platform::Assets::setBaseFolder(root);
     }
-    ~OwnAssets() {
-        platform::Assets::reset();
-        std::filesystem::remove_all(root);
-    }
+    ~OwnAssets() { platform::Assets::reset(); }
 };
 
 class UIStateTest : public ::testing::Test {

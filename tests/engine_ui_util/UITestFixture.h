@@ -15,6 +15,7 @@
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
 #include "platform/runtime/Xml.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TileEngine.h"
 
 // The message of the std::runtime_error that `call` throws; "(no error)" when it throws none.
@@ -40,12 +41,7 @@ protected:
         platform::Assets::reset();
         vx::FontFixer::reset();
         vx::VxUILayoutText::screenTongue() = nullptr;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("vexo-ui-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-        platform::Assets::setBaseFolder(root_);
+        platform::Assets::setBaseFolder(root_.path());
     }
     void TearDown() override {
         vx::BitmapCache::instance().reset();
@@ -53,29 +49,24 @@ protected:
         vx::VxUILayoutText::screenTongue() = nullptr;
         platform::Assets::reset();
         vx::VxG::resetForTests();
-        std::filesystem::remove_all(root_);
     }
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
 
-    void writeFile(const std::string& rel, const std::string& content) const {
-        auto p = root_ / rel;
-        std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << content;
-    }
+    void writeFile(const std::string& rel, const std::string& content) const { root_.write(rel, content); }
     void writePng(const std::string& rel, const platform::BitmapData& bitmap) const {
-        auto p = root_ / rel;
+        auto p = root_.path() / rel;
         std::filesystem::create_directories(p.parent_path());
         platform::savePng(bitmap, p.string());
     }
     // A copy of a system font under the asset id.
     void copyFont(const std::string& rel, const std::string& source = "DejaVuSans.ttf") const {
-        auto p = root_ / rel;
+        auto p = root_.path() / rel;
         std::filesystem::create_directories(p.parent_path());
         std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/" + source, p,
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
 private:
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-ui"};
 };

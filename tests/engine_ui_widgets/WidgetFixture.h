@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "platform/display/InputEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 // A UI screen that logs every widget event as "name:data" with its sender and params.
 class RecordingScreen : public vx::VxUIState {
@@ -51,8 +51,6 @@ protected:
         vx::VxUI9SliceSprite::resetCachesForTests();
         platform::setClock(clock);
         platform::Assets::reset();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-widgets-XXXXXX").string();
-        root_ = ::mkdtemp(tmpl.data());
         writePng("vx/vx-ui/img/button.png", *strip(3));
         writePng("vx/vx-ui/img/button_toggle.png", *strip(6));
         auto chrome = platform::BitmapData::create(16, 16, true, 0xFF0000FF);
@@ -80,7 +78,7 @@ protected:
         writePng("vx/vx-ui/img/chrome_flat.png", *chrome);
         for (const char* side : {"left", "right", "up", "down"})
             writePng(std::string("vx/vx-ui/img/button_arrow_") + side + ".png", *strip(3));
-        platform::Assets::setBaseFolder(root_);
+        platform::Assets::setBaseFolder(root_.path());
         auto first = screen;
         game = vx::VxGame::make(*stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage->addChild(game);
@@ -95,8 +93,6 @@ protected:
         vx::BitmapCache::instance().reset();
         platform::Assets::reset();
         platform::setClock(std::make_shared<platform::SystemClock>());
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
 
     // A 17-pixel-wide strip of n frames of 17 x 17 with a dark 6-pixel border ring.
@@ -111,7 +107,7 @@ protected:
     }
 
     void writePng(const std::string& id, const platform::BitmapData& bitmap) {
-        auto path = root_ / id;
+        auto path = root_.path() / id;
         std::filesystem::create_directories(path.parent_path());
         auto png = platform::encodePng(bitmap);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
@@ -142,5 +138,5 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(640, 360);
     std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
     std::shared_ptr<vx::VxGame> game;
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-widgets"};
 };

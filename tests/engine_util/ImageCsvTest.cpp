@@ -3,20 +3,18 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/util/VxStringUtil.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 class ImageCsvTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("vexo-imagecsv-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "assets/images");
         auto map = platform::BitmapData::fromPixels(3, 1, {0xFF000000u, 0xFFFFFFFFu, 0xFF000000u});
         platform::savePng(*map, (root / "assets/images/level.png").string());
@@ -24,11 +22,9 @@ protected:
         platform::Assets::setBaseFolder(root);
         platform::Assets::registerLibrary(platform::AssetLibrary::fromFolder("default", root, {}));
     }
-    void TearDown() override {
-        platform::Assets::reset();
-        std::filesystem::remove_all(root);
-    }
-    std::filesystem::path root;
+    void TearDown() override { platform::Assets::reset(); }
+    const vx::test::TempFolder temp{"vexo-imagecsv"};
+    const std::filesystem::path& root = temp.path();
 };
 
 TEST_F(ImageCsvTest, ImageAssetsBecomeCsvRows) {

@@ -1,6 +1,5 @@
 // The contact sheet and the stage picture drawn offscreen from a tiny asset tree.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "engine/graphics/BitmapCache.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFolder.h"
 #include "tools/gallery/CharacterPoses.h"
 #include "tools/gallery/ContactSheet.h"
 #include "tools/gallery/StageScenes.h"
@@ -29,7 +29,6 @@ class GalleryDrawTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!canvas().ok()) GTEST_SKIP() << "no GL 3.3 context: " << canvas().error();
-        root_ = fs::temp_directory_path() / ("vexo-gallery-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "assets/images/characters");
         // "walk" three red frames, "jump" one green frame, 10 x 10 each.
         auto atlas = platform::BitmapData::create(40, 10, true, kRed);
@@ -47,11 +46,10 @@ protected:
     void TearDown() override {
         vx::BitmapCache::instance().clearCache();
         platform::Assets::reset();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
-    fs::path root_;
+    const vx::test::TempFolder temp_{"vexo-gallery"};
+    const fs::path& root_ = temp_.path();
 };
 
 TEST_F(GalleryDrawTest, FindsCharacterAtlasesWithTheirImages) {

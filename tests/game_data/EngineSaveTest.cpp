@@ -1,10 +1,9 @@
-#include <stdlib.h>
-
 #include "engine/core/VxG.h"
 #include "engine/save/VxSave.h"
 #include "platform/store/SharedObject.h"
 #include "platform/store/StorageRoot.h"
 #include "tests/game_data/GameTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -14,9 +13,7 @@ class EngineSaveTest : public testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-gamesave-XXXXXX").string();
-        storage_ = ::mkdtemp(tmpl.data());
-        platform::setStorageRoot(storage_);
+        platform::setStorageRoot(storage_.path());
         platform::SharedObject::forgetAll();
         vx::VxG::resetForTests();
     }
@@ -24,11 +21,9 @@ protected:
         vx::VxG::resetForTests();
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
-        std::error_code ec;
-        std::filesystem::remove_all(storage_, ec);
         GameTest::TearDown();
     }
-    std::filesystem::path storage_;
+    vx::test::TempFolder storage_{"vexo-gamesave"};
 };
 
 TEST_F(EngineSaveTest, SettingsGoToTheStoreVxGSaveIsBoundTo) {

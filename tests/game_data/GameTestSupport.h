@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "platform/assets/Assets.h"
@@ -13,6 +12,7 @@
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/data/Paths.h"
 #include "tests/support/GameStatics.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 // Dynamic values show as JSON in test failures.
@@ -26,17 +26,10 @@ namespace game::testing {
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() / ("vexo-game-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(root_);
         resetStatics();
-        platform::Assets::setBaseFolder(root_);
+        platform::Assets::setBaseFolder(root_.path());
     }
-    void TearDown() override {
-        resetStatics();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
+    void TearDown() override { resetStatics(); }
 
     static void resetStatics() {
         game::testing::resetGameStatics();
@@ -44,16 +37,13 @@ protected:
 
     // Writes a file under the base folder, creating its folders.
     std::filesystem::path write(const std::string& relative, const std::string& text) {
-        std::filesystem::path file = root_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
+        return root_.write(relative, text);
     }
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
 
 private:
-    std::filesystem::path root_;
+    vx::test::TempFolder root_{"vexo-game"};
 };
 
 }  // namespace game::testing

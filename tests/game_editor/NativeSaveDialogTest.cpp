@@ -3,10 +3,10 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <random>
 
 #include "platform/files/Files.h"
 #include "sourceQRV/editor/NativeSaveDialog.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -19,23 +19,19 @@ namespace files = platform::files;
 class NativeSaveDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        bin = fs::temp_directory_path() / ("vexo-zenity-" + std::to_string(std::random_device{}()));
-        fs::create_directories(bin);
         const char* path = getenv("PATH");
         oldPath = path ? path : "";
         setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
     }
-    void TearDown() override {
-        setenv("PATH", oldPath.c_str(), 1);
-        fs::remove_all(bin);
-    }
+    void TearDown() override { setenv("PATH", oldPath.c_str(), 1); }
     void fakeZenity(const std::string& answer, int status) {
         const fs::path script = bin / "zenity";
         files::writeText(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> \"" + (bin / "args").string() +
                                      "\"; done\nprintf '%s\\n' '" + answer + "'\nexit " + std::to_string(status) + "\n");
         chmod(script.c_str(), 0755);
     }
-    fs::path bin;
+    const vx::test::TempFolder temp{"vexo-zenity"};
+    const fs::path& bin = temp.path();
     std::string oldPath;
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +28,7 @@
 #include "sourceQRV/menus/TitleState.h"
 #include "sourceQRV/scoring/Highscore.h"
 #include "tests/support/GameStatics.h"
+#include "tests/support/TempFolder.h"
 #include "video/handler/GlobalVideo.h"
 
 namespace game::test {
@@ -40,9 +40,6 @@ class MainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        scratch = fs::temp_directory_path() / ("vexo-game-main-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(scratch);
         fs::create_directories(scratch / "save" / "bramblecat42");
         oldFolder = fs::current_path();
         fs::current_path(VEXO_ASSET_TREE);
@@ -68,7 +65,6 @@ protected:
         platform::setClock(nullptr);
         platform::resetHarnessHooks();
         std::filesystem::current_path(oldFolder);
-        std::filesystem::remove_all(scratch);
     }
     // Between the cases of one test: the engine, the game's statics and the opened stores afresh.
     static void freshGame() {
@@ -88,7 +84,8 @@ protected:
         }
     }
 
-    std::filesystem::path scratch;
+    const vx::test::TempFolder temp{"vexo-game-main"};
+    const std::filesystem::path& scratch = temp.path();
     std::filesystem::path oldFolder;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     platform::Stage stage{1280, 720};

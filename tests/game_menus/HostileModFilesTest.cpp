@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "tests/game_menus/MenuFixture.h"
 #include "tests/support/ModTree.h"
 #include "tests/support/OggForge.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -24,16 +24,9 @@ class HostileModTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        root_ = fs::temp_directory_path() / ("vexo-hostile-mod-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(mod_ = root_ / "mods" / "introMod");
-        vx::test::linkAssetTree(VEXO_ASSET_TREE, root_);
-        platform::Assets::setBaseFolder(root_);
-    }
-    void TearDown() override {
-        MenuTest::TearDown();
-        fs::remove_all(root_);
+        fs::create_directories(mod_ = root_.path() / "mods" / "introMod");
+        vx::test::linkAssetTree(VEXO_ASSET_TREE, root_.path());
+        platform::Assets::setBaseFolder(root_.path());
     }
     void put(const std::string& file, const std::string& bytes) {
         fs::create_directories((mod_ / file).parent_path());
@@ -43,7 +36,8 @@ protected:
         std::ifstream in(fs::path(VEXO_ASSET_TREE) / file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    fs::path root_, mod_;
+    vx::test::TempFolder root_{"vexo-hostile-mod"};
+    fs::path mod_;
 };
 
 std::string sparrowOf(std::size_t frames) {

@@ -19,6 +19,7 @@
 #include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/MultiCallback.h"
 #include "tests/game_menus/MenuFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -178,7 +179,8 @@ TEST_F(LoadingScreenTest, WhatCannotLoadIsReportedAndTheScreenStillGoesOn) {
 }
 
 TEST_F(LoadingScreenTest, EachSongsManifestFailureHasItsOwnMessage) {
-    const fs::path bad = fs::temp_directory_path() / ("vexo-songs-" + std::to_string(::getpid()) + ".json");
+    const vx::test::TempFolder temp("vexo-songs");
+    const fs::path bad = temp.path() / "songs.json";
     struct Case {
         const char* manifest;  // null: no file
         const char* message;
@@ -198,7 +200,6 @@ TEST_F(LoadingScreenTest, EachSongsManifestFailureHasItsOwnMessage) {
             EXPECT_EQ(std::string(error.what()), c.message);
         }
     }
-    fs::remove(bad);
     platform::Assets::libraryPaths()["songs"] = manifest("songs").string();
     auto songs = LoadingState::initSongsManifest();
     ASSERT_TRUE(songs);

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -11,6 +9,7 @@
 #include "sourceQRV/menus/VersionCheck.h"
 #include "tests/game_menus/MenuFixture.h"
 #include "tests/platform_net/LoopbackServers.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -23,10 +22,6 @@ using vx::VxKey;
 class VersionCheckTest : public MenuTest {
 protected:
     void SetUp() override {
-        saveFolder = std::filesystem::temp_directory_path() /
-                     ("vexo-version-check-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(saveFolder);
         platform::SharedObject::forgetAll();
         platform::setStorageRoot(saveFolder);
         MenuTest::SetUp();
@@ -39,7 +34,6 @@ protected:
         MenuTest::TearDown();
         platform::SharedObject::forgetAll();
         platform::setStorageRoot({});
-        std::filesystem::remove_all(saveFolder);
     }
     // From a fresh title through its confirm, the version address `url` set once the title
     // has bound the store; whether the main menu opened within `frames`.
@@ -53,7 +47,8 @@ protected:
         return title->transitioning && runUntil("MainMenuState", frames);
     }
 
-    std::filesystem::path saveFolder;
+    const vx::test::TempFolder temp{"vexo-version-check"};
+    const std::filesystem::path& saveFolder = temp.path();
     std::shared_ptr<platform::Application> app;
 };
 

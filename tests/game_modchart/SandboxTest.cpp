@@ -6,6 +6,7 @@
 
 #include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::test {
 namespace {
@@ -21,7 +22,8 @@ protected:
 };
 
 TEST_F(SandboxTest, EscapesFailWithALuaErrorAndChangeNothing) {
-    const fs::path victim = fs::temp_directory_path() / "vexo-sandbox-victim.txt";
+    const vx::test::TempFolder temp("vexo-sandbox");
+    const fs::path victim = temp.path() / "victim.txt";
     std::ofstream(victim) << "keep";
     const std::string path = victim.string();
     const char* escapes[] = {
@@ -55,7 +57,6 @@ TEST_F(SandboxTest, EscapesFailWithALuaErrorAndChangeNothing) {
     in >> content;
     EXPECT_EQ(content, "keep");
     EXPECT_FALSE(fs::exists(path + ".moved"));
-    fs::remove(victim);
 }
 
 TEST_F(SandboxTest, TheOfferedLibrariesWork) {

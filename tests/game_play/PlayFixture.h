@@ -31,6 +31,7 @@
 #include "sourceQRV/scoring/Highscore.h"
 #include "tests/engine_addons/TransitionFixture.h"
 #include "tests/support/GameStatics.h"
+#include "tests/support/TempFolder.h"
 
 namespace game::test {
 
@@ -40,19 +41,14 @@ namespace fs = std::filesystem;
 // offset markers, the replays folder, which exists as the title screen makes it).
 class ScratchGameFolder {
 public:
-    ScratchGameFolder() {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("vexo-play-" + std::to_string(rd()) + std::to_string(rd()));
+    ScratchGameFolder() : previous(fs::current_path()) {
         fs::create_directories(root / "assets" / "replays");
-        previous = fs::current_path();
         fs::current_path(root);
     }
-    ~ScratchGameFolder() {
-        fs::current_path(previous);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root, previous;
+    ~ScratchGameFolder() { fs::current_path(previous); }
+    const vx::test::TempFolder folder{"vexo-play"};
+    const fs::path& root = folder.path();
+    const fs::path previous;
 };
 
 // Settings a run starts from, on top of the defaults.

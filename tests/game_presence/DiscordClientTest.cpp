@@ -14,6 +14,7 @@
 #include "sourceQRV/presence/DiscordClient.h"
 #include "tests/platform_presence/FakePresenceServer.h"
 #include "tests/support/GameStatics.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -56,8 +57,6 @@ TEST(DiscordClient, ActivityTimestampsAreSecondsFromNow) {
 class DiscordClientSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("vexo-rpc-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
         auto settings = platform::Dynamic::record();
         settings.set(DiscordClient::kClientIdSetting, "42");
@@ -72,7 +71,6 @@ protected:
         DiscordClient::shutdown();
         vx::traceFunction() = vx::standardTrace;
         game::testing::resetGameStatics();
-        std::filesystem::remove_all(folder);
     }
     std::string socket() const { return (folder / "discord-ipc-0").string(); }
 
@@ -85,7 +83,8 @@ protected:
         return std::any_of(traces.begin(), traces.end(), [&](const std::string& t) { return t.rfind(prefix, 0) == 0; });
     }
 
-    std::filesystem::path folder;
+    const vx::test::TempFolder temp{"vexo-rpc"};
+    const std::filesystem::path& folder = temp.path();
     std::mutex tracesMutex;
     std::vector<std::string> traces;
 };

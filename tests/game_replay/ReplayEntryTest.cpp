@@ -9,6 +9,7 @@
 
 #include "engine/core/Trace.h"
 #include "sourceQRV/replay/ReplayEntry.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ReplayEntryTest, ReadableReplaysAreListedAndTheRestSkipped) {
-    const fs::path folder = fs::temp_directory_path() / ("vexo-replay-entries-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const vx::test::TempFolder temp("vexo-replay-entries");
+    const fs::path& folder = temp.path();
     fs::create_directories(folder / "subfolder");
     vx::traceFunction() = [](const std::string&, const vx::TracePosition&) {};
     const struct {
@@ -54,13 +55,12 @@ TEST(ReplayEntryTest, ReadableReplaysAreListedAndTheRestSkipped) {
     EXPECT_FALSE(readReplayEntry(folder, "missing")) << "nor a missing file";
     EXPECT_FALSE(readReplayEntry(folder, "../outside")) << "nor a path";
     vx::traceFunction() = vx::standardTrace;
-    fs::remove_all(folder);
 }
 
 TEST(ReplayEntryTest, OnlyRegularFilesOfTheFolderAreReadAndTheOthersAreNamed) {
-    const fs::path root = fs::temp_directory_path() / ("vexo-replay-list-" + std::to_string(::getpid()));
+    const vx::test::TempFolder temp("vexo-replay-list");
+    const fs::path& root = temp.path();
     const fs::path folder = root / "replays";
-    fs::remove_all(root);
     fs::create_directories(folder / "subfolder.vexoReplay");
     const std::string replay = R"({"songName":"Bopeebo","songDiff":2})";
     std::ofstream(root / "outside.vexoReplay") << replay;
@@ -92,7 +92,6 @@ TEST(ReplayEntryTest, OnlyRegularFilesOfTheFolderAreReadAndTheOthersAreNamed) {
         EXPECT_EQ(line.rfind("Replay " + name + " is left out: ", 0), 0u) << line;
         EXPECT_NE(line.find(why), std::string::npos) << line;
     }
-    fs::remove_all(root);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/app/KeyScript.h"
 #include "platform/app/ScriptedKeyboard.h"
+#include "tests/support/TempFolder.h"
 
 using namespace platform;
 
@@ -54,7 +55,8 @@ TEST(AppKeyScript, ABadLineIsNamedAndNothingIsKept) {
 }
 
 TEST(AppKeyScript, LoadsAFileAndReportsAMissingOne) {
-    const auto path = std::filesystem::temp_directory_path() / "vexo-keyscript-test.txt";
+    const vx::test::TempFolder temp("vexo-keyscript");
+    const auto path = temp.path() / "keys.txt";
     std::ofstream(path) << "2 down Space\n";
     const auto script = loadKeyScript(path.string());
     std::filesystem::remove(path);
@@ -65,7 +67,7 @@ TEST(AppKeyScript, LoadsAFileAndReportsAMissingOne) {
     // A missing file and a folder are refused, each with its reason.
     const auto missing = loadKeyScript(path.string());
     EXPECT_NE(missing.error.find("cannot read the key file"), std::string::npos);
-    const auto folder = loadKeyScript(std::filesystem::temp_directory_path().string());
+    const auto folder = loadKeyScript(temp.path().string());
     EXPECT_NE(folder.error.find("cannot read the key file"), std::string::npos) << "a folder reads as no strokes";
     EXPECT_NE(folder.error.find("directory"), std::string::npos) << folder.error;
 }

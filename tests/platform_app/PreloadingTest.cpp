@@ -1,7 +1,6 @@
 // Loading the asset libraries before the game starts: the library preloader, the
 // display wrapper and the start they hold back.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StatusEvents.h"
 #include "platform/time/Clock.h"
+#include "tests/support/TempFolder.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -31,19 +31,11 @@ namespace {
 // Manifests in a scratch folder, recorded in the library paths.
 class Preloading : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Assets::reset();
-        std::string tmpl = (fs::temp_directory_path() / "vexo-preload-XXXXXX").string();
-        dir_ = ::mkdtemp(tmpl.data());
-    }
-    void TearDown() override {
-        Assets::reset();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { Assets::reset(); }
+    void TearDown() override { Assets::reset(); }
     // Writes a manifest of `text` and records its path under `name`; returns its size.
     double manifest(const std::string& name, const std::string& text) {
-        const fs::path file = dir_ / (name + ".json");
+        const fs::path file = dir_.path() / (name + ".json");
         std::ofstream(file) << text;
         Assets::libraryPaths()[name] = file.string();
         return static_cast<double>(text.size());
@@ -52,7 +44,7 @@ protected:
         return R"({"name": ")" + name + R"(", "assets": []})";
     }
 
-    fs::path dir_;
+    vx::test::TempFolder dir_{"vexo-preload"};
 };
 
 TEST_F(Preloading, LibrariesAreReadOffTheMainThreadAndReportedAtTheNextUpdate) {

@@ -13,6 +13,7 @@
 #include "platform/bitmap/Png.h"
 #include "platform/sound/Sound.h"
 #include "platform/text/Font.h"
+#include "tests/support/TempFolder.h"
 
 using platform::Assets;
 using platform::AssetType;
@@ -131,8 +132,8 @@ TEST_F(AssetTree, ThePlayersModFoldersComeFirstAndKeepTheirLinksInside) {
     write("assets/data/c.txt", "base");
     write("mods/introMod/data/a.txt", "game mod");
     write("mods/introMod/data/b.txt", "game mod");
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-player-XXXXXX").string();
-    const std::filesystem::path player = ::mkdtemp(tmpl.data());
+    const vx::test::TempFolder playerFolder("vexo-player");
+    const std::filesystem::path& player = playerFolder.path();
     std::filesystem::create_directories(player / "mods/introMod/data");
     std::ofstream(player / "mods/introMod/data/a.txt") << "player mod";
     std::ofstream(player / "secret.txt") << "secret";
@@ -146,7 +147,6 @@ TEST_F(AssetTree, ThePlayersModFoldersComeFirstAndKeepTheirLinksInside) {
 
     EXPECT_EQ(Assets::setModOverlay("mods", {"introMod"}, root() / "nobody"), 1u) << "a missing folder is left out";
     EXPECT_EQ(Assets::getText("assets/data/a.txt"), "game mod");
-    std::filesystem::remove_all(player);
 }
 
 TEST_F(AssetTree, MessagesNameTheFileAnAssetIsReadFrom) {
@@ -192,8 +192,8 @@ TEST_F(AssetTree, RefusedIdsLoadNothingEvenWhenTheFileIsThere) {
 }
 
 TEST_F(AssetTree, LinksThatLeaveTheTreeAreRefusedLikeEscapingIds) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vexo-outside-XXXXXX").string();
-    const std::filesystem::path outside = ::mkdtemp(tmpl.data());
+    const vx::test::TempFolder outsideFolder("vexo-outside");
+    const std::filesystem::path& outside = outsideFolder.path();
     std::ofstream(outside / "secret.txt") << "secret";
     std::filesystem::create_directories(outside / "data");
     std::ofstream(outside / "data/introText.txt") << "outside";
@@ -228,7 +228,6 @@ TEST_F(AssetTree, LinksThatLeaveTheTreeAreRefusedLikeEscapingIds) {
               "own file is used instead\n")
         << "told once";
     EXPECT_FALSE(Assets::exists("assets/secret.txt"));
-    std::filesystem::remove_all(outside);
 }
 
 TEST_F(AssetTree, EmbeddedResourcesAnswerWhatNoFileHolds) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/bitmap/Png.h"
+#include "tests/support/TempFolder.h"
 
 using platform::BitmapData;
 using platform::ImageError;
@@ -141,10 +142,10 @@ TEST(Png, EncodeRoundTripsStraightAlphaAndOpaque) {
     auto decoded = platform::decodePng(platform::encodePng(opaque));
     EXPECT_EQ(decoded->getPixel32(1, 0), 0xFF102030u);
 
-    auto path = std::filesystem::temp_directory_path() / "vexo_png_roundtrip.png";
+    const vx::test::TempFolder temp("vexo-png");
+    const auto path = temp.path() / "roundtrip.png";
     platform::savePng(bmp, path.string());
     EXPECT_EQ(platform::loadPng(path.string())->getPixel32(1, 0), 0x01FF8040u);
-    std::filesystem::remove(path);
 }
 
 TEST(Png, BadInputThrowsImageError) {

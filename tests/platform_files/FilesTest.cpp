@@ -5,15 +5,15 @@
 #include <sys/stat.h>
 
 #include "FileSizeLimit.h"
-#include "TempFolder.h"
 #include "platform/files/Files.h"
 #include "platform/files/WorkingFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace files = platform::files;
-
+using vx::test::TempFolder;
 
 TEST(Files, ListIsSortedAndMarksFolders) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     ASSERT_TRUE(files::writeText(tmp.path() / "b.txt", "b"));
     ASSERT_TRUE(files::makeFolder(tmp.path() / "c"));
     ASSERT_TRUE(files::writeText(tmp.path() / "A.txt", "a"));
@@ -27,7 +27,7 @@ TEST(Files, ListIsSortedAndMarksFolders) {
 }
 
 TEST(Files, WriteReplacesWholeFileAndLeavesNoTemporaryFile) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     auto file = tmp.path() / "save.txt";
     ASSERT_TRUE(files::writeText(file, "a long first content"));
     ASSERT_TRUE(files::writeText(file, "short"));
@@ -39,7 +39,7 @@ TEST(Files, WriteReplacesWholeFileAndLeavesNoTemporaryFile) {
 }
 
 TEST(Files, FailedWriteKeepsOldFileAndCleansUp) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     auto file = tmp.path() / "save.txt";
     ASSERT_TRUE(files::writeText(file, "old"));
     std::string error;
@@ -53,7 +53,7 @@ TEST(Files, FailedWriteKeepsOldFileAndCleansUp) {
 }
 
 TEST(Files, FailuresReportInsteadOfThrowing) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     auto missing = tmp.path() / "none" / "x.txt";
     std::string error;
     EXPECT_FALSE(files::readText(missing, &error).has_value());
@@ -66,7 +66,7 @@ TEST(Files, FailuresReportInsteadOfThrowing) {
 }
 
 TEST(Files, ReadsOnlyRegularFilesAndSaysWhatWasRefused) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     const auto file = tmp.path() / "a.txt";
     const auto link = tmp.path() / "link.txt";
     const auto fifo = tmp.path() / "fifo";
@@ -94,7 +94,7 @@ TEST(Files, ReadsOnlyRegularFilesAndSaysWhatWasRefused) {
 }
 
 TEST(Files, RenameDeleteAndFolders) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     ASSERT_TRUE(files::makeFolder(tmp.path() / "replays"));
     EXPECT_TRUE(files::makeFolder(tmp.path() / "replays"));  // already there
     EXPECT_TRUE(files::isFolder(tmp.path() / "replays"));
@@ -115,7 +115,7 @@ TEST(WorkingFolder, ExecutableFolderHoldsThisTest) {
 }
 
 TEST(Files, ReadsPastTheirLimitAreRefusedNamingFileAndLimit) {
-    TempFolder tmp;
+    TempFolder tmp("vexo-files");
     const auto file = tmp.path() / "big.json";
     struct Case {
         std::size_t size;

@@ -13,7 +13,7 @@ namespace {
 
 // A conditional block keeps a vertex source from being drawn one instance per quad,
 // so the same shader then draws every corner as a vertex of its own.
-std::string perVertex(const char* vertexSource) { return std::string("#if 1\n#endif\n") + vertexSource; }
+std::string perVertex(const std::string& vertexSource) { return "#if 1\n#endif\n" + vertexSource; }
 
 // Samples one texel to the right and swaps channels: a custom fragment shader reading
 // the batch's varyings and the texture size.
@@ -48,7 +48,7 @@ struct Batch {
     std::vector<Quad> quads;
     bool hasColorTransform = false;
     bool smooth = false;
-    const char* fragment = kBatchFragment;
+    std::string fragment = kBatchFragment;
     std::function<void(Shape&)> placeShape = [](Shape&) {};
 };
 

@@ -10,8 +10,16 @@ namespace {
 
 constexpr const char* kMain = "void main(void) { gl_Position = openfl_Matrix * openfl_Position; }\n";
 
+// The batch shader's vertex source with plain line ends and no indent.
+std::string plainBatchVertex() {
+    std::string plain;
+    for (char c : test::kBatchVertex)
+        if (c != '\r' && c != '\t') plain += c;
+    return plain;
+}
+
 TEST(InstancedQuadSource, PositionAndCoordinatesBecomeGlobalsFilledBeforeTheSourcesMain) {
-    std::optional<std::string> source = instancedQuadSource(test::kBatchVertex);
+    std::optional<std::string> source = instancedQuadSource(plainBatchVertex());
     ASSERT_TRUE(source);
     EXPECT_EQ(source->find("attribute vec4 openfl_Position"), std::string::npos);
     EXPECT_EQ(source->find("attribute vec2 openfl_TextureCoord"), std::string::npos);
@@ -28,9 +36,7 @@ TEST(InstancedQuadSource, PositionAndCoordinatesBecomeGlobalsFilledBeforeTheSour
     EXPECT_NE(source->find("vexo_main();", added), std::string::npos);
 
     // Kept with CR LF line ends and tab indents, as the engine keeps its sources.
-    std::string crlf;
-    for (char c : std::string(test::kBatchVertex)) crlf += c == '\n' ? std::string("\r\n\t\t") : std::string(1, c);
-    EXPECT_TRUE(instancedQuadSource(crlf));
+    EXPECT_TRUE(instancedQuadSource(test::kBatchVertex));
 }
 
 TEST(InstancedQuadSource, KeepsDeclaredTypesAndIgnoresComments) {

@@ -14,6 +14,7 @@
 #include "LoopbackServers.h"
 #include "TestCertificates.h"
 #include "platform/net/HttpsClient.h"
+#include "tests/support/TempFolder.h"
 
 using platform::net::httpsGet;
 using platform::net::HttpsOptions;
@@ -30,11 +31,7 @@ std::string local(int port, const std::string& path = "/") {
 // The certificate in a file, as the client's trusted bundle.
 class CaFile {
 public:
-    explicit CaFile(const char* pem)
-        : path_(std::filesystem::temp_directory_path() / ("vexo-ca-" + std::to_string(::getpid()) + ".pem")) {
-        std::ofstream(path_) << pem;
-    }
-    ~CaFile() { std::filesystem::remove(path_); }
+    explicit CaFile(const char* pem) : path_(folder_.write("ca.pem", pem)) {}
     HttpsOptions options() const {
         HttpsOptions o;
         o.caFile = path_.string();
@@ -42,7 +39,8 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    const vx::test::TempFolder folder_{"vexo-ca"};
+    const std::filesystem::path path_;
 };
 
 }  // namespace

@@ -115,3 +115,51 @@ TEST_F(PropertiesTest, RegistrationHappensOnce) {
     Properties::registerClass("LoopB", "LoopA");
     EXPECT_EQ(Properties::find("LoopA", "x"), nullptr);
 }
+
+namespace {
+
+// Setters of each kind of value; the width's is virtual.
+struct Tinted : Object {
+    uint32_t color = 0;
+    bool shown = false;
+    std::string label;
+    double width = 0;
+    std::string className() const override { return "Tinted"; }
+    uint32_t set_color(uint32_t value) { return color = value; }
+    bool set_shown(bool value) { return shown = value; }
+    const std::string& set_label(const std::string& value) { return label = value; }
+    virtual double set_width(double value) { return width = value; }
+    double get_width() const { return width; }
+};
+
+struct DoubleWidth : Tinted {
+    double set_width(double value) override { return width = 2 * value; }
+};
+
+}  // namespace
+
+TEST_F(PropertiesTest, SettersTakeTheValueAsTheirOwnTypeAndDispatchAsCalled) {
+    Properties::addSetter<Tinted>("Tinted", "color", &Tinted::color, &Tinted::set_color);
+    Properties::addSetter<Tinted>("Tinted", "shown", &Tinted::shown, &Tinted::set_shown);
+    Properties::addSetter<Tinted>("Tinted", "label", &Tinted::label, &Tinted::set_label);
+    Properties::addSetter<Tinted>("Tinted", "width", &Tinted::get_width, &Tinted::set_width);
+    DoubleWidth tinted;
+    EXPECT_TRUE(setProperty(tinted, "color", static_cast<int>(0xFF336699u)));
+    EXPECT_TRUE(setProperty(tinted, "shown", true));
+    EXPECT_TRUE(setProperty(tinted, "label", "top"));
+    EXPECT_TRUE(setProperty(tinted, "width", 1.5));
+    EXPECT_EQ(tinted.color, 0xFF336699u);
+    EXPECT_TRUE(tinted.shown);
+    EXPECT_EQ(tinted.label, "top");
+    EXPECT_EQ(tinted.width, 3) << "the override's setter runs";
+    EXPECT_EQ(getProperty(tinted, "color"), Dynamic(static_cast<int>(0xFF336699u)));
+    EXPECT_EQ(getProperty(tinted, "shown"), Dynamic(true));
+    EXPECT_EQ(getProperty(tinted, "label"), Dynamic("top"));
+    EXPECT_EQ(getProperty(tinted, "width"), Dynamic(3.0));
+    // Another class under the same name is left alone.
+    struct Stranger : Object {
+        std::string className() const override { return "Tinted"; }
+    } stranger;
+    EXPECT_TRUE(getProperty(stranger, "color").isNull());
+    EXPECT_TRUE(setProperty(stranger, "color", 1));
+}

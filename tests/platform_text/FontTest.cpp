@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TextTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 using platform::Font;
 using platform::FontLibrary;
@@ -17,20 +18,14 @@ namespace {
 class FontTest : public textTest::FontReset {
 protected:
     // An asset tree with fonts/<name> copies of DejaVu files.
-    fs::path makeRoot(std::initializer_list<std::pair<const char*, const char*>> files) {
-        fs::path root = fs::temp_directory_path() / ("vexo_fonts_" + std::to_string(::getpid()));
-        fs::remove_all(root);
+    const fs::path& makeRoot(std::initializer_list<std::pair<const char*, const char*>> files) {
+        const fs::path& root = root_.path();
         fs::create_directories(root / "assets/fonts");
         for (const auto& [name, source] : files) fs::copy_file(kDejaVu + source, root / "assets/fonts" / name);
-        roots_.push_back(root);
         return root;
     }
-    void TearDown() override {
-        textTest::FontReset::TearDown();
-        for (const auto& r : roots_) fs::remove_all(r);
-    }
 
-    std::vector<fs::path> roots_;
+    const vx::test::TempFolder root_{"vexo-fonts"};
 };
 
 TEST_F(FontTest, RegistersByTheFamilyNameInTheFile) {
@@ -66,12 +61,12 @@ TEST_F(FontTest, RegistersByTheFamilyNameInTheFile) {
 }
 
 TEST_F(FontTest, FilesThatAreNotFontsAreRefused) {
-    fs::path junk = fs::temp_directory_path() / ("vexo_junk_" + std::to_string(::getpid()) + ".ttf");
+    const vx::test::TempFolder temp("vexo-junk");
+    const fs::path junk = temp.path() / "junk.ttf";
     std::ofstream(junk) << "not a font";
     EXPECT_FALSE(Font::registerFont(junk));
     EXPECT_FALSE(Font::registerFont(junk)) << "refused again without a crash";
     EXPECT_FALSE(Font::registerFont("/nonexistent/vexo/font.ttf"));
-    fs::remove(junk);
 }
 
 TEST_F(FontTest, RegistersFontsHeldInMemory) {

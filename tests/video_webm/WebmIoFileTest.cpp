@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "tests/support/TempFolder.h"
 #include "tests/video_webm/PackVideos.h"
 #include "video/webm/VideoError.h"
 #include "video/webm/WebmIo.h"
@@ -49,7 +49,8 @@ TEST(WebmIoFile, ReadsExactlyOrGivesNoValueWithoutThrowing) {
 
 // A missing file or a folder named like a video is refused at open, with a message that says which.
 TEST(WebmIoFile, AMissingFileOrAFolderIsAVideoErrorThatSaysWhich) {
-    const fs::path folder = fs::temp_directory_path() / ("webm-folder-" + std::to_string(::getpid()) + ".webm");
+    const vx::test::TempFolder temp("webm-folder");
+    const fs::path folder = temp.path() / "clip.webm";
     fs::create_directories(folder);
     const struct {
         std::string path;
@@ -64,7 +65,6 @@ TEST(WebmIoFile, AMissingFileOrAFolderIsAVideoErrorThatSaysWhich) {
             EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
         }
     }
-    fs::remove(folder);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "video/handler/VideoHandler.h"
 
 #include "platform/bitmap/BitmapData.h"
-#include "video/handler/GlobalVideo.h"
 #include "video/handler/Letterbox.h"
 #include "video/webm/VideoLog.h"
 
@@ -42,26 +41,6 @@ void VideoHandler::onPlay(const std::string& code) {
 
 void VideoHandler::onEnd(const std::string& code) {
     if (code == "NetStream.Play.Complete") ended = true;
-}
-
-void VideoHandler::show() {
-    if (video_) video_->setVisible(true);
-}
-
-void VideoHandler::hide() {
-    if (video_) video_->setVisible(false);
-}
-
-void VideoHandler::alpha() {
-    if (video_) video_->setAlpha(GlobalVideo::daAlpha1);
-}
-
-void VideoHandler::unalpha() {
-    if (video_) video_->setAlpha(GlobalVideo::daAlpha2);
-}
-
-void VideoHandler::update(double) {
-    if (video_) GlobalVideo::fit(*video_);
 }
 
 }  // namespace video

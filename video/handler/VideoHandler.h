@@ -22,11 +22,6 @@ public:
     void resume() override { paused = false; }
     void togglePause() override { paused = !paused; }
     void clearPause() override { paused = false; }
-    void show() override;
-    void hide() override;
-    void alpha() override;
-    void unalpha() override;
-    void update(double elapsed) override;
 
     // Stream status handlers; nothing registers them on this platform (there is no
     // stream to attach, so metadata only sizes the video object to the game area).
@@ -43,6 +38,9 @@ public:
     bool isReady = false;
     bool addOverlay = false;
     bool ignoreShit = false;
+
+protected:
+    platform::DisplayObject* picture() const override { return video_.get(); }
 
 private:
     std::shared_ptr<platform::Bitmap> video_;

@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+namespace platform {
+class DisplayObject;
+}
+
 namespace video {
 
 // What a screen drives of a video handler; the WebM handler and the stream handler
@@ -21,12 +25,13 @@ public:
     virtual void resume() = 0;
     virtual void togglePause() = 0;
     virtual void clearPause() = 0;
-    virtual void show() = 0;
-    virtual void hide() = 0;
-    virtual void alpha() = 0;
-    virtual void unalpha() = 0;
+    // Each acts on the handler's picture; without one yet they do nothing.
+    void show();
+    void hide();
+    void alpha();
+    void unalpha();
     // Fits the picture to the stage (the letterbox of GlobalVideo).
-    virtual void update(double elapsed) = 0;
+    void update(double elapsed);
 
     std::string vidPath;
     bool stopped = false;
@@ -34,6 +39,10 @@ public:
     bool played = false;
     bool ended = false;
     bool paused = false;
+
+protected:
+    // The display object the picture is drawn in; null before there is one.
+    virtual platform::DisplayObject* picture() const = 0;
 };
 
 }  // namespace video

@@ -1,6 +1,5 @@
 #include "video/handler/WebmHandler.h"
 
-#include "video/handler/GlobalVideo.h"
 #include "video/webm/VideoLog.h"
 #include "video/webm/WebmEvent.h"
 
@@ -55,26 +54,6 @@ void WebmHandler::togglePause() {
 void WebmHandler::clearPause() {
     paused = false;
     if (webm_) webm_->removePause();
-}
-
-void WebmHandler::show() {
-    if (webm_) webm_->setVisible(true);
-}
-
-void WebmHandler::hide() {
-    if (webm_) webm_->setVisible(false);
-}
-
-void WebmHandler::alpha() {
-    if (webm_) webm_->setAlpha(GlobalVideo::daAlpha1);
-}
-
-void WebmHandler::unalpha() {
-    if (webm_) webm_->setAlpha(GlobalVideo::daAlpha2);
-}
-
-void WebmHandler::update(double) {
-    if (webm_) GlobalVideo::fit(*webm_);
 }
 
 void WebmHandler::onPlay() { played = true; }

@@ -26,11 +26,6 @@ public:
     void resume() override;
     void togglePause() override;
     void clearPause() override;
-    void show() override;
-    void hide() override;
-    void alpha() override;
-    void unalpha() override;
-    void update(double elapsed) override;
 
     // The player's reports: "play", "stop", "restart" and "complete".
     void onPlay();
@@ -40,6 +35,9 @@ public:
 
     const std::shared_ptr<WebmPlayer>& webm() const { return webm_; }
     bool initialized() const { return initialized_; }
+
+protected:
+    platform::DisplayObject* picture() const override { return webm_.get(); }
 
 private:
     std::shared_ptr<WebmPlayer> webm_;
