@@ -2,7 +2,7 @@
 
 #include "engine/addons/Transition.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 
 namespace vx {

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/animation/IVxAnimatedSprite.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxObject.h"
 
 namespace vx {
 
 double VxCamera::defaultZoom = 1;
-VxCameraList VxCamera::_defaultCameras;
 
 namespace {
 

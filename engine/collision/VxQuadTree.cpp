@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/VxObject.h"
-#include "engine/group/VxGroupBase.h"
+#include "engine/core/VxGroupBase.h"
 #include "engine/util/VxDestroyUtil.h"
 
 namespace vx {

@@ -63,7 +63,7 @@ public:
     void handleReplayRequests() {}
 
     // The stage the game is on, or the one it was made for.
-    platform::Stage* hostStage() const;
+    platform::Stage* hostStage() const { return stage() ? stage() : madeFor_; }
     // Drops the stage listeners and leaves the stage (tests).
     void detach();
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/math/VxMath.h"
 #include "engine/math/VxVelocity.h"
-#include "engine/tween/VxPath.h"
+#include "engine/core/VxPath.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
 

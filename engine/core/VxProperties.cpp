@@ -4,16 +4,9 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/core/VxCamera.h"
-#include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxObject.h"
-#include "engine/core/VxState.h"
-#include "engine/gamepad/VxGamepadManager.h"
-#include "engine/input/keyboard/VxKeyboard.h"
-#include "engine/input/mouse/VxMouse.h"
-#include "engine/input/touch/VxTouchManager.h"
-#include "platform/display/Stage.h"
+#include "engine/core/VxGroupBase.h"
 #include "platform/runtime/Properties.h"
 
 namespace vx {
@@ -28,12 +21,6 @@ using platform::Properties;
 template <class Get, class Set>
 void addRouted(const char* name, Get get, Set set) {
     Properties::addAccessors<VxObject>("VxObject", name, get, set);
-}
-
-// Null for an absent object.
-template <class T>
-Dynamic objectValue(const std::shared_ptr<T>& object) {
-    return object ? Dynamic(object) : Dynamic();
 }
 
 void registerBasic() {
@@ -139,8 +126,8 @@ void registerObject() {
     addObjectStatic("SEPARATE_BIAS", VxObject::SEPARATE_BIAS);
 }
 
-// Groups of every member type share one class name; screens are groups.
-void registerGroupAndState() {
+// Groups of every member type share one class name.
+void registerGroup() {
     Properties::registerClass("VxTypedGroup", "VxBasic");
     Properties::add("VxTypedGroup", "length", [](Object& o) -> Dynamic {
         auto* group = dynamic_cast<VxGroupBase*>(&o);
@@ -155,96 +142,6 @@ void registerGroupAndState() {
         [](Object& o, const Dynamic& v) {
             if (auto* group = dynamic_cast<VxGroupBase*>(&o)) group->set_maxSize(v.asInt());
         });
-    Properties::registerClass("VxState", "VxTypedGroup");
-    Properties::addField("VxState", "persistentUpdate", &VxState::persistentUpdate);
-    Properties::addField("VxState", "persistentDraw", &VxState::persistentDraw);
-    Properties::addField("VxState", "destroySubStates", &VxState::destroySubStates);
-}
-
-class VxGStatics : public Object {
-public:
-    std::string className() const override { return "VxG"; }
-};
-
-// A static reached by name: a getter, and a setter unless read-only.
-template <class Get>
-void addStatic(const char* name, Get get, std::function<void(const Dynamic&)> set = {}) {
-    platform::PropertySetter setter;
-    if (set) setter = [set](Object&, const Dynamic& v) { set(v); };
-    Properties::add("VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
-}
-
-template <class T>
-void addStaticField(const char* name, T& field) {
-    addStatic(
-        name, [&field] { return field; },
-        [&field](const Dynamic& v) {
-            if constexpr (std::is_same_v<T, bool>)
-                field = v.asBool();
-            else if constexpr (std::is_integral_v<T>)
-                field = v.asInt();
-            else
-                field = v.asFloat();
-        });
-}
-
-// An object static written as a plain field: null clears it, an object of another class
-// is refused.
-template <class T>
-void addStaticObject(const char* name, std::shared_ptr<T>& field) {
-    addStatic(
-        name, [&field] { return objectValue(field); },
-        [&field](const Dynamic& v) {
-            if (v.isNull())
-                field = nullptr;
-            else if (auto object = v.objectAs<T>())
-                field = std::move(object);
-        });
-}
-
-void registerStatics() {
-    Properties::registerClass("VxG");
-    addStaticField("autoPause", VxG::autoPause);
-    addStaticField("fixedTimestep", VxG::fixedTimestep);
-    addStaticField("timeScale", VxG::timeScale);
-    addStaticField("worldDivisions", VxG::worldDivisions);
-    addStaticField("elapsed", VxG::elapsed);
-    addStaticField("maxElapsed", VxG::maxElapsed);
-    addStaticField("width", VxG::width);
-    addStaticField("height", VxG::height);
-    addStaticField("initialWidth", VxG::initialWidth);
-    addStaticField("initialHeight", VxG::initialHeight);
-    addStaticField("initialZoom", VxG::initialZoom);
-    addStaticField("renderBlit", VxG::renderBlit);
-    addStaticField("renderTile", VxG::renderTile);
-    addStatic("updateFramerate", [] { return VxG::updateFramerate; },
-              [](const Dynamic& v) { VxG::set_updateFramerate(v.asInt()); });
-    addStatic("drawFramerate", [] { return VxG::drawFramerate; },
-              [](const Dynamic& v) { VxG::set_drawFramerate(v.asInt()); });
-    addStatic("fullscreen", [] { return VxG::get_fullscreen(); },
-              [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
-    addStatic("onMobile", [] { return VxG::get_onMobile(); });
-    addStatic("renderMethod", [] { return std::string(VxEnumNames<VxRenderMethod>::names[enumIndex(VxG::renderMethod)]); },
-              [](const Dynamic& v) { VxG::renderMethod = enumFromName<VxRenderMethod>(v.asString()); });
-    // Objects of another class are refused: the current one stays.
-    addStatic("mouse", [] { return objectValue(VxG::mouse); },
-              [](const Dynamic& v) {
-                  if (auto mouse = v.objectAs<VxMouse>()) VxG::set_mouse(mouse);
-              });
-    addStatic("scaleMode", [] { return objectValue(VxG::scaleMode); },
-              [](const Dynamic& v) {
-                  if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
-              });
-    addStaticObject("game", VxG::game);
-    addStaticObject("camera", VxG::camera);
-    addStaticObject("keys", VxG::keys);
-    addStaticObject("touches", VxG::touches);
-    addStaticObject("gamepads", VxG::gamepads);
-    addStatic("state", [] { return objectValue(VxG::get_state()); });
-    addStatic("stage", [] {
-        platform::Stage* stage = VxG::get_stage();
-        return stage ? objectValue(stage->weak_from_this().lock()) : Dynamic();
-    });
 }
 
 // The live wrapper of each point read by name. Never freed: wrappers held by statics
@@ -283,16 +180,9 @@ void registerCoreProperties() {
     if (!Properties::isRegistered("VxObject")) {
         registerBasic();
         registerObject();
-        registerGroupAndState();
-        registerStatics();
+        registerGroup();
     }
     registered.set();
-}
-
-std::shared_ptr<Object> vxgStatics() {
-    registerCoreProperties();
-    static const auto statics = std::make_shared<VxGStatics>();
-    return statics;
 }
 
 }  // namespace vx

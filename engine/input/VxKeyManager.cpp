@@ -4,7 +4,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/input/VxBaseKeyList.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "platform/display/Stage.h"
 
 namespace vx {

@@ -3,7 +3,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/util/AsciiCase.h"
 #include "sourceQRV/controls/Controls.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/VxObject.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/data/MenuStatics.h"

@@ -4,7 +4,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/BaseScaleMode.h"
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/sprite/VxSprite.h"

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_camera/CameraFixture.h"
 
 #include "engine/core/VxObject.h"

@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "engine/core/LogFrontEnd.h"
 #include "engine/core/Trace.h"
-#include "engine/core/VCRFrontEnd.h"
+#include "engine/input/VCRFrontEnd.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "platform/app/SystemCursor.h"
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxDrawItems.h"
-#include "engine/core/VxCamera.h"
-#include "engine/core/VxSubState.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/game/VxSubState.h"
+#include "engine/game/PluginFrontEnd.h"
+#include "engine/input/VCRFrontEnd.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "platform/sound/Sound.h"

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "GameFixture.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/game/PluginFrontEnd.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
@@ -17,6 +19,7 @@
 #include "platform/app/UrlOpener.h"
 #include "engine/core/RatioScaleMode.h"
 #include "engine/core/VxProperties.h"
+#include "engine/game/VxGProperties.h"
 #include "engine/effects/PostProcess.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Factory.h"

@@ -2,7 +2,7 @@
 
 #include "DebugStage.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/debug/completion/CompletionList.h"
 #include "engine/debug/console/ConsoleUtil.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/VxSystemButton.h"
 #include "engine/core/DebugFrontEnds.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/debug/VxDebugger.h"
 #include "engine/debug/interaction/Interaction.h"
 #include "engine/debug/interaction/tools/Eraser.h"

@@ -10,7 +10,7 @@
 #include "engine/input/actions/VxActionInputSteam.h"
 #include "engine/input/actions/VxActionSet.h"
 #include "engine/input/actions/VxSteamController.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "platform/runtime/Json.h"
 
 using namespace vx;

@@ -8,7 +8,7 @@
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputAnalogs.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/signal/VxSignalToken.h"
 
 using namespace vx;

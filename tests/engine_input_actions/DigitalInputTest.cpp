@@ -8,7 +8,7 @@
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputDigitals.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/mouse/VxMouseButton.h"
 
 using namespace vx;

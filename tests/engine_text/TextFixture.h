@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"

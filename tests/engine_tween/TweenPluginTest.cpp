@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/game/PluginFrontEnd.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
 #include "engine/tween/NumTween.h"

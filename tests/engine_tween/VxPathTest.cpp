@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "TweenFixture.h"
-#include "engine/tween/VxPath.h"
+#include "engine/core/VxPath.h"
 
 using namespace vx;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/ui/cursor/VxMultiGamepadAnalogStick.h"
 #include "engine/ui/cursor/VxMultiKey.h"
 #include "tests/engine_ui_cursor/CursorSession.h"

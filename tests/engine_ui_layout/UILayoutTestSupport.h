@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/ui/interfaces/IEventGetter.h"
 #include "engine/ui/interfaces/IFireTongue.h"
 #include "engine/ui/layout/VxUI.h"

@@ -7,7 +7,7 @@
 #include "ControlsFixture.h"
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/input/VxInputState.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 
 using namespace game;
 using vx::VxKey;

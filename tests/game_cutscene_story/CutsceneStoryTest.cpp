@@ -5,7 +5,7 @@
 
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxSprite.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/play/EndingState.h"
 #include "tests/game_play/PlayFixture.h"

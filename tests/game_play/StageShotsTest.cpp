@@ -16,7 +16,7 @@
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/addons/VxTypeText.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_play/PlayShotFixture.h"

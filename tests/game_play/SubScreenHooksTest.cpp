@@ -1,4 +1,4 @@
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"

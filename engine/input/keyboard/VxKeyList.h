@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/input/VxBaseKeyList.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 
 namespace vx {
 

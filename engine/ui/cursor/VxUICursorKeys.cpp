@@ -3,7 +3,7 @@
 #include "engine/gamepad/VxGamepad.h"
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/gamepad/VxGamepadManager.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/ui/cursor/VxMultiGamepadAnalogStick.h"
 #include "engine/ui/cursor/VxMultiKey.h"
 #include "engine/ui/cursor/VxUICursor.h"

@@ -1,7 +1,7 @@
 // The widget event bus: events go to the deepest open screen when it is a UI screen.
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/ui/interfaces/IVxUIState.h"
 #include "engine/ui/layout/VxUI.h"
 

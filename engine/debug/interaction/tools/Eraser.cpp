@@ -1,7 +1,7 @@
 #include "engine/debug/interaction/tools/Eraser.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/debug/interaction/Interaction.h"
 #include "engine/sprite/VxSprite.h"
 

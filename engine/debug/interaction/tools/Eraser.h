@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/debug/interaction/Tool.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 
 namespace vx::debug {
 

@@ -2,7 +2,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/debug/interaction/Interaction.h"
 #include "platform/graphics/Graphics.h"

@@ -1,4 +1,4 @@
-#include "engine/tween/VxPath.h"
+#include "engine/core/VxPath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/VxBasic.h"
-#include "engine/group/IVxGroupHolder.h"
+#include "engine/core/IVxGroupHolder.h"
 
 namespace vx {
 
