@@ -6,7 +6,8 @@
 #include "engine/animation/IVxAnimatedSprite.h"
 #include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
+#include "engine/camera/VxObjectProperties.h"
 
 namespace vx {
 
@@ -34,7 +35,9 @@ VxCamera::VxCamera(Key, int X, int Y, int Width, int Height, double Zoom)
       _scrollTarget(VxPoint::get()),
       _point(VxPoint::get()),
       _bounds(VxRect::get()),
-      buildArgs_{X, Y, Width, Height, Zoom} {}
+      buildArgs_{X, Y, Width, Height, Zoom} {
+    registerObjectProperties();
+}
 
 void VxCamera::build() {
     const auto [X, Y, Width, Height, Zoom] = buildArgs_;

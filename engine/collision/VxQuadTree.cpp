@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxGroupBase.h"
 #include "engine/util/VxDestroyUtil.h"
 

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "engine/collision/IVxTilemapCollision.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/math/VxRect.h"
 
 namespace vx {

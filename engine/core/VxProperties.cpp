@@ -4,8 +4,6 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/camera/VxCamera.h"
-#include "engine/core/VxObject.h"
 #include "engine/core/VxGroupBase.h"
 #include "platform/runtime/Properties.h"
 
@@ -17,12 +15,6 @@ using platform::Dynamic;
 using platform::Object;
 using platform::Properties;
 
-// A property written through a VxObject setter.
-template <class Get, class Set>
-void addRouted(const char* name, Get get, Set set) {
-    Properties::addAccessors<VxObject>("VxObject", name, get, set);
-}
-
 void registerBasic() {
     Properties::registerClass("VxBasic");
     Properties::addField("VxBasic", "ID", &VxBasic::ID);
@@ -31,29 +23,6 @@ void registerBasic() {
     Properties::addField("VxBasic", "alive", &VxBasic::alive);
     Properties::addField("VxBasic", "exists", &VxBasic::exists);
     Properties::addField("VxBasic", "vxType", &VxBasic::vxType);
-    Properties::addAccessors<VxBasic>(
-        "VxBasic", "camera", [](VxBasic& b) { return objectValue(b.get_camera()); },
-        [](VxBasic& b, const Dynamic& v) { b.set_camera(v.objectAs<VxCamera>()); });
-    // The list reads as an array of its cameras; an array written becomes a new own list,
-    // null the default cameras.
-    Properties::addAccessors<VxBasic>(
-        "VxBasic", "cameras",
-        [](VxBasic& b) {
-            const VxCameraList list = b.get_cameras();
-            if (!list) return Dynamic();
-            Dynamic items = Dynamic::array();
-            for (const auto& camera : *list) items.push(objectValue(camera));
-            return items;
-        },
-        [](VxBasic& b, const Dynamic& v) {
-            if (!v.isArray()) {
-                b.set_cameras(nullptr);
-                return;
-            }
-            auto list = std::make_shared<std::vector<std::shared_ptr<VxCamera>>>();
-            for (const Dynamic& item : *v.arrayRef()) list->push_back(item.objectAs<VxCamera>());
-            b.set_cameras(std::move(list));
-        });
     Properties::add(
         "VxBasic", "idEnumerator", [](Object&) { return Dynamic(VxBasic::idEnumerator); },
         [](Object&, const Dynamic& v) { VxBasic::idEnumerator = v.asInt(); });
@@ -68,62 +37,6 @@ void registerPointRef() {
     Properties::add(
         "VxPointRef", "y", [point](Object& o) { return Dynamic(point(o)->y()); },
         [point](Object& o, const Dynamic& v) { point(o)->set_y(v.asFloat()); });
-}
-
-// A static of VxObject, reached by name through any object.
-template <class T>
-void addObjectStatic(const char* name, T& field) {
-    Properties::add(
-        "VxObject", name, [&field](Object&) { return Dynamic(field); },
-        [&field](Object&, const Dynamic& v) {
-            if constexpr (std::is_same_v<T, bool>)
-                field = v.asBool();
-            else
-                field = v.asFloat();
-        });
-}
-
-void registerObject() {
-    registerPointRef();
-    Properties::registerClass("VxObject", "VxBasic");
-    addRouted("x", [](VxObject& o) { return o.x; }, [](VxObject& o, const Dynamic& v) { o.set_x(v.asFloat()); });
-    addRouted("y", [](VxObject& o) { return o.y; }, [](VxObject& o, const Dynamic& v) { o.set_y(v.asFloat()); });
-    addRouted("width", [](VxObject& o) { return o.get_width(); },
-              [](VxObject& o, const Dynamic& v) { o.set_width(v.asFloat()); });
-    addRouted("height", [](VxObject& o) { return o.get_height(); },
-              [](VxObject& o, const Dynamic& v) { o.set_height(v.asFloat()); });
-    addRouted("angle", [](VxObject& o) { return o.angle; },
-              [](VxObject& o, const Dynamic& v) { o.set_angle(v.asFloat()); });
-    addRouted("moves", [](VxObject& o) { return o.moves; },
-              [](VxObject& o, const Dynamic& v) { o.set_moves(v.asBool()); });
-    addRouted("immovable", [](VxObject& o) { return o.immovable; },
-              [](VxObject& o, const Dynamic& v) { o.set_immovable(v.asBool()); });
-    addRouted("solid", [](VxObject& o) { return o.get_solid(); },
-              [](VxObject& o, const Dynamic& v) { o.set_solid(v.asBool()); });
-    Properties::addField("VxObject", "pixelPerfectPosition", &VxObject::pixelPerfectPosition);
-    Properties::addField("VxObject", "mass", &VxObject::mass);
-    Properties::addField("VxObject", "elasticity", &VxObject::elasticity);
-    Properties::addField("VxObject", "angularVelocity", &VxObject::angularVelocity);
-    Properties::addField("VxObject", "angularAcceleration", &VxObject::angularAcceleration);
-    Properties::addField("VxObject", "angularDrag", &VxObject::angularDrag);
-    Properties::addField("VxObject", "maxAngular", &VxObject::maxAngular);
-    Properties::addField("VxObject", "health", &VxObject::health);
-    Properties::addField("VxObject", "touching", &VxObject::touching);
-    Properties::addField("VxObject", "wasTouching", &VxObject::wasTouching);
-    Properties::addField("VxObject", "allowCollisions", &VxObject::allowCollisions);
-    Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
-    // Unset reads as null: the camera decides.
-    addRouted("pixelPerfectRender",
-              [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
-              [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
-    addPointProperty("VxObject", "scrollFactor", &VxObject::scrollFactor);
-    addPointProperty("VxObject", "velocity", &VxObject::velocity);
-    addPointProperty("VxObject", "acceleration", &VxObject::acceleration);
-    addPointProperty("VxObject", "drag", &VxObject::drag);
-    addPointProperty("VxObject", "maxVelocity", &VxObject::maxVelocity);
-    addPointProperty("VxObject", "last", &VxObject::last);
-    addObjectStatic("defaultPixelPerfectPosition", VxObject::defaultPixelPerfectPosition);
-    addObjectStatic("SEPARATE_BIAS", VxObject::SEPARATE_BIAS);
 }
 
 // Groups of every member type share one class name.
@@ -177,9 +90,9 @@ void addPointProperty(const char* className, const char* name, std::function<VxP
 void registerCoreProperties() {
     static platform::RegistrationMark registered;
     if (registered.current()) return;
-    if (!Properties::isRegistered("VxObject")) {
+    if (!Properties::isRegistered("VxBasic")) {
         registerBasic();
-        registerObject();
+        registerPointRef();
         registerGroup();
     }
     registered.set();

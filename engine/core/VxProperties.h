@@ -41,8 +41,9 @@ void addPointProperty(const char* className, const char* name, VxPoint::Ptr T::*
     });
 }
 
-// Registers the by-name properties of VxBasic, VxObject and groups ("length") (once; later
-// calls do nothing). Screens and the VxG statics register theirs with the game object.
+// Registers the by-name properties of VxBasic, VxPointRef and groups ("length") (once; later
+// calls do nothing). Objects and a basic's cameras register theirs with the camera library,
+// screens and the VxG statics with the game object.
 void registerCoreProperties();
 
 }  // namespace vx

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/timer/VxTimer.h"
 
 namespace vx {

@@ -3,7 +3,7 @@
 #include "engine/collision/VxQuadTree.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/game/VxState.h"
 
 namespace vx {

@@ -11,7 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/effects/PostProcess.h"
 #include "engine/game/PluginFrontEnd.h"
 #include "engine/input/VCRFrontEnd.h"

@@ -2,7 +2,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxGroupBase.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/IntMath.h"

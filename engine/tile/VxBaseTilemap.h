@@ -9,7 +9,7 @@
 
 #include "engine/assets/VxAssets.h"
 #include "engine/collision/IVxTilemapCollision.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/tile/VxTilemapAutoTiling.h"

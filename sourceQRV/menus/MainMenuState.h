@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "sourceQRV/beat/MusicBeatState.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "InputFixture.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/VxTypedGroup.h"
 #include "engine/input/VxPointer.h"

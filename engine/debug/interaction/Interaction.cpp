@@ -8,7 +8,7 @@
 #include "engine/core/DebugFrontEnds.h"
 #include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/game/VxState.h"
 #include "engine/game/VxSubState.h"
 #include "engine/debug/DebuggerIcons.h"
