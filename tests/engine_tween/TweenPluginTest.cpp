@@ -5,7 +5,7 @@
 #include "engine/timer/VxTimerManager.h"
 #include "engine/tween/NumTween.h"
 #include "engine/tween/VxTweenManager.h"
-#include "tests/engine_core/GameFixture.h"
+#include "tests/engine_game/GameFixture.h"
 
 using namespace vx;
 using vxtest::VxGameTest;

@@ -48,7 +48,7 @@ TEST(TraceTest, ATraceCarriesTheFileAndLineOfItsCaller) {
     const unsigned here = __LINE__ + 1;
     trace("hello");
     traceFunction() = saved;
-    EXPECT_EQ(file, "tests/engine_core/DebugFrontEndsTest.cpp");
+    EXPECT_EQ(file, "tests/engine_game/DebugFrontEndsTest.cpp");
     EXPECT_EQ(line, here);
 
     testing::internal::CaptureStdout();

@@ -2,6 +2,7 @@
 
 #include "GameFixture.h"
 #include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/game/VxSubState.h"
 
 using namespace vx;
