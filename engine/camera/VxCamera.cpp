@@ -5,9 +5,9 @@
 
 #include "engine/animation/IVxAnimatedSprite.h"
 #include "engine/camera/CameraFrontEnd.h"
-#include "engine/core/VxG.h"
 #include "engine/camera/VxObject.h"
 #include "engine/camera/VxObjectProperties.h"
+#include "engine/core/VxG.h"
 
 namespace vx {
 

@@ -4,11 +4,11 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxObjectProperties.h"
+#include "engine/camera/VxPath.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxTypedGroup.h"
 #include "engine/math/VxMath.h"
 #include "engine/math/VxVelocity.h"
-#include "engine/camera/VxPath.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
 

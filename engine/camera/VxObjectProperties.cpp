@@ -65,20 +65,26 @@ void addObjectStatic(const char* name, T& field) {
 
 void registerObject() {
     Properties::registerClass("VxObject", "VxBasic");
-    addRouted("x", [](VxObject& o) { return o.x; }, [](VxObject& o, const Dynamic& v) { o.set_x(v.asFloat()); });
-    addRouted("y", [](VxObject& o) { return o.y; }, [](VxObject& o, const Dynamic& v) { o.set_y(v.asFloat()); });
-    addRouted("width", [](VxObject& o) { return o.get_width(); },
-              [](VxObject& o, const Dynamic& v) { o.set_width(v.asFloat()); });
-    addRouted("height", [](VxObject& o) { return o.get_height(); },
-              [](VxObject& o, const Dynamic& v) { o.set_height(v.asFloat()); });
-    addRouted("angle", [](VxObject& o) { return o.angle; },
-              [](VxObject& o, const Dynamic& v) { o.set_angle(v.asFloat()); });
-    addRouted("moves", [](VxObject& o) { return o.moves; },
-              [](VxObject& o, const Dynamic& v) { o.set_moves(v.asBool()); });
-    addRouted("immovable", [](VxObject& o) { return o.immovable; },
-              [](VxObject& o, const Dynamic& v) { o.set_immovable(v.asBool()); });
-    addRouted("solid", [](VxObject& o) { return o.get_solid(); },
-              [](VxObject& o, const Dynamic& v) { o.set_solid(v.asBool()); });
+    addRouted(
+        "x", [](VxObject& o) { return o.x; }, [](VxObject& o, const Dynamic& v) { o.set_x(v.asFloat()); });
+    addRouted(
+        "y", [](VxObject& o) { return o.y; }, [](VxObject& o, const Dynamic& v) { o.set_y(v.asFloat()); });
+    addRouted(
+        "width", [](VxObject& o) { return o.get_width(); },
+        [](VxObject& o, const Dynamic& v) { o.set_width(v.asFloat()); });
+    addRouted(
+        "height", [](VxObject& o) { return o.get_height(); },
+        [](VxObject& o, const Dynamic& v) { o.set_height(v.asFloat()); });
+    addRouted(
+        "angle", [](VxObject& o) { return o.angle; }, [](VxObject& o, const Dynamic& v) { o.set_angle(v.asFloat()); });
+    addRouted(
+        "moves", [](VxObject& o) { return o.moves; }, [](VxObject& o, const Dynamic& v) { o.set_moves(v.asBool()); });
+    addRouted(
+        "immovable", [](VxObject& o) { return o.immovable; },
+        [](VxObject& o, const Dynamic& v) { o.set_immovable(v.asBool()); });
+    addRouted(
+        "solid", [](VxObject& o) { return o.get_solid(); },
+        [](VxObject& o, const Dynamic& v) { o.set_solid(v.asBool()); });
     Properties::addField("VxObject", "pixelPerfectPosition", &VxObject::pixelPerfectPosition);
     Properties::addField("VxObject", "mass", &VxObject::mass);
     Properties::addField("VxObject", "elasticity", &VxObject::elasticity);
@@ -92,9 +98,10 @@ void registerObject() {
     Properties::addField("VxObject", "allowCollisions", &VxObject::allowCollisions);
     Properties::addField("VxObject", "collisonXDrag", &VxObject::collisonXDrag);
     // Unset reads as null: the camera decides.
-    addRouted("pixelPerfectRender",
-              [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
-              [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
+    addRouted(
+        "pixelPerfectRender",
+        [](VxObject& o) { return o.pixelPerfectRender ? Dynamic(*o.pixelPerfectRender) : Dynamic(); },
+        [](VxObject& o, const Dynamic& v) { o.set_pixelPerfectRender(v.asBool()); });
     addPointProperty("VxObject", "scrollFactor", &VxObject::scrollFactor);
     addPointProperty("VxObject", "velocity", &VxObject::velocity);
     addPointProperty("VxObject", "acceleration", &VxObject::acceleration);

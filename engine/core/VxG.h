@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/VxOverlapCallbacks.h"
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/BitmapFrontEnd.h"
 #include "engine/core/DebugFrontEnds.h"
 #include "engine/core/InputFrontEnd.h"
 #include "engine/core/LogFrontEnd.h"
 #include "engine/core/SignalFrontEnd.h"
+#include "engine/core/VxOverlapCallbacks.h"
 #include "engine/core/VxVersion.h"
 #include "engine/math/VxRandom.h"
 #include "engine/math/VxRect.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Trace.h"
-#include "engine/core/VxG.h"
 #include "engine/core/VxClassRef.h"
+#include "engine/core/VxG.h"
 #include "engine/core/VxGroupBase.h"
 #include "engine/core/VxMemberIndex.h"
 #include "engine/core/VxTypedGroupIterator.h"

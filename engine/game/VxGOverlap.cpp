@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "engine/camera/VxObject.h"
 #include "engine/collision/VxQuadTree.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/camera/VxObject.h"
 #include "engine/game/VxState.h"
 
 namespace vx {

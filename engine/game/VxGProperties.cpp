@@ -41,7 +41,8 @@ template <class Get>
 void addStatic(const char* name, Get get, std::function<void(const Dynamic&)> set = {}) {
     platform::PropertySetter setter;
     if (set) setter = [set](Object&, const Dynamic& v) { set(v); };
-    Properties::add("VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
+    Properties::add(
+        "VxG", name, [get](Object&) -> Dynamic { return Dynamic(get()); }, setter);
 }
 
 template <class T>
@@ -87,24 +88,29 @@ void registerStatics() {
     addStaticField("initialZoom", VxG::initialZoom);
     addStaticField("renderBlit", VxG::renderBlit);
     addStaticField("renderTile", VxG::renderTile);
-    addStatic("updateFramerate", [] { return VxG::updateFramerate; },
-              [](const Dynamic& v) { VxG::set_updateFramerate(v.asInt()); });
-    addStatic("drawFramerate", [] { return VxG::drawFramerate; },
-              [](const Dynamic& v) { VxG::set_drawFramerate(v.asInt()); });
-    addStatic("fullscreen", [] { return VxG::get_fullscreen(); },
-              [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
+    addStatic(
+        "updateFramerate", [] { return VxG::updateFramerate; },
+        [](const Dynamic& v) { VxG::set_updateFramerate(v.asInt()); });
+    addStatic(
+        "drawFramerate", [] { return VxG::drawFramerate; },
+        [](const Dynamic& v) { VxG::set_drawFramerate(v.asInt()); });
+    addStatic(
+        "fullscreen", [] { return VxG::get_fullscreen(); }, [](const Dynamic& v) { VxG::set_fullscreen(v.asBool()); });
     addStatic("onMobile", [] { return VxG::get_onMobile(); });
-    addStatic("renderMethod", [] { return std::string(VxEnumNames<VxRenderMethod>::names[enumIndex(VxG::renderMethod)]); },
-              [](const Dynamic& v) { VxG::renderMethod = enumFromName<VxRenderMethod>(v.asString()); });
+    addStatic(
+        "renderMethod", [] { return std::string(VxEnumNames<VxRenderMethod>::names[enumIndex(VxG::renderMethod)]); },
+        [](const Dynamic& v) { VxG::renderMethod = enumFromName<VxRenderMethod>(v.asString()); });
     // Objects of another class are refused: the current one stays.
-    addStatic("mouse", [] { return objectValue(VxG::mouse); },
-              [](const Dynamic& v) {
-                  if (auto mouse = v.objectAs<VxMouse>()) VxG::set_mouse(mouse);
-              });
-    addStatic("scaleMode", [] { return objectValue(VxG::scaleMode); },
-              [](const Dynamic& v) {
-                  if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
-              });
+    addStatic(
+        "mouse", [] { return objectValue(VxG::mouse); },
+        [](const Dynamic& v) {
+            if (auto mouse = v.objectAs<VxMouse>()) VxG::set_mouse(mouse);
+        });
+    addStatic(
+        "scaleMode", [] { return objectValue(VxG::scaleMode); },
+        [](const Dynamic& v) {
+            if (auto mode = v.objectAs<BaseScaleMode>()) VxG::set_scaleMode(mode);
+        });
     addStaticObject("game", VxG::game);
     addStaticObject("camera", VxG::camera);
     addStaticObject("keys", VxG::keys);

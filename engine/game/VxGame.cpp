@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/camera/CameraFrontEnd.h"
-#include "engine/camera/VxDrawItems.h"
 #include "engine/camera/VxCamera.h"
+#include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
+#include "engine/game/PluginFrontEnd.h"
 #include "engine/game/VxSplash.h"
 #include "engine/game/VxState.h"
-#include "engine/game/PluginFrontEnd.h"
 #include "engine/input/VCRFrontEnd.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSoundTray.h"

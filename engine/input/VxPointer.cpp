@@ -1,8 +1,8 @@
 #include "engine/input/VxPointer.h"
 
 #include "engine/camera/VxCamera.h"
-#include "engine/core/VxG.h"
 #include "engine/camera/VxObject.h"
+#include "engine/core/VxG.h"
 #include "engine/core/VxGroupBase.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/IntMath.h"

@@ -7,11 +7,11 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxGroupBase.h"
+#include "engine/frames/VxFrame.h"
 #include "engine/game/VxState.h"
 #include "engine/game/VxSubState.h"
-#include "engine/frames/VxFrame.h"
 #include "engine/graphics/VxGraphic.h"
-#include "engine/core/VxGroupBase.h"
 #include "engine/text/VxText.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"

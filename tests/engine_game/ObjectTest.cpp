@@ -5,9 +5,9 @@
 
 #include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxMatrix.h"
-#include "engine/camera/VxObject.h"
 #include "engine/core/VxTypedGroup.h"
 #include "platform/runtime/Properties.h"
 

@@ -11,13 +11,13 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
-#include "tests/support/TileEngine.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
+#include "tests/support/TileEngine.h"
 
 // A fresh engine in tile mode (1280 x 720 game, zoom 1, one default camera at the
 // game's size) and an asset folder holding the default logo (a 16 x 16 opaque square).

@@ -4,8 +4,8 @@
 #include "engine/timer/VxTimer.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
-#include "tests/game_play/ScriptedChart.h"
 #include "tests/game_play/PlayFixture.h"
+#include "tests/game_play/ScriptedChart.h"
 
 namespace game::test {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/debug/interaction/Tool.h"
 #include "engine/core/VxTypedGroup.h"
+#include "engine/debug/interaction/Tool.h"
 
 namespace vx::debug {
 
