@@ -1,3 +1,5 @@
+// VxG.overlap and collide: a quad tree pass over two objects or groups, the current
+// screen by default.
 #include <utility>
 
 #include "engine/camera/VxObject.h"
