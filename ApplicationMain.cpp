@@ -12,7 +12,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGameLaunch.h"
+#include "engine/game/VxGameLaunch.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/system/VxPreloader.h"
 #include "platform/app/Application.h"

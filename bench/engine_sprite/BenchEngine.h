@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/core/VxCamera.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 

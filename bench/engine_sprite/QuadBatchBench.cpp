@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/engine_sprite/BenchEngine.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/frames/VxFramesCollection.h"

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "bench/engine_sprite/BenchEngine.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/graphics/VxGraphic.h"
-#include "engine/group/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"

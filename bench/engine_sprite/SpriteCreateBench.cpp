@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/engine_sprite/BenchEngine.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/util/VxArena.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/engine_sprite/BenchEngine.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/text/VxText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/addons/TransitionData.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 
 namespace vx {

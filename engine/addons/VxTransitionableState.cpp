@@ -1,8 +1,8 @@
 #include "engine/addons/VxTransitionableState.h"
 
 #include "engine/addons/Transition.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 
 namespace vx {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/addons/TransitionData.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 
 namespace vx {
 

@@ -6,7 +6,6 @@
 #include "engine/bitmaputil/VxBitmapDataUtil.h"
 #include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "engine/animation/IVxAnimatedSprite.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxObject.h"
+#include "engine/camera/VxObjectProperties.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
 
 namespace vx {
 
 double VxCamera::defaultZoom = 1;
-VxCameraList VxCamera::_defaultCameras;
 
 namespace {
 
@@ -34,7 +35,9 @@ VxCamera::VxCamera(Key, int X, int Y, int Width, int Height, double Zoom)
       _scrollTarget(VxPoint::get()),
       _point(VxPoint::get()),
       _bounds(VxRect::get()),
-      buildArgs_{X, Y, Width, Height, Zoom} {}
+      buildArgs_{X, Y, Width, Height, Zoom} {
+    registerObjectProperties();
+}
 
 void VxCamera::build() {
     const auto [X, Y, Width, Height, Zoom] = buildArgs_;

@@ -211,7 +211,6 @@ public:
     const VxPoint& scrollTarget() const { return *_scrollTarget; }
 
 private:
-    static VxCameraList _defaultCameras;
     struct BuildArgs {
         int x, y;
         int width, height;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/collision/VxOverlapCallbacks.h"
+#include "engine/core/VxOverlapCallbacks.h"
 #include "engine/math/VxPoint.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include "engine/collision/VxLinkedList.h"
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/VxObject.h"
-#include "engine/group/VxGroupBase.h"
+#include "engine/camera/VxObject.h"
+#include "engine/core/VxGroupBase.h"
 #include "engine/util/VxDestroyUtil.h"
 
 namespace vx {

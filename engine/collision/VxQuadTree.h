@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/collision/VxLinkedList.h"
-#include "engine/collision/VxOverlapCallbacks.h"
+#include "engine/core/VxOverlapCallbacks.h"
 #include "engine/math/VxRect.h"
 
 namespace vx {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/camera/VxObject.h"
 #include "engine/collision/IVxTilemapCollision.h"
-#include "engine/core/VxObject.h"
 #include "engine/math/VxRect.h"
 
 namespace vx {

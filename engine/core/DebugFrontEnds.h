@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/signal/VxSignal.h"
 #include "engine/util/VxStringUtil.h"
 

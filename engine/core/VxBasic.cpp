@@ -1,12 +1,12 @@
 #include "engine/core/VxBasic.h"
 
-#include "engine/core/VxCamera.h"
 #include "engine/core/VxProperties.h"
 #include "engine/util/VxStringUtil.h"
 
 namespace vx {
 
 int32_t VxBasic::idEnumerator = 0;
+VxCameraList VxBasic::_defaultCameras;
 
 VxBasic::VxBasic() : ID(idEnumerator++) { registerCoreProperties(); }
 
@@ -50,11 +50,11 @@ VxCameraList VxBasic::set_cameras(VxCameraList cameras) {
 
 std::shared_ptr<VxCamera> VxBasic::get_camera() const {
     if (_cameras && !_cameras->empty()) return _cameras->front();
-    const auto& defaults = VxCamera::get_defaultCameras();
+    const auto& defaults = _defaultCameras;
     return defaults && !defaults->empty() ? defaults->front() : nullptr;
 }
 
-VxCameraList VxBasic::get_cameras() const { return _cameras ? _cameras : VxCamera::get_defaultCameras(); }
+VxCameraList VxBasic::get_cameras() const { return _cameras ? _cameras : _defaultCameras; }
 
 std::string VxBasic::toString() const {
     return VxStringUtil::getDebugString({LabelValuePair::weak("active", active), LabelValuePair::weak("visible", visible),

@@ -33,6 +33,9 @@ public:
     std::string className() const override { return "VxBasic"; }
 
 protected:
+    // Draw targets of objects without own cameras (the camera list's defaults), read and
+    // set through VxCamera::get_defaultCameras and set_defaultCameras.
+    static VxCameraList _defaultCameras;
     // First, so that a subclass's first small field fills the space after the flags.
     VxCameraList _cameras;
 

@@ -3,16 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/collision/VxOverlapCallbacks.h"
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/BitmapFrontEnd.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/DebugFrontEnds.h"
 #include "engine/core/InputFrontEnd.h"
 #include "engine/core/LogFrontEnd.h"
-#include "engine/core/PluginFrontEnd.h"
 #include "engine/core/SignalFrontEnd.h"
-#include "engine/core/VCRFrontEnd.h"
+#include "engine/core/VxOverlapCallbacks.h"
 #include "engine/core/VxVersion.h"
 #include "engine/math/VxRandom.h"
 #include "engine/math/VxRect.h"
@@ -25,11 +22,13 @@ class Stage;
 namespace vx {
 
 class VxBasic;
+class CameraFrontEnd;
 class VxCamera;
 class VxGame;
 class VxGamepadManager;
 class VxKeyboard;
 class VxMouse;
+class PluginFrontEnd;
 class PostProcess;
 class VxSprite;
 class VxSave;
@@ -37,9 +36,12 @@ class SoundFrontEnd;
 class VxState;
 class VxSwipe;
 class VxTouchManager;
+class VCRFrontEnd;
 
 // The engine's global state and services. Statics only; staticInit() creates the
-// services in their fixed order, init() wires them to the game object.
+// services in their fixed order, init() wires them to the game object. Those two, the
+// resets and the screen switches are defined with the game object (engine/game), which
+// links every service.
 class VxG {
 public:
     VxG() = delete;
@@ -109,6 +111,7 @@ public:
     static std::shared_ptr<PostProcess> addPostProcess(std::shared_ptr<PostProcess> postProcess);
     static void removePostProcess(const std::shared_ptr<PostProcess>& postProcess);
 
+    // overlap and collide (which reads the current screen) are defined with the game object.
     // Every pair of objects from the two objects or groups (a group against itself when the
     // second is null or the same; the current screen when the first is null) whose swept
     // hulls overlap inside worldBounds goes to the callbacks. True when any pair counted.

@@ -22,6 +22,8 @@ using VxSoundTrayFactory = std::function<std::shared_ptr<VxSoundTray>()>;
 
 // The engine's game object: a sprite on the stage that runs the frame loop on the
 // stage's "enterFrame", switches screens between steps and pauses without focus.
+// Declared in the core, where the input and sound libraries read its counters and tray;
+// defined with the screens in engine/game.
 class VxGame : public platform::Sprite {
 public:
     // `stage` is the stage the game will be added to: a size of 0 takes its size.
@@ -63,7 +65,7 @@ public:
     void handleReplayRequests() {}
 
     // The stage the game is on, or the one it was made for.
-    platform::Stage* hostStage() const;
+    platform::Stage* hostStage() const { return stage() ? stage() : madeFor_; }
     // Drops the stage listeners and leaves the stage (tests).
     void detach();
 

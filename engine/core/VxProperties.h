@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math/VxPoint.h"
+#include "platform/runtime/Dynamic.h"
 #include "platform/runtime/Object.h"
 
 namespace vx {
@@ -22,6 +23,12 @@ public:
     const VxPoint::Ptr point;
 };
 
+// Null for an absent object.
+template <class T>
+platform::Dynamic objectValue(const std::shared_ptr<T>& object) {
+    return object ? platform::Dynamic(object) : platform::Dynamic();
+}
+
 // Adds a read-only property of `className` that reads as the object's point (null when
 // the object has none), so that "name.x" and "name.y" read and write the point itself.
 void addPointProperty(const char* className, const char* name, std::function<VxPoint::Ptr(platform::Object&)> point);
@@ -34,13 +41,9 @@ void addPointProperty(const char* className, const char* name, VxPoint::Ptr T::*
     });
 }
 
-// Registers the by-name properties of VxBasic, VxObject, groups ("length"), VxState and
-// the VxG statics (once; later calls do nothing).
+// Registers the by-name properties of VxBasic, VxPointRef and groups ("length") (once; later
+// calls do nothing). Objects and a basic's cameras register theirs with the camera library,
+// screens and the VxG statics with the game object.
 void registerCoreProperties();
-
-// The VxG statics as one object for by-name access ("VxG"): writes of updateFramerate,
-// drawFramerate, fullscreen, mouse and scaleMode go through their setters; renderMethod
-// reads and takes the constant's name.
-std::shared_ptr<platform::Object> vxgStatics();
 
 }  // namespace vx

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
 #include "engine/timer/VxTimer.h"
 
 namespace vx {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/VxG.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/VxBaseKeyList.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "platform/display/Stage.h"
 
 namespace vx {

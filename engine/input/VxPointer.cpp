@@ -1,9 +1,9 @@
 #include "engine/input/VxPointer.h"
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
-#include "engine/group/VxGroupBase.h"
+#include "engine/core/VxGroupBase.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/IntMath.h"
 

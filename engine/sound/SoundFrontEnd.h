@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/signal/VxSignalToken.h"
 #include "engine/sound/VxSound.h"
 #include "engine/sound/VxSoundAsset.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSoundGroup.h"

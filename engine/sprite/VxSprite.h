@@ -9,8 +9,8 @@
 
 #include "engine/animation/IVxAnimatedSprite.h"
 #include "engine/animation/VxAnimationController.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxMatrix.h"
-#include "engine/core/VxObject.h"
 #include "engine/graphics/VxGraphicAsset.h"
 #include "engine/util/VxArena.h"
 #include "platform/geom/BlendMode.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/group/VxGroupBase.h"
+#include "engine/core/VxGroupBase.h"
 #include "engine/sprite/VxSprite.h"
 
 namespace vx {

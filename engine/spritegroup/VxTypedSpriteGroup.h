@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/spritegroup/VxSpriteGroupBase.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "platform/runtime/Properties.h"
 
 namespace vx {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/assets/VxAssets.h"
+#include "engine/camera/VxObject.h"
 #include "engine/collision/IVxTilemapCollision.h"
-#include "engine/core/VxObject.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/tile/VxTilemapAutoTiling.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 namespace vx {
 

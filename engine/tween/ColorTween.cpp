@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "platform/runtime/Properties.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include "engine/tween/Motion.h"
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 namespace vx {
 

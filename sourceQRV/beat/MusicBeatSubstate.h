@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 #include "sourceQRV/controls/PlayerSettings.h"
 
 namespace game {

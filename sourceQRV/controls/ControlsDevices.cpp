@@ -2,8 +2,8 @@
 #include <stdexcept>
 
 #include "engine/core/Trace.h"
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/util/AsciiCase.h"
 #include "sourceQRV/controls/Controls.h"
 

@@ -1,6 +1,6 @@
 #include "sourceQRV/controls/KeyboardScheme.h"
 
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 
 namespace game {
 

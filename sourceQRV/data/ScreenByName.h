@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "platform/runtime/Dynamic.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/addons/VxGridOverlay.h"
 #include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/math/VxMath.h"

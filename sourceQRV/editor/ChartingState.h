@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/runtime/Dynamic.h"
 #include "sourceQRV/beat/MusicBeatState.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/math/VxMath.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGameLaunch.h"
+#include "engine/game/VxGameLaunch.h"
 #include "engine/save/VxSave.h"
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/VxObject.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/camera/VxObject.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/data/MenuStatics.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/text/VxText.h"
 #include "sourceQRV/beat/MusicBeatState.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/app/ExitEvent.h"
 #include "sourceQRV/beat/MusicBeatState.h"

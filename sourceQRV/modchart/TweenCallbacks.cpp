@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/tween/VxEase.h"
 #include "engine/tween/VxTween.h"

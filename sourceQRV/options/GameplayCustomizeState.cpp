@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/input/mouse/VxMouse.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/camera/VxCamera.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/characters/Boyfriend.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "platform/runtime/Factory.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/options/GameplayCustomizeState.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "platform/runtime/Dynamic.h"
 
 namespace game {

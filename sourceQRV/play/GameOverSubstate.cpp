@@ -1,8 +1,8 @@
 #include "sourceQRV/play/GameOverSubstate.h"
 
 #include "engine/camera/VxCamera.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"

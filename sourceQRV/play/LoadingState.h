@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/assets/AssetLibrary.h"
 #include "sourceQRV/beat/MusicBeatState.h"

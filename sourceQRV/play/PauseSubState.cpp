@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/math/VxRandom.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/tween/VxTween.h"
 #include "sourceQRV/beat/MusicBeatState.h"

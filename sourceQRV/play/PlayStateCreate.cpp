@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/addons/VxTransitionableState.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/sound/SoundFrontEnd.h"

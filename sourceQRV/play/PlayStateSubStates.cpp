@@ -1,6 +1,6 @@
 // Sub-screens over the song screen, and objects added to it or removed.
 #include "engine/core/VxG.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"

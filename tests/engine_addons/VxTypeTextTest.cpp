@@ -4,7 +4,7 @@
 
 #include "engine/addons/VxTypeText.h"
 #include "engine/addons/VxTypeTextSound.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/math/VxRandom.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxTextFormat.h"

@@ -1,4 +1,5 @@
 // A camera's filters run over its image, drawn by GL offscreen and read back.
+#include "engine/camera/CameraFrontEnd.h"
 #include "platform/display/Shape.h"
 #include "platform/gl/RecordingRenderer.h"
 #include "tests/engine_camera/CameraFixture.h"

@@ -1,9 +1,10 @@
 #include <array>
 #include <cmath>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_camera/CameraFixture.h"
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 using vx::VxCamera;
 using vx::VxCameraFollowStyle;

@@ -1,3 +1,4 @@
+#include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_camera/CameraFixture.h"
 
 using vx::VxCamera;

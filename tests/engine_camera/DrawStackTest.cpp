@@ -1,3 +1,4 @@
+#include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_camera/CameraFixture.h"
 
 #include "engine/camera/VxDrawItems.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 namespace vxtest {
 

@@ -7,7 +7,7 @@
 #include "engine/collision/VxQuadTree.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "tests/engine_collision/Boxes.h"
 
 using namespace vx;

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/bitmaputil/VxBitmapDataPool.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/collision/VxCollision.h"
 #include "engine/collision/VxTileblock.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/sprite/VxSprite.h"

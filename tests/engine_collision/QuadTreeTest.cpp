@@ -6,7 +6,7 @@
 #include "engine/collision/VxLinkedList.h"
 #include "engine/collision/VxQuadTree.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "tests/engine_collision/Boxes.h"
 
 using namespace vx;

@@ -2,9 +2,9 @@
 
 #include "DebugStage.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxState.h"
 #include "engine/debug/completion/CompletionList.h"
 #include "engine/debug/console/ConsoleUtil.h"
+#include "engine/game/VxState.h"
 
 using vx::debug::CompletionList;
 using Items = std::vector<std::string>;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ToolsFixture.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/BaseScaleMode.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/spriteutil/VxSpriteUtil.h"

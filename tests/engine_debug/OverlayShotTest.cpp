@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "ToolsFixture.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/debug/TooltipOverlay.h"
 #include "engine/debug/completion/CompletionList.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
-#include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "tests/support/TestShots.h"
 
 namespace {

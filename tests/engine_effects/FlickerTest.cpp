@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
 #include "engine/effects/VxFlicker.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 
 using vx::VxGroup;
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "platform/runtime/Properties.h"
 
 using namespace vx;

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/input/touch/VxTouchManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 
 using vx::VxKey;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "InputFixture.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "platform/display/InputEvents.h"
 
 using vx::VxKey;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "InputFixture.h"
+#include "engine/input/VCRFrontEnd.h"
 #include "engine/input/VxSwipe.h"
 #include "platform/app/SystemCursor.h"
 #include "platform/bitmap/BitmapData.h"

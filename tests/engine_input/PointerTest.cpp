@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "InputFixture.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/BaseScaleMode.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/input/VxPointer.h"
 #include "engine/input/VxSwipe.h"
 

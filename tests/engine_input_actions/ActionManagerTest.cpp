@@ -7,10 +7,10 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxActionManager.h"
 #include "engine/input/actions/VxInputDeviceObject.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "platform/runtime/Json.h"
 
 using namespace vx;

@@ -6,11 +6,11 @@
 
 #include "ActionFixture.h"
 #include "engine/core/Trace.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxActionInputSteam.h"
 #include "engine/input/actions/VxActionSet.h"
 #include "engine/input/actions/VxSteamController.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "platform/runtime/Json.h"
 
 using namespace vx;

@@ -5,10 +5,10 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputAnalogs.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/signal/VxSignalToken.h"
 
 using namespace vx;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "ActionFixture.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/VxInput.h"
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputDigitals.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/input/mouse/VxMouseButton.h"
 
 using namespace vx;

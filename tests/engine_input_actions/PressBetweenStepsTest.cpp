@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "ActionFixture.h"
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/input/mouse/VxMouseButton.h"
 #include "platform/display/InputEvents.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "SoundFixture.h"
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/sound/VxSoundGroup.h"
 #include "engine/tween/VxTweenManager.h"
 #include "platform/sound/SoundSystem.h"

@@ -10,8 +10,8 @@
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxSplash.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxSplash.h"
+#include "engine/game/VxState.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Event.h"
 #include "platform/display/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/SignalFrontEnd.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"

@@ -1,5 +1,6 @@
 #include <variant>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_sprite/SpriteFixture.h"
 
 #include "engine/frames/VxFrame.h"

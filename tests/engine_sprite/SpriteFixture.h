@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"

@@ -1,5 +1,6 @@
 // Sprites drawn through a camera, its batches and the default shader, rendered by GL
 // offscreen and read back.
+#include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_sprite/SpriteFixture.h"
 #include "tests/platform_gl/GlTestContext.h"
 

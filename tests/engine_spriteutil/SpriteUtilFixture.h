@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/sprite/VxSprite.h"

@@ -3,10 +3,11 @@
 
 #include <memory>
 
+#include "engine/assets/VxAssets.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
-#include "engine/assets/VxAssets.h"
 #include "engine/text/VxText.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"

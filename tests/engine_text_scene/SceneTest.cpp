@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/BitmapCache.h"

@@ -5,7 +5,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/math/VxPoint.h"
 #include "tests/engine_tile/GridMap.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxObject.h"
 #include "engine/tween/VxTweenManager.h"
 #include "platform/runtime/Properties.h"
 

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/game/PluginFrontEnd.h"
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"
 #include "engine/tween/NumTween.h"
 #include "engine/tween/VxTweenManager.h"
-#include "tests/engine_core/GameFixture.h"
+#include "tests/engine_game/GameFixture.h"
 
 using namespace vx;
 using vxtest::VxGameTest;

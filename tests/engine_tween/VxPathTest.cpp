@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "TweenFixture.h"
-#include "engine/tween/VxPath.h"
+#include "engine/camera/VxPath.h"
 
 using namespace vx;
 

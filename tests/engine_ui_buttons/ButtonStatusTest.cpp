@@ -1,6 +1,6 @@
 #include "engine/animation/VxAnimationController.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "tests/engine_ui_buttons/ButtonFixture.h"
 
 using platform::MouseButton;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/ui/cursor/VxMultiGamepadAnalogStick.h"
 #include "engine/ui/cursor/VxMultiKey.h"
 #include "tests/engine_ui_cursor/CursorSession.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/VxCamera.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/widgets/VxUICheckBox.h"
 #include "tests/engine_ui_cursor/CursorSession.h"

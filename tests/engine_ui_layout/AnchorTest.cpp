@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/ui/cursor/SortMethod.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/util/Rounding.h"

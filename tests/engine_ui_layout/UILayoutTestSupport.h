@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/ui/interfaces/IEventGetter.h"
 #include "engine/ui/interfaces/IFireTongue.h"
 #include "engine/ui/layout/VxUI.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/ui/util/UGeometry.h"
 
 using namespace vx;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/ui/widgets/VxUI9SliceSprite.h"

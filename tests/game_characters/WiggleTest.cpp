@@ -1,8 +1,8 @@
 // The wiggle effect's uniforms, and its shader drawn through GL and recorded.
 #include <cmath>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/sprite/VxSprite.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/input/VxInputState.h"
-#include "engine/input/keyboard/VxKey.h"
 
 using namespace game;
 using vx::VxKey;

@@ -5,7 +5,7 @@
 
 #include "ControlsFixture.h"
 #include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/signal/VxSignalToken.h"
 #include "tests/platform_gamepad/VirtualJoystick.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/keyboard/VxKey.h"
 
 using namespace game;
 using vx::VxKey;

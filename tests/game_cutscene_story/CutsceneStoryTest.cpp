@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/VxKey.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxSprite.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/play/EndingState.h"
 #include "tests/game_play/PlayFixture.h"

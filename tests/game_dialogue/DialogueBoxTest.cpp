@@ -5,6 +5,7 @@
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/Factory.h"
 #include "tests/game_dialogue/DialogueFixture.h"
 

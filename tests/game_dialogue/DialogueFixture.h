@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
+#include "engine/core/VxKey.h"
 #include "engine/graphics/BitmapCache.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/timer/VxTimer.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/addons/VxTypeText.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"

@@ -7,7 +7,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/ui/widgets/VxUIButton.h"

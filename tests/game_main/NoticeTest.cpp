@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "engine/core/Trace.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/save/VxSave.h"
 #include "sourceQRV/main/Notice.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/text/VxText.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"

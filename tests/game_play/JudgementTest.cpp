@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"

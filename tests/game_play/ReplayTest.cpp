@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 #include "platform/store/StorageRoot.h"
 #include "sourceQRV/replay/Replay.h"
 #include "tests/game_play/PlayFixture.h"

@@ -1,11 +1,11 @@
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/timer/VxTimer.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/HealthIcon.h"
-#include "tests/game_play/ScriptedChart.h"
 #include "tests/game_play/PlayFixture.h"
+#include "tests/game_play/ScriptedChart.h"
 
 namespace game::test {
 namespace {

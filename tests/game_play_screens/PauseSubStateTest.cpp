@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
 #include "sourceQRV/play/PauseSubState.h"

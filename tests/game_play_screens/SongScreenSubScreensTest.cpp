@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"

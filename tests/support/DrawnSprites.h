@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/camera/VxCamera.h"
-#include "engine/core/VxState.h"
-#include "engine/core/VxSubState.h"
-#include "engine/group/IVxGroupHolder.h"
-#include "engine/group/VxGroupBase.h"
+#include "engine/core/IVxGroupHolder.h"
+#include "engine/core/VxGroupBase.h"
+#include "engine/game/VxState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/sprite/VxSprite.h"
 
 namespace vxtest {

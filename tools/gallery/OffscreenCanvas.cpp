@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/core/BaseScaleMode.h"
-#include "engine/core/CameraFrontEnd.h"
 #include "engine/core/VxBasic.h"
 #include "engine/core/VxG.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "ManifestResources.h"
-#include "engine/core/VxGameLaunch.h"
+#include "engine/game/VxGameLaunch.h"
 #include "platform/app/Application.h"
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"

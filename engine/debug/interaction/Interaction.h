@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/VxTypedGroup.h"
 #include "engine/debug/Window.h"
 #include "engine/debug/interaction/Tool.h"
-#include "engine/group/VxTypedGroup.h"
 #include "engine/input/VxPointer.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"

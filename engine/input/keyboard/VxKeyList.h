@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/core/VxKey.h"
 #include "engine/input/VxBaseKeyList.h"
-#include "engine/input/keyboard/VxKey.h"
 
 namespace vx {
 

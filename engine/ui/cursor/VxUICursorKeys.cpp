@@ -1,9 +1,9 @@
 // The cursor's five binding lists, built from a code of flag bits, and its gamepad.
 #include "engine/core/VxG.h"
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepad.h"
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/gamepad/VxGamepadManager.h"
-#include "engine/input/keyboard/VxKey.h"
 #include "engine/ui/cursor/VxMultiGamepadAnalogStick.h"
 #include "engine/ui/cursor/VxMultiKey.h"
 #include "engine/ui/cursor/VxUICursor.h"

@@ -1,8 +1,8 @@
 #include "engine/ui/interfaces/VxUIEventBus.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/ui/interfaces/IVxUIState.h"
 
 namespace vx {

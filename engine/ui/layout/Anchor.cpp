@@ -1,6 +1,6 @@
 #include "engine/ui/layout/Anchor.h"
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/ui/interfaces/IVxUIState.h"
 #include "engine/ui/layout/VxUI.h"
 

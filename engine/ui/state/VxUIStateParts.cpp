@@ -3,7 +3,7 @@
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/ui/cursor/VxUICursor.h"
 #include "engine/ui/layout/VxUI.h"
 #include "engine/ui/tooltip/VxUITooltipManager.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/ui/state/VxUIStateParts.h"
 
 namespace vx {

@@ -10,6 +10,7 @@
 #include "engine/text/VxText.h"
 #include "engine/ui/layout/VxUI.h"
 #include "engine/ui/widgets/VxUIText.h"
+#include "platform/bitmap/BitmapData.h"
 #include "platform/text/TextField.h"
 
 namespace vx {

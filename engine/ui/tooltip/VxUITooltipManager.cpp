@@ -1,7 +1,7 @@
 #include "engine/ui/tooltip/VxUITooltipManager.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "engine/ui/interfaces/IHasRootUI.h"
 #include "engine/ui/layout/VxUI.h"
 #include "engine/ui/tooltip/VxUITooltip.h"

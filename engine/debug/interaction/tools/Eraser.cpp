@@ -1,8 +1,8 @@
 #include "engine/debug/interaction/tools/Eraser.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
 #include "engine/debug/interaction/Interaction.h"
+#include "engine/game/VxState.h"
 #include "engine/sprite/VxSprite.h"
 
 namespace vx::debug {

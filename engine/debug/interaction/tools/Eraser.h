@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/VxTypedGroup.h"
 #include "engine/debug/interaction/Tool.h"
-#include "engine/group/VxTypedGroup.h"
 
 namespace vx::debug {
 

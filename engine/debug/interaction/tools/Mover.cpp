@@ -1,6 +1,6 @@
 #include "engine/debug/interaction/tools/Mover.h"
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/debug/interaction/Interaction.h"
 #include "engine/debug/interaction/tools/Pointer.h"

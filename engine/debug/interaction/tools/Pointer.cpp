@@ -2,9 +2,9 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/debug/interaction/Interaction.h"
+#include "engine/game/VxState.h"
 #include "platform/graphics/Graphics.h"
 
 namespace vx::debug {

@@ -6,7 +6,7 @@
 #include "GameFixture.h"
 #include "engine/core/LogFrontEnd.h"
 #include "engine/core/Trace.h"
-#include "engine/core/VCRFrontEnd.h"
+#include "engine/input/VCRFrontEnd.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "platform/app/SystemCursor.h"
 
@@ -48,7 +48,7 @@ TEST(TraceTest, ATraceCarriesTheFileAndLineOfItsCaller) {
     const unsigned here = __LINE__ + 1;
     trace("hello");
     traceFunction() = saved;
-    EXPECT_EQ(file, "tests/engine_core/DebugFrontEndsTest.cpp");
+    EXPECT_EQ(file, "tests/engine_game/DebugFrontEndsTest.cpp");
     EXPECT_EQ(line, here);
 
     testing::internal::CaptureStdout();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/core/VxSubState.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/game/VxSubState.h"
 
 using namespace vx;
 using namespace vxtest;

@@ -8,7 +8,7 @@
 #include "engine/core/IVxInputManager.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundSystem.h"
 #include "platform/time/Clock.h"

@@ -1,11 +1,13 @@
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxGProperties.h"
+#include "engine/game/VxSubState.h"
 
 namespace vx {
 
-VxState::VxState(int32_t maxSize) : VxTypedGroup<VxBasic>(maxSize) {}
+VxState::VxState(int32_t maxSize) : VxTypedGroup<VxBasic>(maxSize) { registerGameProperties(); }
 
 void VxState::openSubState(std::shared_ptr<VxSubState> requested) {
     _requestedSubState = std::move(requested);

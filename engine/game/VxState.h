@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/signal/VxSignal.h"
 
 namespace vx {

@@ -1,13 +1,14 @@
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 
 #include <cmath>
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/camera/VxObjectProperties.h"
+#include "engine/camera/VxPath.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "engine/math/VxMath.h"
 #include "engine/math/VxVelocity.h"
-#include "engine/tween/VxPath.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "engine/util/VxStringUtil.h"
 
@@ -18,11 +19,13 @@ double VxObject::SEPARATE_BIAS = 4;
 
 VxObject::VxObject(double X, double Y, double width, double height)
     : x(X), y(Y), width_(width), height_(height) {
+    registerObjectProperties();
     VxObject::initVars();
 }
 
 VxObject::VxObject(double X, double Y, double width, double height, std::array<VxPoint::Ptr, OWN_POINTS> points)
     : x(X), y(Y), width_(width), height_(height) {
+    registerObjectProperties();
     vxType = VxType::OBJECT;
     takePoints(points);
 }

@@ -1,4 +1,4 @@
-#include "engine/input/keyboard/VxKey.h"
+#include "engine/core/VxKey.h"
 
 #include "engine/util/AsciiCase.h"
 

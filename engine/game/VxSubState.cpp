@@ -1,4 +1,4 @@
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxSubState.h"
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"

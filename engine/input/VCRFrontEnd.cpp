@@ -1,4 +1,4 @@
-#include "engine/core/VCRFrontEnd.h"
+#include "engine/input/VCRFrontEnd.h"
 
 #include "engine/core/VxG.h"
 #include "engine/input/mouse/VxMouse.h"

@@ -1,8 +1,8 @@
-#include "engine/core/CameraFrontEnd.h"
+#include "engine/camera/CameraFrontEnd.h"
 
 #include <algorithm>
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/PluginFrontEnd.h"
+#include "engine/game/PluginFrontEnd.h"
 
 #include "engine/timer/VxTimer.h"
 #include "engine/timer/VxTimerManager.h"

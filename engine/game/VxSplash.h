@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/VxGame.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 
 namespace platform {
 class Graphics;

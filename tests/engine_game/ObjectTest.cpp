@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/VxCamera.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
+#include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxMatrix.h"
-#include "engine/core/VxObject.h"
-#include "engine/group/VxTypedGroup.h"
+#include "engine/core/VxTypedGroup.h"
 #include "platform/runtime/Properties.h"
 
 using namespace vx;

@@ -5,6 +5,12 @@
 #include <utility>
 
 #include "GameFixture.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/core/RatioScaleMode.h"
+#include "engine/core/VxProperties.h"
+#include "engine/effects/PostProcess.h"
+#include "engine/game/PluginFrontEnd.h"
+#include "engine/game/VxGProperties.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"
@@ -15,9 +21,6 @@
 #include "engine/tween/VxTween.h"
 #include "engine/tween/VxTweenManager.h"
 #include "platform/app/UrlOpener.h"
-#include "engine/core/RatioScaleMode.h"
-#include "engine/core/VxProperties.h"
-#include "engine/effects/PostProcess.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Properties.h"

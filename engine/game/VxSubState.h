@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
-#include "engine/core/VxGameLaunch.h"
+#include "engine/game/VxGameLaunch.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
+#include "engine/game/VxState.h"
 #include "platform/display/Stage.h"
 
 namespace vx {

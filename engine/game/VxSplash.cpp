@@ -1,9 +1,10 @@
-#include "engine/core/VxSplash.h"
+#include "engine/game/VxSplash.h"
 
 #include <cmath>
 
 #include "engine/assets/VxAssets.h"
 #include "engine/assets/VxLogoParts.h"
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"

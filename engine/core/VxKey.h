@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/keyboard/VxKeyTable.h"
+#include "engine/core/VxKeyTable.h"
 
 namespace vx {
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
-#include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxSplash.h"
-#include "engine/core/VxState.h"
+#include "engine/game/PluginFrontEnd.h"
+#include "engine/game/VxSplash.h"
+#include "engine/game/VxState.h"
+#include "engine/input/VCRFrontEnd.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSoundTray.h"
 #include "platform/assets/Assets.h"
@@ -39,8 +42,6 @@ std::shared_ptr<VxGame> VxGame::make(platform::Stage& stage, int gameWidth, int 
     });
     return game;
 }
-
-platform::Stage* VxGame::hostStage() const { return stage() ? stage() : madeFor_; }
 
 void VxGame::create() {
     auto* theStage = stage();

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "engine/camera/CameraFrontEnd.h"
+#include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
-#include "engine/core/VxCamera.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/PluginFrontEnd.h"
+#include "engine/game/VxSubState.h"
+#include "engine/input/VCRFrontEnd.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/sound/Sound.h"
 #include "platform/sound/SoundSystem.h"
-#include "platform/runtime/FreedMemory.h"
 #include "platform/sound/VirtualSoundBackend.h"
 
 using namespace vx;

@@ -1,9 +1,9 @@
-#include "engine/tween/VxPath.h"
+#include "engine/camera/VxPath.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/VxObject.h"
+#include "engine/camera/VxObject.h"
 #include "engine/util/VxDestroyUtil.h"
 
 namespace vx {

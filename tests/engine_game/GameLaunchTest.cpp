@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/core/VxGameLaunch.h"
+#include "engine/game/VxGameLaunch.h"
 
 using namespace vx;
 using namespace vxtest;

@@ -4,11 +4,12 @@
 #include <variant>
 #include <vector>
 
+#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxState.h"
-#include "engine/core/VxSubState.h"
+#include "engine/game/VxState.h"
+#include "engine/game/VxSubState.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
 #include "engine/sprite/VxBGSprite.h"

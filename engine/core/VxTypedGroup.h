@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "engine/core/Trace.h"
-#include "engine/core/VxCamera.h"
+#include "engine/core/VxClassRef.h"
 #include "engine/core/VxG.h"
-#include "engine/group/VxClassRef.h"
-#include "engine/group/VxGroupBase.h"
-#include "engine/group/VxMemberIndex.h"
-#include "engine/group/VxTypedGroupIterator.h"
+#include "engine/core/VxGroupBase.h"
+#include "engine/core/VxMemberIndex.h"
+#include "engine/core/VxTypedGroupIterator.h"
 #include "engine/signal/VxSignal.h"
 
 namespace vx {
@@ -247,11 +246,11 @@ public:
     }
 
     void draw() override {
-        VxCameraList oldDefaults = VxCamera::get_defaultCameras();
-        if (_cameras) VxCamera::set_defaultCameras(_cameras);
+        VxCameraList oldDefaults = _defaultCameras;
+        if (_cameras) _defaultCameras = _cameras;
         struct Restore {
             VxCameraList saved;
-            ~Restore() { VxCamera::set_defaultCameras(std::move(saved)); }
+            ~Restore() { _defaultCameras = std::move(saved); }
         } restore{oldDefaults};
         for (int32_t i = 0; members && i < walkLength(); ++i) {
             Member m = (*members)[i];

@@ -4,8 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/IVxGroupHolder.h"
 #include "engine/core/VxBasic.h"
-#include "engine/group/IVxGroupHolder.h"
 
 namespace vx {
 
