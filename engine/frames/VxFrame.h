@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/util/IVxDestroyable.h"

@@ -9,9 +9,9 @@
 
 #include "engine/animation/IVxAnimatedSprite.h"
 #include "engine/animation/VxAnimationController.h"
-#include "engine/core/VxMatrix.h"
 #include "engine/core/VxObject.h"
 #include "engine/graphics/VxGraphicAsset.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/util/VxArena.h"
 #include "platform/geom/BlendMode.h"
 #include "platform/geom/ColorTransform.h"

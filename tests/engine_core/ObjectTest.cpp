@@ -5,9 +5,9 @@
 
 #include "engine/core/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxMatrix.h"
 #include "engine/core/VxObject.h"
 #include "engine/group/VxTypedGroup.h"
+#include "engine/math/VxMatrix.h"
 #include "platform/runtime/Properties.h"
 
 using namespace vx;
