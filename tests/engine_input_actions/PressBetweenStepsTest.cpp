@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ActionFixture.h"
+#include "engine/core/VxInputState.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/input/mouse/VxMouseButton.h"

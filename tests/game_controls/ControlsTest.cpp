@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "engine/core/VxInputState.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
 #include "engine/input/keyboard/VxKey.h"
 
 using namespace game;

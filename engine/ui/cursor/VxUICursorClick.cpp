@@ -7,7 +7,7 @@
 #include "engine/core/BaseScaleMode.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/keyboard/VxKey.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/ui/cursor/VxBaseMultiInput.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/input/IVxInput.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/IVxInput.h"
+#include "engine/core/VxInputState.h"
 
 namespace vx {
 
