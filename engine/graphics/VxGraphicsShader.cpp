@@ -1,4 +1,4 @@
-#include "engine/camera/VxGraphicsShader.h"
+#include "engine/graphics/VxGraphicsShader.h"
 
 namespace vx {
 

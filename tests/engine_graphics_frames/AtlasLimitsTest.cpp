@@ -4,9 +4,9 @@
 
 #include "FramesTest.h"
 #include "engine/core/Trace.h"
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
 

@@ -1,9 +1,9 @@
 #include <array>
 
 #include "FramesTest.h"
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "platform/bitmap/BitmapData.h"
 
 using namespace vx;

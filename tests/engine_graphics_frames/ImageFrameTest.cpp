@@ -1,6 +1,6 @@
 #include "FramesTest.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 
 using namespace vx;
 

@@ -1,7 +1,7 @@
 #include "FramesTest.h"
-#include "engine/frames/VxImageFrame.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxImageFrame.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "platform/bitmap/BitmapData.h"
 
 using namespace vx;

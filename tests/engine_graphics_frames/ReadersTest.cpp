@@ -1,6 +1,6 @@
 #include "FramesTest.h"
-#include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/Json.h"
 

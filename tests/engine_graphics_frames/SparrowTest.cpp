@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "FramesTest.h"
-#include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/bitmap/BitmapData.h"
 
 using namespace vx;

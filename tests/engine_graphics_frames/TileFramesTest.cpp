@@ -1,7 +1,7 @@
 #include "FramesTest.h"
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 
 using namespace vx;
 

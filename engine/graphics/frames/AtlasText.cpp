@@ -1,4 +1,4 @@
-#include "engine/frames/AtlasText.h"
+#include "engine/graphics/frames/AtlasText.h"
 
 #include "platform/runtime/NumberParse.h"
 

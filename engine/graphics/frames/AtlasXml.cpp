@@ -1,4 +1,4 @@
-#include "engine/frames/AtlasXml.h"
+#include "engine/graphics/frames/AtlasXml.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "engine/frames/PaddedGraphic.h"
+#include "engine/graphics/frames/PaddedGraphic.h"
 
 #include "engine/bitmaputil/VxBitmapDataUtil.h"
 #include "engine/graphics/BitmapCache.h"

@@ -1,4 +1,4 @@
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 
 #include <cmath>
 

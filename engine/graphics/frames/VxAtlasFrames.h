@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/frames/VxFramesCollection.h"
 #include "engine/graphics/VxGraphicAsset.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 #include "platform/runtime/Dynamic.h"
 
 namespace vx {

@@ -1,5 +1,5 @@
-#include "engine/frames/AtlasText.h"
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/AtlasText.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/runtime/StringTrim.h"
 
 namespace vx {

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
-#include "engine/frames/AtlasXml.h"
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/AtlasXml.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/runtime/NumberParse.h"
 
 namespace vx {

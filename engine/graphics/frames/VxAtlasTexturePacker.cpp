@@ -1,6 +1,6 @@
-#include "engine/frames/AtlasText.h"
-#include "engine/frames/AtlasXml.h"
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/AtlasText.h"
+#include "engine/graphics/frames/AtlasXml.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/runtime/Json.h"
 
 namespace vx {

@@ -1,4 +1,4 @@
-#include "engine/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFrame.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 
 #include <algorithm>
 #include <stdexcept>

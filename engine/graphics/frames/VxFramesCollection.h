@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxFrameCollectionType.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFrameCollectionType.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/util/IVxDestroyable.h"

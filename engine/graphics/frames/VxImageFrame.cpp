@@ -1,10 +1,10 @@
-#include "engine/frames/VxImageFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 
 #include <cmath>
 
-#include "engine/frames/PaddedGraphic.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/PaddedGraphic.h"
 
 namespace vx {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/frames/VxFramesCollection.h"
 #include "engine/graphics/VxGraphicAsset.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 
 namespace vx {
 

@@ -1,13 +1,13 @@
-#include "engine/frames/VxTileFrames.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Trace.h"
-#include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"

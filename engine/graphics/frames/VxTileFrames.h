@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/frames/VxFramesCollection.h"
 #include "engine/graphics/VxGraphicAsset.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 
 namespace vx {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/bitmaputil/VxBitmapDataUtil.h"
-#include "engine/frames/PaddedGraphic.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/PaddedGraphic.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/runtime/IntMath.h"
 
