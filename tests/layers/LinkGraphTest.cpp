@@ -1,109 +1,71 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <algorithm>
-#include <fstream>
-#include <functional>
-#include <map>
-#include <regex>
-#include <set>
-#include <sstream>
+#include <ostream>
 #include <string>
-#include <vector>
+
+#include "tests/layers/Graphs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Graph = std::map<std::string, std::set<std::string>>;
+using vx::test::Graph;
 
-// The game libraries' links as the build wrote them: "menus: alphabet beat ...".
-Graph readLinks() {
-    Graph graph;
-    std::ifstream in(VEXO_GAME_LINKS);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto colon = line.find(':');
-        if (colon == std::string::npos) continue;
-        auto& links = graph[line.substr(0, colon)];
-        std::istringstream rest(line.substr(colon + 1));
-        for (std::string link; rest >> link;) links.insert(link);
-    }
-    return graph;
+// A layer's libraries: the folder they live in, and the name of the link list the build
+// writes for them (<name>-links.txt). Listed from the bottom up.
+struct Layer {
+    const char* name;
+    const char* folder;
+};
+void PrintTo(const Layer& layer, std::ostream* out) { *out << layer.name; }
+constexpr Layer layers[] = {{"platform", "platform"}, {"engine", "engine"}, {"video", "video"}, {"game", "sourceQRV"}};
+
+Graph readLinks(const Layer& layer) {
+    return vx::test::readLinks(fs::path(VEXO_LINKS_DIR) / (std::string(layer.name) + "-links.txt"));
 }
 
-// A path of links that comes back to where it started; empty when there is none.
-std::vector<std::string> findCycle(const Graph& graph) {
-    std::map<std::string, int> state;  // 1 on the path, 2 done
-    std::vector<std::string> path;
-    std::vector<std::string> cycle;
-    std::function<bool(const std::string&)> visit = [&](const std::string& node) {
-        state[node] = 1;
-        path.push_back(node);
-        if (auto it = graph.find(node); it != graph.end()) {
-            for (const auto& next : it->second) {
-                if (state[next] == 1) {
-                    auto from = std::find(path.begin(), path.end(), next);
-                    cycle.assign(from, path.end());
-                    cycle.push_back(next);
-                    return true;
-                }
-                if (state[next] == 0 && visit(next)) return true;
-            }
-        }
-        path.pop_back();
-        state[node] = 2;
-        return false;
-    };
-    for (const auto& [node, links] : graph)
-        if (state[node] == 0 && visit(node)) break;
-    return cycle;
-}
+class LayerLinks : public testing::TestWithParam<Layer> {};
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const auto& part : parts) text += (text.empty() ? "" : " -> ") + part;
-    return text;
-}
-
-TEST(GameLinkGraph, EveryGameLibraryIsListed) {
-    const Graph graph = readLinks();
-    for (const auto& entry : fs::directory_iterator(fs::path(VEXO_SOURCE_DIR) / "sourceQRV"))
+TEST_P(LayerLinks, EveryLibraryIsListed) {
+    const Graph graph = readLinks(GetParam());
+    for (const auto& entry : fs::directory_iterator(fs::path(VEXO_SOURCE_DIR) / GetParam().folder))
         if (fs::exists(entry.path() / "CMakeLists.txt")) {
             EXPECT_TRUE(graph.count(entry.path().filename().string())) << entry.path();
         }
 }
 
-TEST(GameLinkGraph, NoGameLibraryLinksBackToOneThatLinksIt) {
-    EXPECT_EQ(joined(findCycle(readLinks())), "");
+TEST_P(LayerLinks, NoLibraryLinksBackToOneThatLinksIt) {
+    EXPECT_EQ(vx::test::joined(vx::test::findCycle(readLinks(GetParam()))), "");
 }
 
-TEST(GameLinkGraph, CycleSearchFindsALoopThroughThreeLibraries) {
+// A library's sources include headers only of itself and of the libraries of its layer it
+// links, so the links cannot hide an edge the code has.
+TEST_P(LayerLinks, EveryIncludedHeaderBelongsToALinkedLibrary) {
+    const Layer layer = GetParam();
+    const Graph includes = vx::test::includeGraph(VEXO_SOURCE_DIR, layer.folder, layer.folder);
+    for (const auto& [library, links] : readLinks(layer))
+        for (const auto& target : includes.at(library))
+            EXPECT_TRUE(links.count(target))
+                << layer.folder << "/" << library << " includes " << target << ", not linked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, LayerLinks, testing::ValuesIn(layers),
+                         [](const testing::TestParamInfo<Layer>& info) { return std::string(info.param.name); });
+
+TEST(LayerLinks, NoLayerIncludesTheHeadersOfALayerAboveIt) {
+    for (std::size_t lower = 0; lower < std::size(layers); ++lower)
+        for (std::size_t upper = lower + 1; upper < std::size(layers); ++upper)
+            for (const auto& [folder, included] :
+                 vx::test::includeGraph(VEXO_SOURCE_DIR, layers[lower].folder, layers[upper].folder))
+                for (const auto& target : included)
+                    ADD_FAILURE() << layers[lower].folder << "/" << folder << " includes " << layers[upper].folder
+                                  << "/" << target;
+}
+
+TEST(LayerLinks, CycleSearchFindsALoopThroughThreeLibraries) {
     const Graph loop = {{"menus", {"play"}}, {"play", {"modchart"}}, {"modchart", {"menus"}}, {"data", {}}};
-    EXPECT_EQ(joined(findCycle(loop)), "menus -> play -> modchart -> menus");
-    EXPECT_EQ(joined(findCycle({{"play", {"data"}}, {"menus", {"play", "data"}}})), "");
-}
-
-// A library's sources include headers only of itself and of the libraries it links, so
-// the links cannot hide an edge the code has.
-TEST(GameLinkGraph, EveryIncludedGameHeaderBelongsToALinkedLibrary) {
-    const Graph graph = readLinks();
-    const std::regex include(R"re(^#include "sourceQRV/([a-z]+)/)re");
-    const fs::path root = fs::path(VEXO_SOURCE_DIR) / "sourceQRV";
-    for (const auto& [module, links] : graph) {
-        for (const auto& entry : fs::recursive_directory_iterator(root / module)) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            std::smatch match;
-            while (std::getline(in, line)) {
-                if (!std::regex_search(line, match, include)) continue;
-                const std::string target = match[1];
-                if (target != module) {
-                    EXPECT_TRUE(links.count(target)) << entry.path() << " includes " << target << ", not linked";
-                }
-            }
-        }
-    }
+    EXPECT_EQ(vx::test::joined(vx::test::findCycle(loop)), "menus -> play -> modchart -> menus");
+    EXPECT_EQ(vx::test::joined(vx::test::findCycle({{"play", {"data"}}, {"menus", {"play", "data"}}})), "");
 }
 
 }  // namespace
