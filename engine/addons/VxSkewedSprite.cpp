@@ -4,7 +4,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "engine/util/VxDestroyUtil.h"
 
 namespace vx {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/sprite/VxSprite.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 
 #include "engine/addons/VxTypeTextSound.h"
 #include "engine/core/VxG.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/math/VxRandom.h"
 #include "engine/sound/SoundFrontEnd.h"

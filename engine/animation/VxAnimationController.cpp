@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 #include "platform/runtime/NumberParse.h"
 
 namespace vx {

@@ -1,8 +1,8 @@
 #include "engine/assets/VxAssets.h"
 
 #include "engine/assets/VxLogoParts.h"
-#include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "engine/input/touch/GraphicVirtualInput.h"
 #include "engine/input/touch/VirtualInputData.h"
 #include "platform/assets/Assets.h"

@@ -1,9 +1,9 @@
 #include "engine/atlas/VxNode.h"
 
 #include "engine/atlas/VxAtlas.h"
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxImageFrame.h"
-#include "engine/frames/VxTileFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxImageFrame.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {

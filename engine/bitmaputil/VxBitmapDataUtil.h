@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/math/VxPoint.h"
 #include "platform/geom/Point.h"
 #include "platform/geom/Rectangle.h"

@@ -6,7 +6,7 @@
 
 #include "engine/camera/VxCameraFollowStyle.h"
 #include "engine/core/VxBasic.h"
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "engine/util/VxAlign.h"

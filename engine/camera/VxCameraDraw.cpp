@@ -3,8 +3,8 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxDrawItems.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
 
 namespace vx {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/camera/VxCamera.h"
-#include "engine/camera/VxGraphicsShader.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/math/VxColor.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/VxGraphicsShader.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/math/VxColor.h"
 #include "platform/bitmap/BitmapData.h"
 
 namespace vx {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "platform/geom/BlendMode.h"

@@ -6,7 +6,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/collision/VxTileblock.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/math/VxRect.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/bitmap/BitmapData.h"

@@ -5,10 +5,10 @@
 
 #include "engine/animation/VxAnimationController.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFramesCollection.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "engine/math/VxRandom.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/bitmap/BitmapData.h"

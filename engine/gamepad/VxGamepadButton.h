@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 
 namespace vx {
 

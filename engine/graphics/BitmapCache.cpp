@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "platform/assets/Assets.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/frames/VxFrameCollectionType.h"
 #include "engine/graphics/VxBitmapClass.h"
+#include "engine/graphics/frames/VxFrameCollectionType.h"
 #include "engine/util/IVxDestroyable.h"
 
 namespace platform {

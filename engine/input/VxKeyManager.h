@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/IVxInputManager.h"
-#include "engine/input/VxInput.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInput.h"
+#include "engine/core/VxInputState.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/InputEvents.h"
 

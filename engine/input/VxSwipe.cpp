@@ -4,7 +4,7 @@
 
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 #include "engine/input/VxPointer.h"
 #include "engine/util/VxStringUtil.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/math/VxObjectAccess.h"
+#include "engine/util/VxRoundDecimal.h"
 #include "platform/geom/Rectangle.h"
 
 namespace vx {
@@ -19,12 +20,7 @@ struct VxMath {
     static constexpr double SQUARE_ROOT_OF_TWO = 1.41421356237;
     static constexpr double EPSILON = 1e-07;
 
-    // floor(value * 10^precision + 0.5) / 10^precision, all in doubles.
-    static double roundDecimal(double value, int precision) {
-        double mult = 1;
-        for (int i = 0; i < precision; ++i) mult *= 10;
-        return std::floor(value * mult + 0.5) / mult;
-    }
+    static double roundDecimal(double value, int precision) { return vx::roundDecimal(value, precision); }
 
     static double bound(double value, std::optional<double> min = std::nullopt,
                         std::optional<double> max = std::nullopt) {

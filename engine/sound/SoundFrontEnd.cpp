@@ -6,7 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/save/VxSave.h"
 #include "engine/sound/VxSoundTray.h"

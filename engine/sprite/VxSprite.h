@@ -10,7 +10,7 @@
 #include "engine/animation/IVxAnimatedSprite.h"
 #include "engine/animation/VxAnimationController.h"
 #include "engine/camera/VxObject.h"
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/graphics/VxGraphicAsset.h"
 #include "engine/util/VxArena.h"
 #include "platform/geom/BlendMode.h"

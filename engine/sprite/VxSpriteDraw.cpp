@@ -3,10 +3,10 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/math/VxMath.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/sprite/VxSpriteExtra.h"

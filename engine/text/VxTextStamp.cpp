@@ -1,6 +1,6 @@
 #include "engine/atlas/VxAtlas.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/text/VxText.h"
 
 namespace vx {

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/math/VxMath.h"
+#include "engine/util/VxRoundDecimal.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/Object.h"
@@ -43,7 +43,7 @@ std::string VxStringUtil::getDebugString(const std::vector<std::shared_ptr<Label
         if (!pair) continue;
         text += pair->label + ": ";
         platform::Dynamic value = pair->value;
-        if (value.isNumber()) value = VxMath::roundDecimal(value.asFloat(), debuggerPrecision);
+        if (value.isNumber()) value = roundDecimal(value.asFloat(), debuggerPrecision);
         text += value.asString() + " | ";
         pair->put();
     }

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/math/VxMath.h"
+#include "engine/util/VxRoundDecimal.h"
 #include "engine/util/VxStringUtil.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
@@ -88,7 +88,7 @@ std::string VxStringUtil::formatBytes(double bytes, int precision) {
         bytes *= 0.0009765625;
         ++unit;
     }
-    return numberText(VxMath::roundDecimal(bytes, precision)) + units[unit];
+    return numberText(roundDecimal(bytes, precision)) + units[unit];
 }
 
 }  // namespace vx

@@ -5,8 +5,8 @@
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/MainThreadQueue.h"
-#include "platform/app/Renderer.h"
 #include "platform/app/Timers.h"
+#include "platform/display/Renderer.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/Renderer.h"
+#include "platform/display/Renderer.h"
 #include "platform/geom/Point.h"
 #include "platform/gl/ClipStack.h"
 #include "platform/gl/GlApi.h"

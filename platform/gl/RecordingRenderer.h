@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/Renderer.h"
+#include "platform/display/Renderer.h"
 #include "platform/gl/RenderWalk.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/camera/VxGraphicsShader.h"
+#include "engine/graphics/VxGraphicsShader.h"
 #include "platform/runtime/Object.h"
 
 namespace game {

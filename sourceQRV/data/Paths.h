@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/assets/AssetType.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxGroupBase.h"
-#include "engine/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "engine/game/VxState.h"
 #include "engine/game/VxSubState.h"
 #include "engine/graphics/VxGraphic.h"

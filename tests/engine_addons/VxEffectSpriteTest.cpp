@@ -2,7 +2,7 @@
 
 #include "engine/addons/VxEffectSprite.h"
 #include "engine/addons/VxWaveEffect.h"
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/bitmap/BitmapData.h"
 #include "tests/engine_addons/AddonGlFixture.h"

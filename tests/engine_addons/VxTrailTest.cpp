@@ -2,7 +2,7 @@
 
 #include "engine/addons/VxTrail.h"
 #include "engine/animation/VxAnimation.h"
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/bitmap/BitmapData.h"
 #include "tests/engine_addons/AddonGlFixture.h"
 

@@ -8,9 +8,9 @@
 
 #include "engine/animation/VxAnimationController.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 
 // The part of a sprite the controller sees, recording what it is told.
 class FakeSprite : public vx::IVxAnimatedSprite {

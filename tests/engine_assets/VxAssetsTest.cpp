@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/assets/VxAssets.h"
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "platform/assets/Assets.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/graphics/Graphics.h"

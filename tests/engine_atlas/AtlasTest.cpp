@@ -8,10 +8,10 @@
 #include "engine/bitmaputil/VxBitmapDataPool.h"
 #include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "platform/bitmap/BitmapData.h"
 
 using vx::VxAtlas;

@@ -6,9 +6,9 @@
 #include "engine/atlas/VxAtlas.h"
 #include "engine/bitmaputil/VxBitmapDataPool.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "engine/text/VxText.h"
 #include "platform/bitmap/BitmapData.h"
 

@@ -2,9 +2,9 @@
 #include "tests/engine_camera/CameraFixture.h"
 
 #include "engine/camera/VxDrawItems.h"
-#include "engine/camera/VxGraphicsShader.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
+#include "engine/graphics/VxGraphicsShader.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 
 using platform::ColorTransform;
 using vx::VxCamera;

@@ -7,7 +7,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxMatrix.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/core/VxTypedGroup.h"
 #include "platform/runtime/Properties.h"
 

@@ -2,9 +2,9 @@
 #include <fstream>
 
 #include "CacheTest.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/math/VxPoint.h"
 #include "engine/math/VxRect.h"
 #include "platform/bitmap/BitmapData.h"

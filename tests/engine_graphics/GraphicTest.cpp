@@ -2,10 +2,10 @@
 #include <fstream>
 
 #include "CacheTest.h"
-#include "engine/camera/VxGraphicsShader.h"
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/VxGraphicsShader.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
 #include "tests/support/TempFolder.h"

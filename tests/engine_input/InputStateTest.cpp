@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 
 using vx::VxInput;
 using S = vx::VxInputState;

@@ -8,7 +8,7 @@
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxKey.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/actions/VxActionManager.h"
 #include "engine/input/actions/VxInputDeviceObject.h"
 #include "platform/runtime/Json.h"

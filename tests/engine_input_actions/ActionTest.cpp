@@ -6,7 +6,7 @@
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxKey.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputAnalogs.h"
 #include "engine/signal/VxSignalToken.h"

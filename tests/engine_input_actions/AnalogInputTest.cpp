@@ -4,8 +4,8 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxInputState.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputAnalogs.h"
 #include "engine/input/mouse/VxMouseButton.h"

@@ -5,8 +5,8 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxKey.h"
-#include "engine/input/VxInput.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInput.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputDigitals.h"
 #include "engine/input/mouse/VxMouseButton.h"

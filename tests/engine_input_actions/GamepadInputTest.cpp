@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "ActionFixture.h"
+#include "engine/core/VxInputState.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputDigitals.h"
 

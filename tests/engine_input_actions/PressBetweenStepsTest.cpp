@@ -12,8 +12,8 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxKey.h"
+#include "engine/core/VxInputState.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/mouse/VxMouseButton.h"
 #include "platform/display/InputEvents.h"

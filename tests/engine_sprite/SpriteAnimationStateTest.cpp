@@ -3,7 +3,7 @@
 #include "tests/engine_sprite/SpriteFixture.h"
 
 #include "engine/animation/VxAnimationController.h"
-#include "engine/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 
 using vx::VxAnimationController;
 using vx::VxSprite;

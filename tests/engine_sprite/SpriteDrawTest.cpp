@@ -3,8 +3,8 @@
 #include "engine/camera/CameraFrontEnd.h"
 #include "tests/engine_sprite/SpriteFixture.h"
 
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 
 using vx::VxCamera;
 using vx::VxDrawBaseItem;

@@ -1,9 +1,9 @@
 #include "tests/engine_sprite/SpriteFixture.h"
 
-#include "engine/frames/VxAtlasFrames.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxFramesCollection.h"
-#include "engine/frames/VxTileFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "engine/sprite/VxSpriteProperties.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/IntMath.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "engine/frames/VxFrame.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "tests/engine_ui_bars/BarFixture.h"
 
 using vx::VxBar;

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "engine/atlas/VxAtlas.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
-#include "engine/frames/VxTileFrames.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "tests/engine_ui_buttons/ButtonFixture.h"
 
 using platform::MouseButton;

@@ -11,9 +11,9 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxAtlasFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/bitmap/BitmapData.h"
 

@@ -1,6 +1,6 @@
 // Health icons: grid cells per name, mirroring, smoothing and following a sprite.
 #include "engine/animation/VxAnimationController.h"
-#include "engine/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "platform/runtime/Factory.h"
 #include "sourceQRV/characters/CharacterClasses.h"
 #include "sourceQRV/characters/HealthIcon.h"

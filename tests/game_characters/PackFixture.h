@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxFramesCollection.h"
 #include "engine/graphics/BitmapCache.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 #include "platform/assets/Assets.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Character.h"

@@ -7,8 +7,7 @@
 #include "ControlsFixture.h"
 #include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
-
+#include "engine/core/VxInputState.h"
 using namespace game;
 using vx::VxKey;
 using S = vx::VxInputState;

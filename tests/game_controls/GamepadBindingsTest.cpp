@@ -6,8 +6,7 @@
 #include "ControlsFixture.h"
 #include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/input/VxInputState.h"
-
+#include "engine/core/VxInputState.h"
 using namespace game;
 using vx::VxKey;
 using ID = vx::VxGamepadInputID;

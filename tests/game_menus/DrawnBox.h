@@ -5,10 +5,10 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
 #include "engine/graphics/VxGraphic.h"
-#include "platform/bitmap/BitmapData.h"
+#include "engine/graphics/frames/VxFrame.h"
 #include "engine/sprite/VxSprite.h"
+#include "platform/bitmap/BitmapData.h"
 
 namespace game {
 

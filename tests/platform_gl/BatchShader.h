@@ -2,8 +2,7 @@
 // The engine's default batch shader, as the camera batches draw through it.
 #include <string>
 
-#include "engine/camera/VxGraphicsShader.h"
-
+#include "engine/graphics/VxGraphicsShader.h"
 namespace platform::test {
 
 inline const std::string& kBatchVertex = vx::VxGraphicsShader::defaultVertexSource;

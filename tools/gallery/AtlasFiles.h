@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
 
 namespace gallery {
 

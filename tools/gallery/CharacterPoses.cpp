@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/animation/VxAnimationController.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxFramesCollection.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxFramesCollection.h"
 #include "engine/text/VxText.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/CharacterRoster.h"

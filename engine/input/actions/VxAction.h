@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/IVxInput.h"
+#include "engine/core/IVxInput.h"
 #include "engine/input/actions/VxActionInput.h"
 #include "engine/input/actions/VxInputEnums.h"
 #include "engine/util/IVxDestroyable.h"

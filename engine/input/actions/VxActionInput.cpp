@@ -1,6 +1,6 @@
 #include "engine/input/actions/VxActionInput.h"
 
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 
 namespace vx {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/IVxInput.h"
-#include "engine/input/VxInput.h"
+#include "engine/core/IVxInput.h"
+#include "engine/core/VxInput.h"
 #include "engine/input/actions/VxActionInput.h"
 
 namespace vx {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 #include "engine/input/actions/VxActionInput.h"
 #include "engine/input/actions/VxActionInputAnalogs.h"
 

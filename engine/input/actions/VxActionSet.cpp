@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Trace.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/actions/VxActionInputSteam.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/runtime/Json.h"

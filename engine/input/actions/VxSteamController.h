@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/IVxInputManager.h"
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 
 namespace vx {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 #include "engine/input/VxPointer.h"
 #include "engine/math/VxPoint.h"
 #include "engine/util/IVxDestroyable.h"

@@ -5,8 +5,8 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/ui/bars/VxBarProperties.h"
 #include "engine/util/LabelValuePair.h"
 #include "engine/util/VxStringUtil.h"

@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "engine/core/VxG.h"
-#include "engine/frames/VxFrame.h"
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxFrame.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/spriteutil/VxGradient.h"
 #include "engine/ui/bars/VxBar.h"
 #include "platform/bitmap/BitmapData.h"

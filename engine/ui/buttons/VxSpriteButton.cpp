@@ -1,8 +1,8 @@
 #include "engine/ui/buttons/VxSpriteButton.h"
 
-#include "engine/frames/VxImageFrame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxImageFrame.h"
 #include "engine/text/VxText.h"
 #include "platform/bitmap/BitmapData.h"
 

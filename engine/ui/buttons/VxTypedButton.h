@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/VxInput.h"
+#include "engine/core/VxInput.h"
 #include "engine/sprite/VxSprite.h"
 #include "engine/ui/buttons/VxButtonEvent.h"
 #include "platform/display/EventDispatcher.h"

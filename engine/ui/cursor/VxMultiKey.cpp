@@ -1,7 +1,7 @@
 #include "engine/ui/cursor/VxMultiKey.h"
 
 #include "engine/core/VxG.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 
 namespace vx {

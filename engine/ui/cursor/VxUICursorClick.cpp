@@ -8,7 +8,7 @@
 #include "engine/core/VxG.h"
 #include "engine/core/VxGame.h"
 #include "engine/core/VxKey.h"
-#include "engine/input/VxInputState.h"
+#include "engine/core/VxInputState.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/ui/cursor/VxBaseMultiInput.h"
 #include "engine/ui/cursor/VxUICursor.h"
