@@ -137,6 +137,12 @@ TEST(FormatCheck, EveryChangedCppFileMatchesClangFormat) {
         GTEST_SKIP() << kSource << " is not a git checkout (" << top.output
                      << "): the format of the changed files is not checked";
     const auto changed = changedFiles(kSource);
+    if (!changed.listed) {
+        // A shallow clone may lack the base revision; a full one must have it.
+        const auto shallow = runCommand("git -C " + shellQuoted(kSource.string()) + " rev-parse --is-shallow-repository");
+        if (shallow.status == 0 && shallow.output.rfind("true", 0) == 0)
+            GTEST_SKIP() << "a shallow clone: " << changed.message;
+    }
     ASSERT_TRUE(changed.listed) << changed.message;
     const auto faults = formatFaults(kSource, changed.files);
     EXPECT_TRUE(faults.empty()) << "files that differ from .clang-format (scripts/format-changed.sh formats them):"
