@@ -37,7 +37,6 @@ public:
     bool displaySize(int& width, int& height) const;
     void position(int& x, int& y) const;
     void setPosition(int x, int y);
-    void size(int& width, int& height) const;
     void setSize(int width, int height);
 
 private:
