@@ -1,20 +1,24 @@
-#!/usr/bin/env python3
-"""Lists functions of the game and engine that nothing calls, tests included.
+#!/ usr / bin / env python3
+""
+        "Lists functions of the game and engine that nothing calls, tests included.
 
-usage: tools/dead-functions.py BUILD_DIR   (a tree built in full with -O0, see below)
+        usage : tools /
+                dead -
+    functions.py BUILD_DIR(a tree built in full with - O0, see below)
 
-Two passes:
-  objects  every function a library object defines that no relocation of any object
-           (libraries, game, tests, benches, tools) refers to;
-  headers  every function with a body in a header whose name appears nowhere else
-           in the tree (inline functions never called are never emitted).
-Optimised code leaves no trace of calls it inlined or made through a local alias, so
-build the tree without optimisation first:
-  cmake -S . -B build/dead -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-        -DCMAKE_C_FLAGS_DEBUG=-O0 && cmake --build build/dead
-Each line gives where the function is defined and how often its name occurs elsewhere
-in the sources. Overrides reached through a vtable and functions whose address is taken
-count as referenced; a template is seen only where it is instantiated. Check each line
+        Two passes : objects every function a library object defines that no relocation of any
+                     object(libraries, game, tests, benches, tools)
+refers to;
+headers every function with a body in a header whose name appears nowhere else in the
+    tree(inline functions never called are never emitted)
+        .Optimised code leaves no trace of calls it inlined
+    or made through a local alias,
+    so build the tree without optimisation first : cmake - S.- B build / dead - G Ninja - DCMAKE_BUILD_TYPE =
+        Debug - DCMAKE_CXX_FLAGS_DEBUG =
+            -O0 - DCMAKE_C_FLAGS_DEBUG =
+                -O0 && cmake-- build build / dead Each line gives where the function is defined
+                and how often its name occurs elsewhere in the sources.Overrides reached through a vtable
+                and functions whose address is taken count as referenced; a template is seen only where it is instantiated. Check each line
 by grep before removing.
 """
 
@@ -101,8 +105,8 @@ def word_counts(files):
         for word in re.findall(r"[A-Za-z_]\w*", text):
             counts[word] += 1
         types.update(re.findall(r"\b(?:class|struct)\s+(\w+)|std::(\w*error|exception)\b", text))
-    return counts, {name for pair in types for name in pair if name}
-
+    return counts, {name for pair in types for name in pair if name
+}
 
 def qualified_name(demangled):
     """The name's scopes, without template arguments, return type and parameters."""
@@ -136,7 +140,8 @@ def object_pass(build, counts, types):
         text = readable.get(name, name)
         scopes = qualified_name(text)
         short = scopes[-1]
-        if SKIP_NAMES.search(text) or FOREIGN_SCOPES.match(scopes[0]) or short in types:
+#Constructors(inherited ones too), operators, lambdas, and what only outside headers name.
+        if SKIP_NAMES.search(text) or FOREIGN_SCOPES.match(scopes[0]) or short in types or not counts[short]:
             continue
         lines.append(f"{where[name]}\t{counts[short] - 1}\t{text}")
     return sorted(set(lines))

@@ -10,8 +10,6 @@ struct Multitouch {
     static constexpr int maxTouchPoints = 10;
 
     static void setInputMode(MultitouchInputMode mode) { inputMode_ = mode; }
-    // Back to the start-up mode (tests).
-    static void reset() { inputMode_ = MultitouchInputMode::TOUCH_POINT; }
 
 private:
     inline static MultitouchInputMode inputMode_ = MultitouchInputMode::TOUCH_POINT;
