@@ -1,25 +1,23 @@
-#!/ usr / bin / env python3
-""
-        "Lists functions of the game and engine that nothing calls, tests included.
+#!/usr/bin/env python3
+"""Lists functions of the game and engine that nothing calls, tests included.
 
-        usage : tools /
-                dead -
-    functions.py BUILD_DIR(a tree built in full with - O0, see below)
+usage: tools/dead-functions.py BUILD_DIR   (a tree built as below)
 
-        Two passes : objects every function a library object defines that no relocation of any
-                     object(libraries, game, tests, benches, tools)
-refers to;
-headers every function with a body in a header whose name appears nowhere else in the
-    tree(inline functions never called are never emitted)
-        .Optimised code leaves no trace of calls it inlined
-    or made through a local alias,
-    so build the tree without optimisation first : cmake - S.- B build / dead - G Ninja - DCMAKE_BUILD_TYPE =
-        Debug - DCMAKE_CXX_FLAGS_DEBUG =
-            -O0 - DCMAKE_C_FLAGS_DEBUG =
-                -O0 && cmake-- build build / dead Each line gives where the function is defined
-                and how often its name occurs elsewhere in the sources.Overrides reached through a vtable
-                and functions whose address is taken count as referenced; a template is seen only where it is instantiated. Check each line
-by grep before removing.
+Two passes:
+  objects  every function a library object defines that no relocation of any object
+           (libraries, game, tests, benches, tools) refers to;
+  headers  every function with a body in a header whose name appears nowhere else
+           in the tree (templates never instantiated are in no object).
+Optimised code leaves no trace of calls it inlined or made through a local alias, and
+inline functions never called are not emitted, so build a tree for it first (with the
+second flag some test programs do not link; the objects are all it reads):
+  cmake -S . -B build/dead -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O0 -fkeep-inline-functions" -DCMAKE_C_FLAGS_DEBUG=-O0
+  cmake --build build/dead -- -k 0
+Each line gives where the function is defined and how often its name occurs elsewhere
+in the sources. Overrides reached through a vtable and functions whose address is taken
+count as referenced. Check each line by grep before removing: removing one may leave
+others that only it called.
 """
 
 import json
@@ -55,12 +53,12 @@ def run(*cmd):
 
 
 def defined(obj):
-    """Mangled names of the global or weak functions an object defines."""
+    """(mangled name, whether inline) of the global or weak functions an object defines."""
     names = []
     for line in run("readelf", "-sW", obj).splitlines():
         cols = line.split()
         if len(cols) >= 8 and cols[3] == "FUNC" and cols[4] in ("GLOBAL", "WEAK") and cols[6] != "UND":
-            names.append(cols[7])
+            names.append((cols[7], cols[4] == "WEAK"))
     return names
 
 
@@ -95,18 +93,16 @@ def source_files():
             yield name
 
 
-def word_counts(files):
+def word_counts(texts):
     """How often each word occurs in the sources, and the names of their types."""
     counts = defaultdict(int)
     types = set()
-    for path in files:
-        with open(os.path.join(ROOT, path), errors="replace") as f:
-            text = f.read()
+    for text in texts.values():
         for word in re.findall(r"[A-Za-z_]\w*", text):
             counts[word] += 1
         types.update(re.findall(r"\b(?:class|struct)\s+(\w+)|std::(\w*error|exception)\b", text))
-    return counts, {name for pair in types for name in pair if name
-}
+    return counts, {name for pair in types for name in pair if name}
+
 
 def qualified_name(demangled):
     """The name's scopes, without template arguments, return type and parameters."""
@@ -119,7 +115,18 @@ def qualified_name(demangled):
     return head.split("(")[0].split()[-1].split("::")
 
 
-def object_pass(build, counts, types):
+def header_of(scopes, headers):
+    """The header that defines an inline function of these scopes, as far as a scan can tell."""
+    owner = scopes[-2] if len(scopes) > 1 else None
+    body = re.compile(r"\b" + re.escape(scopes[-1]) + r"\s*\([^;]*$", re.M)
+    declares = re.compile(r"\b(?:class|struct)\s+" + re.escape(owner or "") + r"\b")
+    for path, text in headers.items():
+        if (owner is None or declares.search(text)) and body.search(text):
+            return path
+    return None
+
+
+def object_pass(build, counts, types, headers):
     units = [(o, s) for o, s in objects(build) if os.path.exists(o)]
 
     def production(src):
@@ -130,9 +137,12 @@ def object_pass(build, counts, types):
         defs = list(pool.map(lambda u: defined(u[0]) if production(u[1]) else [], units))
         refs = set().union(*pool.map(lambda u: referenced(u[0]), units))
     where = {}
+    inline = set()
     for (_, src), names in zip(units, defs):
-        for name in names:
+        for name, weak in names:
             where.setdefault(name, src)
+            if weak:
+                inline.add(name)
     dead = [n for n in where if n not in refs]
     readable = demangle(dead)
     lines = []
@@ -140,10 +150,11 @@ def object_pass(build, counts, types):
         text = readable.get(name, name)
         scopes = qualified_name(text)
         short = scopes[-1]
-#Constructors(inherited ones too), operators, lambdas, and what only outside headers name.
+        # Constructors (inherited ones too), operators, lambdas, and what only outside headers name.
         if SKIP_NAMES.search(text) or FOREIGN_SCOPES.match(scopes[0]) or short in types or not counts[short]:
             continue
-        lines.append(f"{where[name]}\t{counts[short] - 1}\t{text}")
+        place = header_of(scopes, headers) if name in inline else None
+        lines.append(f"{place or where[name]}\t{counts[short] - 1}\t{text}")
     return sorted(set(lines))
 
 
@@ -156,13 +167,9 @@ HEADER_FUNCTION = re.compile(
 KEYWORDS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "operator"}
 
 
-def header_pass(files, counts):
+def header_pass(headers, counts):
     lines = []
-    for path in files:
-        if not path.endswith((".h", ".hpp")) or path.startswith(USER_ONLY):
-            continue
-        with open(os.path.join(ROOT, path), errors="replace") as f:
-            text = f.read()
+    for path, text in headers.items():
         for m in HEADER_FUNCTION.finditer(text):
             name = m.group(1)
             if name in KEYWORDS or counts[name] != 1:
@@ -180,13 +187,17 @@ def main():
     if not os.path.exists(os.path.join(build, "compile_commands.json")):
         print(f"{build}: no compile_commands.json (configure and build that tree first)", file=sys.stderr)
         return 2
-    files = sorted(set(source_files()))
-    counts, types = word_counts(files)
+    texts = {}
+    for path in sorted(set(source_files())):
+        with open(os.path.join(ROOT, path), errors="replace") as f:
+            texts[path] = f.read()
+    counts, types = word_counts(texts)
+    headers = {p: t for p, t in texts.items() if p.endswith((".h", ".hpp")) and not p.startswith(USER_ONLY)}
     print("# objects: defined in\tother mentions of the name\tfunction")
-    for line in object_pass(build, counts, types):
+    for line in object_pass(build, counts, types, headers):
         print(line)
     print("# headers: defined at\tother mentions\tfunction")
-    for line in header_pass(files, counts):
+    for line in header_pass(headers, counts):
         print(line)
     return 0
 
