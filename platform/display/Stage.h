@@ -61,7 +61,6 @@ public:
     double pointerY() const { return pointerY_; }
 
     // Window focus: broadcasts "activate" / "deactivate" when the state changes.
-    bool active() const { return active_; }
     void setActive(bool active);
 
     // Sends a non-bubbling event of this type to every display object (on a stage or
