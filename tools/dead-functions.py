@@ -118,7 +118,7 @@ def qualified_name(demangled):
 def header_of(scopes, headers):
     """The header that defines an inline function of these scopes, as far as a scan can tell."""
     owner = scopes[-2] if len(scopes) > 1 else None
-    body = re.compile(r"\b" + re.escape(scopes[-1]) + r"\s*\([^;]*$", re.M)
+    body = re.compile(r"\b" + re.escape(scopes[-1]) + r"\s*\([^;{]*\)[^;{]*\{")
     declares = re.compile(r"\b(?:class|struct)\s+" + re.escape(owner or "") + r"\b")
     for path, text in headers.items():
         if (owner is None or declares.search(text)) and body.search(text):
