@@ -28,7 +28,6 @@ public:
     // Safe twice; a pending finish still comes, without the callback.
     void destroy() override;
 
-    bool started() const { return _started; }
     int32_t endStatus() const { return _endStatus; }
 
 protected:

@@ -60,7 +60,6 @@ public:
     void destroy() override;
 
     const std::string& finalText() const { return _finalText; }
-    int32_t typedLength() const { return _length; }
     bool isTyping() const { return _typing; }
     bool isErasing() const { return _erasing; }
     bool isWaiting() const { return _waiting; }

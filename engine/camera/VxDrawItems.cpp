@@ -67,7 +67,8 @@ void VxDrawQuadsItem::addQuad(const VxFrame& frame, const VxMatrix& m, const pla
     if (!colorOffsets) colorOffsets.emplace();
     for (int i = 0; i < VERTICES_PER_QUAD; ++i) {
         if (t) {
-            colorMultipliers->insert(colorMultipliers->end(), {t->redMultiplier, t->greenMultiplier, t->blueMultiplier, 1.0});
+            colorMultipliers->insert(colorMultipliers->end(),
+                                     {t->redMultiplier, t->greenMultiplier, t->blueMultiplier, 1.0});
             colorOffsets->insert(colorOffsets->end(), {t->redOffset, t->greenOffset, t->blueOffset, t->alphaOffset});
         } else {
             colorMultipliers->insert(colorMultipliers->end(), {1.0, 1.0, 1.0, 1.0});
@@ -86,8 +87,8 @@ void VxDrawQuadsItem::render(VxCamera& camera) {
     platform::ShaderState state = s.state();
     if (auto* input = state.input("bitmap")) {
         input->input = graphics->bitmap();
-        input->filter = camera.antialiasing || antialiasing ? platform::ShaderFilter::LINEAR
-                                                            : platform::ShaderFilter::NEAREST;
+        input->filter =
+            camera.antialiasing || antialiasing ? platform::ShaderFilter::LINEAR : platform::ShaderFilter::NEAREST;
     }
     if (auto* p = state.parameter("alpha")) p->quadValues = alphas;
     bool transformed = colored || hasColorOffsets;
@@ -245,6 +246,5 @@ void VxDrawItemStorage::give(VxDrawBaseItem& item) {
 }
 
 int VxDrawItemStorage::freeQuads() { return count(storage()._storageTilesHead); }
-int VxDrawItemStorage::freeTriangles() { return count(storage()._storageTrianglesHead); }
 
 }  // namespace vx

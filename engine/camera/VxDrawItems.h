@@ -63,9 +63,9 @@ public:
 
     std::shared_ptr<VxGraphicsShader> shader;
     // Shared with the canvas's command when rendered; reset() leaves that command's values alone.
-    platform::SharedArray<double> rects;       // x, y, w, h per quad
-    platform::SharedArray<double> transforms;  // a, b, c, d, tx, ty per quad
-    platform::SharedArray<double> alphas;      // one per quad, for its four corners
+    platform::SharedArray<double> rects;                  // x, y, w, h per quad
+    platform::SharedArray<double> transforms;             // a, b, c, d, tx, ty per quad
+    platform::SharedArray<double> alphas;                 // one per quad, for its four corners
     std::optional<std::vector<double>> colorMultipliers;  // r, g, b, 1 per vertex
     std::optional<std::vector<double>> colorOffsets;      // r, g, b, a per vertex (0..255)
 
@@ -113,9 +113,8 @@ struct VxDrawItemStorage {
     static VxDrawQuadsItem* takeQuads();
     static VxDrawTrianglesItem* takeTriangles();
     static void give(VxDrawBaseItem& item);
-    // Items waiting in the free lists (for tests).
+    // Quads waiting in their free list (for tests).
     static int freeQuads();
-    static int freeTriangles();
 };
 
 }  // namespace vx

@@ -55,7 +55,6 @@ public:
     int id() const { return _id; }
     bool dragging() const { return _dragging; }
     bool resizing() const { return _resizing; }
-    const std::shared_ptr<platform::TextField>& title() const { return _title; }
 
     // Resets WINDOW_AMOUNT (for tests).
     static void resetStatics() { WINDOW_AMOUNT = 0; }

@@ -24,14 +24,13 @@ public:
     constexpr VxColor(uint32_t argb) : value_(static_cast<int32_t>(argb)) {}
     constexpr VxColor(int32_t value) : value_(value) {}
 
-    static const VxColor TRANSPARENT, WHITE, GRAY, BLACK, GREEN, LIME, YELLOW, ORANGE, RED, PURPLE, BLUE, BROWN,
-        PINK, MAGENTA, CYAN;
+    static const VxColor TRANSPARENT, WHITE, GRAY, BLACK, GREEN, LIME, YELLOW, ORANGE, RED, PURPLE, BLUE, BROWN, PINK,
+        MAGENTA, CYAN;
     // The fifteen names above, upper case, to their colours.
     static const std::map<std::string, VxColor>& colorLookup();
     // "^(0x|#)(([A-F0-9]{2}){3,4})$", case-insensitive; group 2 holds the digits.
     static const platform::Regex& COLOR_REGEX();
 
-    constexpr int32_t toInt() const { return value_; }
     constexpr uint32_t argb() const { return static_cast<uint32_t>(value_); }
     constexpr bool operator==(const VxColor&) const = default;
 

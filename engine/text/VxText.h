@@ -56,7 +56,6 @@ public:
     VxText& clearFormats();
     // Takes the markers out of `input` and formats the blocks they enclose; no rules: no change.
     virtual VxText& applyMarkup(const std::string& input, const std::vector<VxTextFormatMarkerPair>& rules);
-    const VxTextFormatRanges& formatRanges() const { return _formatRanges; }
 
     virtual const std::string& set_text(const std::string& value);
     // A null text: it shows as the empty text, and nullableText() reads it back as null.

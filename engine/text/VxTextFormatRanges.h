@@ -17,7 +17,6 @@ public:
     void clear() { ranges_.clear(); }
 
     const std::vector<VxTextFormatRange>& ranges() const { return ranges_; }
-    bool empty() const { return ranges_.empty(); }
 
 private:
     std::vector<VxTextFormatRange> ranges_;

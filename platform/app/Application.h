@@ -36,12 +36,10 @@ public:
     ~Application() override;
 
     const AppMetadata& metadata() const { return metadata_; }
-    const WindowAttributes& attributes() const { return attrs_; }
     Mode mode() const { return mode_; }
     bool hasWindow() const { return window_ != nullptr; }
     const std::shared_ptr<Stage>& stage() const { return stage_; }
     FrameLoop& loop() { return loop_; }
-    Timers& timers() { return loop_.timers(); }
     MainThreadQueue& mainThreadQueue() { return loop_.queue(); }
     ExitListeners& exitListeners() { return exitListeners_; }
     // The headless clock; null when windowed.

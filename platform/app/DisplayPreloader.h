@@ -30,7 +30,6 @@ public:
 
     // Whether the display is still shown.
     bool showing() const { return showing_; }
-    bool started() const { return started_; }
 
     std::function<void()> onComplete;
 

@@ -17,9 +17,4 @@ std::size_t MainThreadQueue::drain() {
     return batch.size();
 }
 
-bool MainThreadQueue::empty() const {
-    std::lock_guard lock(mutex_);
-    return pending_.empty();
-}
-
 }  // namespace platform

@@ -12,10 +12,9 @@ public:
     // Runs what was posted before this call, in posting order. Work posted while
     // it runs waits for the next call. Returns the number run.
     std::size_t drain();
-    bool empty() const;
 
 private:
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::vector<std::function<void()>> pending_;
 };
 

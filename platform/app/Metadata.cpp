@@ -18,12 +18,6 @@ const std::string& AppMetadata::get(std::string_view key) const {
     return empty;
 }
 
-bool AppMetadata::has(std::string_view key) const {
-    for (const auto& entry : entries_)
-        if (entry.first == key) return true;
-    return false;
-}
-
 AppMetadata gameMetadata() {
     AppMetadata m;
     m.set("build", "205");

@@ -14,7 +14,6 @@ public:
     void set(const std::string& key, std::string value);
     // "" when the key is absent.
     const std::string& get(std::string_view key) const;
-    bool has(std::string_view key) const;
     const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
 
 private:

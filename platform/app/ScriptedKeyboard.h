@@ -11,7 +11,6 @@ namespace platform {
 class ScriptedKeyboard {
 public:
     SDL_Event event(const KeyStroke& stroke, Uint32 windowId);
-    Uint16 modifiers() const { return mod_; }
 
 private:
     Uint16 mod_ = KMOD_NONE;

@@ -10,9 +10,7 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
-}
+[[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 Uint32 windowFlags(const WindowAttributes& a) {
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -108,8 +106,8 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::swap() { SDL_GL_SwapWindow(window_); }
 
 void SdlWindow::setIcon(int width, int height, const Uint32* argb) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(argb), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Uint32*>(argb), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return;
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
@@ -142,8 +140,6 @@ int SdlWindow::refreshRate() const {
 void SdlWindow::position(int& x, int& y) const { SDL_GetWindowPosition(window_, &x, &y); }
 
 void SdlWindow::setPosition(int x, int y) { SDL_SetWindowPosition(window_, x, y); }
-
-void SdlWindow::size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
 void SdlWindow::setSize(int width, int height) { SDL_SetWindowSize(window_, std::max(width, 1), std::max(height, 1)); }
 

@@ -21,7 +21,6 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    SDL_Window* handle() const { return window_; }
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
     void swap();
@@ -37,7 +36,6 @@ public:
     bool displaySize(int& width, int& height) const;
     void position(int& x, int& y) const;
     void setPosition(int x, int y);
-    void size(int& width, int& height) const;
     void setSize(int width, int height);
 
 private:

@@ -50,8 +50,6 @@ public:
             if (list_->fns.count(id)) fn();
     }
 
-    std::size_t size() const { return list_->fns.size(); }
-
 private:
     struct List {
         int next = 0;

@@ -16,8 +16,10 @@ DisplayObject::~DisplayObject() { broadcast_list::removeEverywhere(this); }
 
 void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
-    if (r > 180) r -= 360;
-    else if (r <= -180) r += 360;
+    if (r > 180)
+        r -= 360;
+    else if (r <= -180)
+        r += 360;
     rotation_ = r;
 }
 
@@ -36,18 +38,15 @@ void DisplayObject::setHeight(double h) {
     if (unscaled > 0) scaleY_ = h / unscaled;
 }
 
-DisplayObject* DisplayObject::root() {
-    DisplayObject* node = this;
-    while (node->parent_) node = node->parent_;
-    return node;
-}
-
 Matrix DisplayObject::transformMatrix() const {
     double cos = 1, sin = 0;
     // Quarter turns stay exact.
-    if (rotation_ == 90) cos = 0, sin = 1;
-    else if (rotation_ == -90) cos = 0, sin = -1;
-    else if (rotation_ == 180) cos = -1, sin = 0;
+    if (rotation_ == 90)
+        cos = 0, sin = 1;
+    else if (rotation_ == -90)
+        cos = 0, sin = -1;
+    else if (rotation_ == 180)
+        cos = -1, sin = 0;
     else if (rotation_ != 0) {
         double rad = rotation_ * M_PI / 180.0;
         cos = std::cos(rad);
@@ -96,13 +95,9 @@ Point DisplayObject::globalToLocal(const Point& p) const {
     return inv.transformPoint(p);
 }
 
-double DisplayObject::mouseX() const {
-    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0;
-}
+double DisplayObject::mouseX() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).x : 0; }
 
-double DisplayObject::mouseY() const {
-    return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0;
-}
+double DisplayObject::mouseY() const { return stage_ ? globalToLocal({stage_->pointerX(), stage_->pointerY()}).y : 0; }
 
 Rectangle DisplayObject::getBounds(const DisplayObject* space) const {
     Matrix m;
@@ -143,8 +138,10 @@ bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) c
 
 void DisplayObject::listenerPresenceChanged(const std::string& type, bool present) {
     if (!broadcast_list::isBroadcastType(type)) return;
-    if (present) broadcast_list::add(type, this);
-    else broadcast_list::remove(type, this);
+    if (present)
+        broadcast_list::add(type, this);
+    else
+        broadcast_list::remove(type, this);
 }
 
 EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }

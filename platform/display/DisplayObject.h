@@ -69,8 +69,6 @@ public:
 
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const { return stage_; }
-    // The root of the tree this object is in (itself when it has no parent).
-    DisplayObject* root();
 
     // Scale, rotation, then position: this object's space to its parent's.
     Matrix transformMatrix() const;

@@ -43,7 +43,6 @@ public:
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
 
     // Whether children can be pointer-event targets.
-    bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
     bool isInteractive() const override { return true; }

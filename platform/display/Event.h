@@ -31,15 +31,15 @@ public:
     bool cancelable() const { return cancelable_; }
 
     // Marks the default action as cancelled; no effect on a non-cancelable event.
-    void preventDefault() { if (cancelable_) defaultPrevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) defaultPrevented_ = true;
+    }
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
     // No further dispatcher on the path receives the event; the current one finishes its listeners.
     void stopPropagation() { stopped_ = true; }
     // Not even the remaining listeners of the current dispatcher run.
     void stopImmediatePropagation() { stopped_ = stoppedImmediate_ = true; }
-    bool isPropagationStopped() const { return stopped_; }
-    bool isImmediatePropagationStopped() const { return stoppedImmediate_; }
 
     EventDispatcher* target() const { return target_; }
     EventDispatcher* currentTarget() const { return currentTarget_; }
@@ -47,7 +47,9 @@ public:
 
     // Checked downcast for listeners: null when the event is not of that class.
     template <class E>
-    E* as() { return dynamic_cast<E*>(this); }
+    E* as() {
+        return dynamic_cast<E*>(this);
+    }
 
 private:
     friend class EventDispatcher;

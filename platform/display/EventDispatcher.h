@@ -72,7 +72,6 @@ public:
     // Unregisters now (no effect when already done).
     void reset();
     bool active() const;
-    ListenerId id() const { return id_; }
 
 private:
     friend class EventDispatcher;

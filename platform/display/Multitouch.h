@@ -9,10 +9,7 @@ enum class MultitouchInputMode { NONE, GESTURE, TOUCH_POINT };
 struct Multitouch {
     static constexpr int maxTouchPoints = 10;
 
-    static MultitouchInputMode inputMode() { return inputMode_; }
     static void setInputMode(MultitouchInputMode mode) { inputMode_ = mode; }
-    // Back to the start-up mode (tests).
-    static void reset() { inputMode_ = MultitouchInputMode::TOUCH_POINT; }
 
 private:
     inline static MultitouchInputMode inputMode_ = MultitouchInputMode::TOUCH_POINT;

@@ -11,7 +11,6 @@ public:
     std::string className() const override { return "Shape"; }
 
     Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
 
     Rectangle contentBounds() const override { return graphics_.getBounds(); }
 

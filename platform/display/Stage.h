@@ -51,7 +51,6 @@ public:
 
     // Render context of the window ("opengl" for ours).
     const std::string& contextType() const { return contextType_; }
-    void setContextType(std::string type) { contextType_ = std::move(type); }
 
     // Keyboard focus: key events go to it (bubbling to the stage) while it is on this stage.
     std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
@@ -62,7 +61,6 @@ public:
     double pointerY() const { return pointerY_; }
 
     // Window focus: broadcasts "activate" / "deactivate" when the state changes.
-    bool active() const { return active_; }
     void setActive(bool active);
 
     // Sends a non-bubbling event of this type to every display object (on a stage or

@@ -10,9 +10,17 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     void identity() { *this = Matrix{}; }
-    void translate(double dx, double dy) { tx += dx; ty += dy; }
+    void translate(double dx, double dy) {
+        tx += dx;
+        ty += dy;
+    }
     void scale(double sx, double sy) {
-        a *= sx; b *= sy; c *= sx; d *= sy; tx *= sx; ty *= sy;
+        a *= sx;
+        b *= sy;
+        c *= sx;
+        d *= sy;
+        tx *= sx;
+        ty *= sy;
     }
     void rotate(double radians) { rotateWith(std::cos(radians), std::sin(radians)); }
     // Rotation from a precomputed cosine and sine (exact quarter turns stay exact).
@@ -20,7 +28,12 @@ struct Matrix {
         double a1 = a * cos - b * sin, b1 = a * sin + b * cos;
         double c1 = c * cos - d * sin, d1 = c * sin + d * cos;
         double tx1 = tx * cos - ty * sin, ty1 = tx * sin + ty * cos;
-        a = a1; b = b1; c = c1; d = d1; tx = tx1; ty = ty1;
+        a = a1;
+        b = b1;
+        c = c1;
+        d = d1;
+        tx = tx1;
+        ty = ty1;
     }
     // this = this followed by m.
     void concat(const Matrix& m) {
@@ -54,7 +67,6 @@ struct Matrix {
     double transformX(double x, double y) const { return a * x + c * y + tx; }
     double transformY(double x, double y) const { return b * x + d * y + ty; }
     Point transformPoint(const Point& p) const { return {transformX(p.x, p.y), transformY(p.x, p.y)}; }
-    Point deltaTransformPoint(const Point& p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
 
     // Box for gradient fills: maps the unit gradient square (-819.2..819.2) onto w x h rotated by angle.
     void createGradientBox(double width, double height, double rotation = 0, double x = 0, double y = 0) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cmath>
 
 namespace platform {
 
@@ -10,8 +9,6 @@ struct Point {
     constexpr Point() = default;
     constexpr Point(double x_, double y_) : x(x_), y(y_) {}
 
-    double length() const { return std::sqrt(x * x + y * y); }
-    static double distance(const Point& a, const Point& b) { return Point{a.x - b.x, a.y - b.y}.length(); }
     bool operator==(const Point&) const = default;
 };
 

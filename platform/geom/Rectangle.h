@@ -28,7 +28,6 @@ struct Rectangle {
         if (r <= l || b <= t) return {};
         return {l, t, r - l, b - t};
     }
-    bool intersects(const Rectangle& o) const { return !intersection(o).isEmpty(); }
     Rectangle unionWith(const Rectangle& o) const {
         if (isEmpty()) return o;
         if (o.isEmpty()) return *this;

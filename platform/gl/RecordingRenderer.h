@@ -22,7 +22,6 @@ public:
     explicit RecordedQuads(const gfx::DrawQuads& quads);
 
     size_t size() const { return all_ ? quads_.count() : kept_.size(); }
-    bool empty() const { return size() == 0; }
     RecordedQuad operator[](size_t i) const;
 
 private:
@@ -36,12 +35,12 @@ struct RecordedDraw {
     enum class Kind { BITMAP, VECTOR, QUADS, TRIANGLES };
     Kind kind = Kind::BITMAP;
     RenderState state;
-    size_t clipDepth = 0;                 // scroll-rect clips in effect
-    std::shared_ptr<BitmapData> bitmap;   // the bitmap, the shader's "bitmap" input or the fill's bitmap
+    size_t clipDepth = 0;                // scroll-rect clips in effect
+    std::shared_ptr<BitmapData> bitmap;  // the bitmap, the shader's "bitmap" input or the fill's bitmap
     bool smoothing = false;
-    RecordedQuads quads;                  // QUADS
-    ShaderState shader;                   // QUADS
-    size_t triangleCount = 0;             // TRIANGLES
+    RecordedQuads quads;                    // QUADS
+    ShaderState shader;                     // QUADS
+    size_t triangleCount = 0;               // TRIANGLES
     std::vector<GraphicsCommand> commands;  // VECTOR: the commands of the run
 };
 

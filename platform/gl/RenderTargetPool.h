@@ -27,7 +27,6 @@ public:
     const RenderTarget& acquire();
     // Gives back the last `count` targets taken.
     void release(size_t count);
-    size_t inUse() const { return inUse_; }
     // Deletes every target.
     void clear();
 

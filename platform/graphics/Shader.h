@@ -76,9 +76,7 @@ public:
 
     // Null when the sources declare no such name.
     ShaderParameter* parameter(std::string_view name) { return state_.parameter(name); }
-    const ShaderParameter* parameter(std::string_view name) const { return state_.parameter(name); }
     ShaderInput* input(std::string_view name) { return state_.input(name); }
-    const ShaderInput* input(std::string_view name) const { return state_.input(name); }
 
     const ShaderState& state() const { return state_; }
 

@@ -43,14 +43,12 @@ public:
 
     bool selectable() const { return selectable_; }
     void setSelectable(bool v) { selectable_ = v; }
-    bool multiline() const { return multiline_; }
     void setMultiline(bool v) { multiline_ = v; }
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool v);
     bool embedFonts() const { return embedFonts_; }
     void setEmbedFonts(bool v) { embedFonts_ = v; }
     // Stored only: glyphs are always drawn the same way.
-    double sharpness() const { return sharpness_; }
     void setSharpness(double v) { sharpness_ = v; }
     bool displayAsPassword() const { return password_; }
     void setDisplayAsPassword(bool v);

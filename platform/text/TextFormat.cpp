@@ -1,20 +1,10 @@
 #include "platform/text/TextFormat.h"
 
-#include <array>
 #include <utility>
 
 namespace platform {
 
 namespace {
-constexpr std::array<std::pair<TextFormatAlign, std::string_view>, 6> kAlignNames{{
-    {TextFormatAlign::CENTER, "center"},
-    {TextFormatAlign::END, "end"},
-    {TextFormatAlign::JUSTIFY, "justify"},
-    {TextFormatAlign::LEFT, "left"},
-    {TextFormatAlign::RIGHT, "right"},
-    {TextFormatAlign::START, "start"},
-}};
-
 // Applies `fn(mine, theirs)` to every field pair of two formats.
 template <typename Fn>
 void forEachField(TextFormat& a, const TextFormat& b, Fn&& fn) {
@@ -39,25 +29,11 @@ void forEachField(TextFormat& a, const TextFormat& b, Fn&& fn) {
 }
 }  // namespace
 
-std::string_view textFormatAlignName(TextFormatAlign align) {
-    for (const auto& [value, name] : kAlignNames)
-        if (value == align) return name;
-    return "left";
-}
-
-std::optional<TextFormatAlign> parseTextFormatAlign(std::string_view name) {
-    for (const auto& [value, n] : kAlignNames)
-        if (n == name) return value;
-    return std::nullopt;
-}
-
-TextFormat::TextFormat(std::optional<std::string> font, std::optional<double> size,
-                       std::optional<uint32_t> color, std::optional<bool> bold,
-                       std::optional<bool> italic, std::optional<bool> underline,
+TextFormat::TextFormat(std::optional<std::string> font, std::optional<double> size, std::optional<uint32_t> color,
+                       std::optional<bool> bold, std::optional<bool> italic, std::optional<bool> underline,
                        std::optional<std::string> url, std::optional<std::string> target,
                        std::optional<TextFormatAlign> align, std::optional<double> leftMargin,
-                       std::optional<double> rightMargin, std::optional<double> indent,
-                       std::optional<double> leading)
+                       std::optional<double> rightMargin, std::optional<double> indent, std::optional<double> leading)
     : font(std::move(font)),
       size(size),
       color(color),

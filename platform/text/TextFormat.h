@@ -2,16 +2,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace platform {
 
 enum class TextFormatAlign { CENTER, END, JUSTIFY, LEFT, RIGHT, START };
-
-// "center", "end", "justify", "left", "right", "start".
-std::string_view textFormatAlignName(TextFormatAlign align);
-std::optional<TextFormatAlign> parseTextFormatAlign(std::string_view name);
 
 // Character and paragraph format. Every field may be unset; an unset field
 // leaves the target's value alone when the format is applied.
@@ -36,9 +31,8 @@ struct TextFormat {
     std::optional<std::vector<int>> tabStops;
 
     TextFormat() = default;
-    TextFormat(std::optional<std::string> font, std::optional<double> size = {},
-               std::optional<uint32_t> color = {}, std::optional<bool> bold = {},
-               std::optional<bool> italic = {}, std::optional<bool> underline = {},
+    TextFormat(std::optional<std::string> font, std::optional<double> size = {}, std::optional<uint32_t> color = {},
+               std::optional<bool> bold = {}, std::optional<bool> italic = {}, std::optional<bool> underline = {},
                std::optional<std::string> url = {}, std::optional<std::string> target = {},
                std::optional<TextFormatAlign> align = {}, std::optional<double> leftMargin = {},
                std::optional<double> rightMargin = {}, std::optional<double> indent = {},

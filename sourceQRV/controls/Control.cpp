@@ -6,11 +6,10 @@ namespace game {
 
 namespace {
 
-constexpr std::array<const char*, 9> names = {"UP", "LEFT", "RIGHT", "DOWN", "RESET", "ACCEPT", "BACK", "PAUSE", "CHEAT"};
+constexpr std::array<const char*, 9> names = {"UP",     "LEFT", "RIGHT", "DOWN", "RESET",
+                                              "ACCEPT", "BACK", "PAUSE", "CHEAT"};
 
 }  // namespace
-
-std::string controlName(Control control) { return names[static_cast<std::size_t>(control)]; }
 
 std::optional<Control> controlFromName(std::string_view name) {
     for (std::size_t i = 0; i < names.size(); ++i)

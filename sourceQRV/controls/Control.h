@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace game {
@@ -9,8 +8,6 @@ namespace game {
 // The player's controls; the order is the binding order of every control map.
 enum class Control { UP, LEFT, RIGHT, DOWN, RESET, ACCEPT, BACK, PAUSE, CHEAT };
 
-// "UP", "ACCEPT" and so on.
-std::string controlName(Control control);
 // The control of exactly that (upper-case) name; none otherwise.
 std::optional<Control> controlFromName(std::string_view name);
 

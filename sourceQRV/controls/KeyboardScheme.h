@@ -20,10 +20,6 @@ public:
     static KeyboardScheme None() { return KeyboardScheme(Kind::None); }
     static KeyboardScheme Custom() { return KeyboardScheme(Kind::Custom); }
 
-    Kind kind() const { return kind_; }
-    // Duo's parameter; false for the others.
-    bool wasd() const { return wasd_; }
-    int32_t index() const { return static_cast<int32_t>(kind_); }
     bool operator==(const KeyboardScheme&) const = default;
     // "Solo", "Duo(true)", "None", "Custom".
     std::string toString() const;

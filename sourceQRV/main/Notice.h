@@ -29,7 +29,6 @@ public:
     void saveFailed(const std::string& reason);
     // Shows a message about the player's files.
     void tell(const std::string& message);
-    bool shown() const { return shownAtMs_ >= 0; }
     // The messages on the band, one a line.
     const std::string& text() const { return text_; }
 

@@ -91,10 +91,6 @@ VorbisTrack::VorbisTrack(const std::vector<uint8_t>& codecPrivate) : state_(std:
 
 VorbisTrack::~VorbisTrack() = default;
 
-int VorbisTrack::channels() const { return state_->info.channels; }
-
-long VorbisTrack::rate() const { return state_->info.rate; }
-
 void VorbisTrack::decode(const uint8_t* data, std::size_t size, std::vector<uint8_t>& out) {
     State& s = *state_;
     ogg_packet packet = packetOf(data, size, s.packets++);

@@ -19,8 +19,6 @@ public:
 
     // Appends the frames of one packet to `out`; a packet that does not decode adds nothing.
     void decode(const uint8_t* packet, std::size_t size, std::vector<uint8_t>& out);
-    int channels() const;
-    long rate() const;
 
 private:
     struct State;

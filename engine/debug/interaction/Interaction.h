@@ -18,7 +18,7 @@ class VxState;
 namespace platform {
 class Graphics;
 class Stage;
-}
+}  // namespace platform
 
 namespace vx::debug {
 
@@ -53,7 +53,6 @@ public:
     int countToolsWithUIButton() const;
     // The shared overlay canvas, cleared, while the engine renders by blitting; else null.
     static platform::Graphics* getDebugGraphics();
-    const std::vector<std::shared_ptr<Tool>>& tools() const { return _tools; }
 
     void clearSelection() { selectedItems->clear(); }
     void findItemsWithinState(std::vector<std::shared_ptr<VxBasic>>& items, const std::shared_ptr<VxState>& state,

@@ -38,7 +38,6 @@ public:
     void setCursorInUse(const std::string& name) { cursorInUse = name; }
     void useDefaultCursor() { cursorInUse.clear(); }
     const std::string& getName() const { return _name; }
-    const std::optional<std::string>& shortcut() const { return _shortcut; }
     void onButtonClicked();
 
 protected:

@@ -36,7 +36,6 @@ public:
     // {"name", "digitalActions": [{"steamHandle", "name", "type"}], "analogActions", "active"},
     // tab-indented.
     std::string toJson() const;
-    std::string toString() const { return "VxActionSet"; }
 
     // Adds (attach) or takes away a Steam controller input on every action with a Steam handle.
     void attachSteamController(int32_t handle, bool attach = true);

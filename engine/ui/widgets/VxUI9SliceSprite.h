@@ -63,7 +63,6 @@ public:
     void destroy() override;
 
     const std::optional<Slice>& slice9() const { return _slice9; }
-    const std::string& assetId() const { return _asset_id; }
     // The bitmap-cache key of a painting of this sprite at w x h.
     std::string paintedKey(int w, int h) const;
 
@@ -75,9 +74,9 @@ public:
     static void paintCompoundBitmap(platform::BitmapData& canvas, const std::string& assetId, const PieceMap& pieces,
                                     VxRect& rect, int tile = TILE_NONE, bool smooth = false,
                                     const BitmapPtr& raw = nullptr);
-    static void paintBitmapSection(platform::BitmapData& canvas, const std::string& assetId,
-                                   platform::Rectangle src, platform::Rectangle dst, BitmapPtr source = nullptr,
-                                   int tile = TILE_NONE, bool smooth = false, const BitmapPtr& raw = nullptr);
+    static void paintBitmapSection(platform::BitmapData& canvas, const std::string& assetId, platform::Rectangle src,
+                                   platform::Rectangle dst, BitmapPtr source = nullptr, int tile = TILE_NONE,
+                                   bool smooth = false, const BitmapPtr& raw = nullptr);
     static void bitmapFillRect(platform::BitmapData& canvas, const platform::Rectangle& rect,
                                const platform::BitmapData& src, int tile = TILE_NONE, bool smooth = false);
     static void noLongerUsingCachedID(const std::string& id);

@@ -52,7 +52,6 @@ public:
     std::shared_ptr<VxSprite> target() const { return _target.lock(); }
     const std::array<platform::Point, 4>& markers() const { return _markers; }
     bool actionHappening() const { return _actionHappening; }
-    const std::shared_ptr<TooltipOverlay>& tooltip() const { return _tooltip; }
 
 private:
     void updateTargetArea();
