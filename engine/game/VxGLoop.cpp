@@ -11,8 +11,6 @@
 
 namespace vx {
 
-VxGame* VxGame::current() { return static_cast<VxGame*>(VxG::game.get()); }
-
 void VxG::resetGame() {
     if (auto* game = VxGame::current()) game->_resetGame = true;
 }

@@ -43,6 +43,9 @@ std::shared_ptr<VxGame> VxGame::make(platform::Stage& stage, int gameWidth, int 
     return game;
 }
 
+// Only VxGame makes a game root.
+VxGame* VxGame::current() { return static_cast<VxGame*>(VxG::game.get()); }
+
 void VxGame::create() {
     auto* theStage = stage();
     if (!theStage) return;
