@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "platform/display/Stage.h"
 #include "platform/gamepad/GameInput.h"

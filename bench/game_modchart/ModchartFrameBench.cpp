@@ -9,7 +9,7 @@
 
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
@@ -82,7 +82,8 @@ void BM_SongPlayFrame(benchmark::State& state) {
 
     platform::Stage stage{1280, 720};
     auto screen = std::make_shared<PlayState>();
-    auto game = vx::VxGame::make(stage, 0, 0, [screen] { return screen; }, 1, 60, 60, true);
+    auto game = vx::VxGame::make(
+        stage, 0, 0, [screen] { return screen; }, 1, 60, 60, true);
     stage.addChild(game);
     game::PlayerSettings::init();
     auto frame = [&] {
@@ -110,7 +111,12 @@ void BM_SongPlayFrame(benchmark::State& state) {
     platform::setClock(std::make_shared<platform::SystemClock>());
 }
 // 0: without a script, 1: with it. 600 frames: ten seconds of song per repetition.
-BENCHMARK(BM_SongPlayFrame)->Arg(0)->Arg(1)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_SongPlayFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

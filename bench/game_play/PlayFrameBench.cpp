@@ -6,7 +6,7 @@
 
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "platform/assets/Assets.h"
 #include "platform/display/Stage.h"
@@ -79,7 +79,8 @@ struct Loop {
         platform::setClock(std::make_shared<platform::SystemClock>());
     }
     void start(std::shared_ptr<PlayState> first) {
-        game = vx::VxGame::make(stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
+        game = vx::VxGame::make(
+            stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage.addChild(game);
         game::PlayerSettings::init();
     }

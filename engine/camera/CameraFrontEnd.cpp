@@ -4,11 +4,21 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
+#include "engine/core/VxResetSteps.h"
 
 namespace vx {
 
 namespace {
+const bool resetSteps = [] {
+    VxResetSteps::add(VxResetStep::RemoveCameras, [] {
+        if (auto& cameras = VxG::cameras)
+            while (!cameras->list.empty()) cameras->remove(cameras->list.front(), true);
+    });
+    VxResetSteps::add(VxResetStep::MakeCameras, [] { VxG::cameras = std::make_shared<CameraFrontEnd>(); });
+    return true;
+}();
+
 bool drawable(const std::shared_ptr<VxCamera>& c) { return c && c->exists && c->visible; }
 }  // namespace
 
@@ -63,7 +73,8 @@ void CameraFrontEnd::lock() {
         if (!drawable(camera)) continue;
         camera->clearDrawStack();
         camera->clearCanvas();
-        camera->fill(camera->bgColor & 0x00FFFFFF, camera->useBgAlphaBlending, ((camera->bgColor >> 24) & 0xFF) / 255.0);
+        camera->fill(camera->bgColor & 0x00FFFFFF, camera->useBgAlphaBlending,
+                     ((camera->bgColor >> 24) & 0xFF) / 255.0);
     }
 }
 
@@ -92,8 +103,7 @@ void CameraFrontEnd::flash(uint32_t color, double duration, std::function<void()
     for (auto& camera : list) camera->flash(color, duration, onComplete, force);
 }
 
-void CameraFrontEnd::fade(uint32_t color, double duration, bool fadeIn, std::function<void()> onComplete,
-                          bool force) {
+void CameraFrontEnd::fade(uint32_t color, double duration, bool fadeIn, std::function<void()> onComplete, bool force) {
     for (auto& camera : list) camera->fade(color, duration, fadeIn, onComplete, force);
 }
 

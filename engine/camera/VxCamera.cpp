@@ -8,10 +8,18 @@
 #include "engine/camera/VxObject.h"
 #include "engine/camera/VxObjectProperties.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxResetSteps.h"
 
 namespace vx {
 
 double VxCamera::defaultZoom = 1;
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::CameraDefaults, [] {
+    VxCamera::defaultZoom = 1;
+    VxCamera::set_defaultCameras(nullptr);
+});
+}  // namespace
 
 namespace {
 
@@ -197,8 +205,11 @@ void VxCamera::follow(const std::shared_ptr<VxObject>& Target, VxCameraFollowSty
             deadzone = VxRect::get((w - s) / 2, (h - s) / 2, s, s);
             break;
         }
-        case VxCameraFollowStyle::SCREEN_BY_SCREEN: deadzone = VxRect::get(0, 0, w, h); break;
-        case VxCameraFollowStyle::NO_DEAD_ZONE: break;
+        case VxCameraFollowStyle::SCREEN_BY_SCREEN:
+            deadzone = VxRect::get(0, 0, w, h);
+            break;
+        case VxCameraFollowStyle::NO_DEAD_ZONE:
+            break;
     }
 }
 
@@ -232,8 +243,7 @@ void VxCamera::fade(uint32_t Color, double Duration, bool fadeIn, Callback onCom
     _fxFadeCompleted = false;
 }
 
-void VxCamera::shake(double intensity, double duration, Callback onComplete, bool force,
-                     std::optional<VxAxes> axes) {
+void VxCamera::shake(double intensity, double duration, Callback onComplete, bool force, std::optional<VxAxes> axes) {
     if (!force && _fxShakeDuration > 0) return;
     _fxShakeComplete = std::move(onComplete);
     _fxShakeAxes = axes.value_or(VxAxes::XY);

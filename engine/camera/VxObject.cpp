@@ -6,6 +6,7 @@
 #include "engine/camera/VxObjectProperties.h"
 #include "engine/camera/VxPath.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxResetSteps.h"
 #include "engine/core/VxTypedGroup.h"
 #include "engine/math/VxMath.h"
 #include "engine/math/VxVelocity.h"
@@ -17,8 +18,14 @@ namespace vx {
 bool VxObject::defaultPixelPerfectPosition = false;
 double VxObject::SEPARATE_BIAS = 4;
 
-VxObject::VxObject(double X, double Y, double width, double height)
-    : x(X), y(Y), width_(width), height_(height) {
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::ObjectDefaults, [] {
+    VxObject::defaultPixelPerfectPosition = false;
+    VxObject::SEPARATE_BIAS = 4;
+});
+}  // namespace
+
+VxObject::VxObject(double X, double Y, double width, double height) : x(X), y(Y), width_(width), height_(height) {
     registerObjectProperties();
     VxObject::initVars();
 }
@@ -227,8 +234,8 @@ bool VxObject::overlapsCallback(const std::shared_ptr<VxBasic>& objectOrGroup, d
     return overlaps(objectOrGroup, inScreenSpace, camera);
 }
 
-bool VxObject::overlapsAtCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double X, double Y,
-                                  bool inScreenSpace, const std::shared_ptr<VxCamera>& camera) {
+bool VxObject::overlapsAtCallback(const std::shared_ptr<VxBasic>& objectOrGroup, double X, double Y, bool inScreenSpace,
+                                  const std::shared_ptr<VxCamera>& camera) {
     return overlapsAt(X, Y, objectOrGroup, inScreenSpace, camera);
 }
 
@@ -308,9 +315,10 @@ void VxObject::destroy() {
 
 std::string VxObject::toString() const {
     std::string vel = velocity ? velocity->toString() : "null";
-    return VxStringUtil::getDebugString({LabelValuePair::weak("x", x), LabelValuePair::weak("y", y),
-                                         LabelValuePair::weak("w", get_width()), LabelValuePair::weak("h", get_height()),
-                                         LabelValuePair::weak("visible", visible), LabelValuePair::weak("velocity", vel)});
+    return VxStringUtil::getDebugString(
+        {LabelValuePair::weak("x", x), LabelValuePair::weak("y", y), LabelValuePair::weak("w", get_width()),
+         LabelValuePair::weak("h", get_height()), LabelValuePair::weak("visible", visible),
+         LabelValuePair::weak("velocity", vel)});
 }
 
 }  // namespace vx

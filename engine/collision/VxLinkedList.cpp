@@ -1,11 +1,16 @@
 #include "engine/collision/VxLinkedList.h"
 
 #include "engine/camera/VxObject.h"
+#include "engine/core/VxResetSteps.h"
 
 namespace vx {
 
 int32_t VxLinkedList::_NUM_CACHED_VX_LIST = 0;
 std::vector<VxLinkedList::Ptr> VxLinkedList::_cache;
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::LinkedListCache, [] { VxLinkedList::clearCache(); });
+}  // namespace
 
 VxLinkedList::Ptr VxLinkedList::recycle() {
     if (_cache.empty()) return std::make_shared<VxLinkedList>();

@@ -5,11 +5,19 @@
 
 #include "engine/camera/VxObject.h"
 #include "engine/core/VxGroupBase.h"
+#include "engine/core/VxResetSteps.h"
 #include "engine/util/VxDestroyUtil.h"
 
 namespace vx {
 
 int32_t VxQuadTree::divisions = 6;
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::QuadTreeCache, [] {
+    VxQuadTree::divisions = 6;
+    VxQuadTree::clearCache();
+});
+}  // namespace
 int32_t VxQuadTree::_NUM_CACHED_QUAD_TREES = 0;
 double VxQuadTree::_min = 0;
 std::shared_ptr<VxObject> VxQuadTree::_object;
@@ -66,7 +74,8 @@ void VxQuadTree::reset(double X, double Y, double Width, double Height, VxQuadTr
     if (Parent) {
         // A child created late gets the objects already placed in its parent.
         for (int32_t list : {A_LIST, B_LIST})
-            for (auto cell = Parent->head(list); cell && cell->object; cell = cell->next) append(tail(list), cell->object);
+            for (auto cell = Parent->head(list); cell && cell->object; cell = cell->next)
+                append(tail(list), cell->object);
     } else {
         // At least 1: a smaller size (no or too many divisions) would subdivide without end.
         _min = std::max(1.0, std::floor((width + height) / (2.0 * std::max(divisions, 1))));

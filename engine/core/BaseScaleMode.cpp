@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "platform/runtime/IntMath.h"
 
 namespace vx {
@@ -47,18 +47,30 @@ void BaseScaleMode::updateScaleOffset() {
 void BaseScaleMode::updateOffsetX() {
     double leftover = deviceSize->x() - gameSize->x();
     switch (horizontalAlign_) {
-        case VxHorizontalAlign::LEFT: offset->set_x(0); break;
-        case VxHorizontalAlign::CENTER: offset->set_x(platform::toInt32(std::ceil(leftover * 0.5))); break;
-        case VxHorizontalAlign::RIGHT: offset->set_x(leftover); break;
+        case VxHorizontalAlign::LEFT:
+            offset->set_x(0);
+            break;
+        case VxHorizontalAlign::CENTER:
+            offset->set_x(platform::toInt32(std::ceil(leftover * 0.5)));
+            break;
+        case VxHorizontalAlign::RIGHT:
+            offset->set_x(leftover);
+            break;
     }
 }
 
 void BaseScaleMode::updateOffsetY() {
     double leftover = deviceSize->y() - gameSize->y();
     switch (verticalAlign_) {
-        case VxVerticalAlign::TOP: offset->set_y(0); break;
-        case VxVerticalAlign::CENTER: offset->set_y(platform::toInt32(std::ceil(leftover * 0.5))); break;
-        case VxVerticalAlign::BOTTOM: offset->set_y(leftover); break;
+        case VxVerticalAlign::TOP:
+            offset->set_y(0);
+            break;
+        case VxVerticalAlign::CENTER:
+            offset->set_y(platform::toInt32(std::ceil(leftover * 0.5)));
+            break;
+        case VxVerticalAlign::BOTTOM:
+            offset->set_y(leftover);
+            break;
     }
 }
 

@@ -25,6 +25,7 @@ class VxBasic;
 class CameraFrontEnd;
 class VxCamera;
 class VxGame;
+class VxGameRoot;
 class VxGamepadManager;
 class VxKeyboard;
 class VxMouse;
@@ -39,9 +40,10 @@ class VxTouchManager;
 class VCRFrontEnd;
 
 // The engine's global state and services. Statics only; staticInit() creates the
-// services in their fixed order, init() wires them to the game object. Those two, the
-// resets and the screen switches are defined with the game object (engine/game), which
-// links every service.
+// services in their fixed order, init() wires them to the game object. The services are
+// made and reset by the steps their libraries add (VxResetSteps.h); init(), the game's
+// resets, its frame rates and the screen switches are defined with the game object
+// (engine/game), which links every service.
 class VxG {
 public:
     VxG() = delete;
@@ -64,7 +66,8 @@ public:
     static VxRect::Ptr worldBounds;
 
     static std::shared_ptr<BaseScaleMode> scaleMode;
-    static std::shared_ptr<VxGame> game;
+    // The game object (VxGame), as the engine below the screens reads it.
+    static std::shared_ptr<VxGameRoot> game;
     static std::shared_ptr<VxCamera> camera;
     static std::shared_ptr<VxSave> save;
     static std::shared_ptr<VxRandom> random;
@@ -87,10 +90,10 @@ public:
     static std::shared_ptr<SoundFrontEnd> sound;
 
     // Creates the services in their order (scale mode, world bounds, save, random, inputs, debug front ends,
-    // bitmap cache, cameras, signals). Runs once before the first use.
+    // bitmap cache, cameras, signals), those of the linked libraries. Runs once before the first use.
     static void staticInit();
-    // Destroys the game's services and every class static of the engine, then
-    // staticInit() again: a clean engine for the next test.
+    // Destroys the game's services and every class static of the linked libraries, then
+    // makes the services again: a clean engine for the next test.
     static void resetForTests();
 
     // Called once by the game object's construction.

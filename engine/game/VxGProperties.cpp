@@ -5,8 +5,8 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
 #include "engine/core/VxProperties.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/keyboard/VxKeyboard.h"

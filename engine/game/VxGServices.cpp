@@ -1,20 +1,15 @@
-// VxG's members that make and reset the services above the core: the save store, cameras,
-// input devices, timers, tweens, sound and the screen switches.
+// VxG's members that wire the services to the game object and switch its screens, with the
+// game's own steps of the reset between tests.
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/camera/CameraFrontEnd.h"
 #include "engine/camera/VxCamera.h"
-#include "engine/camera/VxObject.h"
-#include "engine/collision/VxLinkedList.h"
-#include "engine/collision/VxQuadTree.h"
-#include "engine/core/RatioScaleMode.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxResetSteps.h"
 #include "engine/effects/PostProcess.h"
 #include "engine/game/PluginFrontEnd.h"
-#include "engine/game/VxSplash.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/input/VCRFrontEnd.h"
@@ -23,90 +18,27 @@
 #include "engine/input/touch/VxTouchManager.h"
 #include "engine/save/VxSave.h"
 #include "engine/sound/SoundFrontEnd.h"
-#include "engine/timer/VxTimer.h"
-#include "engine/tween/VxTween.h"
-#include "engine/util/VxStringUtil.h"
-#include "platform/app/SystemCursor.h"
-#include "platform/app/UrlOpener.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Factory.h"
 
 namespace vx {
 
 namespace {
-// The services exist before main() runs any engine code.
-const bool staticsReady = [] {
-    VxG::staticInit();
+const bool gameSteps = [] {
+    VxResetSteps::add(VxResetStep::DestroyPlugins, [] {
+        if (VxG::plugins)
+            for (auto& plugin : std::vector(VxG::plugins->list)) plugin->destroy();
+    });
+    VxResetSteps::add(VxResetStep::DestroyState, [] {
+        if (auto state = VxG::get_state()) state->destroy();
+    });
+    VxResetSteps::add(VxResetStep::DetachGame, [] {
+        if (auto* game = VxGame::current()) game->detach();
+    });
+    VxResetSteps::add(VxResetStep::RegisterPostProcess, [] { PostProcess::registerClass(); });
     return true;
 }();
 }  // namespace
-
-void VxG::staticInit() {
-    scaleMode = std::make_shared<RatioScaleMode>();
-    worldBounds = VxRect::get(0, 0, 0, 0);
-    save = std::make_shared<VxSave>();
-    random = std::make_shared<VxRandom>();
-    swipes.clear();
-    inputs = std::make_shared<InputFrontEnd>();
-    console = std::make_shared<ConsoleFrontEnd>();
-    log = std::make_shared<LogFrontEnd>();
-    bitmapLog = std::make_shared<BitmapLogFrontEnd>();
-    watch = std::make_shared<WatchFrontEnd>();
-    debugger = std::make_shared<DebuggerFrontEnd>();
-    bitmap = std::make_shared<BitmapFrontEnd>();
-    cameras = std::make_shared<CameraFrontEnd>();
-    signals = std::make_shared<SignalFrontEnd>();
-    PostProcess::registerClass();
-}
-
-void VxG::resetForTests() {
-    if (plugins)
-        for (auto& plugin : std::vector(plugins->list)) plugin->destroy();
-    if (inputs) inputs->destroy();
-    if (sound) sound->destroy(true);
-    if (cameras)
-        while (!cameras->list.empty()) cameras->remove(cameras->list.front(), true);
-    if (auto state = get_state()) state->destroy();
-    if (game) game->detach();
-    traceFunction() = standardTrace;
-
-    autoPause = true;
-    fixedTimestep = true;
-    timeScale = 1;
-    worldDivisions = 6;
-    elapsed = 0;
-    maxElapsed = 0.1;
-    updateFramerate = drawFramerate = 0;
-    width = height = initialWidth = initialHeight = 0;
-    initialZoom = 0;
-    renderMethod = VxRenderMethod::BLITTING;
-    renderBlit = renderTile = false;
-    game = nullptr;
-    camera = nullptr;
-    keys = nullptr;
-    mouse = nullptr;
-    touches = nullptr;
-    gamepads = nullptr;
-    plugins = nullptr;
-    vcr = nullptr;
-    sound = nullptr;
-    VxBasic::idEnumerator = 0;
-    VxCamera::defaultZoom = 1;
-    VxCamera::set_defaultCameras(nullptr);
-    VxObject::defaultPixelPerfectPosition = false;
-    VxObject::SEPARATE_BIAS = 4;
-    VxQuadTree::divisions = 6;
-    VxQuadTree::clearCache();
-    VxLinkedList::clearCache();
-    VxStringUtil::debuggerPrecision = 3;
-    VxTimer::globalManager = nullptr;
-    platform::SystemCursor::reset();
-    platform::setUrlOpener(nullptr);
-    VxTween::globalManager = nullptr;
-    VxSplash::nextState = nullptr;
-    VxSplash::muted = false;
-    staticInit();
-}
 
 void VxG::init(const std::shared_ptr<VxGame>& theGame, int w, int h, double zoom) {
     game = theGame;
@@ -145,7 +77,7 @@ void VxG::reset() {
 void VxG::switchState(const std::shared_ptr<VxState>& nextState) {
     if (!game) return;
     auto current = get_state();
-    if (!current || current->switchTo(nextState)) game->_requestedState = nextState;
+    if (!current || current->switchTo(nextState)) VxGame::current()->_requestedState = nextState;
 }
 
 void VxG::resetState() {
@@ -161,7 +93,7 @@ void VxG::resetState() {
 
 std::shared_ptr<BaseScaleMode> VxG::set_scaleMode(std::shared_ptr<BaseScaleMode> mode) {
     scaleMode = std::move(mode);
-    if (game) game->onResize();
+    if (auto* theGame = VxGame::current()) theGame->onResize();
     return scaleMode;
 }
 

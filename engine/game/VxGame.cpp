@@ -1,4 +1,4 @@
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 
 #include <algorithm>
 
@@ -20,9 +20,9 @@
 
 namespace vx {
 
-std::shared_ptr<VxGame> VxGame::make(platform::Stage& stage, int gameWidth, int gameHeight,
-                                     VxStateFactory initialState, double zoom, int updateFramerate,
-                                     int drawFramerate, bool skipSplash, bool startFullscreen) {
+std::shared_ptr<VxGame> VxGame::make(platform::Stage& stage, int gameWidth, int gameHeight, VxStateFactory initialState,
+                                     double zoom, int updateFramerate, int drawFramerate, bool skipSplash,
+                                     bool startFullscreen) {
     auto game = std::shared_ptr<VxGame>(new VxGame());
     game->getTimer = [] { return platform::getTimer(); };
     game->_customSoundTray = [] { return std::make_shared<VxSoundTray>(); };
@@ -42,6 +42,9 @@ std::shared_ptr<VxGame> VxGame::make(platform::Stage& stage, int gameWidth, int 
     });
     return game;
 }
+
+// Only VxGame makes a game root.
+VxGame* VxGame::current() { return static_cast<VxGame*>(VxG::game.get()); }
 
 void VxGame::create() {
     auto* theStage = stage();

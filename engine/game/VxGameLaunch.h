@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -15,8 +15,8 @@ namespace vx {
 
 // Arguments of VxGame::make, by name.
 struct VxGameConfig {
-    int width = 0;   // 0: the stage's width
-    int height = 0;  // 0: the stage's height
+    int width = 0;                // 0: the stage's width
+    int height = 0;               // 0: the stage's height
     VxStateFactory initialState;  // null: an empty VxState
     double zoom = 1;
     int updateFramerate = 60;

@@ -6,6 +6,8 @@
 #include "engine/assets/VxLogoParts.h"
 #include "engine/camera/CameraFrontEnd.h"
 #include "engine/core/VxG.h"
+#include "engine/core/VxResetSteps.h"
+#include "engine/game/VxGame.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/timer/VxTimer.h"
@@ -19,6 +21,13 @@ namespace vx {
 
 VxStateFactory VxSplash::nextState;
 bool VxSplash::muted = false;
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::SplashScreen, [] {
+    VxSplash::nextState = nullptr;
+    VxSplash::muted = false;
+});
+}  // namespace
 
 namespace {
 
@@ -140,7 +149,7 @@ void VxSplash::onComplete(VxTween&) {
     removeFromStage();
     // Without a screen to hand over to, an empty one (the game object's own default).
     VxG::switchState(nextState ? nextState() : std::make_shared<VxState>());
-    if (VxG::game) VxG::game->_gameJustStarted = true;
+    if (auto* game = VxGame::current()) game->_gameJustStarted = true;
 }
 
 void VxSplash::restoreSettings() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 
 namespace platform {

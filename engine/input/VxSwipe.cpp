@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/core/VxInput.h"
 #include "engine/input/VxPointer.h"
 #include "engine/util/VxStringUtil.h"
@@ -15,8 +15,11 @@ int32_t ticksNow() { return VxG::game ? VxG::game->ticks : 0; }
 }  // namespace
 
 VxSwipe::VxSwipe(int32_t id, VxPoint::Ptr startPosition, VxPoint::Ptr endPosition, int32_t startTimeInTicks)
-    : ID(id), startPosition(std::move(startPosition)), endPosition(std::move(endPosition)),
-      _startTimeInTicks(startTimeInTicks), _endTimeInTicks(ticksNow()) {}
+    : ID(id),
+      startPosition(std::move(startPosition)),
+      endPosition(std::move(endPosition)),
+      _startTimeInTicks(startTimeInTicks),
+      _endTimeInTicks(ticksNow()) {}
 
 double VxSwipe::get_distance() const {
     double dx = startPosition->x() - endPosition->x();

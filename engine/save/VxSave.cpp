@@ -3,9 +3,15 @@
 #include <exception>
 
 #include "engine/core/Trace.h"
+#include "engine/core/VxG.h"
+#include "engine/core/VxResetSteps.h"
 #include "platform/store/SharedObject.h"
 
 namespace vx {
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::MakeSave, [] { VxG::save = std::make_shared<VxSave>(); });
+}  // namespace
 
 bool VxSave::bind(const std::string& storeName, const std::string& storePath) {
     destroy();

@@ -5,14 +5,21 @@
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/core/VxInputState.h"
+#include "engine/core/VxResetSteps.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/save/VxSave.h"
 #include "engine/sound/VxSoundTray.h"
 #include "platform/assets/Assets.h"
 
 namespace vx {
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::DestroySound, [] {
+    if (VxG::sound) VxG::sound->destroy(true);
+});
+}  // namespace
 
 SoundFrontEnd::SoundFrontEnd() : list(std::make_shared<VxTypedGroup<VxSound>>()) {
     defaultSoundGroup = std::make_shared<VxSoundGroup>(1);
@@ -51,7 +58,7 @@ double SoundFrontEnd::set_volume(double volume) {
 }
 
 void SoundFrontEnd::playMusic(const VxSoundAsset& source, double volume, bool looped,
-                                std::shared_ptr<VxSoundGroup> group) {
+                              std::shared_ptr<VxSoundGroup> group) {
     if (!music)
         music = std::make_shared<VxSound>();
     else if (music->active)
@@ -66,7 +73,7 @@ void SoundFrontEnd::playMusic(const VxSoundAsset& source, double volume, bool lo
 std::shared_ptr<VxSound> SoundFrontEnd::recycle() { return list->recycle(VxClassRef<VxSound>::of<VxSound>()); }
 
 std::shared_ptr<VxSound> SoundFrontEnd::loadHelper(const std::shared_ptr<VxSound>& sound, double volume,
-                                                      std::shared_ptr<VxSoundGroup> group, bool autoPlay) {
+                                                   std::shared_ptr<VxSoundGroup> group, bool autoPlay) {
     sound->set_volume(volume);
     if (autoPlay) sound->play();
     sound->set_group(group ? group : defaultSoundGroup);
@@ -74,9 +81,9 @@ std::shared_ptr<VxSound> SoundFrontEnd::loadHelper(const std::shared_ptr<VxSound
 }
 
 std::shared_ptr<VxSound> SoundFrontEnd::load(const VxSoundAsset& embeddedSound, double volume, bool looped,
-                                                std::shared_ptr<VxSoundGroup> group, bool autoDestroy, bool autoPlay,
-                                                std::optional<std::string> soundUrl, Callback onComplete,
-                                                Callback onLoad) {
+                                             std::shared_ptr<VxSoundGroup> group, bool autoDestroy, bool autoPlay,
+                                             std::optional<std::string> soundUrl, Callback onComplete,
+                                             Callback onLoad) {
     if (embeddedSound.empty() && !soundUrl) return nullptr;
     auto sound = recycle();
     if (!embeddedSound.empty()) {
@@ -98,8 +105,8 @@ std::shared_ptr<VxSound> SoundFrontEnd::load(const VxSoundAsset& embeddedSound, 
 }
 
 std::shared_ptr<VxSound> SoundFrontEnd::play(const VxSoundAsset& embeddedSound, double volume, bool looped,
-                                                std::shared_ptr<VxSoundGroup> group, bool autoDestroy,
-                                                Callback onComplete) {
+                                             std::shared_ptr<VxSoundGroup> group, bool autoDestroy,
+                                             Callback onComplete) {
     VxSoundAsset source = embeddedSound;
     if (!source.sound && source.id) source = cache(*source.id);
     auto sound = recycle();
@@ -111,8 +118,8 @@ std::shared_ptr<VxSound> SoundFrontEnd::play(const VxSoundAsset& embeddedSound, 
 }
 
 std::shared_ptr<VxSound> SoundFrontEnd::stream(std::optional<std::string> soundUrl, double volume, bool looped,
-                                                  std::shared_ptr<VxSoundGroup> group, bool autoDestroy,
-                                                  Callback onComplete, Callback onLoad) {
+                                               std::shared_ptr<VxSoundGroup> group, bool autoDestroy,
+                                               Callback onComplete, Callback onLoad) {
     return load(VxSoundAsset(), volume, looped, std::move(group), autoDestroy, true, std::move(soundUrl),
                 std::move(onComplete), std::move(onLoad));
 }

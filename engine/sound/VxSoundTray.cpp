@@ -4,7 +4,7 @@
 
 #include "engine/assets/VxAssets.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/save/VxSave.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "platform/assets/Assets.h"

@@ -3,11 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/VxResetSteps.h"
 #include "engine/timer/VxTimerManager.h"
 
 namespace vx {
 
 std::shared_ptr<VxTimerManager> VxTimer::globalManager;
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::TimerManager, [] { VxTimer::globalManager = nullptr; });
+}  // namespace
 
 VxTimer::VxTimer(std::shared_ptr<VxTimerManager> manager) : manager(manager ? manager : globalManager) {}
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/VxResetSteps.h"
 #include "engine/tween/NumTween.h"
 #include "engine/tween/VxTweenManager.h"
 
 namespace vx {
 
 std::shared_ptr<VxTweenManager> VxTween::globalManager;
+
+namespace {
+const bool resetStep = VxResetSteps::add(VxResetStep::TweenManager, [] { VxTween::globalManager = nullptr; });
+}  // namespace
 
 VxTween::VxTween(TweenOptions options, std::shared_ptr<VxTweenManager> manager) {
     options = resolveTweenOptions(std::move(options));
@@ -49,8 +54,10 @@ double VxTween::set_loopDelay(double value) {
 }
 
 int32_t VxTween::set_type(int32_t value) {
-    if (value == 0) value = VxTweenType::ONESHOT;
-    else if (value == VxTweenType::BACKWARD) value = VxTweenType::PERSIST | VxTweenType::BACKWARD;
+    if (value == 0)
+        value = VxTweenType::ONESHOT;
+    else if (value == VxTweenType::BACKWARD)
+        value = VxTweenType::PERSIST | VxTweenType::BACKWARD;
     backward = (value & VxTweenType::BACKWARD) != 0;
     return type = value;
 }
@@ -125,8 +132,10 @@ void VxTween::onEnd() {
 bool VxTween::isTweenOf(const platform::Dynamic&, std::optional<std::string_view>) const { return false; }
 
 void VxTween::restart() {
-    if (active) start();
-    else _waitingForRestart = true;
+    if (active)
+        start();
+    else
+        _waitingForRestart = true;
 }
 
 void VxTween::finish() {

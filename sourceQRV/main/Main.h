@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/signal/VxSignalToken.h"
 #include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"

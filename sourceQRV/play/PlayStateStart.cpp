@@ -5,7 +5,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/sprite/VxSolidPanel.h"
@@ -39,8 +39,8 @@ struct CountdownSet {
 
 const CountdownSet& countdownSet(bool pixelStage) {
     static const CountdownSet plain{{"ready", "set", "go"}, ""};
-    static const CountdownSet pixel{
-        {"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel", "weeb/pixelUI/date-pixel"}, "-pixel"};
+    static const CountdownSet pixel{{"weeb/pixelUI/ready-pixel", "weeb/pixelUI/set-pixel", "weeb/pixelUI/date-pixel"},
+                                    "-pixel"};
     return pixelStage ? pixel : plain;
 }
 
@@ -65,9 +65,12 @@ void PlayState::startCountdown() {
     std::weak_ptr<PlayState> weakSelf = std::static_pointer_cast<PlayState>(shared_from_this());
     auto counter = std::make_shared<int>(0);
     startTimer = std::make_shared<vx::VxTimer>();
-    startTimer->start(Conductor::crochet / 1000, [weakSelf, counter](vx::VxTimer&) {
-        if (auto self = weakSelf.lock()) self->countdownTick((*counter)++);
-    }, 5);
+    startTimer->start(
+        Conductor::crochet / 1000,
+        [weakSelf, counter](vx::VxTimer&) {
+            if (auto self = weakSelf.lock()) self->countdownTick((*counter)++);
+        },
+        5);
 }
 
 void PlayState::countdownTick(int counter) {
@@ -159,9 +162,12 @@ void PlayState::thornsFigure(const std::shared_ptr<vx::VxSprite>& figure, const 
             if (!self) return;
             self->remove(figure);
             self->remove(red);
-            VxG::camera->fade(0xFFFFFFFF, 0.01, true, [weakSelf, box] {
-                if (auto inner = weakSelf.lock()) inner->add(box);
-            }, true);
+            VxG::camera->fade(
+                0xFFFFFFFF, 0.01, true,
+                [weakSelf, box] {
+                    if (auto inner = weakSelf.lock()) inner->add(box);
+                },
+                true);
         });
         std::make_shared<vx::VxTimer>()->start(3.2, [](vx::VxTimer&) { VxG::camera->fade(0xFFFFFFFF, 1.6, false); });
     });
@@ -200,8 +206,8 @@ void PlayState::startSong() {
         buildSongPositionBar(songLength - 1000);
         if (songPosBar) songPosBar->set_numDivisions(1000);
     }
-    allowedToHeadbang =
-        curSong == "Bopeebo" || curSong == "Philly" || curSong == "Blammed" || curSong == "Cocoa" || curSong == "Eggnog";
+    allowedToHeadbang = curSong == "Bopeebo" || curSong == "Philly" || curSong == "Blammed" || curSong == "Cocoa" ||
+                        curSong == "Eggnog";
     publishSongPresence(true, false);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/math/VxMath.h"
 #include "engine/sound/VxSound.h"
@@ -58,7 +58,8 @@ bool cheerRange(const std::string& song, int b, bool& onBeat) {
 
 void PlayState::update(double elapsed) {
     perfectMode = false;
-    if (GameSave::flag("botplay") && VxG::keys && VxG::keys->justPressed.get_ONE()) camHUD->set_visible(!camHUD->visible);
+    if (GameSave::flag("botplay") && VxG::keys && VxG::keys->justPressed.get_ONE())
+        camHUD->set_visible(!camHUD->visible);
     if (executeModchart && luaModchart && songStarted) updateScriptExchange(elapsed);
     if (luaModchart) luaModchart->update(elapsed);
 

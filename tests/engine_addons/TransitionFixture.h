@@ -11,7 +11,7 @@
 #include "engine/addons/TransitionGraphics.h"
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/sprite/VxSprite.h"
 #include "platform/assets/EmbeddedResources.h"
@@ -30,7 +30,8 @@ inline std::shared_ptr<platform::BitmapData> diamondStrip(int size, int frames =
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
                 const double d = std::abs(x + 0.5 - half) + std::abs(y + 0.5 - half);
-                if (k == frames - 1 || (k > 0 && d <= (2 * k - 1) * step)) strip->setPixel32(size * k + x, y, 0xFFFFFFFF);
+                if (k == frames - 1 || (k > 0 && d <= (2 * k - 1) * step))
+                    strip->setPixel32(size * k + x, y, 0xFFFFFFFF);
             }
     return strip;
 }
@@ -88,7 +89,8 @@ public:
     // A second start replaces the first game loop: two would step the engine twice a frame.
     void start(platform::Stage& stage, std::shared_ptr<vx::VxState> first) {
         if (game && game->parent()) game->parent()->removeChild(game.get());
-        game = vx::VxGame::make(stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
+        game = vx::VxGame::make(
+            stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage.addChild(game);
     }
     void frame() {

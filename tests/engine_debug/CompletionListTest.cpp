@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DebugStage.h"
-#include "engine/core/VxGame.h"
 #include "engine/debug/completion/CompletionList.h"
 #include "engine/debug/console/ConsoleUtil.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 
 using vx::debug::CompletionList;
@@ -89,13 +89,17 @@ TEST_F(CompletionListTest, LongItemsAreCutAtTheRow) {
 }
 
 TEST_F(CompletionListTest, KeyListenerEndsWithTheList) {
-    { auto list = makeList(2); stage->removeChild(list.get()); }
+    {
+        auto list = makeList(2);
+        stage->removeChild(list.get());
+    }
     EXPECT_FALSE(stage->hasEventListener("keyDown"));
     key(40);
 }
 
 TEST_F(CompletionListTest, ListensToTheGamesStageByDefault) {
-    auto game = vx::VxGame::make(*stage, 0, 0, [] { return std::make_shared<vx::VxState>(); }, 1, 60, 60, true);
+    auto game = vx::VxGame::make(
+        *stage, 0, 0, [] { return std::make_shared<vx::VxState>(); }, 1, 60, 60, true);
     stage->addChild(game);
     auto list = std::make_shared<CompletionList>(2);
     list->closed = [this] { ++closedCount; };

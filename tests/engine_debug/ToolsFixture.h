@@ -5,13 +5,13 @@
 #include "DebugStage.h"
 #include "engine/assets/VxSystemButton.h"
 #include "engine/core/DebugFrontEnds.h"
-#include "engine/core/VxGame.h"
 #include "engine/debug/VxDebugger.h"
 #include "engine/debug/interaction/Interaction.h"
 #include "engine/debug/interaction/tools/Eraser.h"
 #include "engine/debug/interaction/tools/Mover.h"
 #include "engine/debug/interaction/tools/Pointer.h"
 #include "engine/debug/interaction/tools/Transform.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/sprite/VxSprite.h"
@@ -35,7 +35,8 @@ protected:
         DebugStage::SetUp();
         state = std::make_shared<vx::VxState>();
         auto first = state;
-        game = vx::VxGame::make(*stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
+        game = vx::VxGame::make(
+            *stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage->addChild(game);
         step();
         // After the first switch, which empties the graphics cache.

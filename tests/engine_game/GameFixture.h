@@ -7,7 +7,7 @@
 
 #include "engine/core/IVxInputManager.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 #include "platform/display/Stage.h"
 #include "platform/sound/SoundSystem.h"
@@ -79,7 +79,8 @@ protected:
     // Puts a game with this first screen on the stage (its first switch happens there).
     void start(std::shared_ptr<LoggingState> first, int updateRate = 60, int drawRate = 60) {
         initial = first;
-        game = vx::VxGame::make(*stage, 0, 0, [first] { return first; }, 1, updateRate, drawRate, true);
+        game = vx::VxGame::make(
+            *stage, 0, 0, [first] { return first; }, 1, updateRate, drawRate, true);
         stage->addChild(game);
     }
 
@@ -89,7 +90,9 @@ protected:
         platform::Stage::broadcast(platform::Event::ENTER_FRAME);
     }
 
-    std::shared_ptr<LoggingState> makeState(const std::string& name) { return std::make_shared<LoggingState>(log, name); }
+    std::shared_ptr<LoggingState> makeState(const std::string& name) {
+        return std::make_shared<LoggingState>(log, name);
+    }
 
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);

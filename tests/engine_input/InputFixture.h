@@ -5,7 +5,7 @@
 
 #include "engine/camera/VxCamera.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/input/mouse/VxMouse.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/game/VxSplash.h"
 #include "engine/game/VxState.h"
 #include "platform/assets/Assets.h"
@@ -57,8 +57,8 @@ protected:
     // Puts the game on the stage: its first switch shows the splash.
     void start(int width = 1280, int height = 720) {
         stage = std::make_shared<platform::Stage>(width, height);
-        game = vx::VxGame::make(*stage, 0, 0, [this] { return made.emplace_back(std::make_shared<FirstScreen>()); },
-                                1, 60, 60, false);
+        game = vx::VxGame::make(
+            *stage, 0, 0, [this] { return made.emplace_back(std::make_shared<FirstScreen>()); }, 1, 60, 60, false);
         stage->addChild(game);
     }
 
@@ -68,7 +68,9 @@ protected:
         platform::Stage::broadcast(platform::Event::ENTER_FRAME);
     }
 
-    std::shared_ptr<vx::VxSplash> splash() const { return std::dynamic_pointer_cast<vx::VxSplash>(vx::VxG::get_state()); }
+    std::shared_ptr<vx::VxSplash> splash() const {
+        return std::dynamic_pointer_cast<vx::VxSplash>(vx::VxG::get_state());
+    }
 
     // Logo parts drawn so far (one fill per part).
     static int partsDrawn(const vx::VxSplash& shown) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/buttons/VxButton.h"
@@ -59,7 +59,9 @@ protected:
         button.update(1.0 / 60);
     }
     void moveTo(double x, double y) { stage->sendMouseMove(x, y); }
-    void mouse(platform::MouseButton b, bool down) { stage->sendMouseButton(b, down, stage->pointerX(), stage->pointerY()); }
+    void mouse(platform::MouseButton b, bool down) {
+        stage->sendMouseButton(b, down, stage->pointerX(), stage->pointerY());
+    }
 
     // Records the four events of a button as letters: U(p), D(own), O(ver), X (out).
     template <class B>

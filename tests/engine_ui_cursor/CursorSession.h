@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/gamepad/VxGamepad.h"
 #include "engine/gamepad/VxGamepadManager.h"
 #include "engine/graphics/BitmapCache.h"
@@ -57,11 +57,13 @@ protected:
         std::filesystem::create_directories(root / "assets/xml");
         std::ofstream(root / "assets/xml/cursor_test.xml") << layoutXml;
         // The widgets' default skins and the pointer images.
-        std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root / "vx", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root / "vx",
+                              std::filesystem::copy_options::recursive);
         platform::Assets::setBaseFolder(root);
         platform::setClock(clock);
         screen = std::make_shared<CursorScreen>();
-        game = vx::VxGame::make(*stage, 0, 0, [s = screen] { return s; }, 1, 60, 60, true);
+        game = vx::VxGame::make(
+            *stage, 0, 0, [s = screen] { return s; }, 1, 60, 60, true);
         stage->addChild(game);
         auto pads = vx::VxGamepadManager::create(padDevices);
         vx::VxG::inputs->replace(vx::VxG::gamepads, pads);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/game/VxGame.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/input/mouse/VxMouse.h"
 #include "engine/ui/state/VxUIState.h"
@@ -61,7 +61,8 @@ protected:
         writePng("vx/vx-ui/img/radio.png", *platform::BitmapData::create(11, 11, true, 0xFFFFFFFF));
         writePng("vx/vx-ui/img/radio_dot.png", *platform::BitmapData::create(11, 11, true, 0xFF000000));
         auto thin = platform::BitmapData::create(18, 54, true, 0xFF404040);
-        for (int i = 0; i < 3; ++i) thin->fillRect(platform::Rectangle{2, 18.0 * i + 2, 14, 14}, 0xFFE0E0E0 - 0x101010u * i);
+        for (int i = 0; i < 3; ++i)
+            thin->fillRect(platform::Rectangle{2, 18.0 * i + 2, 14, 14}, 0xFFE0E0E0 - 0x101010u * i);
         writePng("vx/vx-ui/img/button_thin.png", *thin);
         writePng("vx/vx-ui/img/plus_mark.png", *platform::BitmapData::create(7, 7, true, 0xFF008000));
         writePng("vx/vx-ui/img/minus_mark.png", *platform::BitmapData::create(7, 3, true, 0xFF800000));
@@ -80,7 +81,8 @@ protected:
             writePng(std::string("vx/vx-ui/img/button_arrow_") + side + ".png", *strip(3));
         platform::Assets::setBaseFolder(root_.path());
         auto first = screen;
-        game = vx::VxGame::make(*stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
+        game = vx::VxGame::make(
+            *stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
         stage->addChild(game);
         clock->advance(1000.0 / 60);
         platform::Stage::broadcast(platform::Event::ENTER_FRAME);

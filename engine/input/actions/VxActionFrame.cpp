@@ -1,7 +1,7 @@
 #include "engine/input/actions/VxActionFrame.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "engine/input/mouse/VxMouse.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/input/mouse/GraphicCursor.h"
 #include "engine/util/VxDestroyUtil.h"
 #include "platform/app/SystemCursor.h"

@@ -1,7 +1,7 @@
 #include "engine/input/touch/VxTouch.h"
 
 #include "engine/core/VxG.h"
-#include "engine/core/VxGame.h"
+#include "engine/core/VxGameRoot.h"
 #include "engine/input/VxSwipe.h"
 #include "engine/util/VxDestroyUtil.h"
 

@@ -1,12 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/VxGameRoot.h"
 #include "platform/assets/ChangeSignal.h"
 #include "platform/display/EventDispatcher.h"
-#include "platform/display/Sprite.h"
 
 namespace platform {
 class Stage;
@@ -22,9 +21,7 @@ using VxSoundTrayFactory = std::function<std::shared_ptr<VxSoundTray>()>;
 
 // The engine's game object: a sprite on the stage that runs the frame loop on the
 // stage's "enterFrame", switches screens between steps and pauses without focus.
-// Declared in the core, where the input and sound libraries read its counters and tray;
-// defined with the screens in engine/game.
-class VxGame : public platform::Sprite {
+class VxGame : public VxGameRoot {
 public:
     // `stage` is the stage the game will be added to: a size of 0 takes its size.
     // The loop starts once the game is added to the stage.
@@ -33,14 +30,10 @@ public:
                                         int updateFramerate = 60, int drawFramerate = 60, bool skipSplash = false,
                                         bool startFullscreen = false);
     std::string className() const override { return "VxGame"; }
+    // VxG::game as the game object, or null.
+    static VxGame* current();
 
     int focusLostFramerate = 10;
-    std::shared_ptr<VxSoundTray> soundTray;
-    // Milliseconds since create(), read once per frame.
-    int ticks = 0;
-    // Display frames begun so far: advanced once at the start of every enterFrame, so two
-    // frames within one millisecond still differ (the input actions cache by it).
-    uint64_t frameSerial = 0;
     bool filtersEnabled = true;
     // The loop's clock in whole milliseconds (the platform clock by default).
     std::function<int()> getTimer;
@@ -64,8 +57,6 @@ public:
     void setFilters(platform::FilterList filters) { _filters = std::move(filters); }
     void handleReplayRequests() {}
 
-    // The stage the game is on, or the one it was made for.
-    platform::Stage* hostStage() const { return stage() ? stage() : madeFor_; }
     // Drops the stage listeners and leaves the stage (tests).
     void detach();
 
@@ -82,7 +73,6 @@ public:
     double _maxAccumulation = 0;
     bool _lostFocus = false;
     platform::FilterList _filters;
-    std::shared_ptr<platform::Sprite> _inputContainer = std::make_shared<platform::Sprite>();
     VxSoundTrayFactory _customSoundTray;
     bool _skipSplash = false;
     bool _startFullscreen = false;
@@ -93,7 +83,6 @@ private:
     VxGame() = default;
     void create();
 
-    platform::Stage* madeFor_ = nullptr;
     platform::ListenerToken addedListener_;
     std::vector<platform::ListenerToken> stageListeners_;
     platform::Subscription assetsListener_;
