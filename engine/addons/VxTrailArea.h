@@ -15,8 +15,8 @@ namespace vx {
 // simpleRender, antialiasing, blendMode); a width or height of 0 means the game's.
 class VxTrailArea : public VxSprite {
 public:
-    VxTrailArea(double x = 0, double y = 0, int width = 0, int height = 0, double alphaMultiplier = 0.8,
-                int delay = 2, bool simpleRender = false, bool antialiasing = false,
+    VxTrailArea(double x = 0, double y = 0, int width = 0, int height = 0, double alphaMultiplier = 0.8, int delay = 2,
+                bool simpleRender = false, bool antialiasing = false,
                 std::optional<platform::BlendMode> blendMode = std::nullopt);
     std::string className() const override { return "VxTrailArea"; }
 

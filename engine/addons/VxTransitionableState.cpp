@@ -28,8 +28,7 @@ bool VxTransitionableState::playable(const TransitionData::Ptr& data) {
 }
 
 std::function<void()> VxTransitionableState::callback(void (VxTransitionableState::*method)()) {
-    std::weak_ptr<VxTransitionableState> self =
-        std::static_pointer_cast<VxTransitionableState>(shared_from_this());
+    std::weak_ptr<VxTransitionableState> self = std::static_pointer_cast<VxTransitionableState>(shared_from_this());
     return [self, method] {
         if (auto screen = self.lock()) ((*screen).*method)();
     };

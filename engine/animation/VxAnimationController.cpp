@@ -18,12 +18,11 @@ int VxAnimationController::get_frames() const {
     return s ? s->get_numFrames() : 0;
 }
 
-void VxAnimationController::store(const std::string& name, Indices&& frames, double frameRate, bool looped,
-                                  bool flipX, bool flipY) {
+void VxAnimationController::store(const std::string& name, Indices&& frames, double frameRate, bool looped, bool flipX,
+                                  bool flipY) {
     if (frames.empty()) return;
-    animationTable()[name] = std::make_shared<VxAnimation>(weak_from_this(), name,
-                                                      std::make_shared<Indices>(std::move(frames)), frameRate,
-                                                      looped, flipX, flipY);
+    animationTable()[name] = std::make_shared<VxAnimation>(
+        weak_from_this(), name, std::make_shared<Indices>(std::move(frames)), frameRate, looped, flipX, flipY);
 }
 
 void VxAnimationController::add(const std::string& name, const Indices& frames, double frameRate, bool looped,
@@ -42,7 +41,8 @@ void VxAnimationController::add(const std::string& name, const VxAnimation::Fram
         list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (list->empty()) return;
-    animationTable()[name] = std::make_shared<VxAnimation>(weak_from_this(), name, list, frameRate, looped, flipX, flipY);
+    animationTable()[name] =
+        std::make_shared<VxAnimation>(weak_from_this(), name, list, frameRate, looped, flipX, flipY);
 }
 
 void VxAnimationController::findByPrefix(std::vector<std::shared_ptr<VxFrame>>& animFrames, const std::string& prefix) {
@@ -62,8 +62,8 @@ void VxAnimationController::byPrefixHelper(Indices& addTo, std::vector<std::shar
     for (const auto& frame : animFrames) addTo.push_back(getFrameIndex(frame));
 }
 
-void VxAnimationController::addByPrefix(const std::string& name, const std::string& prefix, int frameRate,
-                                        bool looped, bool flipX, bool flipY) {
+void VxAnimationController::addByPrefix(const std::string& name, const std::string& prefix, int frameRate, bool looped,
+                                        bool flipX, bool flipY) {
     if (!spriteFrames()) return;
     std::vector<std::shared_ptr<VxFrame>> found;
     findByPrefix(found, prefix);
@@ -175,8 +175,7 @@ void VxAnimationController::appendByIndices(const std::string& name, const std::
 }
 
 void VxAnimationController::appendByStringIndices(const std::string& name, const std::string& prefix,
-                                                  const std::vector<std::string>& indices,
-                                                  const std::string& postfix) {
+                                                  const std::vector<std::string>& indices, const std::string& postfix) {
     if (auto anim = appendTarget(name)) byStringIndicesHelper(*anim->frames, prefix, indices, postfix);
 }
 
@@ -244,7 +243,8 @@ void VxAnimationController::reportState() {
 }
 
 void VxAnimationController::update(double elapsed) {
-    if (auto current = _curAnim) current->update(elapsed);
+    if (auto current = _curAnim)
+        current->update(elapsed);
     else if (auto rotated = prerotated())
         if (auto s = sprite()) rotated->set_angle(s->get_angle());
 }

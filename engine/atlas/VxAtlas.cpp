@@ -6,10 +6,10 @@
 #include "engine/bitmaputil/VxBitmapDataUtil.h"
 #include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
-#include "engine/graphics/frames/VxAtlasFrames.h"
-#include "engine/graphics/frames/VxTileFrames.h"
 #include "engine/graphics/BitmapCache.h"
 #include "engine/graphics/VxGraphic.h"
+#include "engine/graphics/frames/VxAtlasFrames.h"
+#include "engine/graphics/frames/VxTileFrames.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/gl/GlLimits.h"
 #include "platform/runtime/IntMath.h"
@@ -20,8 +20,8 @@ const VxPoint VxAtlas::defaultMinSize{128, 128};
 const VxPoint VxAtlas::defaultMaxSize{1024, 1024};
 std::function<int()> VxAtlas::maxTextureSize = [] { return platform::maxTextureSize(); };
 
-VxAtlas::Ptr VxAtlas::create(const std::string& name, bool powerOfTwo, int border, bool rotate,
-                             const VxPoint* minSize, const VxPoint* maxSize) {
+VxAtlas::Ptr VxAtlas::create(const std::string& name, bool powerOfTwo, int border, bool rotate, const VxPoint* minSize,
+                             const VxPoint* maxSize) {
     auto atlas = std::make_shared<VxAtlas>(name);
     atlas->set_powerOfTwo(powerOfTwo);
     atlas->border = border;
@@ -60,16 +60,14 @@ int VxAtlas::get_height() const { return root ? root->height() : 0; }
 int VxAtlas::set_width(int value) {
     if (value <= get_width()) return value;
     if (powerOfTwo) value = getNextPowerOfTwo(value);
-    if (value <= maxWidth && fits(value, 0) && root && root->width() < value)
-        expandRoot(value, root->height(), false);
+    if (value <= maxWidth && fits(value, 0) && root && root->width() < value) expandRoot(value, root->height(), false);
     return value;
 }
 
 int VxAtlas::set_height(int value) {
     if (value <= get_height()) return value;
     if (powerOfTwo) value = getNextPowerOfTwo(value);
-    if (value <= maxHeight && fits(0, value) && root && root->height() < value)
-        expandRoot(root->width(), value, false);
+    if (value <= maxHeight && fits(0, value) && root && root->height() < value) expandRoot(root->width(), value, false);
     return value;
 }
 
@@ -159,8 +157,8 @@ std::shared_ptr<VxTileFrames> VxAtlas::addNodeWithSpacesAndBorders(const VxGraph
         return borderedTiles(*found->second, tileSize.get(), tileSpacing.get(), tileBorder);
     auto data = VxAssets::resolveBitmapData(source);
     if (!data) return nullptr;
-    auto spaced = VxBitmapDataUtil::addSpacesAndBorders(data, tileSize.get(), tileSpacing.get(), tileBorder.get(),
-                                                        region.get());
+    auto spaced =
+        VxBitmapDataUtil::addSpacesAndBorders(data, tileSize.get(), tileSpacing.get(), tileBorder.get(), region.get());
     auto node = addNode(spaced, k);
     if (!node) return nullptr;
     auto tiles = borderedTiles(*node, tileSize.get(), tileSpacing.get(), tileBorder);

@@ -67,9 +67,8 @@ public:
 
     // Fills the border of each frame of a grid laid out with that spacing and border
     // from the frame's edge pixels (corners included). Returns the same bitmap.
-    static BitmapPtr copyBorderPixels(const BitmapPtr& bitmap, int frameWidth, int frameHeight, int spaceX,
-                                      int spaceY, int borderX, int borderY, int horizontalFrames,
-                                      int verticalFrames);
+    static BitmapPtr copyBorderPixels(const BitmapPtr& bitmap, int frameWidth, int frameHeight, int spaceX, int spaceY,
+                                      int borderX, int borderY, int horizontalFrames, int verticalFrames);
 };
 
 }  // namespace vx

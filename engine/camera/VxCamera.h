@@ -123,8 +123,7 @@ public:
     void stopFX();
     void setScrollBounds(std::optional<double> minX, std::optional<double> maxX, std::optional<double> minY,
                          std::optional<double> maxY);
-    void setScrollBoundsRect(double x = 0, double y = 0, double width = 0, double height = 0,
-                             bool updateWorld = false);
+    void setScrollBoundsRect(double x = 0, double y = 0, double width = 0, double height = 0, bool updateWorld = false);
     void updateScroll();
     void setSize(int width, int height);
     void setPosition(double x = 0, double y = 0);
@@ -187,8 +186,8 @@ public:
                        const std::vector<int32_t>* colors = nullptr, VxPoint* position = nullptr,
                        BlendPtr blend = std::nullopt, bool repeat = false, bool smoothing = false);
     VxDrawQuadsItem& startQuadBatch(const std::shared_ptr<VxGraphic>& graphic, bool colored,
-                                    bool hasColorOffsets = false, BlendPtr blend = std::nullopt,
-                                    bool smoothing = false, const std::shared_ptr<VxGraphicsShader>& shader = nullptr);
+                                    bool hasColorOffsets = false, BlendPtr blend = std::nullopt, bool smoothing = false,
+                                    const std::shared_ptr<VxGraphicsShader>& shader = nullptr);
     VxDrawTrianglesItem& startTrianglesBatch(const std::shared_ptr<VxGraphic>& graphic, bool smoothing = false,
                                              bool colored = false, BlendPtr blend = std::nullopt);
     VxDrawTrianglesItem& getNewDrawTrianglesItem(const std::shared_ptr<VxGraphic>& graphic, bool smoothing = false,

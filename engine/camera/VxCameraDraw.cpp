@@ -24,7 +24,8 @@ void VxCamera::drawPixels(const std::shared_ptr<VxFrame>& frame, const std::shar
     if (headTilesTake(colored, hasOffsets, blend, smoothing, shader) && frame->isPartOf(_headTiles->graphics))
         _headTiles->addQuad(*frame, matrix, transform);
     else
-        startQuadBatch(frame->parent(), colored, hasOffsets, blend, smoothing, shader).addQuad(*frame, matrix, transform);
+        startQuadBatch(frame->parent(), colored, hasOffsets, blend, smoothing, shader)
+            .addQuad(*frame, matrix, transform);
 }
 
 bool VxCamera::headTilesTake(bool colored, bool hasColorOffsets, const BlendPtr& blend, bool smoothing,
@@ -56,8 +57,8 @@ void VxCamera::drawTriangles(const std::shared_ptr<VxGraphic>& graphic, const st
         .addTriangles(vertices, indices, uvtData, colors, position, _bounds.get());
 }
 
-VxDrawQuadsItem& VxCamera::startQuadBatch(const std::shared_ptr<VxGraphic>& graphic, bool colored,
-                                          bool hasColorOffsets, BlendPtr blend, bool smoothing,
+VxDrawQuadsItem& VxCamera::startQuadBatch(const std::shared_ptr<VxGraphic>& graphic, bool colored, bool hasColorOffsets,
+                                          BlendPtr blend, bool smoothing,
                                           const std::shared_ptr<VxGraphicsShader>& shader) {
     int blending = VxDrawBaseItem::blendToInt(blend);
     if (headTilesTake(colored, hasColorOffsets, blend, smoothing, shader) && _headTiles->graphics == graphic)

@@ -56,10 +56,8 @@ VxPoint::Ptr VxPath::advancePath(bool snap) {
     auto obj = object.lock();
     if (snap && obj) {
         if (auto node = nodeAt(nodeIndex)) {
-            if ((_mode & VERTICAL_ONLY) == 0)
-                obj->set_x(node->x() - (autoCenter ? obj->get_width() * 0.5 : 0));
-            if ((_mode & HORIZONTAL_ONLY) == 0)
-                obj->set_y(node->y() - (autoCenter ? obj->get_height() * 0.5 : 0));
+            if ((_mode & VERTICAL_ONLY) == 0) obj->set_x(node->x() - (autoCenter ? obj->get_width() * 0.5 : 0));
+            if ((_mode & HORIZONTAL_ONLY) == 0) obj->set_y(node->y() - (autoCenter ? obj->get_height() * 0.5 : 0));
         }
     }
 

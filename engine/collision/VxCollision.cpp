@@ -52,8 +52,8 @@ std::shared_ptr<platform::BitmapData> rotatedCanvas(const VxSprite& s, const pla
     m.translate(-s.origin->x(), -s.origin->y());
     m.rotate(s.angle * M_PI / 180);
     m.translate(bounds.width * 0.5, bounds.height * 0.5);
-    auto canvas = VxBitmapDataPool::get(toInt32(std::floor(bounds.width)), toInt32(std::floor(bounds.height)), true,
-                                        0u, false);
+    auto canvas =
+        VxBitmapDataPool::get(toInt32(std::floor(bounds.width)), toInt32(std::floor(bounds.height)), true, 0u, false);
     canvas->draw(pixels, &m, nullptr, platform::BlendMode::NORMAL, nullptr, false);
     return canvas;
 }
@@ -115,8 +115,8 @@ bool VxCollision::pixelPerfectPointCheck(int pointX, int pointY, const std::shar
     if (!target->framePixels) return false;
     // The frame pixels already carry the sprite's alpha (its colour transform truncates
     // alpha x sprite alpha), so it is not applied a second time.
-    int alpha = alphaAt(*target->framePixels, toInt32(std::floor(pointX - target->x)),
-                        toInt32(std::floor(pointY - target->y)));
+    int alpha =
+        alphaAt(*target->framePixels, toInt32(std::floor(pointX - target->x)), toInt32(std::floor(pointY - target->y)));
     return alpha >= tolerance;
 }
 

@@ -26,8 +26,8 @@ public:
     // Four immovable walls (left, right, top, bottom) `thickness` thick around the
     // camera's view, outside or inside it; optionally the world bounds follow.
     static std::shared_ptr<VxTypedGroup<VxTileblock>> createCameraWall(const std::shared_ptr<VxCamera>& camera,
-                                                                      bool placeOutside = true, int thickness = 0,
-                                                                      bool adjustWorldBounds = false);
+                                                                       bool placeOutside = true, int thickness = 0,
+                                                                       bool adjustWorldBounds = false);
 };
 
 }  // namespace vx

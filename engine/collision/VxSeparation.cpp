@@ -81,8 +81,8 @@ double computeOverlap(VxObject& o1, VxObject& o2, bool checkMax, const Axis& axi
     const VxRect &r1 = VxObject::_firstSeparateVxRect, &r2 = VxObject::_secondSeparateVxRect;
     if (!(r2.x < r1.x + r1.width && r1.x < r2.x + r2.width && r2.y < r1.y + r1.height && r1.y < r2.y + r2.height))
         return 0;
-    double maxOverlap = checkMax ? std::fabs(d1) + std::fabs(d2) + VxObject::SEPARATE_BIAS
-                                 : std::numeric_limits<double>::infinity();
+    double maxOverlap =
+        checkMax ? std::fabs(d1) + std::fabs(d2) + VxObject::SEPARATE_BIAS : std::numeric_limits<double>::infinity();
     if (d1 > d2) {  // object1 came from the low side
         double overlap = axis.position(o1) + axis.size(o1) - axis.position(o2);
         if (overlap > maxOverlap || !(o1.allowCollisions & axis.highSide) || !(o2.allowCollisions & axis.lowSide))
@@ -123,9 +123,7 @@ double massRatio(double mass1, double mass2) {
 }
 
 // Moves the rider by the platform's movement of this step along x.
-void carry(VxObject& rider, const VxObject& platform) {
-    rider.set_x(rider.x + platform.x - platform.last->x());
-}
+void carry(VxObject& rider, const VxObject& platform) { rider.set_x(rider.x + platform.x - platform.last->x()); }
 
 bool separateAxis(const VxObject::Ptr& object1, const VxObject::Ptr& object2, const Axis& axis) {
     VxObject &o1 = *object1, &o2 = *object2;

@@ -60,13 +60,17 @@ public:
     void setLayout(A&&...) {}
     void resetLayout() {}
     template <class... A>
-    std::nullptr_t addButton(A&&...) { return nullptr; }
+    std::nullptr_t addButton(A&&...) {
+        return nullptr;
+    }
     template <class... A>
     void addTrackerProfile(A&&...) {}
     template <class... A>
     void removeButton(A&&...) {}
     template <class... A>
-    std::nullptr_t track(A&&...) { return nullptr; }
+    std::nullptr_t track(A&&...) {
+        return nullptr;
+    }
 
 private:
     bool drawDebug = false;

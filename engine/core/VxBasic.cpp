@@ -57,8 +57,9 @@ std::shared_ptr<VxCamera> VxBasic::get_camera() const {
 VxCameraList VxBasic::get_cameras() const { return _cameras ? _cameras : _defaultCameras; }
 
 std::string VxBasic::toString() const {
-    return VxStringUtil::getDebugString({LabelValuePair::weak("active", active), LabelValuePair::weak("visible", visible),
-                                         LabelValuePair::weak("alive", alive), LabelValuePair::weak("exists", exists)});
+    return VxStringUtil::getDebugString({LabelValuePair::weak("active", active),
+                                         LabelValuePair::weak("visible", visible), LabelValuePair::weak("alive", alive),
+                                         LabelValuePair::weak("exists", exists)});
 }
 
 }  // namespace vx

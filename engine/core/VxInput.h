@@ -69,11 +69,16 @@ public:
 
     bool hasState(int32_t state) const {
         switch (state) {
-            case VxInputState::JUST_RELEASED: return get_justReleased();
-            case VxInputState::RELEASED: return get_released();
-            case VxInputState::PRESSED: return get_pressed();
-            case VxInputState::JUST_PRESSED: return get_justPressed();
-            default: return false;
+            case VxInputState::JUST_RELEASED:
+                return get_justReleased();
+            case VxInputState::RELEASED:
+                return get_released();
+            case VxInputState::PRESSED:
+                return get_pressed();
+            case VxInputState::JUST_PRESSED:
+                return get_justPressed();
+            default:
+                return false;
         }
     }
 

@@ -316,7 +316,9 @@ private:
     static int32_t absInt(int32_t v) { return v == INT32_MIN ? INT32_MAX : std::abs(v); }
 
     // Loops run to `length`, bounded by the list in case a member changed it from outside.
-    int32_t walkLength() const { return members ? std::min<int32_t>(length, static_cast<int32_t>(members->size())) : 0; }
+    int32_t walkLength() const {
+        return members ? std::min<int32_t>(length, static_cast<int32_t>(members->size())) : 0;
+    }
 
     // The index says whether an object is in; the list, where.
     bool contains(const Member& object) const { return _index.contains(object.get()) && indexOf(object) >= 0; }

@@ -15,7 +15,8 @@ public:
     using Filter = std::function<bool(const std::shared_ptr<T>&)>;
 
     explicit VxTypedGroupIterator(std::shared_ptr<List> groupMembers, Filter filter = {})
-        : _groupMembers(std::move(groupMembers)), _filter(std::move(filter)),
+        : _groupMembers(std::move(groupMembers)),
+          _filter(std::move(filter)),
           _length(_groupMembers ? static_cast<int32_t>(_groupMembers->size()) : 0) {}
 
     bool hasNext() {

@@ -43,9 +43,9 @@ void VxFlicker::prune() {
     }
 }
 
-std::shared_ptr<VxFlicker> VxFlicker::flicker(const std::shared_ptr<VxObject>& object, double duration,
-                                              double interval, bool endVisibility, bool forceRestart,
-                                              Callback completionCallback, Callback progressCallback) {
+std::shared_ptr<VxFlicker> VxFlicker::flicker(const std::shared_ptr<VxObject>& object, double duration, double interval,
+                                              bool endVisibility, bool forceRestart, Callback completionCallback,
+                                              Callback progressCallback) {
     if (!object) return nullptr;
     prune();
     if (auto it = _boundObjects().find(object); it != _boundObjects().end()) {

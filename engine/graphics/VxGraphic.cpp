@@ -164,14 +164,14 @@ std::shared_ptr<VxImageFrame> VxGraphic::get_imageFrame() {
     return _imageFrame;
 }
 
-std::shared_ptr<VxAtlasFrames> VxGraphic::get_atlasFrames() {
-    return VxAtlasFrames::findFrame(shared_from_this());
-}
+std::shared_ptr<VxAtlasFrames> VxGraphic::get_atlasFrames() { return VxAtlasFrames::findFrame(shared_from_this()); }
 
 VxGraphic::BitmapPtr VxGraphic::getBitmapFromSystem() const {
     BitmapPtr bitmap;
-    if (assetsClass && assetsClass->make) bitmap = assetsClass->make();
-    else if (assetsKey) bitmap = loadAsset(*assetsKey);
+    if (assetsClass && assetsClass->make)
+        bitmap = assetsClass->make();
+    else if (assetsKey)
+        bitmap = loadAsset(*assetsKey);
     return getBitmap(bitmap, unique);
 }
 

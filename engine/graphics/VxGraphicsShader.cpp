@@ -103,10 +103,11 @@ const std::string VxGraphicsShader::fragmentHeader = lines({
     "",
 });
 
-const std::string VxGraphicsShader::defaultFragmentSource = fragmentHeader + lines({
-    "void main(void) {",
-    "\tgl_FragColor = vx_texture2D(bitmap, openfl_TextureCoordv);",
-    "}",
-});
+const std::string VxGraphicsShader::defaultFragmentSource =
+    fragmentHeader + lines({
+                         "void main(void) {",
+                         "\tgl_FragColor = vx_texture2D(bitmap, openfl_TextureCoordv);",
+                         "}",
+                     });
 
 }  // namespace vx

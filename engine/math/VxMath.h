@@ -78,8 +78,7 @@ struct VxMath {
     }
     template <typename S, typename P>
     static bool isDistanceToPointWithin(const S& sprite, P& target, double distance, bool includeEqual = false) {
-        bool w = within(detail::refX(sprite) - target.x(), detail::refY(sprite) - target.y(), distance,
-                        includeEqual);
+        bool w = within(detail::refX(sprite) - target.x(), detail::refY(sprite) - target.y(), distance, includeEqual);
         target.putWeak();
         return w;
     }

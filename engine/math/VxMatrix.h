@@ -15,21 +15,32 @@ struct VxMatrix : platform::Matrix {
         return *this;
     }
     VxMatrix& rotateBy180() {
-        a = -a; b = -b; c = -c; d = -d; tx = -tx; ty = -ty;
+        a = -a;
+        b = -b;
+        c = -c;
+        d = -d;
+        tx = -tx;
+        ty = -ty;
         return *this;
     }
     VxMatrix& rotateByPositive90() {
         double a0 = a, c0 = c, tx0 = tx;
-        a = -b; b = a0;
-        c = -d; d = c0;
-        tx = -ty; ty = tx0;
+        a = -b;
+        b = a0;
+        c = -d;
+        d = c0;
+        tx = -ty;
+        ty = tx0;
         return *this;
     }
     VxMatrix& rotateByNegative90() {
         double a0 = a, c0 = c, tx0 = tx;
-        a = b; b = -a0;
-        c = d; d = -c0;
-        tx = ty; ty = -tx0;
+        a = b;
+        b = -a0;
+        c = d;
+        d = -c0;
+        tx = ty;
+        ty = -tx0;
         return *this;
     }
 };

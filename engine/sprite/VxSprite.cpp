@@ -360,7 +360,8 @@ void VxSprite::dropFrameGraphic() {
 }
 
 VxRect::Ptr VxSprite::set_clipRect(VxRect::Ptr rect) {
-    if (rect) rect->set(roundHalfUp(rect->x), roundHalfUp(rect->y), roundHalfUp(rect->width), roundHalfUp(rect->height));
+    if (rect)
+        rect->set(roundHalfUp(rect->x), roundHalfUp(rect->y), roundHalfUp(rect->width), roundHalfUp(rect->height));
     clipRect = rect;
     if (frames && animation) set_frame(frames->getByIndex(animation->get_frameIndex()));
     return rect;
@@ -485,7 +486,7 @@ bool VxSprite::pixelsOverlapPoint(VxPoint& point, int mask, std::shared_ptr<VxCa
 }
 
 std::optional<std::vector<VxPoint::Ptr>> VxSprite::replaceColor(uint32_t Color, uint32_t newColor,
-                                                               bool fetchPositions) {
+                                                                bool fetchPositions) {
     if (!graphic || !graphic->bitmap()) return std::nullopt;
     auto result = VxBitmapDataUtil::replaceColor(graphic->bitmap(), Color, newColor, fetchPositions);
     if (result) dirty = true;

@@ -10,8 +10,8 @@
 #include "engine/animation/IVxAnimatedSprite.h"
 #include "engine/animation/VxAnimationController.h"
 #include "engine/camera/VxObject.h"
-#include "engine/math/VxMatrix.h"
 #include "engine/graphics/VxGraphicAsset.h"
+#include "engine/math/VxMatrix.h"
 #include "engine/util/VxArena.h"
 #include "platform/geom/BlendMode.h"
 #include "platform/geom/ColorTransform.h"
@@ -108,9 +108,8 @@ public:
     VxRect::Ptr clipRect;
 
     // Loaders; each returns the sprite.
-    virtual VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0,
-                                  int height = 0, bool unique = false,
-                                  const std::optional<std::string>& key = std::nullopt);
+    virtual VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0, int height = 0,
+                                  bool unique = false, const std::optional<std::string>& key = std::nullopt);
     virtual VxSprite& loadRotatedGraphic(const VxGraphicAsset& graphic, int rotations = 16, int frame = -1,
                                          bool antiAliasing = false, bool autoBuffer = false,
                                          const std::optional<std::string>& key = std::nullopt);

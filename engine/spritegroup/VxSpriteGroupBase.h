@@ -120,9 +120,7 @@ public:
     BitmapPtr get_pixels() const override { return nullptr; }
     BitmapPtr set_pixels(BitmapPtr bitmap) override { return bitmap; }
     std::shared_ptr<VxFrame> set_frame(std::shared_ptr<VxFrame> value) override { return value; }
-    std::shared_ptr<VxFramesCollection> set_frames(std::shared_ptr<VxFramesCollection> value) override {
-        return value;
-    }
+    std::shared_ptr<VxFramesCollection> set_frames(std::shared_ptr<VxFramesCollection> value) override { return value; }
     void resetHelpers() override {}
     void stamp(VxSprite&, int = 0, int = 0) override {}
     void updateColorTransform() override {}

@@ -123,13 +123,13 @@ bool VxBaseTilemap::overlaps(const std::shared_ptr<VxBasic>& objectOrGroup, bool
     return object && overlapsWithCallback(object);
 }
 
-bool VxBaseTilemap::tilemapOverlapsCallback(const std::shared_ptr<VxBasic>& object, double, double,
-                                            bool inScreenSpace, const std::shared_ptr<VxCamera>& camera) {
+bool VxBaseTilemap::tilemapOverlapsCallback(const std::shared_ptr<VxBasic>& object, double, double, bool inScreenSpace,
+                                            const std::shared_ptr<VxCamera>& camera) {
     return overlaps(object, inScreenSpace, camera);
 }
 
-bool VxBaseTilemap::overlapsAt(double X, double Y, const std::shared_ptr<VxBasic>& objectOrGroup,
-                               bool inScreenSpace, std::shared_ptr<VxCamera> camera) {
+bool VxBaseTilemap::overlapsAt(double X, double Y, const std::shared_ptr<VxBasic>& objectOrGroup, bool inScreenSpace,
+                               std::shared_ptr<VxCamera> camera) {
     if (auto group = VxGroupBase::resolveGroup(objectOrGroup)) {
         return VxGroup::overlaps(
             [this](const std::shared_ptr<VxBasic>& m, double mx, double my, bool screen,

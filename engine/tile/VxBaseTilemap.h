@@ -68,7 +68,8 @@ public:
     // "String in row R, column C is not a valid integer: "cell"". A negative size, or one
     // with more cells than the data has values, throws before the map changes.
     void loadMapFromCSV(const std::string& mapData, const VxTilemapGraphics& graphics = {});
-    void loadMapFromArray(const std::vector<int>& mapData, int width, int height, const VxTilemapGraphics& graphics = {});
+    void loadMapFromArray(const std::vector<int>& mapData, int width, int height,
+                          const VxTilemapGraphics& graphics = {});
     void loadMapFrom2DArray(const std::vector<std::vector<int>>& mapData, const VxTilemapGraphics& graphics = {});
     void loadMapFromGraphic(const VxGraphicSource& mapGraphic, bool invert = false, int scale = 1,
                             std::vector<uint32_t>* colorMap = nullptr, const VxTilemapGraphics& graphics = {});

@@ -69,7 +69,7 @@ private:
     struct FilterScope {
         FilterList filters;
         Rectangle stageBounds;
-        GLuint image = 0;             // texture of the subtree's target
+        GLuint image = 0;              // texture of the subtree's target
         GLuint parentFramebuffer = 0;  // where the filtered image goes
     };
 
@@ -106,7 +106,7 @@ private:
     ClipStack clips_;
     RenderTargetPool targets_;
     std::vector<FilterScope> filterScopes_;
-    GLuint frameFramebuffer_ = 0;    // bound when the frame began
+    GLuint frameFramebuffer_ = 0;  // bound when the frame began
     GLuint currentFramebuffer_ = 0;
     ClipStack::MaskDrawer maskDrawer_;
 };

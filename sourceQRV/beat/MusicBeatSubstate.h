@@ -18,7 +18,9 @@ public:
     int32_t curStep = 0;
     int32_t curBeat = 0;
     // Player one's controls (PlayerSettings::init must have run).
-    std::shared_ptr<Controls> controls() const { return PlayerSettings::player1 ? PlayerSettings::player1->controls : nullptr; }
+    std::shared_ptr<Controls> controls() const {
+        return PlayerSettings::player1 ? PlayerSettings::player1->controls : nullptr;
+    }
 
     void update(double elapsed) override;
     void stepHit();

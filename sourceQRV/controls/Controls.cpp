@@ -16,7 +16,9 @@ using S = vx::VxInputState;
 
 namespace {
 
-bool contains(const std::vector<int32_t>& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<int32_t>& ids, int32_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 // Removes and destroys the inputs that match, last to first.
 template <class Match>
@@ -67,15 +69,24 @@ bool Controls::checkByName(const std::string& name) {
 
 Controls::Action Controls::getActionFromControl(Control control) const {
     switch (control) {
-        case Control::UP: return _up;
-        case Control::LEFT: return _left;
-        case Control::RIGHT: return _right;
-        case Control::DOWN: return _down;
-        case Control::RESET: return _reset;
-        case Control::ACCEPT: return _accept;
-        case Control::BACK: return _back;
-        case Control::PAUSE: return _pause;
-        case Control::CHEAT: return _cheat;
+        case Control::UP:
+            return _up;
+        case Control::LEFT:
+            return _left;
+        case Control::RIGHT:
+            return _right;
+        case Control::DOWN:
+            return _down;
+        case Control::RESET:
+            return _reset;
+        case Control::ACCEPT:
+            return _accept;
+        case Control::BACK:
+            return _back;
+        case Control::PAUSE:
+            return _pause;
+        case Control::CHEAT:
+            return _cheat;
     }
     return _up;
 }
@@ -87,11 +98,21 @@ void Controls::forEachBound(Control control, const BoundFn& func) const {
         func(*released, S::JUST_RELEASED);
     };
     switch (control) {
-        case Control::UP: direction(_up, _upP, _upR); break;
-        case Control::LEFT: direction(_left, _leftP, _leftR); break;
-        case Control::RIGHT: direction(_right, _rightP, _rightR); break;
-        case Control::DOWN: direction(_down, _downP, _downR); break;
-        default: func(*getActionFromControl(control), S::JUST_PRESSED); break;
+        case Control::UP:
+            direction(_up, _upP, _upR);
+            break;
+        case Control::LEFT:
+            direction(_left, _leftP, _leftR);
+            break;
+        case Control::RIGHT:
+            direction(_right, _rightP, _rightR);
+            break;
+        case Control::DOWN:
+            direction(_down, _downP, _downR);
+            break;
+        default:
+            func(*getActionFromControl(control), S::JUST_PRESSED);
+            break;
     }
 }
 

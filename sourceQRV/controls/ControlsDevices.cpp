@@ -117,7 +117,8 @@ std::string Controls::getDialogueName(const vx::VxActionDigital& action) {
         case vx::VxInputDevice::GAMEPAD: {
             return "(" + nameOr(VxGamepadInputID::toStringMap(), input.inputID) + ")";
         }
-        default: throw std::runtime_error("unhandled device: " + vx::toString(input.device));
+        default:
+            throw std::runtime_error("unhandled device: " + vx::toString(input.device));
     }
 }
 

@@ -8,10 +8,14 @@ using vx::VxKey;
 
 std::string KeyboardScheme::toString() const {
     switch (kind_) {
-        case Kind::Solo: return "Solo";
-        case Kind::Duo: return wasd_ ? "Duo(true)" : "Duo(false)";
-        case Kind::None: return "None";
-        case Kind::Custom: return "Custom";
+        case Kind::Solo:
+            return "Solo";
+        case Kind::Duo:
+            return wasd_ ? "Duo(true)" : "Duo(false)";
+        case Kind::None:
+            return "None";
+        case Kind::Custom:
+            return "Custom";
     }
     return "None";
 }
@@ -38,15 +42,18 @@ const KeyboardScheme::Layout& KeyboardScheme::layout() const {
         {Control::RESET, {VxKey::R}},
     };
     static const Layout duoArrows = {
-        {Control::UP, {VxKey::UP}},         {Control::DOWN, {VxKey::DOWN}}, {Control::LEFT, {VxKey::LEFT}},
-        {Control::RIGHT, {VxKey::RIGHT}},   {Control::ACCEPT, {VxKey::O}},  {Control::BACK, {VxKey::P}},
-        {Control::PAUSE, {VxKey::ENTER}},   {Control::RESET, {VxKey::BACKSPACE}},
+        {Control::UP, {VxKey::UP}},       {Control::DOWN, {VxKey::DOWN}},       {Control::LEFT, {VxKey::LEFT}},
+        {Control::RIGHT, {VxKey::RIGHT}}, {Control::ACCEPT, {VxKey::O}},        {Control::BACK, {VxKey::P}},
+        {Control::PAUSE, {VxKey::ENTER}}, {Control::RESET, {VxKey::BACKSPACE}},
     };
     static const Layout nothing;
     switch (kind_) {
-        case Kind::Solo: return solo;
-        case Kind::Duo: return wasd_ ? duoWasd : duoArrows;
-        default: return nothing;
+        case Kind::Solo:
+            return solo;
+        case Kind::Duo:
+            return wasd_ ? duoWasd : duoArrows;
+        default:
+            return nothing;
     }
 }
 

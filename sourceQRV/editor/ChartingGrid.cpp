@@ -14,8 +14,8 @@
 
 namespace game {
 
-using vx::VxG;
 using platform::Dynamic;
+using vx::VxG;
 
 namespace {
 
@@ -60,8 +60,8 @@ void ChartingState::updateGrid() {
     gridBG = vx::VxGridOverlay::create(GRID_SIZE, GRID_SIZE, GRID_SIZE * 8, GRID_SIZE * sectionSteps());
     add(gridBG);
     remove(gridBlackLine);
-    gridBlackLine = solidSprite(gridBG->x + gridBG->get_width() / 2, 0, 2, platform::toInt32(gridBG->get_height()),
-                                0xFF000000);
+    gridBlackLine =
+        solidSprite(gridBG->x + gridBG->get_width() / 2, 0, 2, platform::toInt32(gridBG->get_height()), 0xFF000000);
     add(gridBlackLine);
 
     empty(*curRenderedNotes);
@@ -118,8 +118,7 @@ void ChartingState::addNote(const EditorNote::Ptr& note) {
 void ChartingState::deleteNote(const EditorNote::Ptr& note) {
     lastNote = note;
     auto records = currentSection().get("sectionNotes").arrayRef();
-    if (records)
-        std::erase_if(*records, [&](const Dynamic& record) { return sameNote(record, *note); });
+    if (records) std::erase_if(*records, [&](const Dynamic& record) { return sameNote(record, *note); });
     updateGrid();
 }
 
@@ -157,8 +156,10 @@ void ChartingState::handleMouse() {
             for (int32_t i = 0; i < curRenderedNotes->length; ++i) {
                 auto note = curRenderedNotes->members->at(std::size_t(i));
                 if (!note || !mouse.overlaps(note)) continue;
-                if (control) selectNote(note);
-                else deleteNote(note);
+                if (control)
+                    selectNote(note);
+                else
+                    deleteNote(note);
             }
         } else if (inGrid) {
             addNote();

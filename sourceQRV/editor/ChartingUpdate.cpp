@@ -61,8 +61,7 @@ void ChartingState::update(double elapsed) {
     _song->record.set("song", typingShit->text);
 
     for (std::size_t lane = 0; lane < kLaneKeys.size(); ++lane)
-        if (justPressed(kLaneKeys[lane]))
-            addNote(vx::VxSprite::create<EditorNote>(Conductor::songPosition, int(lane)));
+        if (justPressed(kLaneKeys[lane])) addNote(vx::VxSprite::create<EditorNote>(Conductor::songPosition, int(lane)));
 
     // The section's own length, fractions included; a length of 0 counts as one step.
     const double steps = currentSection().get("lengthInSteps").asFloat();
@@ -78,8 +77,10 @@ void ChartingState::update(double elapsed) {
     if (justPressed(VxKey::Q)) changeNoteSustain(-Conductor::stepCrochet);
     if (justPressed(VxKey::TAB)) {
         int tab = UI_box->get_selected_tab();
-        if (held(VxKey::SHIFT)) tab = tab - 1 < 0 ? 2 : tab - 1;
-        else tab = tab + 1 >= 3 ? 0 : tab + 1;
+        if (held(VxKey::SHIFT))
+            tab = tab - 1 < 0 ? 2 : tab - 1;
+        else
+            tab = tab + 1 >= 3 ? 0 : tab + 1;
         UI_box->set_selected_tab(tab);
     }
     if (!typingShit->hasFocus) handleSeekKeys(elapsed);

@@ -37,7 +37,8 @@ public:
     void changeSelection(int32_t change = 0);
     void changeDiff(int32_t change = 0);
     void addSong(const std::string& songName, int32_t weekNum, const std::string& songCharacter);
-    void addWeek(const std::vector<std::string>& names, int32_t weekNum, const std::vector<std::string>& characters = {"dad"});
+    void addWeek(const std::vector<std::string>& names, int32_t weekNum,
+                 const std::vector<std::string>& characters = {"dad"});
 
 private:
     void accept();

@@ -35,7 +35,8 @@ public:
     void update(double elapsed) override;
     void changeSelection(int32_t change = 0);
     void addSong(const std::string& songName, int32_t weekNum, const std::string& songCharacter);
-    void addWeek(const std::vector<std::string>& names, int32_t weekNum, const std::vector<std::string>& characters = {"bf"});
+    void addWeek(const std::vector<std::string>& names, int32_t weekNum,
+                 const std::vector<std::string>& characters = {"bf"});
     // The week of the last row of `songs` named `songName` (case aside); 0 when none is.
     int32_t getWeekNumbFromSong(const std::string& songName) const;
 

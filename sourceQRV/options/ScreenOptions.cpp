@@ -41,7 +41,8 @@ OffsetMenu::OffsetMenu(std::string description) { this->description = std::move(
 bool OffsetMenu::press() {
     vx::trace("switch");
     try {
-        PlayState::SONG = std::make_shared<ChartSong>(Song::loadFromJson(Highscore::formatSong("Tutorial", 1), "Tutorial"));
+        PlayState::SONG =
+            std::make_shared<ChartSong>(Song::loadFromJson(Highscore::formatSong("Tutorial", 1), "Tutorial"));
     } catch (const std::exception& e) {
         vx::trace(std::string("Could not load the offset test chart: ") + e.what());
         return false;

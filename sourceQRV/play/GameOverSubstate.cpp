@@ -50,7 +50,8 @@ void GameOverSubstate::update(double elapsed) {
     }
     const auto anim = bf->animation ? bf->animation->get_curAnim() : nullptr;
     const bool falling = anim && bf->currentAnimName() == "firstDeath";
-    if (falling && anim->get_curFrame() == 12 && VxG::camera) VxG::camera->follow(camFollow, vx::VxCameraFollowStyle::LOCKON, 0.01);
+    if (falling && anim->get_curFrame() == 12 && VxG::camera)
+        VxG::camera->follow(camFollow, vx::VxCameraFollowStyle::LOCKON, 0.01);
     if (falling && anim->finished && VxG::sound) VxG::sound->playMusic(Paths::music("gameOver" + stageSuffix));
     if (VxG::sound && VxG::sound->music && VxG::sound->music->get_playing())
         Conductor::songPosition = VxG::sound->music->get_time();
@@ -77,9 +78,8 @@ void GameOverSubstate::endBullshit() {
     auto timer = std::make_shared<vx::VxTimer>();
     timer->start(0.7, [](vx::VxTimer&) {
         if (!VxG::camera) return;
-        VxG::camera->fade(0xFF000000, 2, false, [] {
-            VxG::switchState(LoadingState::getNextState(std::make_shared<PlayState>()));
-        });
+        VxG::camera->fade(0xFF000000, 2, false,
+                          [] { VxG::switchState(LoadingState::getNextState(std::make_shared<PlayState>())); });
     });
 }
 

@@ -160,8 +160,8 @@ void PauseSubState::accept() {
         close();
     } else if (chosen == "Restart Song") {
         auto current = VxG::get_state();
-        auto again = current ? std::dynamic_pointer_cast<vx::VxState>(platform::Factory::create(current->className()))
-                             : nullptr;
+        auto again =
+            current ? std::dynamic_pointer_cast<vx::VxState>(platform::Factory::create(current->className())) : nullptr;
         if (again)
             VxG::switchState(again);
         else

@@ -67,10 +67,14 @@ const std::map<std::string, DialogueSource>& dialogueTable() {
 
 std::string difficultyText(int32_t difficulty) {
     switch (difficulty) {
-        case 0: return "Easy";
-        case 1: return "Normal";
-        case 2: return "Hard";
-        default: return "";
+        case 0:
+            return "Easy";
+        case 1:
+            return "Normal";
+        case 2:
+            return "Hard";
+        default:
+            return "";
     }
 }
 
@@ -126,14 +130,14 @@ void PlayState::create() {
 
     Conductor::mapBPMChanges(*SONG);
     Conductor::changeBPM(SONG->bpm());
-    vx::trace("INFORMATION ABOUT WHAT U PLAYIN WIT:\nFRAMES: " + std::to_string(Conductor::safeFrames) +
-              "\nZONE: " + platform::numberText(Conductor::safeZoneOffset) +
-              "\nTS: " + platform::numberText(Conductor::timeScale) +
+    vx::trace("INFORMATION ABOUT WHAT U PLAYIN WIT:\nFRAMES: " + std::to_string(Conductor::safeFrames) + "\nZONE: " +
+              platform::numberText(Conductor::safeZoneOffset) + "\nTS: " + platform::numberText(Conductor::timeScale) +
               "\nBotPlay : " + boolText(GameSave::flag("botplay")));
 
     auto found = dialogueTable().find(songLower);
     if (found != dialogueTable().end())
-        dialogue = found->second.file.empty() ? found->second.lines : CoolUtil::coolTextFile(Paths::txt(found->second.file));
+        dialogue =
+            found->second.file.empty() ? found->second.lines : CoolUtil::coolTextFile(Paths::txt(found->second.file));
 
     buildStage();
 
@@ -255,7 +259,8 @@ void PlayState::routeIntro(const std::shared_ptr<DialogueBox>& box) {
         if (cutscene == 1) {
             schoolIntro(box);
         } else {
-            VxG::switchState(std::make_shared<VideoState>("assets/videos/QRVunitCutscene.webm", std::make_shared<PlayState>()));
+            VxG::switchState(
+                std::make_shared<VideoState>("assets/videos/QRVunitCutscene.webm", std::make_shared<PlayState>()));
             ++cutscene;
         }
     } else if (song == "roses") {

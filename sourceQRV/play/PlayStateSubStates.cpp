@@ -32,9 +32,10 @@ void PlayState::closeSubState() {
         if (startTimer && !startTimer->finished) startTimer->active = true;
         paused = false;
         if (countdownRunning)
-            DiscordClient::changePresence(detailsText, SONG->song() + " (" + storyDifficultyText + ") " +
-                                                           Ratings::GenerateLetterRank(accuracy, hitCounts()),
-                                          iconRPC);
+            DiscordClient::changePresence(
+                detailsText,
+                SONG->song() + " (" + storyDifficultyText + ") " + Ratings::GenerateLetterRank(accuracy, hitCounts()),
+                iconRPC);
         else
             publishSongPresence(true, true);
     }

@@ -136,7 +136,8 @@ TEST_F(AppBinary, VolumeSetWithTheMinusKeyIsBackAfterARestart) {
     // The tray stores the volume once it has hidden, a second after the release.
     const auto keys = file("minus.txt", "4 down -\n6 up -\n");
     const auto saves = dir_.path() / "saves";
-    const std::vector<std::string> args = {"--headless", "--frames", "160", "--keys", keys, "--save-dir", saves.string()};
+    const std::vector<std::string> args = {"--headless", "--frames",   "160",         "--keys",
+                                           keys,         "--save-dir", saves.string()};
 
     VexoRun run = runVexo(args);
     ASSERT_EQ(run.status, 0) << run.output;

@@ -1,7 +1,7 @@
 #include "VexoRun.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -29,7 +29,8 @@ namespace {
 // before the leak check at exit, so the driver's allocations keep its name there.
 std::string preloadedGlDriver() {
     std::string list;
-    for (const char* library : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0"}) {
+    for (const char* library :
+         {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/libEGL_mesa.so.0"}) {
         if (!std::filesystem::exists(library)) return {};
         list += (list.empty() ? "" : ":") + std::string(library);
     }
@@ -161,9 +162,9 @@ VexoRun finishProgram(const StartedRun& started, int timeoutSeconds) {
 }
 
 std::filesystem::path freshTestFolder(const std::string& prefix) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     (prefix + "-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto dir =
+        std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

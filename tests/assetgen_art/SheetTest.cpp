@@ -52,10 +52,8 @@ TEST(ArtSheet, FrameNamesKeepTheDigitThatPrefixesSupply) {
         int index;
         const char* name;
     } cases[] = {
-        {"BF NOTE UP0", 0, "BF NOTE UP0000"},
-        {"BF NOTE UP0", 12, "BF NOTE UP0012"},
-        {"GF Dancing Beat", 30, "GF Dancing Beat0030"},
-        {"up_", 2, "up_0002"},
+        {"BF NOTE UP0", 0, "BF NOTE UP0000"},           {"BF NOTE UP0", 12, "BF NOTE UP0012"},
+        {"GF Dancing Beat", 30, "GF Dancing Beat0030"}, {"up_", 2, "up_0002"},
         {"halloweem bg0", 1, "halloweem bg0001"},
     };
     for (const auto& c : cases) EXPECT_EQ(art::frameName(c.prefix, c.index), c.name) << c.prefix;

@@ -139,7 +139,8 @@ TEST(FormatCheck, EveryChangedCppFileMatchesClangFormat) {
     const auto changed = changedFiles(kSource);
     if (!changed.listed) {
         // A shallow clone may lack the base revision; a full one must have it.
-        const auto shallow = runCommand("git -C " + shellQuoted(kSource.string()) + " rev-parse --is-shallow-repository");
+        const auto shallow =
+            runCommand("git -C " + shellQuoted(kSource.string()) + " rev-parse --is-shallow-repository");
         if (shallow.status == 0 && shallow.output.rfind("true", 0) == 0)
             GTEST_SKIP() << "a shallow clone: " << changed.message;
     }

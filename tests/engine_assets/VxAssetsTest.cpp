@@ -37,10 +37,11 @@ TEST(VxAssets, ResolveKeyPrefersTheGivenKeyThenTheSourceName) {
 TEST(VxAssets, ResolveBitmapDataByKindOfSource) {
     auto bitmap = std::make_shared<platform::BitmapData>(2, 2);
     int made = 0;
-    auto cls = std::make_shared<const VxBitmapClass>(VxBitmapClass{"Made", [&] {
-                                                                        ++made;
-                                                                        return std::make_shared<platform::BitmapData>(3, 1);
-                                                                    }});
+    auto cls =
+        std::make_shared<const VxBitmapClass>(VxBitmapClass{"Made", [&] {
+                                                                ++made;
+                                                                return std::make_shared<platform::BitmapData>(3, 1);
+                                                            }});
     EXPECT_EQ(VxAssets::resolveBitmapData(bitmap), bitmap);
     auto fromClass = VxAssets::resolveBitmapData(cls);
     ASSERT_TRUE(fromClass);

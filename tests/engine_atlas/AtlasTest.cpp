@@ -137,8 +137,10 @@ TEST_F(AtlasTest, NodeSizeReadsTruncatedAndWritesItsRectangle) {
 
 TEST_F(AtlasTest, QueueAddsWidestFirst) {
     auto atlas = VxAtlas::create("queue");
-    atlas->createQueue().addToQueue(image(10, 5), "ten").addToQueue(image(30, 5), "thirty").addToQueue(image(20, 5),
-                                                                                                     "twenty");
+    atlas->createQueue()
+        .addToQueue(image(10, 5), "ten")
+        .addToQueue(image(30, 5), "thirty")
+        .addToQueue(image(20, 5), "twenty");
     atlas->generateFromQueue();
     // The first image placed is the one at the corner.
     EXPECT_EQ(atlas->getNode("thirty")->x(), 0);
@@ -319,8 +321,8 @@ TEST_F(AtlasTest, SpacedAndBorderedTilesShowTheSourceTiles) {
     auto source = image(20, 10);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x) source->setPixel32(x, y, 0xFF000000u | uint32_t(x << 16) | uint32_t(y << 8));
-    for (const Case& c : {Case{"border 1", 0, 0, 1, 1}, Case{"spaced, uneven border", 3, 2, 2, 1},
-                          Case{"no border", 1, 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{"border 1", 0, 0, 1, 1}, Case{"spaced, uneven border", 3, 2, 2, 1}, Case{"no border", 1, 0, 0, 0}}) {
         auto atlas = VxAtlas::create(c.what);
         auto request = [&](VxPoint::Ptr spacing) {
             return atlas->addNodeWithSpacesAndBorders(source, std::string("strip"), VxPoint::get(10, 10), spacing,

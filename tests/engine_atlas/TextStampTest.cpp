@@ -48,9 +48,9 @@ TEST_F(TextStampTest, TextIsBakedIntoTheAtlasAndShownFromIt) {
     // Each frame shows the glyphs, at its own place in the atlas.
     for (auto& text : {hello, world}) {
         auto& region = *text->frame->get_frame();
-        EXPECT_GT(opaquePixels(*atlas->get_bitmapData(), int(region.x), int(region.y), int(region.width),
-                               int(region.height)),
-                  10);
+        EXPECT_GT(
+            opaquePixels(*atlas->get_bitmapData(), int(region.x), int(region.y), int(region.width), int(region.height)),
+            10);
     }
     EXPECT_NE(hello->frame->get_frame()->x + hello->frame->get_frame()->y * 10000,
               world->frame->get_frame()->x + world->frame->get_frame()->y * 10000);

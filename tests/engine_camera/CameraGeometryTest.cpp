@@ -182,9 +182,9 @@ TEST_F(CameraTest, EachFollowStyleSetsItsDeadZone) {
             continue;
         }
         ASSERT_TRUE(cam->deadzone);
-        EXPECT_EQ((std::array<double, 4>{cam->deadzone->x, cam->deadzone->y, cam->deadzone->width,
-                                         cam->deadzone->height}),
-                  c.zone);
+        EXPECT_EQ(
+            (std::array<double, 4>{cam->deadzone->x, cam->deadzone->y, cam->deadzone->width, cam->deadzone->height}),
+            c.zone);
     }
 }
 

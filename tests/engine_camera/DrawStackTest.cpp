@@ -21,8 +21,8 @@ namespace {
 
 // One submission to a camera: which graphic, and its render settings.
 struct Submit {
-    Submit(int graphic = 0, std::optional<ColorTransform> transform = {},
-           std::optional<platform::BlendMode> blend = {}, bool smoothing = false)
+    Submit(int graphic = 0, std::optional<ColorTransform> transform = {}, std::optional<platform::BlendMode> blend = {},
+           bool smoothing = false)
         : graphic(graphic), transform(transform), blend(blend), smoothing(smoothing) {}
     int graphic;
     std::optional<ColorTransform> transform;
@@ -48,8 +48,7 @@ protected:
         cam.clearCanvas();
         VxMatrix m;
         for (const auto& s : submits)
-            cam.drawPixels(frames[s.graphic], nullptr, m, s.transform ? &*s.transform : nullptr, s.blend,
-                           s.smoothing);
+            cam.drawPixels(frames[s.graphic], nullptr, m, s.transform ? &*s.transform : nullptr, s.blend, s.smoothing);
         cam.render();
         std::vector<VxDrawQuadsItem*> items;
         for (auto* item = cam.headOfDrawStack(); item; item = item->next)
@@ -205,7 +204,7 @@ TEST_F(DrawStackTest, FrameCycleFillsBackgroundThenBatchesThenOverlays) {
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0].color, 0x102030u);
     EXPECT_NEAR(fills[0].alpha, 128 / 255.0, 1e-12);
-    EXPECT_NEAR(fills[1].alpha, 0.5, 1e-12);            // an alpha byte of 0 counts as 255
+    EXPECT_NEAR(fills[1].alpha, 0.5, 1e-12);              // an alpha byte of 0 counts as 255
     EXPECT_NEAR(fills[2].alpha, 1.0 * 128 / 255, 1e-12);  // the fade, drawn last
     const auto& commands = cam->canvas->graphics().commands();
     size_t quadsAt = 0, lastFillAt = 0;

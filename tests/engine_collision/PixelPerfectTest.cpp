@@ -56,7 +56,8 @@ TEST_F(PixelPerfectTest, OverlapNeedsBothAlphasAtOrAboveTheTolerance) {
                           Case{0x00000000, 0, true}, Case{0x00000000, 1, false}, Case{0x80FF0000, 128, true},
                           Case{0x80FF0000, 129, false}}) {
         auto a = block(0, 0, 10, 10, c.color), b = block(0, 0, 10, 10, c.color);
-        EXPECT_EQ(VxCollision::pixelPerfectCheck(a, b, c.tolerance), c.hit) << std::hex << c.color << " " << c.tolerance;
+        EXPECT_EQ(VxCollision::pixelPerfectCheck(a, b, c.tolerance), c.hit)
+            << std::hex << c.color << " " << c.tolerance;
     }
     // The engine's own test asks for full opacity by default.
     EXPECT_TRUE(VxG::pixelPerfectOverlap(block(0, 0, 4, 4), block(2, 2, 4, 4)));

@@ -174,8 +174,11 @@ TEST_F(QuadTreeTest, AnyDivisionCountStillFindsPairs) {
 }
 
 TEST_F(QuadTreeTest, DegenerateWorldBoundsDoNotHang) {
-    for (auto bounds : {std::vector<double>{0, 0, -500, -500}, {0, 0, 0, 0}, {-1e308, -1e308, 1e308, 1e308},
-                        {0, 0, std::numeric_limits<double>::infinity(), 100}, {NAN, 0, 100, 100}}) {
+    for (auto bounds : {std::vector<double>{0, 0, -500, -500},
+                        {0, 0, 0, 0},
+                        {-1e308, -1e308, 1e308, 1e308},
+                        {0, 0, std::numeric_limits<double>::infinity(), 100},
+                        {NAN, 0, 100, 100}}) {
         VxG::worldBounds->set(bounds[0], bounds[1], bounds[2], bounds[3]);
         pairsOf(box(100, 100), box(105, 100));
     }

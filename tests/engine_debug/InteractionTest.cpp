@@ -11,9 +11,9 @@
 #include "platform/graphics/Graphics.h"
 
 using namespace vx::debug;
+using debugTest::InteractionTest;
 using vx::VxG;
 using vx::VxSprite;
-using debugTest::InteractionTest;
 
 namespace {
 

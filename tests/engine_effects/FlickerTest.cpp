@@ -37,8 +37,9 @@ TEST_F(FlickerTest, TogglesForTheDurationAndEndsAsAsked) {
         SCOPED_TRACE(c.duration);
         auto obj = std::make_shared<VxObject>();
         int progress = 0, completed = 0;
-        VxFlicker::flicker(obj, c.duration, c.interval, c.endVisibility, true,
-                           [&](VxFlicker&) { ++completed; }, [&](VxFlicker&) { ++progress; });
+        VxFlicker::flicker(
+            obj, c.duration, c.interval, c.endVisibility, true, [&](VxFlicker&) { ++completed; },
+            [&](VxFlicker&) { ++progress; });
         EXPECT_TRUE(VxFlicker::isFlickering(obj));
         timers->update(c.interval / 2);
         EXPECT_TRUE(obj->visible) << "no toggle before the first interval";

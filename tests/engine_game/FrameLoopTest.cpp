@@ -46,17 +46,16 @@ TEST_P(VxGameFixedStepTest, StepsPerFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VxGameRates, VxGameFixedStepTest,
-    ::testing::Values(
-        // Equal rates: the cap is under two steps, so a frame never catches up.
-        StepCase{"60/60", 60, 60, {17, 16, 17, 17, 16, 500, 17}, {1, 1, 1, 1, 1, 1, 1}},
-        StepCase{"120/120 at 60 fps", 120, 120, {17, 16, 17, 500, 17}, {1, 1, 1, 1, 1}},
-        // Faster updates than draws: several steps, at most the cap's worth after a stall.
-        StepCase{"120/60", 120, 60, {10, 10, 500}, {2, 1, 3}},
-        // A frame shorter than the remaining step runs none but still draws.
-        StepCase{"60/60 short frames", 60, 60, {1, 1, 1}, {1, 0, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(VxGameRates, VxGameFixedStepTest,
+                         ::testing::Values(
+                             // Equal rates: the cap is under two steps, so a frame never catches up.
+                             StepCase{"60/60", 60, 60, {17, 16, 17, 17, 16, 500, 17}, {1, 1, 1, 1, 1, 1, 1}},
+                             StepCase{"120/120 at 60 fps", 120, 120, {17, 16, 17, 500, 17}, {1, 1, 1, 1, 1}},
+                             // Faster updates than draws: several steps, at most the cap's worth after a stall.
+                             StepCase{"120/60", 120, 60, {10, 10, 500}, {2, 1, 3}},
+                             // A frame shorter than the remaining step runs none but still draws.
+                             StepCase{"60/60 short frames", 60, 60, {1, 1, 1}, {1, 0, 0}}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(VxGameTest, FrameRateSettersSetStepAndCap) {
     start(makeState("A"), 120, 120);
@@ -292,7 +291,8 @@ TEST_F(VxGameTest, InactiveScreenHoldsUpdatesAndSwitches_InvisibleHoldsDraws) {
 
 TEST_F(VxGameTest, ResetGameStartsAFreshInitialScreen) {
     int made = 0;
-    game = VxGame::make(*stage, 0, 0, [&] { return makeState("S" + std::to_string(made++)); }, 1, 60, 60, true);
+    game = VxGame::make(
+        *stage, 0, 0, [&] { return makeState("S" + std::to_string(made++)); }, 1, 60, 60, true);
     stage->addChild(game);
     frame(17);
     auto first = VxG::get_state();
@@ -344,9 +344,8 @@ TEST_P(VxGameFocusTest, FocusLossPausesOnlyWithAutoPause) {
 
     if (c.autoPause)
         EXPECT_EQ(*log, (std::vector<std::string>{"focusLost", "input.onFocusLost", "focusGained", "input.onFocus",
-                                                  "preUpdate", "input.update",
-                                                  "sound.update", "A.update", "postUpdate", "preDraw", "A.draw",
-                                                  "postDraw"}));
+                                                  "preUpdate", "input.update", "sound.update", "A.update", "postUpdate",
+                                                  "preDraw", "A.draw", "postDraw"}));
     else {
         EXPECT_EQ(log->front(), "focusLost");
         EXPECT_NE(std::find(log->begin(), log->end(), "focusGained"), log->end());
@@ -379,8 +378,8 @@ TEST_F(VxGameTest, PausedReplayHoldsFramesUnlessStepOrSwitch) {
 
 TEST_F(VxGameTest, FiltersApplyAfterTheNextStep) {
     start(makeState("A"));
-    platform::FilterList filters{
-        std::make_shared<platform::BitmapFilter>(std::make_shared<platform::Shader>("void main(void) {}", "void main(void) {}"))};
+    platform::FilterList filters{std::make_shared<platform::BitmapFilter>(
+        std::make_shared<platform::Shader>("void main(void) {}", "void main(void) {}"))};
     game->setFilters(filters);
     EXPECT_TRUE(game->filters().empty());
     frame(17);
@@ -393,10 +392,13 @@ TEST_F(VxGameTest, FiltersApplyAfterTheNextStep) {
 TEST_F(VxGameTest, ResizeReachesScreenCamerasAndSignal) {
     struct Sized : LoggingState {
         using LoggingState::LoggingState;
-        void onResize(int w, int h) override { log->push_back("onResize " + std::to_string(w) + "x" + std::to_string(h)); }
+        void onResize(int w, int h) override {
+            log->push_back("onResize " + std::to_string(w) + "x" + std::to_string(h));
+        }
     };
     start(std::make_shared<Sized>(log, "A"));
-    VxG::signals->gameResized.add([this](int w, int h) { log->push_back("gameResized " + std::to_string(w) + "x" + std::to_string(h)); });
+    VxG::signals->gameResized.add(
+        [this](int w, int h) { log->push_back("gameResized " + std::to_string(w) + "x" + std::to_string(h)); });
     log->clear();
     stage->resize(800, 600);
     EXPECT_EQ(*log, (std::vector<std::string>{"onResize 800x600", "gameResized 800x600"}));

@@ -7,8 +7,8 @@
 #include "engine/camera/VxCamera.h"
 #include "engine/camera/VxObject.h"
 #include "engine/core/VxG.h"
-#include "engine/math/VxMatrix.h"
 #include "engine/core/VxTypedGroup.h"
+#include "engine/math/VxMatrix.h"
 #include "platform/runtime/Properties.h"
 
 using namespace vx;
@@ -51,8 +51,8 @@ TEST_F(VxObjectTest, BasicCameraAccessors) {
     EXPECT_EQ(basic->get_camera(), defaultCam);
 
     auto c1 = VxCamera::create(), c2 = VxCamera::create(), c3 = VxCamera::create();
-    basic->set_cameras(std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
-        std::vector<std::shared_ptr<VxCamera>>{c1, c2}));
+    basic->set_cameras(
+        std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(std::vector<std::shared_ptr<VxCamera>>{c1, c2}));
     basic->set_camera(c3);
     EXPECT_EQ(*basic->get_cameras(), (std::vector<std::shared_ptr<VxCamera>>{c3, c2}));
     basic->set_cameras(nullptr);

@@ -203,7 +203,7 @@ TEST_F(VxGameTest, OpenUrlAddsTheWebSchemeWhenMissingAndRefusesControlCharacters
                                    std::string("https://good.example/\0.evil", 27)})
         VxG::openURL(url);
     EXPECT_EQ(recorder->opened, (std::vector<std::string>{"http://example.com/a", "http://x.org", "https://y.org/b",
-                                                           "http://ftp://z.org"}));
+                                                          "http://ftp://z.org"}));
 }
 
 TEST_F(VxGameTest, SetMouseReplacesTheRegisteredMouse) {
@@ -304,9 +304,9 @@ TEST_F(VxGameTest, ObjectStaticsReadByNameAreTheEnginesOwn) {
         const char* name;
         std::shared_ptr<platform::Object> value;
     };
-    for (const Case& c : {Case{"game", VxG::game}, Case{"camera", VxG::camera}, Case{"keys", VxG::keys},
-                          Case{"touches", VxG::touches}, Case{"gamepads", VxG::gamepads}, Case{"state", first},
-                          Case{"stage", stage}}) {
+    for (const Case& c :
+         {Case{"game", VxG::game}, Case{"camera", VxG::camera}, Case{"keys", VxG::keys}, Case{"touches", VxG::touches},
+          Case{"gamepads", VxG::gamepads}, Case{"state", first}, Case{"stage", stage}}) {
         ASSERT_TRUE(c.value) << c.name;
         EXPECT_EQ(read(c.name), c.value) << c.name;
     }

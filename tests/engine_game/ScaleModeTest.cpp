@@ -83,8 +83,8 @@ TEST_F(VxGameTest, AlignmentsPlaceTheFittedOrCroppedPicture) {
     };
     start(makeState("A"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.fillScreen << " " << static_cast<int>(c.h) << " "
-                                        << static_cast<int>(c.v) << " zoom " << c.initialZoom);
+        SCOPED_TRACE(testing::Message() << c.fillScreen << " " << static_cast<int>(c.h) << " " << static_cast<int>(c.v)
+                                        << " zoom " << c.initialZoom);
         VxG::initialZoom = c.initialZoom;
         auto mode = std::make_shared<RatioScaleMode>(c.fillScreen);
         VxG::set_scaleMode(mode);
@@ -98,7 +98,8 @@ TEST_F(VxGameTest, AlignmentsPlaceTheFittedOrCroppedPicture) {
 
 TEST_F(VxGameTest, DegenerateWindowSizesDoNotFail) {
     start(makeState("A"));
-    for (auto [w, h] : {std::pair{0, 0}, std::pair{0, 720}, std::pair{1280, 0}, std::pair{-5, -5}}) VxG::scaleMode->onMeasure(w, h);
+    for (auto [w, h] : {std::pair{0, 0}, std::pair{0, 720}, std::pair{1280, 0}, std::pair{-5, -5}})
+        VxG::scaleMode->onMeasure(w, h);
     SUCCEED();
 }
 

@@ -152,15 +152,21 @@ TEST_F(VxSubStateTest, ReopenKeptSubScreenRunsOpenCallbackButNotCreate) {
 
 TEST_F(VxSubStateTest, ReplacingClosesTheOldOneFirstAndSignalsBoth) {
     auto a = makeSub("A"), b = makeSub("B");
-    parent->get_subStateOpened().add([this](std::shared_ptr<VxSubState> s) { log->push_back("opened"); (void)s; });
-    parent->get_subStateClosed().add([this](std::shared_ptr<VxSubState> s) { log->push_back("closed"); (void)s; });
+    parent->get_subStateOpened().add([this](std::shared_ptr<VxSubState> s) {
+        log->push_back("opened");
+        (void)s;
+    });
+    parent->get_subStateClosed().add([this](std::shared_ptr<VxSubState> s) {
+        log->push_back("closed");
+        (void)s;
+    });
     parent->openSubState(a);
     step();
     log->clear();
     parent->openSubState(b);
     step();
-    EXPECT_EQ(*log, (std::vector<std::string>{"--", "A.close", "closed", "A.destroy", "B.create", "B.open",
-                                              "opened", "B.update"}));
+    EXPECT_EQ(*log, (std::vector<std::string>{"--", "A.close", "closed", "A.destroy", "B.create", "B.open", "opened",
+                                              "B.update"}));
 }
 
 TEST_F(VxSubStateTest, NullRequestClosesWithoutInputReset) {

@@ -14,9 +14,7 @@ using platform::BitmapData;
 
 namespace {
 
-VxGraphic::Ptr cached(const std::string& key) {
-    return VxGraphic::createGraphic(BitmapData::create(2, 2), key);
-}
+VxGraphic::Ptr cached(const std::string& key) { return VxGraphic::createGraphic(BitmapData::create(2, 2), key); }
 
 }  // namespace
 
@@ -63,10 +61,8 @@ TEST_F(CacheTest, EvictionRules) {
         bool keptByClearCache, keptByClearUnused, keptByRemoveIfNoUse;
     };
     const Case cases[] = {
-        {"persistent", true, 0, true, true, true, true},
-        {"used", false, 1, true, true, true, true},
-        {"unused", false, 0, true, false, false, false},
-        {"negative", false, -1, false, false, true, true},
+        {"persistent", true, 0, true, true, true, true},  {"used", false, 1, true, true, true, true},
+        {"unused", false, 0, true, false, false, false},  {"negative", false, -1, false, false, true, true},
         {"flagOff", false, 0, false, false, true, false},
     };
     for (int method = 0; method < 3; ++method) {

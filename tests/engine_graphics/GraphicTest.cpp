@@ -143,9 +143,9 @@ TEST_F(CacheTest, FrameGraphicIsCachedUnderParentKeyAndFrameName) {
 TEST_F(CacheTest, ClassGraphicsAreKeyedByClassNameAndRebuiltFromIt) {
     int made = 0;
     auto cls = std::make_shared<VxBitmapClass>(VxBitmapClass{"vx.system.GraphicLogo", [&made] {
-        ++made;
-        return BitmapData::create(5, 5, true, 0xFF00FF00);
-    }});
+                                                                 ++made;
+                                                                 return BitmapData::create(5, 5, true, 0xFF00FF00);
+                                                             }});
     auto g = VxGraphic::fromClass(cls);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->key, BitmapCache::getKeyForClass(*cls));

@@ -10,13 +10,11 @@ using namespace vx;
 
 namespace {
 
-std::array<double, 6> values(const VxMatrix& m) {
-    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
+std::array<double, 6> values(const VxMatrix& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 // A frame of a 64 by 32 graphic cut at `region` with the given offset, source size and angle.
-VxFrame::Ptr frameOf(const VxAtlasFrames::Ptr& atlas, const std::string& name, VxRect::Ptr region, double ox,
-                     double oy, double sw, double sh, int angle = 0, bool flipX = false) {
+VxFrame::Ptr frameOf(const VxAtlasFrames::Ptr& atlas, const std::string& name, VxRect::Ptr region, double ox, double oy,
+                     double sw, double sh, int angle = 0, bool flipX = false) {
     return atlas->addAtlasFrame(region, VxPoint::get(sw, sh), VxPoint::get(ox, oy), name, angle, flipX);
 }
 
@@ -141,8 +139,8 @@ TEST_F(FrameTest, CollectionDebugTextListsFramesAndKind) {
         VxFramesCollection::Ptr collection;
         std::string text;
     };
-    for (const auto& c : {Case{atlas, "(frames: [(name: a)] | type: ATLAS)"},
-                          Case{user, "(frames: [] | type: USER(glyphs))"}})
+    for (const auto& c :
+         {Case{atlas, "(frames: [(name: a)] | type: ATLAS)"}, Case{user, "(frames: [] | type: USER(glyphs))"}})
         EXPECT_EQ(c.collection->toString(), c.text);
 }
 
@@ -152,9 +150,9 @@ TEST_F(FrameTest, CheckFrameClampsEachEdgeToTheGraphic) {
         std::array<double, 4> clamped;
     };
     // The graphic is 64 by 32.
-    for (const auto& c : {Case{-5, -5, 20, 20, {0, 0, 15, 15}}, Case{60, 0, 10, 5, {60, 0, 4, 5}},
-                          Case{70, 0, 5, 5, {64, 0, 0, 5}}, Case{0, 40, 5, 5, {0, 32, 5, 0}},
-                          Case{-10, -10, 100, 100, {0, 0, 64, 32}}}) {
+    for (const auto& c :
+         {Case{-5, -5, 20, 20, {0, 0, 15, 15}}, Case{60, 0, 10, 5, {60, 0, 4, 5}}, Case{70, 0, 5, 5, {64, 0, 0, 5}},
+          Case{0, 40, 5, 5, {0, 32, 5, 0}}, Case{-10, -10, 100, 100, {0, 0, 64, 32}}}) {
         auto rect = VxRect::get(c.x, c.y, c.w, c.h);
         VxRect& result = atlas->checkFrame(*rect, "ignored");
         EXPECT_EQ(&result, rect.get());

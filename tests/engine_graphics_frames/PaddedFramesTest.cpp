@@ -21,9 +21,7 @@ std::shared_ptr<BitmapData> sheet(int width, int height, int tag = 1) {
     return bmd;
 }
 
-uint32_t pixelOf(const VxFrame::Ptr& frame, int x, int y) {
-    return frame->parent()->bitmap()->getPixel32(x, y);
-}
+uint32_t pixelOf(const VxFrame::Ptr& frame, int x, int y) { return frame->parent()->bitmap()->getPixel32(x, y); }
 
 // The frame shows source (sx, sy, w, h) and the ring of pixels around it repeats its edge.
 void expectBorderedTile(const VxFrame::Ptr& frame, int tag, int sx, int sy, int w, int h) {
@@ -110,8 +108,8 @@ TEST_F(FramesTest, TileFramesWithSpacesAndBorders) {
     EXPECT_EQ(spaced->frames[5]->get_frame()->y, 8);
     EXPECT_EQ(pixelOf(spaced->frames[5], 9, 8), sheetPixel(1, 8, 8));
 
-    auto region = VxTileFrames::fromBitmapAddSpacesAndBorders("sheet", VxPoint::get(4, 4), nullptr,
-                                                              VxPoint::get(1, 1), VxRect::get(8, 4, 8, 4));
+    auto region = VxTileFrames::fromBitmapAddSpacesAndBorders("sheet", VxPoint::get(4, 4), nullptr, VxPoint::get(1, 1),
+                                                              VxRect::get(8, 4, 8, 4));
     ASSERT_TRUE(region);
     EXPECT_EQ(region->parent(), cache().get("sheet_Region:8_4_8_4_FrameSize:4_4_Border:1_1"));
     ASSERT_EQ(region->get_numFrames(), 2);
@@ -120,8 +118,8 @@ TEST_F(FramesTest, TileFramesWithSpacesAndBorders) {
 
 TEST_F(FramesTest, TileFramesOfFrameWithSpacesAndBorders) {
     auto strip = VxTileFrames::fromGraphic(cache().add(sheet(16, 8, 2), false, "strip"), VxPoint::get(8, 8));
-    auto tiles = VxTileFrames::fromFrameAddSpacesAndBorders(strip->frames[1], VxPoint::get(4, 4), nullptr,
-                                                            VxPoint::get(1, 1));
+    auto tiles =
+        VxTileFrames::fromFrameAddSpacesAndBorders(strip->frames[1], VxPoint::get(4, 4), nullptr, VxPoint::get(1, 1));
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->parent()->width, 12);
     ASSERT_EQ(tiles->get_numFrames(), 4);
@@ -150,8 +148,8 @@ TEST_F(FramesTest, CombinedTileFramesArePackedNearSquare) {
         }
     };
     check(VxTileFrames::combineTileFrames({a, nullptr, b}, VxPoint::get(2, 2), VxPoint::get(1, 1)));
-    check(VxTileFrames::combineTileSets({sheet(64, 32, 1), sheet(32, 32, 2)}, VxPoint::get(16, 16),
-                                        VxPoint::get(2, 2), VxPoint::get(1, 1)));
+    check(VxTileFrames::combineTileSets({sheet(64, 32, 1), sheet(32, 32, 2)}, VxPoint::get(16, 16), VxPoint::get(2, 2),
+                                        VxPoint::get(1, 1)));
 
     EXPECT_FALSE(VxTileFrames::combineTileFrames({}));
     EXPECT_FALSE(VxTileFrames::combineTileFrames({nullptr}));

@@ -32,9 +32,7 @@ void expectFrames(const VxAtlasFrames::Ptr& atlas, std::initializer_list<Geometr
     }
 }
 
-std::shared_ptr<platform::BitmapData> sheet() {
-    return platform::BitmapData::create(64, 64);
-}
+std::shared_ptr<platform::BitmapData> sheet() { return platform::BitmapData::create(64, 64); }
 
 }  // namespace
 
@@ -93,9 +91,10 @@ TEST_F(FramesTest, LibGdxText) {
     EXPECT_EQ(atlas->get_numFrames(), 3);
 
     // A header of five lines (the fourth is not "repeat:"), and lines missing their separators.
-    auto five = VxAtlasFrames::fromLibGdx(sheet(), "sheet.png\nsize: 64, 64\nformat: RGBA8888\nfilter: Linear\n"
-                                                   "repeat: none\nbox\n  rotate: false\n  xy 3 4\nsize: 5, 6\n"
-                                                   "orig: 5, 6\n  offset: 0, 0\n  index: -1\n");
+    auto five = VxAtlasFrames::fromLibGdx(sheet(),
+                                          "sheet.png\nsize: 64, 64\nformat: RGBA8888\nfilter: Linear\n"
+                                          "repeat: none\nbox\n  rotate: false\n  xy 3 4\nsize: 5, 6\n"
+                                          "orig: 5, 6\n  offset: 0, 0\n  index: -1\n");
     expectFrames(five, {{"box", 0, 0, 5, 6, 0, 0, 5, 6, 0}});
     auto shortText = VxAtlasFrames::fromLibGdx(sheet(), "a\nb");
     ASSERT_TRUE(shortText);

@@ -13,9 +13,7 @@ const char* kImage = "assets/atlas/sheet.png";
 const char* kXml = "assets/atlas/sheet.xml";
 
 // The colour of pixel (x, y) of the fixture image.
-uint32_t sheetPixel(int x, int y) {
-    return 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 8) << 8 | 0x55u;
-}
+uint32_t sheetPixel(int x, int y) { return 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 8) << 8 | 0x55u; }
 
 }  // namespace
 

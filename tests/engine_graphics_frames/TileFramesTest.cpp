@@ -18,8 +18,8 @@ TEST_F(FramesTest, GridCutting) {
     EXPECT_FALSE(tiles->getByTilePosition(0, 2));
     EXPECT_EQ(VxTileFrames::fromGraphic(graphic, VxPoint::get(16, 16)), tiles);
 
-    auto spaced = VxTileFrames::fromGraphic(graphic, VxPoint::get(30.7, 16.2), VxRect::get(0, 0, 100, 0),
-                                            VxPoint::get(5, 0));
+    auto spaced =
+        VxTileFrames::fromGraphic(graphic, VxPoint::get(30.7, 16.2), VxRect::get(0, 0, 100, 0), VxPoint::get(5, 0));
     EXPECT_EQ(spaced->tileSize->x(), 30);
     EXPECT_EQ(spaced->numCols, 3);
     EXPECT_EQ(spaced->region->height, 32);

@@ -206,7 +206,10 @@ TEST_F(VxTypedGroupTest, RecycleBelowMaxSizeCreatesAndWithoutMaxReusesTheDead) {
     EXPECT_TRUE(killed->alive && killed->exists);
     EXPECT_EQ(g.recycle(), nullptr) << "no dead member, no class, no factory";
     int made = 0;
-    auto byFactory = g.recycle({}, [&] { ++made; return std::make_shared<Item>(7); });
+    auto byFactory = g.recycle({}, [&] {
+        ++made;
+        return std::make_shared<Item>(7);
+    });
     EXPECT_EQ(made, 1);
     EXPECT_EQ(byFactory->tag, 7);
     EXPECT_EQ(g.length, 3);
@@ -276,7 +279,8 @@ TEST_F(VxTypedGroupTest, ForEachRecursesInnerGroupsFirst) {
     outer->forEachAlive([&](const std::shared_ptr<VxBasic>& m) { seen.push_back(m.get()); }, true);
     EXPECT_EQ(seen, (std::vector<VxBasic*>{a.get(), b.get(), inner.get()}));
     seen.clear();
-    outer->forEachOfType(VxClassRef<VxBasic>::of<Item>(), [&](const std::shared_ptr<VxBasic>& m) { seen.push_back(m.get()); }, true);
+    outer->forEachOfType(
+        VxClassRef<VxBasic>::of<Item>(), [&](const std::shared_ptr<VxBasic>& m) { seen.push_back(m.get()); }, true);
     EXPECT_EQ(seen.size(), 3u);
 }
 
@@ -289,13 +293,12 @@ TEST_F(VxTypedGroupTest, ResolveGroupSeesThroughGroupHolders) {
         std::shared_ptr<VxBasic> object;
         std::shared_ptr<VxGroupBase> expected;
     };
-    for (const Case& c : {Case{"null", nullptr, nullptr},
-                          Case{"plain object", std::make_shared<Item>(), nullptr},
-                          Case{"group", group, group},
-                          Case{"holder", std::make_shared<Holder>(group, VxType::SPRITEGROUP), group},
-                          Case{"destroyed holder", std::make_shared<Holder>(nullptr, VxType::SPRITEGROUP), nullptr},
-                          Case{"holder of another kind", std::make_shared<Holder>(group, VxType::OBJECT), nullptr},
-                          Case{"sprite-group kind without a group", tagged, nullptr}})
+    for (const Case& c :
+         {Case{"null", nullptr, nullptr}, Case{"plain object", std::make_shared<Item>(), nullptr},
+          Case{"group", group, group}, Case{"holder", std::make_shared<Holder>(group, VxType::SPRITEGROUP), group},
+          Case{"destroyed holder", std::make_shared<Holder>(nullptr, VxType::SPRITEGROUP), nullptr},
+          Case{"holder of another kind", std::make_shared<Holder>(group, VxType::OBJECT), nullptr},
+          Case{"sprite-group kind without a group", tagged, nullptr}})
         EXPECT_EQ(VxGroupBase::resolveGroup(c.object), c.expected) << c.what;
 
     // Recursive walks go through a holder into its members, then visit the holder.
@@ -330,9 +333,7 @@ TEST_F(VxTypedGroupTest, UpdateAndDrawFollowFlagsAndRestoreDefaultCameras) {
         std::vector<std::string>* log;
         std::string name;
         void update(double) override { log->push_back(name + ".update"); }
-        void draw() override {
-            log->push_back(name + ".draw:" + std::to_string(get_cameras()->size()));
-        }
+        void draw() override { log->push_back(name + ".draw:" + std::to_string(get_cameras()->size())); }
     };
     std::vector<std::string> log;
     Group g;

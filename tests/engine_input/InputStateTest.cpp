@@ -33,15 +33,18 @@ struct TimingCase {
 TEST(VxInputTest, TransitionsOverSteps) {
     const TimingCase cases[] = {
         {"press seen one step", "puu", {S::JUST_PRESSED, S::JUST_PRESSED, S::PRESSED}},
-        {"release seen one step", "puurruu",
+        {"release seen one step",
+         "puurruu",
          {S::JUST_PRESSED, S::JUST_PRESSED, S::PRESSED, S::JUST_RELEASED, S::RELEASED, S::RELEASED, S::RELEASED}},
         {"down and up between steps", "pruu", {S::JUST_PRESSED, S::JUST_RELEASED, S::JUST_RELEASED, S::RELEASED}},
-        {"up and down again while held", "puuprpu",
+        {"up and down again while held",
+         "puuprpu",
          {S::JUST_PRESSED, S::JUST_PRESSED, S::PRESSED, S::PRESSED, S::JUST_RELEASED, S::JUST_PRESSED,
           S::JUST_PRESSED}},
         {"auto-repeat before the first step", "ppu", {S::JUST_PRESSED, S::PRESSED, S::PRESSED}},
-        {"second up on just released", "puurr", {S::JUST_PRESSED, S::JUST_PRESSED, S::PRESSED, S::JUST_RELEASED,
-                                                S::RELEASED}},
+        {"second up on just released",
+         "puurr",
+         {S::JUST_PRESSED, S::JUST_PRESSED, S::PRESSED, S::JUST_RELEASED, S::RELEASED}},
         {"release while released", "r", {S::RELEASED}},
     };
     for (const auto& c : cases) {

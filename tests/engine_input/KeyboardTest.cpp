@@ -34,23 +34,40 @@ int32_t ownChar(int32_t code, bool shifted) {
     if (code >= VxKey::ZERO && code <= VxKey::NINE) return code;
     if (code >= VxKey::NUMPADZERO && code <= VxKey::NUMPADNINE) return code - 48;
     switch (code) {
-        case VxKey::NUMPADMULTIPLY: return '*';
-        case VxKey::NUMPADPLUS: return '+';
-        case VxKey::NUMPADMINUS: return '-';
-        case VxKey::NUMPADPERIOD: return '.';
-        case VxKey::SEMICOLON: return ';';
-        case VxKey::PLUS: return '=';
-        case VxKey::COMMA: return ',';
-        case VxKey::MINUS: return '-';
-        case VxKey::PERIOD: return '.';
-        case VxKey::SLASH: return '/';
-        case VxKey::GRAVEACCENT: return '`';
-        case VxKey::LBRACKET: return '[';
-        case VxKey::BACKSLASH: return '\\';
-        case VxKey::RBRACKET: return ']';
-        case VxKey::QUOTE: return '\'';
-        case VxKey::SPACE: return ' ';
-        default: return 0;
+        case VxKey::NUMPADMULTIPLY:
+            return '*';
+        case VxKey::NUMPADPLUS:
+            return '+';
+        case VxKey::NUMPADMINUS:
+            return '-';
+        case VxKey::NUMPADPERIOD:
+            return '.';
+        case VxKey::SEMICOLON:
+            return ';';
+        case VxKey::PLUS:
+            return '=';
+        case VxKey::COMMA:
+            return ',';
+        case VxKey::MINUS:
+            return '-';
+        case VxKey::PERIOD:
+            return '.';
+        case VxKey::SLASH:
+            return '/';
+        case VxKey::GRAVEACCENT:
+            return '`';
+        case VxKey::LBRACKET:
+            return '[';
+        case VxKey::BACKSLASH:
+            return '\\';
+        case VxKey::RBRACKET:
+            return ']';
+        case VxKey::QUOTE:
+            return '\'';
+        case VxKey::SPACE:
+            return ' ';
+        default:
+            return 0;
     }
 }
 
@@ -102,14 +119,13 @@ TEST_F(KeyboardTest, CorrectionTable) {
         int32_t charCode, keyCode, expected;
     };
     const Row rows[] = {
-        {0, 64, 45},    {0, 65, 35},    {0, 67, 34},    {0, 73, 33},    {0, 266, 46},   {123, 222, 219},
-        {125, 187, 221}, {126, 233, 192}, {0, 80, 112},  {0, 81, 113},   {0, 82, 114},   {0, 83, 115},
-        {0, 84, 116},   {0, 85, 117},   {0, 86, 118},   {0, 87, 119},   {0, 88, 120},   {0, 89, 121},
-        {0, 90, 122},   {48, 224, 48},  {49, 38, 49},   {50, 233, 50},  {51, 34, 51},   {52, 222, 52},
-        {53, 40, 53},   {54, 189, 54},  {55, 232, 55},  {56, 95, 56},   {57, 231, 57},  {48, 64, 96},
-        {49, 65, 97},   {50, 66, 98},   {51, 67, 99},   {52, 68, 100},  {53, 69, 101},  {54, 70, 102},
-        {55, 71, 103},  {56, 72, 104},  {57, 73, 105},  {43, 75, 107},  {45, 77, 109},  {47, 79, 191},
-        {46, 78, 110},  {42, 74, 106},
+        {0, 64, 45},     {0, 65, 35},   {0, 67, 34},   {0, 73, 33},   {0, 266, 46},  {123, 222, 219}, {125, 187, 221},
+        {126, 233, 192}, {0, 80, 112},  {0, 81, 113},  {0, 82, 114},  {0, 83, 115},  {0, 84, 116},    {0, 85, 117},
+        {0, 86, 118},    {0, 87, 119},  {0, 88, 120},  {0, 89, 121},  {0, 90, 122},  {48, 224, 48},   {49, 38, 49},
+        {50, 233, 50},   {51, 34, 51},  {52, 222, 52}, {53, 40, 53},  {54, 189, 54}, {55, 232, 55},   {56, 95, 56},
+        {57, 231, 57},   {48, 64, 96},  {49, 65, 97},  {50, 66, 98},  {51, 67, 99},  {52, 68, 100},   {53, 69, 101},
+        {54, 70, 102},   {55, 71, 103}, {56, 72, 104}, {57, 73, 105}, {43, 75, 107}, {45, 77, 109},   {47, 79, 191},
+        {46, 78, 110},   {42, 74, 106},
     };
     EXPECT_EQ(keys()._nativeCorrection.size(), 45u);
     for (const auto& r : rows) {

@@ -35,12 +35,9 @@ TEST_F(PointerTest, ScreenPositionZoomsAboutTheCameraCentre) {
         int32_t truncated;
     };
     const Row rows[] = {
-        {50, 640, 1.5, 1.5, 200, 100, 100},    // zoom equal to initialZoom: width plays no part
-        {0, 1280, 2, 1, 640, 640, 640},
-        {0, 1280, 2, 1, 0, 320, 320},
-        {0, 1280, 2, 1, 1280, 960, 960},
-        {100, 1280, 2, 2, 99, -0.5, 0},
-        {100, 1280, 2, 2, 97, -1.5, -1},
+        {50, 640, 1.5, 1.5, 200, 100, 100},  // zoom equal to initialZoom: width plays no part
+        {0, 1280, 2, 1, 640, 640, 640},     {0, 1280, 2, 1, 0, 320, 320},    {0, 1280, 2, 1, 1280, 960, 960},
+        {100, 1280, 2, 2, 99, -0.5, 0},     {100, 1280, 2, 2, 97, -1.5, -1},
     };
     for (const auto& r : rows) {
         vx::VxG::camera = camera(r.cameraX, r.width, r.zoom, r.initialZoom);

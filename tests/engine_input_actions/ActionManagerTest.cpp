@@ -7,8 +7,8 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxKey.h"
 #include "engine/core/VxInputState.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/actions/VxActionManager.h"
 #include "engine/input/actions/VxInputDeviceObject.h"
 #include "platform/runtime/Json.h"
@@ -127,16 +127,26 @@ TEST_F(ActionManagerTest, LookupOfTheSetActiveForADevice) {
         int expected;  // set index, -1 for none
     };
     const Row rows[] = {
-        {true, D::MOUSE, ID::NONE, 0},           {true, D::KEYBOARD, 7, 1},
-        {true, D::GAMEPAD, ID::NONE, -1},        {true, D::GAMEPAD, ID::FIRST_ACTIVE, 3},
-        {true, D::GAMEPAD, ID::ALL, 1},          {true, D::GAMEPAD, 0, 1},
-        {true, D::GAMEPAD, 5, 1},                {false, D::GAMEPAD, 0, 3},
-        {false, D::GAMEPAD, 5, -1},              {false, D::GAMEPAD, ID::ALL, -1},
-        {true, D::STEAM_CONTROLLER, ID::NONE, -1}, {true, D::STEAM_CONTROLLER, ID::ALL, 2},
-        {true, D::STEAM_CONTROLLER, 0, 2},       {true, D::STEAM_CONTROLLER, ID::FIRST_ACTIVE, 2},
-        {false, D::STEAM_CONTROLLER, 1, 3},      {false, D::STEAM_CONTROLLER, 9, -1},
-        {false, D::STEAM_CONTROLLER, ID::FIRST_ACTIVE, -1}, {true, D::ALL, ID::ALL, 1},
-        {true, D::ALL, 0, -1},                   {true, D::NONE, ID::ALL, -1},
+        {true, D::MOUSE, ID::NONE, 0},
+        {true, D::KEYBOARD, 7, 1},
+        {true, D::GAMEPAD, ID::NONE, -1},
+        {true, D::GAMEPAD, ID::FIRST_ACTIVE, 3},
+        {true, D::GAMEPAD, ID::ALL, 1},
+        {true, D::GAMEPAD, 0, 1},
+        {true, D::GAMEPAD, 5, 1},
+        {false, D::GAMEPAD, 0, 3},
+        {false, D::GAMEPAD, 5, -1},
+        {false, D::GAMEPAD, ID::ALL, -1},
+        {true, D::STEAM_CONTROLLER, ID::NONE, -1},
+        {true, D::STEAM_CONTROLLER, ID::ALL, 2},
+        {true, D::STEAM_CONTROLLER, 0, 2},
+        {true, D::STEAM_CONTROLLER, ID::FIRST_ACTIVE, 2},
+        {false, D::STEAM_CONTROLLER, 1, 3},
+        {false, D::STEAM_CONTROLLER, 9, -1},
+        {false, D::STEAM_CONTROLLER, ID::FIRST_ACTIVE, -1},
+        {true, D::ALL, ID::ALL, 1},
+        {true, D::ALL, 0, -1},
+        {true, D::NONE, ID::ALL, -1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(int(row.device)) + " " + std::to_string(row.deviceID));
@@ -292,5 +302,6 @@ TEST(ActionSetRegisterSteam, MovingAControllerNeverReachesAMissingSet) {
     EXPECT_EQ(fire->inputs.size(), 1u);
     ActionSetRegister::changeSteamControllerActionSet(7, 9, &sets);
     ActionSetRegister::changeSteamControllerActionSet(7, 1, nullptr);
-    EXPECT_EQ(VxInputDeviceObject(VxInputDevice::GAMEPAD, 0, "xinput").toString(), "{device:GAMEPAD,id:0,model:xinput}");
+    EXPECT_EQ(VxInputDeviceObject(VxInputDevice::GAMEPAD, 0, "xinput").toString(),
+              "{device:GAMEPAD,id:0,model:xinput}");
 }

@@ -6,8 +6,8 @@
 
 #include "ActionFixture.h"
 #include "engine/core/Trace.h"
-#include "engine/core/VxKey.h"
 #include "engine/core/VxInputState.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/actions/VxActionInputSteam.h"
 #include "engine/input/actions/VxActionSet.h"
 #include "engine/input/actions/VxSteamController.h"

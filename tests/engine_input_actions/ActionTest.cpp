@@ -5,8 +5,8 @@
 
 #include "ActionFixture.h"
 #include "engine/core/VxG.h"
-#include "engine/core/VxKey.h"
 #include "engine/core/VxInputState.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputAnalogs.h"
 #include "engine/signal/VxSignalToken.h"
@@ -19,7 +19,8 @@ namespace {
 // An input that counts its updates and checks and answers what it is told.
 class CountingInput : public VxActionInputDigital {
 public:
-    explicit CountingInput(bool answer = false) : VxActionInputDigital(VxInputDevice::OTHER, 0, S::PRESSED), answer(answer) {}
+    explicit CountingInput(bool answer = false)
+        : VxActionInputDigital(VxInputDevice::OTHER, 0, S::PRESSED), answer(answer) {}
     void update() override { ++updates; }
     bool check(VxAction&) override {
         ++checks;

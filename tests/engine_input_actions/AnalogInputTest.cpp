@@ -41,7 +41,7 @@ TEST(AnalogAxes, AxisSelectorAndTriggerTable) {
         {{{0, 0.5}}, 1, S::PRESSED, true},
         {{{0, 0.5}}, 2, S::RELEASED, false},
         {{{0, 0}}, 2, S::RELEASED, true},
-        {{{0.5, 0}, {0.5, 0.5}}, 3, S::JUST_PRESSED, false},  // x already moving, y starts
+        {{{0.5, 0}, {0.5, 0.5}}, 3, S::JUST_PRESSED, false},   // x already moving, y starts
         {{{0.5, 0.5}}, 3, S::JUST_PRESSED, true},              // both start together
         {{{0.5, 0}}, 3, S::JUST_PRESSED, true},                // x starts, y still
         {{{0.5, 0.5}, {0, 0.5}}, 3, S::JUST_RELEASED, false},  // x stops, y keeps moving
@@ -114,9 +114,9 @@ TEST_F(AnalogInputTest, ClickAndDragReportsMotionOnlyWhileItsButtonIsHeld) {
         B held;
         double dragged;  // x reported for the frame of 20 pixels with `held` down
     };
-    const Case cases[] = {{VxMouseButton::LEFT, B::LEFT, 2},     {VxMouseButton::MIDDLE, B::MIDDLE, 2},
-                          {VxMouseButton::RIGHT, B::RIGHT, 2},   {VxMouseButton::LEFT, B::RIGHT, 0},
-                          {VxMouseButton::MIDDLE, B::LEFT, 0},   {VxMouseButton::RIGHT, B::MIDDLE, 0}};
+    const Case cases[] = {{VxMouseButton::LEFT, B::LEFT, 2},   {VxMouseButton::MIDDLE, B::MIDDLE, 2},
+                          {VxMouseButton::RIGHT, B::RIGHT, 2}, {VxMouseButton::LEFT, B::RIGHT, 0},
+                          {VxMouseButton::MIDDLE, B::LEFT, 0}, {VxMouseButton::RIGHT, B::MIDDLE, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.buttonID);
         SCOPED_TRACE(int(c.held));

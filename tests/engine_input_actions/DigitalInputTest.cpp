@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ActionFixture.h"
-#include "engine/core/VxKey.h"
 #include "engine/core/VxInput.h"
 #include "engine/core/VxInputState.h"
+#include "engine/core/VxKey.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/actions/VxActionInputDigitals.h"
 #include "engine/input/mouse/VxMouseButton.h"
@@ -47,11 +47,11 @@ TEST(TriggerMatch, TableOfTriggerAgainstSourceState) {
     const int32_t states[] = {S::JUST_RELEASED, S::RELEASED, S::PRESSED, S::JUST_PRESSED};
     // Rows: triggers of kTriggers; columns: states.
     const bool expected[5][4] = {
-        {true, false, false, false},  // JUST_RELEASED
-        {true, true, false, false},   // RELEASED
-        {false, false, true, true},   // PRESSED
-        {false, false, false, true},  // JUST_PRESSED
-        {false, false, false, false}, // any other trigger
+        {true, false, false, false},   // JUST_RELEASED
+        {true, true, false, false},    // RELEASED
+        {false, false, true, true},    // PRESSED
+        {false, false, false, true},   // JUST_PRESSED
+        {false, false, false, false},  // any other trigger
     };
     for (int t = 0; t < 5; ++t)
         for (int s = 0; s < 4; ++s)

@@ -100,6 +100,7 @@ TEST_F(GamepadInputTest, AnyButtonWithReleasedAnswersWhileSomeButtonIsUp) {
 
 TEST(GamepadInputText, DefaultButtonInput) {
     VxActionInputDigitalGamepad input(ID::A, S::PRESSED);
-    EXPECT_EQ(input.toString(), "VxActionInputDigitalGamepad{inputID:0,trigger:1,deviceID:-2,device:GAMEPAD,type:DIGITAL}");
+    EXPECT_EQ(input.toString(),
+              "VxActionInputDigitalGamepad{inputID:0,trigger:1,deviceID:-2,device:GAMEPAD,type:DIGITAL}");
     EXPECT_EQ(VxActionInputDigitalKeyboard(65, 1).toString(), "VxActionInputDigitalKeyboard");
 }

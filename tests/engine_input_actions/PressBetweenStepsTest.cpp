@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ActionFixture.h"
-#include "engine/core/VxKey.h"
 #include "engine/core/VxInputState.h"
+#include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
 #include "engine/input/actions/VxAction.h"
 #include "engine/input/mouse/VxMouseButton.h"
@@ -69,7 +69,8 @@ protected:
         auto pad = connectPad();
         std::vector<Kind> all;
         auto raw = [](auto input) { return [input] { return seen([&](int32_t s) { return input()->hasState(s); }); }; };
-        all.push_back({"key", [this](bool down) { key(VxKey::A, down); }, raw([] { return VxG::keys->getKey(VxKey::A); })});
+        all.push_back(
+            {"key", [this](bool down) { key(VxKey::A, down); }, raw([] { return VxG::keys->getKey(VxKey::A); })});
         all.push_back({"mouse button",
                        [this](bool down) { stage->sendMouseButton(platform::MouseButton::LEFT, down, 10, 10); },
                        raw([] { return VxG::mouse->_leftButton; })});
@@ -84,12 +85,14 @@ protected:
                        }});
         all.push_back({"gamepad button", [pad](bool down) { setControl(pad, xpad::A, down ? 1 : 0); },
                        [pad] { return seen([&](int32_t s) { return pad->checkStatus(ID::A, s); }); }});
-        all.push_back({"gamepad stick direction", [pad](bool down) { setControl(pad, xpad::LEFT_X, down ? -1 : 0); },
-                       [pad] { return seen([&](int32_t s) { return pad->checkStatus(ID::LEFT_STICK_DIGITAL_LEFT, s); }); }});
+        all.push_back(
+            {"gamepad stick direction", [pad](bool down) { setControl(pad, xpad::LEFT_X, down ? -1 : 0); },
+             [pad] { return seen([&](int32_t s) { return pad->checkStatus(ID::LEFT_STICK_DIGITAL_LEFT, s); }); }});
         all.push_back(actionKind("key action", all[0], [](VxActionDigital& a, int32_t t) { a.addKey(VxKey::A, t); }));
         all.push_back(actionKind("mouse action", all[1],
                                  [](VxActionDigital& a, int32_t t) { a.addMouse(VxMouseButton::LEFT, t); }));
-        all.push_back(actionKind("gamepad action", all[3], [](VxActionDigital& a, int32_t t) { a.addGamepad(ID::A, t); }));
+        all.push_back(
+            actionKind("gamepad action", all[3], [](VxActionDigital& a, int32_t t) { a.addGamepad(ID::A, t); }));
         return all;
     }
 

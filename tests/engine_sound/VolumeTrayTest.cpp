@@ -11,9 +11,9 @@
 #include "platform/store/StorageRoot.h"
 #include "tests/support/TempFolder.h"
 
+using vx::SoundFrontEnd;
 using vx::VxG;
 using vx::VxSave;
-using vx::SoundFrontEnd;
 using vx::VxSoundTray;
 
 // The engine store bound in a storage folder of the test's own.

@@ -197,8 +197,8 @@ TEST_F(SoundTest, VolumeComposesMasterMuteGroupAndOwnVolume) {
         double expected;
     };
     const Case cases[] = {
-        {1, false, 1, 1, 1},       {0.5, false, 1, 1, 0.5},  {0.5, false, 2, 0.5, 0.5},
-        {0.8, true, 1, 1, 0},      {1, false, 0, 1, 0},      {0.5, false, 1, 0.25, 0.125},
+        {1, false, 1, 1, 1},  {0.5, false, 1, 1, 0.5}, {0.5, false, 2, 0.5, 0.5},
+        {0.8, true, 1, 1, 0}, {1, false, 0, 1, 0},     {0.5, false, 1, 0.25, 0.125},
     };
     for (const auto& c : cases) {
         front->set_volume(c.master);
@@ -239,11 +239,10 @@ TEST_F(SoundTest, ProximityFadesWithDistanceAndPansToTheSide) {
         double factor, pan;
     };
     const Case cases[] = {
-        {0, 0, 100, 1, 0},     {200, 0, 100, 0, 1},  {50, 0, 100, 0.5, 0.5}, {0, -50, 100, 0.5, 0},
-        {-300, 0, 100, 0, -1},
-        {10, 0, 0, 0, 1},      // no radius: silent off the spot
-        {0, 0, 0, 1, 0},       // and no NaN on it
-        {50, 0, -100, 1, -0.5},  // a negative radius divides like any other
+        {0, 0, 100, 1, 0},      {200, 0, 100, 0, 1},   {50, 0, 100, 0.5, 0.5},
+        {0, -50, 100, 0.5, 0},  {-300, 0, 100, 0, -1}, {10, 0, 0, 0, 1},  // no radius: silent off the spot
+        {0, 0, 0, 1, 0},                                                  // and no NaN on it
+        {50, 0, -100, 1, -0.5},                                           // a negative radius divides like any other
     };
     for (const auto& c : cases) {
         sound->proximity(c.x, c.y, target, c.radius);

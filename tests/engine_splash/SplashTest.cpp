@@ -136,8 +136,8 @@ TEST_F(SplashTest, ResizeRecentresAndRescalesLogoAndName) {
         EXPECT_DOUBLE_EQ(shown->_text->x(), 0);
         EXPECT_DOUBLE_EQ(shown->_text->y(), logoY + 80 * c.scaleY);
         EXPECT_DOUBLE_EQ(shown->_text->width(), c.width / c.scaleX);
-        for (const platform::DisplayObject* object :
-             {static_cast<platform::DisplayObject*>(shown->_sprite.get()), static_cast<platform::DisplayObject*>(shown->_text.get())}) {
+        for (const platform::DisplayObject* object : {static_cast<platform::DisplayObject*>(shown->_sprite.get()),
+                                                      static_cast<platform::DisplayObject*>(shown->_text.get())}) {
             EXPECT_DOUBLE_EQ(object->scaleX(), c.scaleX);
             EXPECT_DOUBLE_EQ(object->scaleY(), c.scaleY);
         }

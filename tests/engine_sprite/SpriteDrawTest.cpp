@@ -104,8 +104,8 @@ TEST_F(SpriteTest, InvisibleSpritesAndCamerasQueueNothing) {
     auto hidden = VxCamera::create();
     auto shown = VxCamera::create();
     hidden->set_visible(false);
-    auto both = std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(
-        std::vector<std::shared_ptr<VxCamera>>{hidden, shown});
+    auto both =
+        std::make_shared<std::vector<std::shared_ptr<VxCamera>>>(std::vector<std::shared_ptr<VxCamera>>{hidden, shown});
     s->set_cameras(both);
     s->draw();
     EXPECT_EQ(hidden->headOfDrawStack(), nullptr);
@@ -133,8 +133,16 @@ TEST_F(SpriteTest, FrameOfSpritesBatchesByGraphicTintAndBlend) {
     };
     const std::vector<Case> cases = {
         {"one graphic", [](VxSprite&, int) {}, 1},
-        {"tint on every other", [](VxSprite& s, int i) { if (i % 2) s.set_color(0xFF8080); }, 100},
-        {"blend on the second half", [](VxSprite& s, int i) { if (i >= 50) s.set_blend(platform::BlendMode::ADD); }, 2},
+        {"tint on every other",
+         [](VxSprite& s, int i) {
+             if (i % 2) s.set_color(0xFF8080);
+         },
+         100},
+        {"blend on the second half",
+         [](VxSprite& s, int i) {
+             if (i >= 50) s.set_blend(platform::BlendMode::ADD);
+         },
+         2},
         {"alpha only", [](VxSprite& s, int i) { s.set_alpha(0.5 + i * 0.001); }, 1},
     };
     for (const auto& c : cases) {

@@ -69,7 +69,8 @@ TEST_F(SpriteTest, LoadGraphicCutsStripsIntoSquareFramesOnlyWhenAnimated) {
         int frames, frameW, frameH;
     };
     auto strip = solid(300, 100);
-    for (const Case& c : {Case{true, 0, 0, 3, 100, 100}, Case{true, 40, 0, 14, 40, 40}, Case{false, 40, 10, 1, 300, 100}}) {
+    for (const Case& c :
+         {Case{true, 0, 0, 3, 100, 100}, Case{true, 40, 0, 14, 40, 40}, Case{false, 40, 10, 1, 300, 100}}) {
         SCOPED_TRACE(testing::Message() << c.animated << " " << c.w << "x" << c.h);
         auto s = sprite();
         s->loadGraphic(strip, c.animated, c.w, c.h);
@@ -278,7 +279,8 @@ TEST_F(SpriteTest, SetFramesCanKeepThePlayingAnimation) {
     EXPECT_EQ(s->animation->get_curAnim()->get_curFrame(), 2);
     EXPECT_EQ(s->frame, other->frames[2]);
     s->animation->update(0.05);
-    EXPECT_EQ(s->animation->get_curAnim()->get_curFrame(), 3) << "the animation goes on, it does not start the frame again";
+    EXPECT_EQ(s->animation->get_curAnim()->get_curFrame(), 3)
+        << "the animation goes on, it does not start the frame again";
 
     s->setFrames(vx::VxTileFrames::fromGraphic(solid(40, 10), VxPoint::get(10, 10)), false);
     EXPECT_FALSE(s->animation->getByName("walk"));

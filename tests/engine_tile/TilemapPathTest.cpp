@@ -73,8 +73,8 @@ TEST_F(TilemapPathTest, FindPathGoesThroughTheGap) {
 }
 
 TEST_F(TilemapPathTest, SimplifyDropsPointsOnAStraightLine) {
-    GridMap::Points points{VxPoint::get(0, 0), VxPoint::get(1, 0), VxPoint::get(2, 0), VxPoint::get(2, 1),
-                           VxPoint::get(3, 2), VxPoint::get(4, 3)};
+    GridMap::Points points{VxPoint::get(0, 0), VxPoint::get(1, 0), VxPoint::get(2, 0),
+                           VxPoint::get(2, 1), VxPoint::get(3, 2), VxPoint::get(4, 3)};
     GridMap::simplifyPath(points);
     std::vector<bool> kept;
     for (auto& p : points) kept.push_back(p != nullptr);

@@ -148,7 +148,7 @@ TEST_F(VxPathTest, NodeListEditing) {
     EXPECT_EQ(path.removeAt(0), nullptr);
     EXPECT_EQ(path.head(), nullptr);
     path.add(0, 0).add(1, 1).add(2, 2);
-    path.addAt(9, 9, -1);  // ignored
+    path.addAt(9, 9, -1);   // ignored
     path.addAt(5, 5, 100);  // past the end: appended
     ASSERT_EQ(path._nodes->size(), 4u);
     EXPECT_EQ(path.tail()->x(), 5);

@@ -63,11 +63,11 @@ TEST_F(BarGlTest, FilledPartIsDrawnOverTheEmptyImage) {
     ASSERT_TRUE(shot);
     keep(*shot, "bars");
 
-    EXPECT_TRUE(rgbNear(shot->getPixel32(8, 8), 0xFFFFFF, 2));    // the border
-    EXPECT_TRUE(rgbNear(shot->getPixel32(20, 12), 0xFF0000, 2));  // empty half on the left
-    EXPECT_TRUE(rgbNear(shot->getPixel32(44, 12), 0x66FF33, 2));  // filled half on the right
-    EXPECT_TRUE(rgbNear(shot->getPixel32(14, 30), 0x202020, 24)); // empty top of the column
-    uint32_t bottom = shot->getPixel32(14, 52);                     // filled quarter at the bottom
+    EXPECT_TRUE(rgbNear(shot->getPixel32(8, 8), 0xFFFFFF, 2));     // the border
+    EXPECT_TRUE(rgbNear(shot->getPixel32(20, 12), 0xFF0000, 2));   // empty half on the left
+    EXPECT_TRUE(rgbNear(shot->getPixel32(44, 12), 0x66FF33, 2));   // filled half on the right
+    EXPECT_TRUE(rgbNear(shot->getPixel32(14, 30), 0x202020, 24));  // empty top of the column
+    uint32_t bottom = shot->getPixel32(14, 52);                    // filled quarter at the bottom
     EXPECT_GT(bottom & 0xFF, 0xC0u);
     EXPECT_LT((bottom >> 16) & 0xFF, 0x20u);
     EXPECT_TRUE(rgbNear(shot->getPixel32(30, 40), 0x000000, 2));  // nothing beside the bars
@@ -93,7 +93,7 @@ TEST_F(BarGlTest, TextButtonDrawsItsLabelOverItsFace) {
     keep(*shot, "button");
 
     EXPECT_TRUE(rgbNear(shot->getPixel32(4, 22), 0xC0C0C0, 2));  // the normal face
-    int ink = 0;  // dark label pixels near the middle of the face
+    int ink = 0;                                                 // dark label pixels near the middle of the face
     for (int y = 22; y < 38; ++y)
         for (int x = 20; x < 44; ++x) ink += (shot->getPixel32(x, y) & 0xFF) < 0x90;
     EXPECT_GT(ink, 4);

@@ -104,8 +104,8 @@ TEST_F(BarTest, EveryDirectionPlacesTheFilledRegionAndItsClippedFrame) {
     struct Case {
         D direction;
         double value;
-        double x, y, w, h;       // filled region
-        double pointX, pointY;   // where blit mode copies it
+        double x, y, w, h;      // filled region
+        double pointX, pointY;  // where blit mode copies it
     };
     // 200 px along the fill axis, 10 across, 200 divisions (one pixel each).
     const Case cases[] = {

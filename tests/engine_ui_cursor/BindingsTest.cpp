@@ -98,8 +98,8 @@ TEST_F(CursorSession, CodesBuildTheirBindingLists) {
     EXPECT_EQ(described(cursor().keysClick), "k13 p0");
 
     cursor().setDefaultKeys(0);
-    for (auto* list : {&cursor().keysUp, &cursor().keysDown, &cursor().keysLeft, &cursor().keysRight,
-                       &cursor().keysClick})
+    for (auto* list :
+         {&cursor().keysUp, &cursor().keysDown, &cursor().keysLeft, &cursor().keysRight, &cursor().keysClick})
         EXPECT_TRUE(list->empty());
 
     cursor().setDefaultKeys(VxUICursor::GAMEPAD_DPAD | VxUICursor::GAMEPAD_LEFT_STICK);
@@ -121,8 +121,8 @@ TEST_F(CursorSession, StickDirectionsPassTheDeadZoneStrictly) {
         double value;
         bool right, left;
     };
-    for (const Case& c : {Case{0.15, false, false}, Case{0.16, true, false}, Case{-0.16, false, true},
-                          Case{-0.15, false, false}}) {
+    for (const Case& c :
+         {Case{0.15, false, false}, Case{0.16, true, false}, Case{-0.16, false, true}, Case{-0.15, false, false}}) {
         pad->device()->setControlValue(0, c.value);  // left stick x
         frame();
         EXPECT_EQ(toRight.pressed(), c.right) << c.value;
@@ -220,15 +220,11 @@ TEST_F(CursorSession, ThePreferenceChoosesTheGamepadAndTheSearchLooksOnlyAtTheCo
         std::shared_ptr<vx::VxGamepad> expected;
     };
     const Case idle[] = {
-        {{Pref::Never}, false, nullptr},
-        {{Pref::Never}, true, first},
+        {{Pref::Never}, false, nullptr},        {{Pref::Never}, true, first},
         {{Pref::FirstActive}, false, nullptr},  // neither pad has reported any input
-        {{Pref::FirstActive}, true, first},
-        {{Pref::LastActive}, false, second},
-        {{Pref::GamepadID, 1}, false, second},
-        {{Pref::GamepadID, -1}, false, nullptr},
-        {{Pref::GamepadID, 2}, false, nullptr},
-        {{Pref::GamepadID, 2}, true, first},
+        {{Pref::FirstActive}, true, first},     {{Pref::LastActive}, false, second},
+        {{Pref::GamepadID, 1}, false, second},  {{Pref::GamepadID, -1}, false, nullptr},
+        {{Pref::GamepadID, 2}, false, nullptr}, {{Pref::GamepadID, 2}, true, first},
     };
     for (const Case& c : idle) {
         cursor().gamepadAutoConnect = c.preference;

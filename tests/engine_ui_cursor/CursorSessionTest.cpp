@@ -34,8 +34,8 @@ TEST(CursorOrders, VisibleFirstThenRowsThenColumns) {
     const struct {
         VxUICursor::Widget a, b;
         int xy;
-    } cases[] = {{left, right, -1}, {right, left, 1}, {right, below, -1}, {hidden, left, 1},
-                 {left, hidden, -1}, {left, left, 0}};
+    } cases[] = {{left, right, -1}, {right, left, 1},   {right, below, -1},
+                 {hidden, left, 1}, {left, hidden, -1}, {left, left, 0}};
     for (const auto& c : cases) EXPECT_EQ(VxUICursor::_sortXYVisible(c.a, c.b), c.xy);
     EXPECT_EQ(VxUICursor::_sortIDVisible(left, right), left->ID < right->ID ? -1 : 1);
     EXPECT_EQ(VxUICursor::_sortIDVisible(hidden, left), 1);
@@ -53,7 +53,8 @@ TEST_F(CursorSession, StartsOnTheFirstWidgetAndTabsAroundIt) {
         visited.push_back(current());
     }
     EXPECT_EQ(visited, (Events{"b", "c", "d", "chk", "a"}));
-    EXPECT_EQ(events(), (Events{"cursor_jump:b", "cursor_jump:c", "cursor_jump:d", "cursor_jump:chk", "cursor_jump:a"}));
+    EXPECT_EQ(events(),
+              (Events{"cursor_jump:b", "cursor_jump:c", "cursor_jump:d", "cursor_jump:chk", "cursor_jump:a"}));
 
     // SHIFT+TAB goes back, wrapping from the first to the last.
     stage->sendKey(true, VxKey::SHIFT, 0, {true});

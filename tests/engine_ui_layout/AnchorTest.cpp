@@ -19,7 +19,7 @@ TEST(Anchor, PlacesThingAgainstDestination) {
         double x, y;
     };
     const Case cases[] = {
-        {"right", "top", "left", "top", 4, 0, 144, 50},          // 4 right of the right edge
+        {"right", "top", "left", "top", 4, 0, 144, 50},           // 4 right of the right edge
         {"center", "center", "center", "center", 0, 0, 115, 57},  // centred
         {"left", "bottom", "right", "bottom", 0, 2, 90, 66},
         {"middle", "middle", "middle", "middle", 1, 1, 101, 51},  // unknown sides: left/top, no flush
@@ -57,9 +57,14 @@ TEST(Anchor, FlippedClonedAndDestroyed) {
     EXPECT_EQ(copy->x->flush, a.x->flush);
     EXPECT_EQ(copy->y->offset, a.y->offset);
 
-    for (const auto& [side, flipped] : std::initializer_list<std::pair<std::string, std::string>>{
-             {"left", "right"}, {"right", "left"}, {"top", "bottom"}, {"bottom", "top"},
-             {"center", "center"}, {"unknown", "unknown"}, {"", ""}})
+    for (const auto& [side, flipped] :
+         std::initializer_list<std::pair<std::string, std::string>>{{"left", "right"},
+                                                                    {"right", "left"},
+                                                                    {"top", "bottom"},
+                                                                    {"bottom", "top"},
+                                                                    {"center", "center"},
+                                                                    {"unknown", "unknown"},
+                                                                    {"", ""}})
         EXPECT_EQ(Anchor::flipAnchorSide(side), flipped);
 
     a.destroy();

@@ -145,8 +145,7 @@ TEST_F(UIStateTest, ChildLayoutsForwardEventsToTheirOwner) {
     screen->ui()->getEvent("post_load", screen->ui(), Dynamic(), Dynamic());
     EXPECT_EQ(screen->log, (std::vector<std::string>{"post_load", "post_load", "post_load"}))
         << "the root and each nested layout pass it on to the screen";
-    EXPECT_EQ(child->getRequest("ui_get:thing", child, Dynamic(), Dynamic()).asString(),
-              "answer to ui_get:thing");
+    EXPECT_EQ(child->getRequest("ui_get:thing", child, Dynamic(), Dynamic()).asString(), "answer to ui_get:thing");
 }
 
 TEST_F(UIStateTest, VariablesSetBeforeCreateReachTheRootLayout) {

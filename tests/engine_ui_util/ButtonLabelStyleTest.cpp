@@ -45,7 +45,8 @@ TEST_F(ButtonLabelStyleTest, AppliesEachSetPartInOrder) {
 
 TEST_F(ButtonLabelStyleTest, CheckStylesColourTheBoxThenStyleItsLabel) {
     // The check box's default images.
-    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::string(VEXO_ASSET_TREE) + "/vx", root() / "vx",
+                          std::filesystem::copy_options::recursive);
     const std::optional<uint32_t> none;
     const struct {
         std::optional<uint32_t> checkColor, color;
@@ -57,8 +58,8 @@ TEST_F(ButtonLabelStyleTest, CheckStylesColourTheBoxThenStyleItsLabel) {
         {0xFF0000FF, 0xFF00FF00, 0xFF0000FF, 0xFF00FF00},
     };
     for (const auto& c : cases) {
-        auto check = VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                    std::string("Loud"));
+        auto check =
+            VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Loud"));
         check->set_color(0xFF111111);
         CheckStyle(c.checkColor, std::nullopt, std::string("right"), c.color).applyToCheck(*check);
         EXPECT_EQ(check->color, c.box);

@@ -294,8 +294,8 @@ TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
     // A four-frame toggle strip: the toggled highlight is frame 4, the toggled press the pressed frame.
     writePng("vx/vx-ui/img/test_four.png", *strip(4));
     auto four = vx::VxSprite::create<Button>();
-    four->loadGraphicSlice9(std::vector<std::string>{"vx/vx-ui/img/test_four.png"}, 17, 17, std::nullopt, 0, -1,
-                            true, 17, 17);
+    four->loadGraphicSlice9(std::vector<std::string>{"vx/vx-ui/img/test_four.png"}, 17, 17, std::nullopt, 0, -1, true,
+                            17, 17);
     ASSERT_EQ(four->numFrames, 6);
     EXPECT_EQ(four->get_pixels()->getPixel32(8, 17 * 4 + 8), 0xFF8080C0u);  // highlight_toggled: the fourth frame
     EXPECT_EQ(four->get_pixels()->getPixel32(8, 17 * 5 + 8), 0xFFA1A1A1u);  // pressed_toggled: the pressed frame

@@ -34,10 +34,9 @@ TEST_F(WidgetTest, CheckBoxTogglesByBoxOrTextAndReports) {
     click(*c, 60, 35);  // on the text
     EXPECT_FALSE(c->checked);
     EXPECT_EQ(calls, 2);
-    EXPECT_EQ(screen->log,
-              (std::vector<std::string>{"over_button", "down_button", "click_check_box:true", "click_button",
-                                        "over_button", "down_button", "click_check_box:false", "click_button",
-                                        "over_button"}));
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"over_button", "down_button", "click_check_box:true",
+                                                     "click_button", "over_button", "down_button",
+                                                     "click_check_box:false", "click_button", "over_button"}));
     EXPECT_EQ(c->params.size(), 1);  // unchanged by toggling
     EXPECT_FALSE(c->params.at(0).get("value").asBool());
 
@@ -57,16 +56,16 @@ TEST_F(WidgetTest, CheckBoxTogglesByBoxOrTextAndReports) {
 }
 
 TEST_F(WidgetTest, HiddenCheckBoxIgnoresClicks) {
-    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                std::string("Hidden"));
+    auto c =
+        vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Hidden"));
     c->set_visible(false);
     click(*c, 5, 5);
     EXPECT_FALSE(c->checked);
 }
 
 TEST_F(WidgetTest, ShowingAnUncheckedBoxKeepsItsMarkHidden) {
-    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                std::string("Page"));
+    auto c =
+        vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Page"));
     for (bool checked : {false, true}) {
         c->set_checked(checked);
         c->set_visible(false);
@@ -77,8 +76,8 @@ TEST_F(WidgetTest, ShowingAnUncheckedBoxKeepsItsMarkHidden) {
 }
 
 TEST_F(WidgetTest, CheckBoxWidensItsClickAreaOnTheNextUpdate) {
-    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                std::string("A"), 20);
+    auto c =
+        vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("A"), 20);
     const double before = c->button->get_width();
     c->set_text("A much longer caption than before");
     EXPECT_DOUBLE_EQ(c->button->get_width(), before);
@@ -88,8 +87,8 @@ TEST_F(WidgetTest, CheckBoxWidensItsClickAreaOnTheNextUpdate) {
 }
 
 TEST_F(WidgetTest, CheckBoxTimerCallbackCentresTheClickAreaOnTheBoxAgain) {
-    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                std::string("Late"));
+    auto c =
+        vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Late"));
     c->textY = 3;
     c->box->set_y(40);
     auto timer = std::make_shared<vx::VxTimer>();
@@ -98,8 +97,8 @@ TEST_F(WidgetTest, CheckBoxTimerCallbackCentresTheClickAreaOnTheBoxAgain) {
 }
 
 TEST_F(WidgetTest, CheckStyleColoursTheBoxThenStylesTheLabel) {
-    auto c = vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                std::string("Styled"));
+    auto c =
+        vx::VxSprite::create<VxUICheckBox>(0, 0, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Styled"));
     vx::CheckStyle(0x00FF00, std::nullopt, std::nullopt, 0x0000FF).applyToCheck(*c);
     EXPECT_EQ(c->box->color, 0x00FF00u);
     EXPECT_EQ(c->getLabel()->color, 0x0000FFu);
@@ -120,9 +119,9 @@ TEST_F(WidgetTest, CheckBoxMadeByNameTakesItsImagesAndParams) {
     auto given = Dynamic::array();
     given.push("row");
     auto c = std::dynamic_pointer_cast<VxUICheckBox>(platform::Factory::create(
-        "vx.addons.ui.VxUICheckBox", {Dynamic(3), Dynamic(4), Dynamic("assets/gfx/wide_box.png"),
-                                      Dynamic(std::static_pointer_cast<platform::Object>(mark)), Dynamic("Loop"),
-                                      Dynamic(60), given}));
+        "vx.addons.ui.VxUICheckBox",
+        {Dynamic(3), Dynamic(4), Dynamic("assets/gfx/wide_box.png"),
+         Dynamic(std::static_pointer_cast<platform::Object>(mark)), Dynamic("Loop"), Dynamic(60), given}));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->box->frameWidth, 20) << "the box loads as a strip of square frames";
     EXPECT_EQ(c->box->numFrames, 2);

@@ -105,7 +105,8 @@ protected:
 
     static void write(const platform::BitmapData& bitmap, const std::filesystem::path& path) {
         auto png = platform::encodePng(bitmap);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     }
 
     std::unique_ptr<platform::GlRenderer> renderer;
@@ -144,11 +145,11 @@ TEST_F(WidgetShotTest, EveryWidgetDrawsItsSkin) {
     auto big = keep(VxSprite::create<VxUIButton>(190, 10, std::string("Wide")));
     big->resize(50, 30);
 
-    auto on = keep(VxSprite::create<VxUICheckBox>(10, 45, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                                  std::string("Checked")));
+    auto on = keep(
+        VxSprite::create<VxUICheckBox>(10, 45, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Checked")));
     on->set_checked(true);
-    keep(VxSprite::create<VxUICheckBox>(10, 65, VxUICheckBox::Image{}, VxUICheckBox::Image{},
-                                        std::string("Unchecked")));
+    keep(
+        VxSprite::create<VxUICheckBox>(10, 65, VxUICheckBox::Image{}, VxUICheckBox::Image{}, std::string("Unchecked")));
     auto radios = keep(VxSprite::create<VxUIRadioGroup>(120, 45, std::vector<std::string>{"a", "b", "c"},
                                                         std::vector<std::string>{"Easy", "Normal", "Hard"}));
     radios->set_selectedIndex(1);
@@ -157,8 +158,8 @@ TEST_F(WidgetShotTest, EveryWidgetDrawsItsSkin) {
     input->set_hasFocus(true);
     keep(VxSprite::create<VxUINumericStepper>(10, 155, 0.5, 2.5, 0, 10, 1));
 
-    auto drop = keep(VxSprite::create<VxUIDropDownMenu>(10, 180, VxUIDropDownMenu::makeStrIdLabelArray(
-                                                                    {"Girlfriend", "Stage", "Notes"})));
+    auto drop = keep(VxSprite::create<VxUIDropDownMenu>(
+        10, 180, VxUIDropDownMenu::makeStrIdLabelArray({"Girlfriend", "Stage", "Notes"})));
     drop->showList(true);
 
     auto bar = keep(VxSprite::create<VxUIBar>(150, 140, std::nullopt, 80, 10));

@@ -19,7 +19,9 @@
 
 namespace fuzz {
 
-inline std::string text(const uint8_t* data, std::size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string text(const uint8_t* data, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // Trace lines would cost more than the reading itself.
 inline void quietTraces() {
@@ -66,12 +68,12 @@ inline void readAtlas(const AtlasReader& reader, const uint8_t* data, std::size_
 
 // The entry points of an atlas reader's fuzz target: the engine set up once, then every
 // input read by `reader`.
-#define VEXO_ATLAS_FUZZ_TARGET(reader)                                                 \
-    extern "C" int LLVMFuzzerInitialize(int*, char***) {                               \
-        fuzz::tileEngine();                                                            \
-        return 0;                                                                      \
-    }                                                                                  \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {     \
-        fuzz::readAtlas(reader, data, size);                                           \
-        return 0;                                                                      \
+#define VEXO_ATLAS_FUZZ_TARGET(reader)                                             \
+    extern "C" int LLVMFuzzerInitialize(int*, char***) {                           \
+        fuzz::tileEngine();                                                        \
+        return 0;                                                                  \
+    }                                                                              \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) { \
+        fuzz::readAtlas(reader, data, size);                                       \
+        return 0;                                                                  \
     }

@@ -67,7 +67,9 @@ TEST_F(GalleryDrawTest, ContactSheetShowsARowPerPrefixWithItsFrames) {
     const int row = kLabel + kCell;
     ASSERT_EQ(sheet->width(), kSheetWidth);
     ASSERT_EQ(sheet->height(), 2 * row);
-    auto cellCentre = [&](int r, int c) { return sheet->getPixel32(c * kCell + kCell / 2, r * row + kLabel + kCell / 2); };
+    auto cellCentre = [&](int r, int c) {
+        return sheet->getPixel32(c * kCell + kCell / 2, r * row + kLabel + kCell / 2);
+    };
     for (int c = 0; c < 3; ++c) EXPECT_EQ(cellCentre(0, c) & 0xFFFFFF, kRed & 0xFFFFFF) << c;
     EXPECT_NE(cellCentre(0, 3) & 0xFFFFFF, kRed & 0xFFFFFF);  // three walk frames only
     EXPECT_EQ(cellCentre(1, 0) & 0xFFFFFF, kGreen & 0xFFFFFF);

@@ -45,9 +45,11 @@ TEST(WiggleEffectTest, SettersPushTheirValuesIntoTheUniforms) {
     EXPECT_TRUE(uniform(effect, "effectType").empty()) << "the type was never set";
     EXPECT_EQ(effect.waveSpeed, 2);
 
-    const std::pair<WiggleEffectType, double> types[] = {
-        {WiggleEffectType::FLAG, 4}, {WiggleEffectType::WAVY, 1}, {WiggleEffectType::HEAT_WAVE_HORIZONTAL, 2},
-        {WiggleEffectType::HEAT_WAVE_VERTICAL, 3}, {WiggleEffectType::DREAMY, 0}};
+    const std::pair<WiggleEffectType, double> types[] = {{WiggleEffectType::FLAG, 4},
+                                                         {WiggleEffectType::WAVY, 1},
+                                                         {WiggleEffectType::HEAT_WAVE_HORIZONTAL, 2},
+                                                         {WiggleEffectType::HEAT_WAVE_VERTICAL, 3},
+                                                         {WiggleEffectType::DREAMY, 0}};
     for (auto [type, index] : types) {
         effect.set_effectType(type);
         EXPECT_EQ(uniform(effect, "effectType"), std::vector<double>{index});
@@ -145,10 +147,18 @@ protected:
 platform::Point displaced(WiggleEffectType type, double px, double py, double f, double phase, double a) {
     double x = 0, y = 0;
     switch (type) {
-        case WiggleEffectType::DREAMY: px += std::sin(py * f + phase) * a; break;
-        case WiggleEffectType::WAVY: py += std::sin(px * f + phase) * a; break;
-        case WiggleEffectType::HEAT_WAVE_HORIZONTAL: x = std::sin(px * f + phase) * a; break;
-        case WiggleEffectType::HEAT_WAVE_VERTICAL: y = std::sin(py * f + phase) * a; break;
+        case WiggleEffectType::DREAMY:
+            px += std::sin(py * f + phase) * a;
+            break;
+        case WiggleEffectType::WAVY:
+            py += std::sin(px * f + phase) * a;
+            break;
+        case WiggleEffectType::HEAT_WAVE_HORIZONTAL:
+            x = std::sin(px * f + phase) * a;
+            break;
+        case WiggleEffectType::HEAT_WAVE_VERTICAL:
+            y = std::sin(py * f + phase) * a;
+            break;
         case WiggleEffectType::FLAG:
             y = std::sin(py * f + 10 * px + phase) * a;
             x = std::sin(px * f + 5 * py + phase) * a;

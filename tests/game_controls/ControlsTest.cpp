@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "engine/core/VxInputState.h"
 #include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/core/VxInputState.h"
 using namespace game;
 using vx::VxKey;
 using S = vx::VxInputState;
@@ -21,11 +21,10 @@ using ControlsTest = gametest::ControlsFixture;
 
 TEST_F(ControlsTest, NewSetHoldsSeventeenActionsWithoutInputs) {
     Controls controls("player0");
-    const std::vector<std::string> names = {"up",           "left",          "right",        "down",
-                                            "up-press",     "left-press",    "right-press",  "down-press",
-                                            "up-release",   "left-release",  "right-release", "down-release",
-                                            "accept",       "back",          "pause",        "reset",
-                                            "cheat"};
+    const std::vector<std::string> names = {
+        "up",          "left",       "right",      "down",         "up-press",      "left-press",
+        "right-press", "down-press", "up-release", "left-release", "right-release", "down-release",
+        "accept",      "back",       "pause",      "reset",        "cheat"};
     ASSERT_EQ(controls.digitalActions.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(controls.digitalActions[i]->name, names[i]);
@@ -47,7 +46,9 @@ TEST_F(ControlsTest, ADirectionIsReadHeldPressedAndReleased) {
     struct Row {
         bool down;
         bool held, pressed, released;
-    } rows[] = {{true, true, true, false}, {true, true, false, false}, {false, false, false, true},
+    } rows[] = {{true, true, true, false},
+                {true, true, false, false},
+                {false, false, false, true},
                 {false, false, false, false}};
     for (auto& r : rows) {
         key(VxKey::J, r.down);

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ControlsFixture.h"
+#include "engine/core/VxInputState.h"
 #include "engine/core/VxKey.h"
 #include "engine/gamepad/VxGamepadInputID.h"
-#include "engine/core/VxInputState.h"
 using namespace game;
 using vx::VxKey;
 using ID = vx::VxGamepadInputID;

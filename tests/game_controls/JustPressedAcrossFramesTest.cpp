@@ -23,9 +23,8 @@ protected:
         vx::VxG::fixedTimestep = false;
     }
     void watch(std::function<bool(Controls&)> read) {
-        token = vx::VxG::signals->postUpdate.addScoped([this, read] {
-            seen.push_back(read(*PlayerSettings::player1->controls));
-        });
+        token = vx::VxG::signals->postUpdate.addScoped(
+            [this, read] { seen.push_back(read(*PlayerSettings::player1->controls)); });
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) game->onEnterFrame();

@@ -43,9 +43,7 @@ protected:
         platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
-        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
-            traces.push_back(line);
-        };
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) { traces.push_back(line); };
         handler = video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);
     }
     void TearDown() override {

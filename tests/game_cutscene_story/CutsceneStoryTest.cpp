@@ -25,9 +25,7 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         GlobalVideo::reset();
-        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
-            traces.push_back(line);
-        };
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) { traces.push_back(line); };
         handler = video::setUpVideoHandler(stage, std::string(VEXO_ASSET_TREE) + "/" + video::kProbeVideo);
         PlayState::isStoryMode = true;
         PlayState::storyPlaylist = {"Miranda Wrongs"};

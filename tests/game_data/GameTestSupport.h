@@ -31,9 +31,7 @@ protected:
     }
     void TearDown() override { resetStatics(); }
 
-    static void resetStatics() {
-        game::testing::resetGameStatics();
-    }
+    static void resetStatics() { game::testing::resetGameStatics(); }
 
     // Writes a file under the base folder, creating its folders.
     std::filesystem::path write(const std::string& relative, const std::string& text) {

@@ -100,9 +100,7 @@ protected:
     platform::Dynamic section(int i) const { return editor->_song->notes().at(std::size_t(i)); }
     double musicTime() const { return vx::VxG::sound->music ? vx::VxG::sound->music->get_time() : 0; }
     bool musicPlaying() const { return vx::VxG::sound->music && vx::VxG::sound->music->get_playing(); }
-    bool traced(const std::string& line) const {
-        return std::find(traces.begin(), traces.end(), line) != traces.end();
-    }
+    bool traced(const std::string& line) const { return std::find(traces.begin(), traces.end(), line) != traces.end(); }
 
     std::shared_ptr<ChartingState> editor;
 };
@@ -122,6 +120,8 @@ inline std::vector<NoteRow> rows(const platform::Dynamic& notes) {
     return out;
 }
 
-inline void PrintTo(const NoteRow& r, std::ostream* os) { *os << "[" << r.time << "," << r.lane << "," << r.sustain << "]"; }
+inline void PrintTo(const NoteRow& r, std::ostream* os) {
+    *os << "[" << r.time << "," << r.lane << "," << r.sustain << "]";
+}
 
 }  // namespace game::test

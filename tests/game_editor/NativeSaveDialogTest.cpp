@@ -27,7 +27,8 @@ protected:
     void fakeZenity(const std::string& answer, int status) {
         const fs::path script = bin / "zenity";
         files::writeText(script, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> \"" + (bin / "args").string() +
-                                     "\"; done\nprintf '%s\\n' '" + answer + "'\nexit " + std::to_string(status) + "\n");
+                                     "\"; done\nprintf '%s\\n' '" + answer + "'\nexit " + std::to_string(status) +
+                                     "\n");
         chmod(script.c_str(), 0755);
     }
     const vx::test::TempFolder temp{"vexo-zenity"};

@@ -75,12 +75,14 @@ inline Box figureBox(vx::VxSprite& sprite, const std::shared_ptr<vx::VxCamera>& 
     Box opaque;
     for (int y = 0; y < int(r.height); ++y)
         for (int x = 0; x < int(r.width); ++x)
-            if (bitmap.getPixel32(int(r.x) + x, int(r.y) + y) >> 24) opaque.include({double(x), double(y), x + 1.0, y + 1.0});
+            if (bitmap.getPixel32(int(r.x) + x, int(r.y) + y) >> 24)
+                opaque.include({double(x), double(y), x + 1.0, y + 1.0});
     return opaque.left > opaque.right ? Box{} : frameRectBox(sprite, opaque, camera);
 }
 
 inline Box drawnBox(vx::VxSprite& sprite) {
-    if (!sprite.drawnFrame() || !sprite.drawnFrame()->get_frame() || !sprite.isOnScreen()) return {-1e9, -1e9, 1e9, 1e9};
+    if (!sprite.drawnFrame() || !sprite.drawnFrame()->get_frame() || !sprite.isOnScreen())
+        return {-1e9, -1e9, 1e9, 1e9};
     return frameBox(sprite);
 }
 

@@ -122,7 +122,8 @@ TEST_F(LoadingScreenTest, LoadsTheSongAndTheWeekThenLeavesAfterItsFadeAndMinimum
     EXPECT_EQ(screen->callbacks->getUnfired(), std::vector<std::string>{"0:introComplete"});
     const auto fired = screen->callbacks->getFired();
     for (const std::string id : {"song:songs:assets/songs/tutorial/Inst.ogg", "library:shared", "library:tutorial"})
-        EXPECT_TRUE(std::any_of(fired.begin(), fired.end(), [&](const std::string& f) { return f.ends_with(id); })) << id;
+        EXPECT_TRUE(std::any_of(fired.begin(), fired.end(), [&](const std::string& f) { return f.ends_with(id); }))
+            << id;
     EXPECT_TRUE(platform::Assets::getLibrary("tutorial"));
     EXPECT_TRUE(music->get_playing()) << "the music plays on while loading";
 
@@ -142,7 +143,8 @@ TEST_F(LoadingScreenTest, ASongTheSoundCacheHoldsIsNotLoadedAgain) {
     auto screen = enter();
     const auto fired = screen->callbacks->getFired();
     const auto signalled = [&](const std::string& path) {
-        return std::any_of(fired.begin(), fired.end(), [&](const std::string& f) { return f.ends_with("song:" + path); });
+        return std::any_of(fired.begin(), fired.end(),
+                           [&](const std::string& f) { return f.ends_with("song:" + path); });
     };
     EXPECT_FALSE(signalled(LoadingState::getSongPath())) << "held by the cache";
     EXPECT_TRUE(signalled(LoadingState::getVocalPath()));

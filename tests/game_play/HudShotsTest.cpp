@@ -47,7 +47,8 @@ TEST_P(HudShots, IconsClearTheScoreLineOnEveryFrame) {
         const Box score = figureBox(*screen->scoreTxt, screen->camHUD);
         for (const auto& icon : {screen->iconP1, screen->iconP2}) {
             const Box face = figureBox(*icon, screen->camHUD);
-            EXPECT_FALSE(face.meets(score)) << "frame " << f << ": an icon " << face << " covers the score line " << score;
+            EXPECT_FALSE(face.meets(score))
+                << "frame " << f << ": an icon " << face << " covers the score line " << score;
             EXPECT_TRUE(face.within(kW, kH, 0)) << "frame " << f << ": an icon " << face << " leaves the window";
         }
         if (HasFailure()) break;
@@ -110,7 +111,9 @@ TEST_P(HudShots, GameOverShowsThePlayerWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scroll, HudShots, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Downscroll" : "Upscroll"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Downscroll" : "Upscroll";
+                         });
 
 }  // namespace
 }  // namespace game::test

@@ -68,32 +68,69 @@ const std::vector<PressRun>& runs() {
         {"late good", {{2000, 0}}, tap(VxKey::LEFT, 2060, 2100), false, {200, 1, 0, 0, 1, 0, 0, 1.04, 75}},
         {"late bad", {{2000, 1}}, tap(VxKey::DOWN, 2100, 2150), false, {0, 1, 0, 0, 0, 1, 0, 0.94, 50}},
         {"late shit", {{2000, 2}}, tap(VxKey::UP, 2150, 2200), false, {-300, 1, 1, 0, 0, 0, 1, 0.8, 25}},
-        {"too early, ghost tapping off", {{2000, 0}}, tap(VxKey::LEFT, 1880, 1900), false,
+        {"too early, ghost tapping off",
+         {{2000, 0}},
+         tap(VxKey::LEFT, 1880, 1900),
+         false,
          {-20, 0, 2, 0, 0, 0, 0, 0.845, 0}},
-        {"too early, ghost tapping on", {{2000, 0}}, tap(VxKey::LEFT, 1880, 1900), true,
+        {"too early, ghost tapping on",
+         {{2000, 0}},
+         tap(VxKey::LEFT, 1880, 1900),
+         true,
          {-10, 0, 1, 0, 0, 0, 0, 0.885, 0}},
-        {"chord of three", {{2000, 0}, {2000, 1}, {2000, 2}}, chord({VxKey::LEFT, VxKey::DOWN, VxKey::UP}, 1980, 2050),
-         false, {1050, 3, 0, 3, 0, 0, 0, 1.3, 100}},
-        {"press beside the note, ghost tapping on", {{2000, 1}}, chord({VxKey::LEFT, VxKey::DOWN}, 1980, 2050), true,
+        {"chord of three",
+         {{2000, 0}, {2000, 1}, {2000, 2}},
+         chord({VxKey::LEFT, VxKey::DOWN, VxKey::UP}, 1980, 2050),
+         false,
+         {1050, 3, 0, 3, 0, 0, 0, 1.3, 100}},
+        {"press beside the note, ghost tapping on",
+         {{2000, 1}},
+         chord({VxKey::LEFT, VxKey::DOWN}, 1980, 2050),
+         true,
          {-10, 0, 1, 0, 0, 0, 0, 0.885, 0, 1}},
-        {"press beside the note, ghost tapping off", {{2000, 1}}, chord({VxKey::LEFT, VxKey::DOWN}, 1980, 2050),
-         false, {-30, 0, 3, 0, 0, 0, 0, 0.805, 0}},
-        {"hold released early", {{2000, 0, 600}}, tap(VxKey::LEFT, 1990, 2200), false,
+        {"press beside the note, ghost tapping off",
+         {{2000, 1}},
+         chord({VxKey::LEFT, VxKey::DOWN}, 1980, 2050),
+         false,
+         {-30, 0, 3, 0, 0, 0, 0, 0.805, 0}},
+        {"hold released early",
+         {{2000, 0, 600}},
+         tap(VxKey::LEFT, 1990, 2200),
+         false,
          {320, 0, 3, 1, 0, 0, 0, 0.755, 40}},
-        {"no note under a press, ghost tapping on", {{2000, 3}}, {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false},
-                                                                  {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
-         true, {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
-        {"no note under a press, ghost tapping off", {{2000, 3}},
-         {{1000, VxKey::LEFT, true}, {1100, VxKey::LEFT, false}, {1990, VxKey::RIGHT, true}, {2050, VxKey::RIGHT, false}},
-         false, {340, 1, 1, 1, 0, 0, 0, 1.06, 50}},
+        {"no note under a press, ghost tapping on",
+         {{2000, 3}},
+         {{1000, VxKey::LEFT, true},
+          {1100, VxKey::LEFT, false},
+          {1990, VxKey::RIGHT, true},
+          {2050, VxKey::RIGHT, false}},
+         true,
+         {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
+        {"no note under a press, ghost tapping off",
+         {{2000, 3}},
+         {{1000, VxKey::LEFT, true},
+          {1100, VxKey::LEFT, false},
+          {1990, VxKey::RIGHT, true},
+          {2050, VxKey::RIGHT, false}},
+         false,
+         {340, 1, 1, 1, 0, 0, 0, 1.06, 50}},
         // Of two notes under 10 ms apart in a lane one is hit and the other goes unjudged; at 50 ms
         // the later stays on screen for a press of its own, and passes by without one.
-        {"two notes 5 ms apart in a lane", {{2000, 0}, {2005, 0}}, tap(VxKey::LEFT, 1985, 2050), false,
+        {"two notes 5 ms apart in a lane",
+         {{2000, 0}, {2005, 0}},
+         tap(VxKey::LEFT, 1985, 2050),
+         false,
          {350, 1, 0, 1, 0, 0, 0, 1.1, 100}},
-        {"two notes 50 ms apart in a lane", {{2000, 0}, {2050, 0}}, tap(VxKey::LEFT, 1985, 2010), false,
+        {"two notes 50 ms apart in a lane",
+         {{2000, 0}, {2050, 0}},
+         tap(VxKey::LEFT, 1985, 2010),
+         false,
          {340, 0, 1, 1, 0, 0, 0, 0.985, 50}},
         // Five mashes are let go; each one after costs a miss, and the note is left to pass.
-        {"seven mashes beside a note, ghost tapping on", {{2000, 1}}, taps(VxKey::LEFT, 1930, 7), true,
+        {"seven mashes beside a note, ghost tapping on",
+         {{2000, 1}},
+         taps(VxKey::LEFT, 1930, 7),
+         true,
          {-30, 0, 3, 0, 0, 0, 0, 0.805, 0, 5}},
     };
     return table;
@@ -139,7 +176,8 @@ TEST_P(JudgementTest, ScriptedPressesScoreByTheRules) {
 INSTANTIATE_TEST_SUITE_P(Presses, JudgementTest, ::testing::ValuesIn(runs()),
                          [](const ::testing::TestParamInfo<PressRun>& info) {
                              std::string name = info.param.name;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(uint8_t(c)); }, '_');
                              return name;
                          });
 
@@ -293,7 +331,8 @@ TEST_F(PlayTest, AMissDrawsTheSoundNumberBeforeItsVolume) {
         screen->noteMiss(0);
         EXPECT_EQ(vx::VxG::random->get_currentSeed(), expected.get_currentSeed()) << "two draws, seed " << seed;
         bool found = false;
-        vx::VxG::sound->list->forEachAlive([&](const std::shared_ptr<vx::VxSound>& s) { found |= s->get_volume() == volume; });
+        vx::VxG::sound->list->forEachAlive(
+            [&](const std::shared_ptr<vx::VxSound>& s) { found |= s->get_volume() == volume; });
         EXPECT_TRUE(found) << "the volume is the second draw, seed " << seed;
     }
 }

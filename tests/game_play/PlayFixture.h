@@ -76,7 +76,10 @@ protected:
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
         stored = platform::Dynamic::record();
-        GameSave::bind(stored, [this] { ++flushes; return flushWorks; });
+        GameSave::bind(stored, [this] {
+            ++flushes;
+            return flushWorks;
+        });
         VexoEngineData::initSave();
         vx::traceFunction() = [this](const std::string& line, const vx::TracePosition&) { traces.push_back(line); };
     }

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
-#include <fstream>
 #include <vector>
 
 #include "engine/core/VxKey.h"
@@ -18,7 +18,8 @@ using vx::VxKey;
 std::set<std::string> replayFiles() {
     std::set<std::string> names;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Replay::folder(), ec)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(Replay::folder(), ec))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
@@ -108,8 +109,9 @@ TEST_F(PlayTest, AReplayThatCannotBeWrittenKeepsTheBestScore) {
     screen->songScore = 1234;
     screen->endSong();
     platform::setStorageRoot({});
-    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(),
-                            [](const std::string& t) { return t.find("Could not write the replay") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& t) {
+        return t.find("Could not write the replay") != std::string::npos;
+    }));
     EXPECT_EQ(Highscore::getScore("Tutorial", 2), 1234);
     frame();
     EXPECT_EQ(current(), "FreeplayState");
@@ -120,8 +122,9 @@ TEST_F(PlayTest, AScoreThatCannotBeWrittenIsKeptAndPlayGoesOn) {
     flushWorks = false;
     screen->songScore = 900;
     screen->endSong();
-    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(),
-                            [](const std::string& t) { return t.find("Could not write the best scores") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& t) {
+        return t.find("Could not write the best scores") != std::string::npos;
+    }));
     EXPECT_EQ(Highscore::getScore("Tutorial", 2), 900) << "kept in memory for the next save";
     frame();
     EXPECT_EQ(current(), "FreeplayState");

@@ -43,10 +43,17 @@ struct StageSong {
 };
 
 const StageSong kStages[] = {
-    {"stage", "Bopeebo", 1},  {"halloween", "Spookeez", 2},       {"philly", "Pico", 3},
-    {"limo", "Milf", 4, true, true},      {"mall", "Cocoa", 5},               {"mallEvil", "Winter-Horrorland", 5},
-    {"school", "Senpai", 6},  {"schoolEvil", "Thorns", 6},        {"kent_hs", "Civil Diss", 7},
-    {"kent_hs", "NocKnock", 7}, {"kent_hs2", "Miranda Wrongs", 7},
+    {"stage", "Bopeebo", 1},
+    {"halloween", "Spookeez", 2},
+    {"philly", "Pico", 3},
+    {"limo", "Milf", 4, true, true},
+    {"mall", "Cocoa", 5},
+    {"mallEvil", "Winter-Horrorland", 5},
+    {"school", "Senpai", 6},
+    {"schoolEvil", "Thorns", 6},
+    {"kent_hs", "Civil Diss", 7},
+    {"kent_hs", "NocKnock", 7},
+    {"kent_hs2", "Miranda Wrongs", 7},
 };
 
 class ShotTest : public PlayShotTest {
@@ -65,11 +72,13 @@ protected:
         int n = 0;
         for (const auto& member : *VxG::get_state()->members) {
             auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
-            if (!sprite || std::dynamic_pointer_cast<Character>(sprite) || !sprite->visible || !sprite->animation) continue;
+            if (!sprite || std::dynamic_pointer_cast<Character>(sprite) || !sprite->visible || !sprite->animation)
+                continue;
             const auto& anim = sprite->animation->get_curAnim();
             const auto& frame = sprite->drawnFrame();
             if (!anim || anim->name != "idle" || frameBox(*sprite).covers(kW, kH)) continue;
-            if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) continue;
+            if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap())
+                continue;
             const auto& bitmap = *frame->parent()->bitmap();
             const auto& r = *frame->get_frame();
             for (int y = 0; y < int(r.height); y += 2)
@@ -98,7 +107,8 @@ protected:
         std::vector<std::shared_ptr<vx::VxSprite>> scenery;
         for (const auto& member : *VxG::get_state()->members)
             if (auto sprite = std::dynamic_pointer_cast<vx::VxSprite>(member);
-                sprite && !std::dynamic_pointer_cast<Character>(sprite) && !std::dynamic_pointer_cast<BackgroundGirls>(sprite))
+                sprite && !std::dynamic_pointer_cast<Character>(sprite) &&
+                !std::dynamic_pointer_cast<BackgroundGirls>(sprite))
                 scenery.push_back(sprite);
         if (screen->phillyCityLights)
             for (const auto& light : *screen->phillyCityLights->members)
@@ -108,7 +118,8 @@ protected:
             if (!cameras || std::find(cameras->begin(), cameras->end(), VxG::camera) == cameras->end()) continue;
             if (!sprite->visible || sprite->alpha < 1 || !sprite->exists) continue;
             const auto& frame = sprite->drawnFrame();
-            if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap()) continue;
+            if (!frame || !frame->get_frame() || frame->angle != 0 || !frame->parent() || !frame->parent()->bitmap())
+                continue;
             const auto& bitmap = *frame->parent()->bitmap();
             const auto& r = *frame->get_frame();
             const int w = int(r.width), h = int(r.height);
@@ -129,7 +140,8 @@ protected:
                     ++inside;
                     const uint32_t seen = shot.getPixel32(sx, sy);
                     bool same = true;
-                    for (int shift : {0, 8, 16}) same &= std::abs(int((art >> shift) & 0xFF) - int((seen >> shift) & 0xFF)) < 12;
+                    for (int shift : {0, 8, 16})
+                        same &= std::abs(int((art >> shift) & 0xFF) - int((seen >> shift) & 0xFF)) < 12;
                     shown += same;
                 }
                 EXPECT_LT(shown, 8) << when << ": the " << e.name << " edge of a " << w << " x " << h << " picture at "
@@ -217,7 +229,8 @@ TEST_P(StageShots, AtTheCountdownTheSongsStartAndMidSong) {
             expectSingerClear(*PlayState::dad, "the opponent");
             if (screen->bgGirls && screen->bgGirls->visible) {
                 const Box dancers = figureBox(*screen->bgGirls), opponent = figureBox(*PlayState::dad);
-                EXPECT_FALSE(dancers.meets(opponent)) << "the dancers " << dancers << " stand behind the opponent " << opponent;
+                EXPECT_FALSE(dancers.meets(opponent))
+                    << "the dancers " << dancers << " stand behind the opponent " << opponent;
             }
         }
     }
@@ -245,9 +258,9 @@ TEST_F(ShotTest, WeekSevenIntroFadeCoversTheView) {
 // whatever the zoom of the stage's camera (0.465 here).
 TEST_F(ShotTest, TheFadeIntoASongCoversTheWholeWindow) {
     using vx::VxTransitionableState;
-    VxTransitionableState::defaultTransIn = std::make_shared<vx::TransitionData>(
-        "fade", 0xFF000000, 1, std::make_shared<vx::VxPoint>(0, -1), nullptr,
-        std::make_shared<vx::VxRect>(-200, -200, kW * 1.4, kH * 1.4));
+    VxTransitionableState::defaultTransIn =
+        std::make_shared<vx::TransitionData>("fade", 0xFF000000, 1, std::make_shared<vx::VxPoint>(0, -1), nullptr,
+                                             std::make_shared<vx::VxRect>(-200, -200, kW * 1.4, kH * 1.4));
     struct Reset {
         ~Reset() { VxTransitionableState::defaultTransIn = nullptr; }
     } reset;
@@ -267,11 +280,13 @@ TEST_P(DialogueShots, TheBoxItsHandTextAndPortraitsFit) {
     const StageSong& s = GetParam();
     startStage(s, true);
     std::shared_ptr<DialogueBox> box;
-    ASSERT_TRUE(runUntil([&] {
-        for (const auto& member : *VxG::get_state()->members)
-            if (auto found = std::dynamic_pointer_cast<DialogueBox>(member)) box = found;
-        return box && box->dialogueStarted;
-    }, 2400));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (const auto& member : *VxG::get_state()->members)
+                if (auto found = std::dynamic_pointer_cast<DialogueBox>(member)) box = found;
+            return box && box->dialogueStarted;
+        },
+        2400));
     EXPECT_TRUE(screen->inCutscene) << "the dialogue is up";
     std::string name = "dialogue-" + vx::toLowerAscii(s.song);
     std::replace(name.begin(), name.end(), ' ', '-');
@@ -303,15 +318,20 @@ TEST_P(DialogueShots, TheBoxItsHandTextAndPortraitsFit) {
         const Box face = figureBox(portrait, screen->camHUD);
         EXPECT_TRUE(face.within(kW, kH, 0)) << "the portrait " << face << " leaves the window";
         EXPECT_LE(face.bottom, frame.top + 0.25 * frame.height()) << "the portrait " << face << " covers the box";
-        EXPECT_LE(face.right - face.left, 0.5 * (frame.right - frame.left)) << "the portrait " << face << " is too wide";
+        EXPECT_LE(face.right - face.left, 0.5 * (frame.right - frame.left))
+            << "the portrait " << face << " is too wide";
         const double middle = (face.left + face.right) / 2;
-        if (player) EXPECT_GT(middle, kW / 2.0) << "the player's portrait " << face << " is not on the right";
-        else EXPECT_LT(middle, kW / 2.0) << "the opponent's portrait " << face << " is not on the left";
+        if (player)
+            EXPECT_GT(middle, kW / 2.0) << "the player's portrait " << face << " is not on the right";
+        else
+            EXPECT_LT(middle, kW / 2.0) << "the opponent's portrait " << face << " is not on the left";
     }
 }
 
-const StageSong kDialogueSongs[] = {{"school", "Senpai", 6},         {"school", "Roses", 6},
-                                    {"schoolEvil", "Thorns", 6},      {"kent_hs", "Civil Diss", 7},
+const StageSong kDialogueSongs[] = {{"school", "Senpai", 6},
+                                    {"school", "Roses", 6},
+                                    {"schoolEvil", "Thorns", 6},
+                                    {"kent_hs", "Civil Diss", 7},
                                     {"kent_hs", "NocKnock", 7}};
 
 INSTANTIATE_TEST_SUITE_P(Songs, DialogueShots, ::testing::ValuesIn(kDialogueSongs), [](const auto& info) {

@@ -86,9 +86,9 @@ TEST_F(SubScreenHooksTest, TheFrameKeysActOnlyWithTheirSettings) {
         bool hudVisible;
         const char* subScreen;
     };
-    for (const Case& c : {Case{vx::VxKey::ONE, true, false, false, ""}, Case{vx::VxKey::ONE, false, false, true, ""},
-                          Case{vx::VxKey::R, false, true, true, "GameOverSubstate"},
-                          Case{vx::VxKey::R, false, false, true, ""}}) {
+    for (const Case& c :
+         {Case{vx::VxKey::ONE, true, false, false, ""}, Case{vx::VxKey::ONE, false, false, true, ""},
+          Case{vx::VxKey::R, false, true, true, "GameOverSubstate"}, Case{vx::VxKey::R, false, false, true, ""}}) {
         SCOPED_TRACE(std::string(c.key == vx::VxKey::ONE ? "ONE" : "R") + (c.botplay ? ", botplay" : "") +
                      (c.resetButton ? ", reset button" : ""));
         PlaySettings settings;

@@ -137,8 +137,8 @@ TEST_F(PauseSubStateTest, AMarkerThatCannotBeRenamedIsLoggedAndPlayGoesOn) {
     const Case cases[] = {
         {"Bopeebo", 5, 4, true, {songFolder / "4.offset", songFolder / "6.offset"}},
         {"Bopeebo", 4, 6, false, {songFolder / "4.offset", songFolder / "6.offset"}},  // never replaces
-        {"Bopeebo", 9, 8, false, {}},                                                 // no marker
-        {"..", 0, 1, false, {fs::path("assets") / "0.offset"}},                       // outside the data folder
+        {"Bopeebo", 9, 8, false, {}},                                                  // no marker
+        {"..", 0, 1, false, {fs::path("assets") / "0.offset"}},                        // outside the data folder
         {"../..", 0, 1, false, {fs::path("assets") / "0.offset"}},
         {"a/../../..", 0, 1, false, {fs::path("assets") / "0.offset"}},
         {"", 0, 1, false, {}},

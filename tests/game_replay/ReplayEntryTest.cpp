@@ -27,8 +27,10 @@ TEST(ReplayEntryTest, ReadableReplaysAreListedAndTheRestSkipped) {
         std::string song, label;
         int diff;
     } cases[] = {
-        {"replay-Bopeebo-time100.vexoReplay", R"({"songName":"Bopeebo","songDiff":2})", true, "Bopeebo", "replay-Bopeebo- HARD", 2},
-        {"replay-Philly-time200.vexoReplay", R"({"songName":"Philly","songDiff":0})", true, "Philly", "replay-Philly- EASY", 0},
+        {"replay-Bopeebo-time100.vexoReplay", R"({"songName":"Bopeebo","songDiff":2})", true, "Bopeebo",
+         "replay-Bopeebo- HARD", 2},
+        {"replay-Philly-time200.vexoReplay", R"({"songName":"Philly","songDiff":0})", true, "Philly",
+         "replay-Philly- EASY", 0},
         {"plain.vexoReplay", R"({"songName":"Pico"})", true, "Pico", "plain.vexoReplay NORMAL", 1},
         {"high-time1", R"({"songName":"High","songDiff":7})", true, "High", "high- NORMAL", 1},
         {"low-time1", R"({"songName":"High","songDiff":-3})", true, "High", "low- NORMAL", 1},
@@ -84,7 +86,8 @@ TEST(ReplayEntryTest, OnlyRegularFilesOfTheFolderAreReadAndTheOthersAreNamed) {
     };
     ASSERT_EQ(lines.size(), 5u);
     std::string listed;  // the names as the file system lists them, before sorting
-    for (const auto& item : fs::directory_iterator(folder)) listed += (listed.empty() ? "" : ",") + item.path().filename().string();
+    for (const auto& item : fs::directory_iterator(folder))
+        listed += (listed.empty() ? "" : ",") + item.path().filename().string();
     EXPECT_EQ(lines[0], "[" + listed + "]");
     for (std::size_t i = 0; i < std::size(refused); ++i) {
         const auto& [name, why] = refused[i];

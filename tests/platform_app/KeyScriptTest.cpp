@@ -23,8 +23,8 @@ TEST(AppKeyScript, ReadsStrokesInFrameOrderKeepingTheFileOrderWithinAFrame) {
     ASSERT_TRUE(script.ok()) << script.error;
     ASSERT_EQ(script.strokes.size(), 6u);
     const std::vector<std::tuple<int, bool, SDL_Keycode, SDL_Scancode>> expected = {
-        {3, true, SDLK_LEFT, SDL_SCANCODE_LEFT},   {3, false, SDLK_LEFT, SDL_SCANCODE_LEFT},
-        {4, true, SDLK_KP_4, SDL_SCANCODE_KP_4},   {5, true, SDLK_a, SDL_SCANCODE_A},
+        {3, true, SDLK_LEFT, SDL_SCANCODE_LEFT},      {3, false, SDLK_LEFT, SDL_SCANCODE_LEFT},
+        {4, true, SDLK_KP_4, SDL_SCANCODE_KP_4},      {5, true, SDLK_a, SDL_SCANCODE_A},
         {10, true, SDLK_RETURN, SDL_SCANCODE_RETURN}, {10, false, SDLK_RETURN, SDL_SCANCODE_RETURN},
     };
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -73,16 +73,14 @@ TEST(AppKeyScript, LoadsAFileAndReportsAMissingOne) {
 }
 
 TEST(AppKeyScript, StrokesBecomeSdlKeyEventsWithTheHeldModifiers) {
-    const auto script = parseKeyScript("1 down Up\n1 down Left Shift\n2 down A\n3 down Right Ctrl\n"
-                                       "4 up Left Shift\n5 up A\n5 up Right Ctrl\n");
+    const auto script = parseKeyScript(
+        "1 down Up\n1 down Left Shift\n2 down A\n3 down Right Ctrl\n"
+        "4 up Left Shift\n5 up A\n5 up Right Ctrl\n");
     ASSERT_TRUE(script.ok()) << script.error;
     const std::vector<std::tuple<Uint32, SDL_Keycode, Uint16>> expected = {
-        {SDL_KEYDOWN, SDLK_UP, KMOD_NONE},
-        {SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT},
-        {SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT},
-        {SDL_KEYDOWN, SDLK_RCTRL, KMOD_LSHIFT | KMOD_RCTRL},
-        {SDL_KEYUP, SDLK_LSHIFT, KMOD_RCTRL},
-        {SDL_KEYUP, SDLK_a, KMOD_RCTRL},
+        {SDL_KEYDOWN, SDLK_UP, KMOD_NONE},    {SDL_KEYDOWN, SDLK_LSHIFT, KMOD_LSHIFT},
+        {SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT},   {SDL_KEYDOWN, SDLK_RCTRL, KMOD_LSHIFT | KMOD_RCTRL},
+        {SDL_KEYUP, SDLK_LSHIFT, KMOD_RCTRL}, {SDL_KEYUP, SDLK_a, KMOD_RCTRL},
         {SDL_KEYUP, SDLK_RCTRL, KMOD_NONE},
     };
     ScriptedKeyboard keyboard;
@@ -100,9 +98,10 @@ TEST(AppKeyScript, MouseLinesMoveThePointerAndPressTheLeftButtonWhereItIs) {
     const auto script = parseKeyScript("1 move 100 200\n2 down Mouse\n3 move 150 180\n4 up Mouse\n");
     ASSERT_TRUE(script.ok()) << script.error;
     ScriptedKeyboard input;
-    const std::vector<std::tuple<Uint32, int, int>> expected = {
-        {SDL_MOUSEMOTION, 100, 200}, {SDL_MOUSEBUTTONDOWN, 100, 200},
-        {SDL_MOUSEMOTION, 150, 180}, {SDL_MOUSEBUTTONUP, 150, 180}};
+    const std::vector<std::tuple<Uint32, int, int>> expected = {{SDL_MOUSEMOTION, 100, 200},
+                                                                {SDL_MOUSEBUTTONDOWN, 100, 200},
+                                                                {SDL_MOUSEMOTION, 150, 180},
+                                                                {SDL_MOUSEBUTTONUP, 150, 180}};
     ASSERT_EQ(script.strokes.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const SDL_Event e = input.event(script.strokes[i], 7);

@@ -40,9 +40,7 @@ protected:
         Assets::libraryPaths()[name] = file.string();
         return static_cast<double>(text.size());
     }
-    static std::string emptyManifest(const std::string& name) {
-        return R"({"name": ")" + name + R"(", "assets": []})";
-    }
+    static std::string emptyManifest(const std::string& name) { return R"({"name": ")" + name + R"(", "assets": []})"; }
 
     vx::test::TempFolder dir_{"vexo-preload"};
 };
@@ -78,8 +76,8 @@ TEST_F(Preloading, LibrariesAreReadOffTheMainThreadAndReportedAtTheNextUpdate) {
     ASSERT_TRUE(Assets::getLibrary("week1"));
     EXPECT_EQ(Assets::getLibrary("week1")->assetCount(), 1u);
     const double total = songs + broken + week;
-    EXPECT_EQ(progress, (std::vector<std::pair<double, double>>{{songs, total}, {songs + broken, total},
-                                                                {total, total}}));
+    EXPECT_EQ(progress,
+              (std::vector<std::pair<double, double>>{{songs, total}, {songs + broken, total}, {total, total}}));
     EXPECT_NE(errors.find("Asset library missing: no manifest path"), std::string::npos) << errors;
     EXPECT_NE(errors.find("Asset library broken: "), std::string::npos) << errors;
     queue.drain();

@@ -158,10 +158,8 @@ TEST_F(AssetTree, MessagesNameTheFileAnAssetIsReadFrom) {
     platform::EmbeddedResources::add("__ASSET__:file___ASSET__assets_data_held_txt", held);
     Assets::setModOverlay("mods", {"introMod"});
     const std::pair<const char*, const char*> cases[] = {
-        {"assets/data/plain.txt", "assets/data/plain.txt"},
-        {"assets/data/both.txt", "mods/introMod/data/both.txt"},
-        {"assets/data/held.txt", "assets/data/held.txt"},
-        {"assets/data/missing.txt", "assets/data/missing.txt"},
+        {"assets/data/plain.txt", "assets/data/plain.txt"}, {"assets/data/both.txt", "mods/introMod/data/both.txt"},
+        {"assets/data/held.txt", "assets/data/held.txt"},   {"assets/data/missing.txt", "assets/data/missing.txt"},
         {"assets/../secret.txt", "assets/../secret.txt"},
     };
     for (const auto& [id, name] : cases) EXPECT_EQ(Assets::sourceName(id), name) << id;

@@ -72,9 +72,9 @@ TEST_F(PropertiesTest, DottedPaths) {
         const char* path;
         bool known;
     } cases[] = {
-        {"scale.x", true},   {"scale.y", true},       {"extra.note", true},  // records take new members
-        {"scale.z", false},  {"nothing.x", false},    {"frame.x", false},   // a number has no members
-        {"scale.", false},   {"scale.x.deeper", false},
+        {"scale.x", true},  {"scale.y", true},         {"extra.note", true},  // records take new members
+        {"scale.z", false}, {"nothing.x", false},      {"frame.x", false},    // a number has no members
+        {"scale.", false},  {"scale.x.deeper", false},
     };
     for (const auto& c : cases) EXPECT_EQ(setProperty(sprite, c.path, 3), c.known) << c.path;
     EXPECT_EQ(sprite.scale->x, 3);

@@ -21,12 +21,11 @@ TEST(WebmIoFile, SeekMovesByOriginAndStaysInTheFile) {
         double expected;
     };
     const Case cases[] = {
-        {0, 10.9, 0, 10},  // truncated toward zero
-        {3, 0, 2, 10},     // from the end
-        {2, 5, 7, 7},      // any other origin counts from here
-        {2, 3, 1, 5},
-        {4, -9, 1, 0},     // before the start: the start
-        {0, 99, 0, 10},    // past the end: the end
+        {0, 10.9, 0, 10},                 // truncated toward zero
+        {3, 0, 2, 10},                    // from the end
+        {2, 5, 7, 7},                     // any other origin counts from here
+        {2, 3, 1, 5},     {4, -9, 1, 0},  // before the start: the start
+        {0, 99, 0, 10},                   // past the end: the end
         {5, -2.7, 1, 3},
     };
     WebmIoFile io(tenBytes());

@@ -78,8 +78,8 @@ std::shared_ptr<platform::BitmapData> drawCharacterPoses(OffscreenCanvas& canvas
     const int rowHeight = kPoseLabel + kPoseCellHeight;
     const double margin = 8;
     // The camera zooms about its centre.
-    double zoom = std::min({1.0, (kPoseCellWidth - 2 * margin) / bounds.width(),
-                            (kPoseCellHeight - 2 * margin) / bounds.height()});
+    double zoom = std::min(
+        {1.0, (kPoseCellWidth - 2 * margin) / bounds.width(), (kPoseCellHeight - 2 * margin) / bounds.height()});
     double centreX = kPoseSheetWidth / 2.0, centreY = rowHeight / 2.0;
     auto worldX = [&](double screen) { return centreX + (screen - centreX) / zoom; };
     auto worldY = [&](double screen) { return centreY + (screen - centreY) / zoom; };
@@ -107,8 +107,8 @@ std::shared_ptr<platform::BitmapData> drawCharacterPoses(OffscreenCanvas& canvas
             objects.push_back(bar(anchorX - thick / 2.0, anchorY - cross, thick, 2 * cross, 0xFFFF3040));
             platform::Dynamic pair = singer->animOffsets.get(pose);
             char text[96];
-            std::snprintf(text, sizeof text, "%s  (%g, %g)%s", pose.c_str(), pair.at(0).asFloat(),
-                          pair.at(1).asFloat(), pose == firstPose ? "  first" : "");
+            std::snprintf(text, sizeof text, "%s  (%g, %g)%s", pose.c_str(), pair.at(0).asFloat(), pair.at(1).asFloat(),
+                          pose == firstPose ? "  first" : "");
             auto caption = label(worldX(col * kPoseCellWidth + 6.0), worldY(3), text);
             caption->scale->set(1 / zoom, 1 / zoom);
             caption->updateHitbox();

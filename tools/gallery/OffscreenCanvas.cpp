@@ -34,8 +34,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 std::shared_ptr<platform::BitmapData> OffscreenCanvas::shoot(const std::vector<std::shared_ptr<vx::VxBasic>>& objects,
-                                                             int width, int height, double zoom,
-                                                             uint32_t background) {
+                                                             int width, int height, double zoom, uint32_t background) {
     if (!renderer_) return nullptr;
     width = std::clamp(width, 1, width_);
     height = std::clamp(height, 1, height_);

@@ -49,7 +49,8 @@ constexpr int kShotFrame = 720;
 void startSong(platform::Stage& stage, const gallery::SongShot& shot, bool downscroll) {
     for (const auto& name : ManifestResources::preloadLibraryNames) {
         std::string error;
-        if (!platform::Assets::loadLibrary(name, &error)) std::cerr << "Asset library " << name << ": " << error << "\n";
+        if (!platform::Assets::loadLibrary(name, &error))
+            std::cerr << "Asset library " << name << ": " << error << "\n";
     }
     game::registerNamedClasses();
     game::VexoEngineData::initSave();

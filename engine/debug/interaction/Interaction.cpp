@@ -36,7 +36,8 @@ Interaction::Interaction(std::shared_ptr<platform::Sprite> container)
     addTool(std::make_shared<Mover>());
     addTool(std::make_shared<Eraser>());
     addTool(std::make_shared<Transform>());
-    if (VxG::signals) _signals.push_back(VxG::signals->postDraw.addScoped(VxListener<>::method(this, &Interaction::postDraw)));
+    if (VxG::signals)
+        _signals.push_back(VxG::signals->postDraw.addScoped(VxListener<>::method(this, &Interaction::postDraw)));
     if (VxG::debugger)
         _signals.push_back(VxG::debugger->visibilityChanged.addScoped(
             VxListener<>::method(this, &Interaction::handleDebuggerVisibilityChanged)));

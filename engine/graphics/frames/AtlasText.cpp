@@ -13,8 +13,6 @@ std::vector<std::string> splitText(std::string_view text, std::string_view separ
     return parts;
 }
 
-int atlasInt(std::string_view text) {
-    return platform::parseInt(text).value_or(0);
-}
+int atlasInt(std::string_view text) { return platform::parseInt(text).value_or(0); }
 
 }  // namespace vx

@@ -6,8 +6,8 @@
 
 namespace vx {
 
-std::shared_ptr<VxGraphic> paddedGraphic(const VxGraphicAsset& source, const VxPoint* frameSize,
-                                         const VxPoint* spacing, const VxPoint* border, const VxRect* region) {
+std::shared_ptr<VxGraphic> paddedGraphic(const VxGraphicAsset& source, const VxPoint* frameSize, const VxPoint* spacing,
+                                         const VxPoint* border, const VxRect* region) {
     auto& cache = BitmapCache::instance();
     auto graphic = cache.add(source, false);
     if (!graphic || !graphic->bitmap()) return nullptr;

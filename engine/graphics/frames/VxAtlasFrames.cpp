@@ -34,7 +34,8 @@ VxAtlasFrames::Start VxAtlasFrames::begin(const VxGraphicAsset& source, const st
     start.collection = make<VxAtlasFrames>(graphic);
     if (platform::Assets::exists(*description))
         start.text = platform::Assets::getText(*description, kMaxDescriptionBytes).value_or("");
-    else start.text = *description;
+    else
+        start.text = *description;
     return start;
 }
 

@@ -37,7 +37,8 @@ VxAtlasFrames::Ptr VxAtlasFrames::fromLibGdx(const VxGraphicAsset& source,
         Dimensions xy = getDimensions(record[2]), size = getDimensions(record[3]), orig = getDimensions(record[4]),
                    offset = getDimensions(record[5]);
         auto index = indexOf(record[6]);
-        if (!index) name += "_null";
+        if (!index)
+            name += "_null";
         else if (*index != -1) {
             name += "_" + std::to_string(*index);
         }

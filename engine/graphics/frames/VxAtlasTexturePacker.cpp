@@ -77,8 +77,8 @@ VxAtlasFrames::Ptr VxAtlasFrames::fromTexturePackerXml(const VxGraphicAsset& sou
         bool turned = element.get("r") == std::optional<std::string>("y");
         auto region = VxRect::get(attribute("x"), attribute("y"), attribute("w"), attribute("h"));
         auto offset = trimmed ? VxPoint::get(attribute("oX"), attribute("oY")) : VxPoint::get(0, 0);
-        auto sourceSize = trimmed ? VxPoint::get(attribute("oW"), attribute("oH"))
-                                  : VxPoint::get(region->width, region->height);
+        auto sourceSize =
+            trimmed ? VxPoint::get(attribute("oW"), attribute("oH")) : VxPoint::get(region->width, region->height);
         start.collection->addAtlasFrame(region, sourceSize, offset, element.get("n"), turned ? -90 : 0);
     }
     return start.collection;

@@ -16,7 +16,11 @@ namespace vx {
 using platform::toInt32;
 
 VxFrame::VxFrame(const std::shared_ptr<VxGraphic>& parent, int angle, bool flipX, bool flipY)
-    : angle(angle), flipX(flipX), flipY(flipY), sourceSize(VxPoint::get(0, 0)), offset(VxPoint::get(0, 0)),
+    : angle(angle),
+      flipX(flipX),
+      flipY(flipY),
+      sourceSize(VxPoint::get(0, 0)),
+      offset(VxPoint::get(0, 0)),
       parent_(parent) {}
 
 const VxRect::Ptr& VxFrame::set_frame(const VxRect::Ptr& value) {
@@ -24,16 +28,16 @@ const VxRect::Ptr& VxFrame::set_frame(const VxRect::Ptr& value) {
         if (!uv) uv = VxRect::get(0, 0, 0, 0);
         auto graphic = parent();
         double w = graphic ? graphic->width : 0, h = graphic ? graphic->height : 0;
-        if (w > 0 && h > 0) uv->set(value->x / w, value->y / h, value->right() / w, value->bottom() / h);
-        else uv->set(0, 0, 0, 0);
+        if (w > 0 && h > 0)
+            uv->set(value->x / w, value->y / h, value->right() / w, value->bottom() / h);
+        else
+            uv->set(0, 0, 0, 0);
     }
     frame = value;
     return frame;
 }
 
-static void store(const VxMatrix& m, std::array<double, 6>& out) {
-    out = {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
+static void store(const VxMatrix& m, std::array<double, 6>& out) { out = {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
 static void load(VxMatrix& m, const std::array<double, 6>& in) {
     m.a = in[0], m.b = in[1], m.c = in[2], m.d = in[3], m.tx = in[4], m.ty = in[5];

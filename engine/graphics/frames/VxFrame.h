@@ -49,8 +49,7 @@ public:
     VxMatrix& rotateAndFlip(VxMatrix& m, int rotation = 0, bool flipX = false, bool flipY = false) const;
     // Tile path; the caller passes its own flips, the frame's flips are combined here.
     VxMatrix& prepareMatrix(VxMatrix& m, int rotation = 0, bool flipX = false, bool flipY = false) const;
-    VxMatrix& prepareTransformedBlitMatrix(VxMatrix& m, int rotation = 0, bool flipX = false,
-                                           bool flipY = false) const;
+    VxMatrix& prepareTransformedBlitMatrix(VxMatrix& m, int rotation = 0, bool flipX = false, bool flipY = false) const;
     VxMatrix& fillBlitMatrix(VxMatrix& m) const;
 
     BitmapPtr checkInputBitmap(BitmapPtr bitmap, const platform::Point& point, int rotation = 0,
@@ -58,8 +57,8 @@ public:
     BitmapPtr paint(BitmapPtr bitmap = nullptr, const platform::Point* point = nullptr, bool mergeAlpha = false,
                     bool disposeIfBigger = false);
     BitmapPtr paintRotatedAndFlipped(BitmapPtr bitmap = nullptr, const platform::Point* point = nullptr,
-                                     int rotation = 0, bool flipX = false, bool flipY = false,
-                                     bool mergeAlpha = false, bool disposeIfBigger = false);
+                                     int rotation = 0, bool flipX = false, bool flipY = false, bool mergeAlpha = false,
+                                     bool disposeIfBigger = false);
     const platform::Rectangle& getDrawFrameRect(const platform::Matrix& m);
 
     // The frame showing rectangle r of this frame's source image, as an image of r's size.

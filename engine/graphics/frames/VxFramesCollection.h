@@ -40,8 +40,8 @@ public:
 
     // Takes over the rectangle and puts the two points back; the first frame of a name wins.
     VxFrame::Ptr addAtlasFrame(VxRect::Ptr frame, VxPoint::Ptr sourceSize, VxPoint::Ptr offset,
-                               const std::optional<std::string>& name = std::nullopt, int angle = 0,
-                               bool flipX = false, bool flipY = false);
+                               const std::optional<std::string>& name = std::nullopt, int angle = 0, bool flipX = false,
+                               bool flipY = false);
     VxFrame::Ptr addSpriteSheetFrame(VxRect::Ptr region);
     VxFrame::Ptr addEmptyFrame(const VxRect& size);
     // Clamps the rectangle in place to the graphic's bounds; the name plays no part.

@@ -41,14 +41,11 @@ VxImageFrame::Ptr VxImageFrame::findFrame(const std::shared_ptr<VxGraphic>& grap
 VxImageFrame::Ptr VxImageFrame::findEmptyFrame(const std::shared_ptr<VxGraphic>& graphic, const VxRect& frameRect) {
     return firstImageFrame(graphic, [&](VxImageFrame& image) {
         auto& size = *image.get_frame()->sourceSize;
-        return image.get_frame()->type == VxFrame::EMPTY && size.x() == frameRect.width &&
-               size.y() == frameRect.height;
+        return image.get_frame()->type == VxFrame::EMPTY && size.x() == frameRect.width && size.y() == frameRect.height;
     });
 }
 
-static bool near(double a, double b) {
-    return std::abs(a - b) <= 1e-7;
-}
+static bool near(double a, double b) { return std::abs(a - b) <= 1e-7; }
 
 bool VxImageFrame::equals(VxRect& rect, VxPoint& border) const {
     auto frame = get_frame();

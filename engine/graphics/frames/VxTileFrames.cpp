@@ -16,12 +16,8 @@ namespace vx {
 
 namespace {
 
-bool near(double a, double b) {
-    return std::abs(a - b) <= 1e-7;
-}
-bool samePoint(const VxPoint& a, const VxPoint& b) {
-    return near(a.x(), b.x()) && near(a.y(), b.y());
-}
+bool near(double a, double b) { return std::abs(a - b) <= 1e-7; }
+bool samePoint(const VxPoint& a, const VxPoint& b) { return near(a.x(), b.x()) && near(a.y(), b.y()); }
 bool sameRect(const VxRect& a, const VxRect& b) {
     return near(a.x, b.x) && near(a.y, b.y) && near(a.width, b.width) && near(a.height, b.height);
 }
@@ -71,7 +67,8 @@ VxTileFrames::Ptr VxTileFrames::fromGraphic(const std::shared_ptr<VxGraphic>& gr
                                             VxRect::Ptr region, VxPoint::Ptr tileSpacing) {
     if (!graphic || !tileSize) return nullptr;
     if (auto found = findFrame(graphic, *tileSize, region.get(), nullptr, tileSpacing.get())) return found;
-    if (!region) region = VxRect::get(0, 0, graphic->width, graphic->height);
+    if (!region)
+        region = VxRect::get(0, 0, graphic->width, graphic->height);
     else {
         if (region->width == 0) region->width = graphic->width - region->x;
         if (region->height == 0) region->height = graphic->height - region->y;

@@ -61,8 +61,7 @@ VxTileFrames::Ptr VxTileFrames::combineTileFrames(const std::vector<Ptr>& tilefr
     if (borderedWidth <= 0 || borderedHeight <= 0) return nullptr;
 
     double totalArea = 0;
-    for (const auto& set : sets)
-        totalArea += double(borderedWidth) * borderedHeight * set->numCols * set->numRows;
+    for (const auto& set : sets) totalArea += double(borderedWidth) * borderedHeight * set->numCols * set->numRows;
     // A packing of few wide tiles can give no column, an area of 0 no row: at least one of each.
     int numCols = std::max(1, toInt32(std::sqrt(totalArea) / borderedWidth));
     int numRows = std::max(1, toInt32(std::ceil(totalArea / (double(borderedWidth) * numCols * borderedHeight))));

@@ -103,12 +103,12 @@ public:
     VxActionAnalog& add(const std::shared_ptr<VxActionInputAnalog>& input);
     VxActionAnalog& addGamepad(int32_t inputID, int32_t trigger, int32_t axis = 3,
                                int32_t gamepadID = VxInputDeviceID::FIRST_ACTIVE);
-    VxActionAnalog& addMouseMotion(int32_t trigger, int32_t axis = 3, int32_t pixelsPerUnit = 10,
-                                   double deadZone = 0.1, bool invertY = false, bool invertX = false);
+    VxActionAnalog& addMouseMotion(int32_t trigger, int32_t axis = 3, int32_t pixelsPerUnit = 10, double deadZone = 0.1,
+                                   bool invertY = false, bool invertX = false);
     VxActionAnalog& addMousePosition(int32_t trigger, int32_t axis = 3);
     VxActionAnalog& addMouseClickAndDragMotion(int32_t buttonID, int32_t trigger, int32_t axis = 3,
-                                               int32_t pixelsPerUnit = 10, double deadZone = 0.1,
-                                               bool invertY = false, bool invertX = false);
+                                               int32_t pixelsPerUnit = 10, double deadZone = 0.1, bool invertY = false,
+                                               bool invertX = false);
 
     Callback callback;
 };

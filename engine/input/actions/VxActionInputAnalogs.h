@@ -72,10 +72,9 @@ public:
 class VxActionInputAnalogClickAndDragMouseMotion : public VxActionInputAnalogMouseMotion {
 public:
     VxActionInputAnalogClickAndDragMouseMotion(int32_t buttonID, int32_t trigger, int32_t axis = 3,
-                                               int32_t pixelsPerUnit = 10, double deadZone = 0.1,
-                                               bool invertY = false, bool invertX = false)
-        : VxActionInputAnalogMouseMotion(trigger, axis, pixelsPerUnit, deadZone, invertY, invertX),
-          button(buttonID) {}
+                                               int32_t pixelsPerUnit = 10, double deadZone = 0.1, bool invertY = false,
+                                               bool invertX = false)
+        : VxActionInputAnalogMouseMotion(trigger, axis, pixelsPerUnit, deadZone, invertY, invertX), button(buttonID) {}
     void updateValues(double x, double y) override;
     std::string toString() const override { return "VxActionInputAnalogClickAndDragMouseMotion"; }
 

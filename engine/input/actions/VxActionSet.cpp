@@ -116,16 +116,18 @@ bool VxActionSet::refuseDestroyed(const char* operation) {
 bool VxActionSet::add(const std::shared_ptr<VxAction>& action) {
     if (refuseDestroyed("add") || !action) return false;
     switch (action->type) {
-        case VxInputType::DIGITAL: return addTo(digitalActions, action);
-        case VxInputType::ANALOG: return addTo(analogActions, action);
+        case VxInputType::DIGITAL:
+            return addTo(digitalActions, action);
+        case VxInputType::ANALOG:
+            return addTo(analogActions, action);
     }
     return false;
 }
 
 bool VxActionSet::remove(const std::shared_ptr<VxAction>& action, bool destroy) {
     if (refuseDestroyed("remove") || !action) return false;
-    bool removed = action->type == VxInputType::DIGITAL ? removeFrom(digitalActions, action)
-                                                        : removeFrom(analogActions, action);
+    bool removed =
+        action->type == VxInputType::DIGITAL ? removeFrom(digitalActions, action) : removeFrom(analogActions, action);
     if (removed && destroy) action->destroy();
     return removed;
 }

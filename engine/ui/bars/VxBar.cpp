@@ -30,15 +30,12 @@ bool horizontal(VxBarFillDirection d) {
     }
 }
 
-double truncated(double v) {
-    return platform::toInt32(v);
-}
+double truncated(double v) { return platform::toInt32(v); }
 
 }  // namespace
 
 VxBar::VxBar(double x, double y, std::optional<VxBarFillDirection> direction, int width, int height,
-             std::shared_ptr<platform::Object> parentRef, std::string variable, double min, double max,
-             bool showBorder)
+             std::shared_ptr<platform::Object> parentRef, std::string variable, double min, double max, bool showBorder)
     : VxSprite(x, y), barWidth(width), barHeight(height), showBorder_(showBorder) {
     registerBarClass();
     if (!VxG::renderBlit) _filledVxRect = VxRect::get(0, 0, 0, 0);
@@ -107,8 +104,8 @@ void VxBar::setCallbacks(Callback onEmpty, Callback onFilled, bool kill) {
     killOnEmpty = kill;
 }
 
-void VxBar::setParent(std::shared_ptr<platform::Object> parentRef, const std::string& variable, bool track,
-                      int offsetX, int offsetY) {
+void VxBar::setParent(std::shared_ptr<platform::Object> parentRef, const std::string& variable, bool track, int offsetX,
+                      int offsetY) {
     parent = parentRef;
     parentVariable = variable;
     if (track) trackParent(offsetX, offsetY);

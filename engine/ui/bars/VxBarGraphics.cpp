@@ -20,9 +20,7 @@ std::string hex(uint32_t color) {
     return text;
 }
 
-std::string sizeText(int width, int height) {
-    return std::to_string(width) + "x" + std::to_string(height);
-}
+std::string sizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 std::string withBorder(std::string key, bool showBorder, uint32_t border) {
     return showBorder ? key + ",border: " + hex(border) : key;
@@ -97,8 +95,8 @@ VxBar& VxBar::createColoredFilledBar(uint32_t fill, bool showBorder, uint32_t bo
     return *this;
 }
 
-VxBar& VxBar::createGradientBar(const Colors& empty, const Colors& fill, int chunkSize, int rotation,
-                                bool showBorder, uint32_t border) {
+VxBar& VxBar::createGradientBar(const Colors& empty, const Colors& fill, int chunkSize, int rotation, bool showBorder,
+                                uint32_t border) {
     createGradientEmptyBar(empty, chunkSize, rotation, showBorder, border);
     return createGradientFilledBar(fill, chunkSize, rotation, showBorder, border);
 }
@@ -160,9 +158,7 @@ VxBar& VxBar::createImageFilledBar(const std::optional<VxGraphicAsset>& fill, ui
     return *this;
 }
 
-std::shared_ptr<VxImageFrame> VxBar::get_frontFrames() const {
-    return VxG::renderTile ? frontFrames : nullptr;
-}
+std::shared_ptr<VxImageFrame> VxBar::get_frontFrames() const { return VxG::renderTile ? frontFrames : nullptr; }
 
 std::shared_ptr<VxImageFrame> VxBar::set_frontFrames(std::shared_ptr<VxImageFrame> value) {
     if (VxG::renderTile) {

@@ -216,8 +216,7 @@ void VxTypedButton<T>::updateLabelPosition() {
 
 template <class T>
 void VxTypedButton<T>::updateLabelAlpha() {
-    if (label && status >= 0 && status < int(labelAlphas.size()))
-        label->set_alpha(alpha * labelAlphas[size_t(status)]);
+    if (label && status >= 0 && status < int(labelAlphas.size())) label->set_alpha(alpha * labelAlphas[size_t(status)]);
 }
 
 template <class T>

@@ -42,10 +42,10 @@ void VxUICursor::setDefaultKeys(int code) {
         _addToKeys(keysLeft, key(VxKey::TAB, std::vector<int>{VxKey::SHIFT}));
         _addToKeys(keysClick, key(VxKey::ENTER));
     }
-    for (const Keys& set : {Keys{KEYS_ARROWS, VxKey::RIGHT, VxKey::LEFT, VxKey::DOWN, VxKey::UP},
-                            Keys{KEYS_WASD, VxKey::D, VxKey::A, VxKey::S, VxKey::W},
-                            Keys{KEYS_NUMPAD, VxKey::NUMPADSIX, VxKey::NUMPADFOUR, VxKey::NUMPADTWO,
-                                 VxKey::NUMPADEIGHT}}) {
+    for (const Keys& set :
+         {Keys{KEYS_ARROWS, VxKey::RIGHT, VxKey::LEFT, VxKey::DOWN, VxKey::UP},
+          Keys{KEYS_WASD, VxKey::D, VxKey::A, VxKey::S, VxKey::W},
+          Keys{KEYS_NUMPAD, VxKey::NUMPADSIX, VxKey::NUMPADFOUR, VxKey::NUMPADTWO, VxKey::NUMPADEIGHT}}) {
         if (!(code & set.bit)) continue;
         _addToKeys(keysRight, key(set.right));
         _addToKeys(keysLeft, key(set.left));
@@ -89,9 +89,14 @@ std::shared_ptr<VxGamepad> VxUICursor::getGamepad(bool exhaustive) const {
     if (!pads) return nullptr;
     std::shared_ptr<VxGamepad> found;
     switch (gamepadAutoConnect.kind) {
-        case GamepadAutoConnectPreference::Never: break;
-        case GamepadAutoConnectPreference::FirstActive: found = pads->getFirstActiveGamepad(); break;
-        case GamepadAutoConnectPreference::LastActive: found = pads->lastActive; break;
+        case GamepadAutoConnectPreference::Never:
+            break;
+        case GamepadAutoConnectPreference::FirstActive:
+            found = pads->getFirstActiveGamepad();
+            break;
+        case GamepadAutoConnectPreference::LastActive:
+            found = pads->lastActive;
+            break;
         case GamepadAutoConnectPreference::GamepadID: {
             const int id = gamepadAutoConnect.id;
             if (id >= 0 && id < static_cast<int>(pads->_activeGamepads.size())) found = pads->_activeGamepads[id];

@@ -231,8 +231,7 @@ public:
     Xml getDefinition(const std::string& key, bool recursive = true) const;
 
     // -- registries: adding and replacing
-    bool addAsset(const Widget& widget, const std::string& id, const std::string& groupId = "",
-                  bool recursive = false);
+    bool addAsset(const Widget& widget, const std::string& id, const std::string& groupId = "", bool recursive = false);
     std::shared_ptr<VxUIGroup> addGroup(const std::string& id, std::shared_ptr<VxUIGroup> group = nullptr);
     void setSuperIndex(const std::shared_ptr<VxUI>& layout) { _superIndexUI = layout; }
     std::shared_ptr<VxUI> superIndex() const { return _superIndexUI.lock(); }

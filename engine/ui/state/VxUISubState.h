@@ -23,8 +23,8 @@ public:
 
     void getEvent(const std::string&, const std::shared_ptr<platform::Object>&, const platform::Dynamic&,
                   const platform::Dynamic&) override {}
-    platform::Dynamic getRequest(const std::string&, const std::shared_ptr<platform::Object>&,
-                                 const platform::Dynamic&, const platform::Dynamic&) override {
+    platform::Dynamic getRequest(const std::string&, const std::shared_ptr<platform::Object>&, const platform::Dynamic&,
+                                 const platform::Dynamic&) override {
         return {};
     }
     void reloadUI() override;

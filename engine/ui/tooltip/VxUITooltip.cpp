@@ -26,10 +26,14 @@ std::string colorText(std::optional<uint32_t> color) {
 
 // An arrow image that names or holds nothing.
 bool noImage(const VxGraphicAsset& asset) {
-    return std::visit([](const auto& v) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return v.empty();
-        else return v == nullptr;
-    }, asset.value);
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+                return v.empty();
+            else
+                return v == nullptr;
+        },
+        asset.value);
 }
 
 bool beside(const AnchorPoint& p, const std::string& low, const std::string& high) {
@@ -41,9 +45,7 @@ bool inside(const AnchorPoint& p, const std::string& low, const std::string& hig
 }
 
 // The border width the layout uses: 0 when the size is not set.
-int borderWidth(const TooltipStyle& style) {
-    return TooltipStyle::missing(style.borderSize) ? 0 : *style.borderSize;
-}
+int borderWidth(const TooltipStyle& style) { return TooltipStyle::missing(style.borderSize) ? 0 : *style.borderSize; }
 
 // Right edge (or bottom) of a text, 0 when it shows nothing.
 double textExtent(const VxText& text, bool horizontal) {
@@ -229,8 +231,7 @@ void VxUITooltip::show(VxObject& object, const std::string& title, const std::st
         _bodyText->set_y(whole(_titleText->y + titleHeight + style.bodyOffset->y()));
     }
     int width = whole(_bkg->get_width()), height = whole(_bkg->get_height());
-    if (autoSizeHorizontal)
-        width = whole(std::max(textExtent(*_titleText, true), textExtent(*_bodyText, true)));
+    if (autoSizeHorizontal) width = whole(std::max(textExtent(*_titleText, true), textExtent(*_bodyText, true)));
     if (autoSizeVertical) {
         height = whole(std::max(textExtent(*_titleText, false), textExtent(*_bodyText, false)));
         height = whole(std::max<double>(height, _arrowBkg->get_height()));

@@ -77,8 +77,7 @@ VxUIDropDownMenu::Data VxUIDropDownMenu::makeStrIdLabelArray(const std::vector<s
     return out;
 }
 
-std::shared_ptr<VxUIButton> VxUIDropDownMenu::makeListButton(int i, const std::string& label,
-                                                             const std::string& name) {
+std::shared_ptr<VxUIButton> VxUIDropDownMenu::makeListButton(int i, const std::string& label, const std::string& name) {
     std::weak_ptr<VxUIDropDownMenu> weak = std::static_pointer_cast<VxUIDropDownMenu>(shared_from_this());
     auto button = VxSprite::create<VxUIButton>(0, 0, label, [weak, i] {
         if (auto self = weak.lock()) self->onClickItem(i);

@@ -27,8 +27,8 @@ double halfUp(double x) {
 
 }  // namespace
 
-VxUINumericStepper::VxUINumericStepper(double x, double y, double stepSize, double defaultValue, double min,
-                                       double max, int decimals, int stack, std::shared_ptr<VxText> textField,
+VxUINumericStepper::VxUINumericStepper(double x, double y, double stepSize, double defaultValue, double min, double max,
+                                       int decimals, int stack, std::shared_ptr<VxText> textField,
                                        std::shared_ptr<Button> buttonPlus, std::shared_ptr<Button> buttonMinus,
                                        bool isPercent)
     : VxUIGroup(x, y),

@@ -98,8 +98,8 @@ void VxUIRadioGroup::_refreshRadios() {
             auto image = [](const std::string& key) {
                 return key.empty() ? VxUICheckBox::Image{} : VxUICheckBox::Image{VxGraphicAsset(key)};
             };
-            radio = VxSprite::create<VxUICheckBox>(0, 0, image(_box_asset), image(_dot_asset), label, _label_width,
-                                                   params);
+            radio =
+                VxSprite::create<VxUICheckBox>(0, 0, image(_box_asset), image(_dot_asset), label, _label_width, params);
             radio->broadcastToVxUI = false;
             std::weak_ptr<VxUICheckBox> weakRadio = radio;
             radio->callback = [weakSelf, weakRadio] {
@@ -280,10 +280,9 @@ std::shared_ptr<CheckStyle> VxUIRadioGroup::makeActiveStyle() const {
     if (_list_radios.empty()) return nullptr;
     auto label = _list_radios.front()->getLabel();
     if (!label) return nullptr;
-    return std::make_shared<CheckStyle>(0xFFFFFF, FontDef::copyFromVxText(*label), label->get_alignment(),
-                                        label->color,
-                                        BorderDef(label->borderStyle, label->borderColor, label->borderSize,
-                                                  label->borderQuality));
+    return std::make_shared<CheckStyle>(
+        0xFFFFFF, FontDef::copyFromVxText(*label), label->get_alignment(), label->color,
+        BorderDef(label->borderStyle, label->borderColor, label->borderSize, label->borderQuality));
 }
 
 bool VxUIRadioGroup::set_clickable(bool b) {

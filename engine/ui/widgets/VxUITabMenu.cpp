@@ -38,9 +38,9 @@ std::string VxUITabMenu::tabName(const Tab& tab) {
     return widget ? widget->name : "";
 }
 
-VxUITabMenu::VxUITabMenu(std::shared_ptr<VxSprite> back, std::vector<Tab> tabs,
-                         platform::Dynamic descriptions, VxPoint::Ptr tabOffset, bool stretchTabs,
-                         std::optional<double> tabSpacing, std::vector<std::string> tabStacking)
+VxUITabMenu::VxUITabMenu(std::shared_ptr<VxSprite> back, std::vector<Tab> tabs, platform::Dynamic descriptions,
+                         VxPoint::Ptr tabOffset, bool stretchTabs, std::optional<double> tabSpacing,
+                         std::vector<std::string> tabStacking)
     : VxUIGroup(0, 0),
       _back(std::move(back)),
       _tabs(std::move(tabs)),

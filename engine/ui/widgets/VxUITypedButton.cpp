@@ -76,8 +76,8 @@ typename VxUITypedButton<T>::BitmapPtr VxUITypedButton<T>::grabButtonFrame(const
         if (state == 4) y = 3 * H;
         if (state == 5) y = 2 * H;
     }
-    std::string frameKey = key.value_or("") + "{x:0y:" + std::to_string(y) + "w:" + std::to_string(W) +
-                           "h:" + std::to_string(H) + "}";
+    std::string frameKey =
+        key.value_or("") + "{x:0y:" + std::to_string(y) + "w:" + std::to_string(W) + "h:" + std::to_string(H) + "}";
     auto& cache = BitmapCache::instance();
     if (auto cached = cache.get(frameKey)) return cached->bitmap();
     auto frame = BitmapData::create(W, H, true, 0);
@@ -184,12 +184,12 @@ void VxUITypedButton<T>::loadGraphicSlice9(std::optional<std::vector<std::string
     std::vector<std::shared_ptr<VxUI9SliceSprite>> sprites;
     const bool sliced = slice9 && !slice9->empty() && (*slice9)[0];
 
-    std::string key = listText(*assets, [](const std::string& s) { return s; }) + "_slice9=" +
-                      (slice9 ? sliceListText(*slice9) : "null") + "_src=" + std::to_string(_src_w) + "x" +
+    std::string key = listText(*assets, [](const std::string& s) { return s; }) +
+                      "_slice9=" + (slice9 ? sliceListText(*slice9) : "null") + "_src=" + std::to_string(_src_w) + "x" +
                       std::to_string(_src_h);
     std::string baseKey = key;
-    key += "_final=" + std::to_string(W) + "x" + std::to_string(H) + "_fi=" +
-           listText(_frame_indeces, [](int32_t v) { return std::to_string(v); });
+    key += "_final=" + std::to_string(W) + "x" + std::to_string(H) +
+           "_fi=" + listText(_frame_indeces, [](int32_t v) { return std::to_string(v); });
     auto& cache = BitmapCache::instance();
     auto nineSlice = [&](const VxGraphicAsset& source, const Slice& slice, const std::string& id) {
         auto sprite = VxSprite::create<VxUI9SliceSprite>(0, 0, source, platform::Rectangle{0, 0, double(W), double(H)},
@@ -271,9 +271,9 @@ void VxUITypedButton<T>::loadGraphicsUpOverDown(const VxGraphicAsset& asset, std
         return loadCachedSkin(skinKey, up->width(), up->height());
     auto skin = assembleButtonFrames(up, over, down);
     if (has_toggle) {
-        auto toggledBlock = assembleButtonFrames(grabButtonFrame(strip, 3, true, 0, 0, key),
-                                                 grabButtonFrame(strip, 4, true, 0, 0, key),
-                                                 grabButtonFrame(strip, 5, true, 0, 0, key));
+        auto toggledBlock =
+            assembleButtonFrames(grabButtonFrame(strip, 3, true, 0, 0, key), grabButtonFrame(strip, 4, true, 0, 0, key),
+                                 grabButtonFrame(strip, 5, true, 0, 0, key));
         auto both = combineToggleBitmaps(skin, toggledBlock);
         if (both != skin) skin->dispose();
         if (toggledBlock && both != toggledBlock) toggledBlock->dispose();
