@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/conventions/FormatCheck.h"
-#include "tests/conventions/OwnFolder.h"
 #include "tests/conventions/Shell.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 using vx::conventions::changedFiles;
 using vx::conventions::formatFaults;
 using vx::conventions::onPath;
-using vx::conventions::ownFolder;
 using vx::conventions::runCommand;
 using vx::conventions::shellQuoted;
 
@@ -39,7 +38,7 @@ class ChangeFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!onPath("git")) GTEST_SKIP() << "git is not installed";
-        repo_ = ownFolder() / "repo";
+        repo_ = folder_.path() / "repo";
         fs::create_directories(repo_ / "scripts");
         fs::copy_file(kSource / "scripts/format-changed.sh", repo_ / "scripts/format-changed.sh");
         git("init -q");
@@ -62,6 +61,7 @@ protected:
 
     std::string head() { return runCommand("git -C " + shellQuoted(repo_.string()) + " rev-parse HEAD").output; }
 
+    vx::test::TempFolder folder_{"vexo-format"};
     fs::path repo_;
 };
 
@@ -100,7 +100,8 @@ TEST_F(ChangeFixture, ABaseTheCheckoutDoesNotHaveIsNamed) {
 
 TEST(FormatCheck, NamesEachBadlyFormattedFileAtItsFirstDifferingLine) {
     if (!onPath("clang-format")) GTEST_SKIP() << "clang-format is not installed";
-    const fs::path root = ownFolder() / "tree";
+    const vx::test::TempFolder folder("vexo-format");
+    const fs::path root = folder.path() / "tree";
     fs::create_directories(root);
     fs::copy_file(kSource / ".clang-format", root / ".clang-format");
     write(root / "good.cpp",
@@ -122,7 +123,8 @@ TEST(FormatCheck, NamesEachBadlyFormattedFileAtItsFirstDifferingLine) {
 
 TEST(FormatCheck, AFileClangFormatCannotReadIsAFault) {
     if (!onPath("clang-format")) GTEST_SKIP() << "clang-format is not installed";
-    const fs::path root = ownFolder();
+    const vx::test::TempFolder folder("vexo-format");
+    const fs::path root = folder.path();
     const auto faults = formatFaults(root, {"missing.cpp"});
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].line, 0);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -7,6 +6,7 @@
 
 #include "platform/files/Files.h"
 #include "sourceQRV/editor/ChartSaveDialog.h"
+#include "tests/support/TempFolder.h"
 
 namespace game {
 namespace {
@@ -16,16 +16,16 @@ namespace fs = std::filesystem;
 // A dialog left open by a screen that is gone is kept, not waited for, and the chart
 // is still written once the user answers.
 TEST(ChartSaveDialogTest, AnOrphanedDialogFinishesWithoutBlocking) {
-    const fs::path file = fs::temp_directory_path() / ("vexo-orphan-" + std::to_string(::getpid()) + ".json");
+    const vx::test::TempFolder folder("vexo-orphan");
+    const fs::path file = folder.path() / "chart.json";
     std::atomic<bool> answered = false;
     auto dialog = std::make_shared<ChartSaveDialog>([&](const std::string&) -> std::optional<fs::path> {
         while (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return file;
     });
     bool delivered = false;
-    dialog->save("{\"song\":{}}", "x.json", [&](const ChartSaveResult& r) {
-        delivered = r.kind == ChartSaveResult::Kind::Complete;
-    });
+    dialog->save("{\"song\":{}}", "x.json",
+                 [&](const ChartSaveResult& r) { delivered = r.kind == ChartSaveResult::Kind::Complete; });
     ChartSaveDialog::adopt(std::move(dialog));
     EXPECT_EQ(ChartSaveDialog::pruneOrphans(), 1u) << "still open";
     answered = true;
@@ -34,7 +34,6 @@ TEST(ChartSaveDialogTest, AnOrphanedDialogFinishesWithoutBlocking) {
     EXPECT_EQ(ChartSaveDialog::pruneOrphans(), 0u);
     EXPECT_TRUE(delivered);
     EXPECT_EQ(platform::files::readText(file), std::optional<std::string>("{\"song\":{}}"));
-    fs::remove(file);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "OggFixture.h"
 #include "SoundTestSupport.h"
 #include "platform/sound/OggDecoder.h"
+#include "tests/support/TempFolder.h"
 
 using platform::Event;
 using platform::Sound;
@@ -15,12 +17,6 @@ using platform::SoundDecodeError;
 using soundTest::encodeTone;
 
 namespace {
-
-std::filesystem::path writeTemp(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    auto path = std::filesystem::temp_directory_path() / ("vexo_sound_" + std::to_string(::getpid()) + "_" + name);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    return path;
-}
 
 TEST(OggDecode, DecodesLayoutLengthAndTags) {
     struct Case {
@@ -127,7 +123,13 @@ TEST(OggDecode, MissingFileNamesThePath) {
     }
 }
 
-class StreamLoad : public soundTest::VirtualSoundTest {};
+class StreamLoad : public soundTest::VirtualSoundTest {
+protected:
+    std::filesystem::path writeTemp(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+        return folder_.write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    }
+    vx::test::TempFolder folder_{"vexo-sound"};
+};
 
 TEST_F(StreamLoad, ReportsTagsThenCompleteAtTheNextUpdate) {
     auto path = writeTemp("tagged.ogg", encodeTone(2, 44100, 0.3, "Song", "Band"));
@@ -144,7 +146,6 @@ TEST_F(StreamLoad, ReportsTagsThenCompleteAtTheNextUpdate) {
     EXPECT_EQ(sound->length(), 300);
     update();
     EXPECT_EQ(seen.size(), 2u);
-    std::filesystem::remove(path);
 }
 
 TEST_F(StreamLoad, AnUnusableFileLeavesTheSoundQuiet) {
@@ -158,7 +159,6 @@ TEST_F(StreamLoad, AnUnusableFileLeavesTheSoundQuiet) {
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(sound->empty());
     EXPECT_FALSE(sound->play());
-    std::filesystem::remove(path);
 }
 
 TEST_F(StreamLoad, ASoundDroppedBeforeTheUpdateReportsNothing) {
@@ -167,7 +167,6 @@ TEST_F(StreamLoad, ASoundDroppedBeforeTheUpdateReportsNothing) {
     sound->load(path);
     sound.reset();
     update();
-    std::filesystem::remove(path);
 }
 
 }  // namespace
