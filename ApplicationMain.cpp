@@ -72,6 +72,16 @@ void makePathsAbsolute(platform::LaunchOptions& options) {
     for (auto& shot : options.screenshots) absolute(shot.path);
 }
 
+// The modding guide: the installed copy beside the game's folder, else the one in the sources.
+std::string moddingGuide(const std::filesystem::path& gameFolder) {
+    const auto installed = (gameFolder / "../../share/doc/vexo/MODDING.md").lexically_normal();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(installed, error)) return installed.string();
+    const std::filesystem::path sources = VEXO_SOURCE_DIR "/docs/MODDING.md";
+    if (std::filesystem::is_regular_file(sources, error)) return sources.string();
+    return "docs/MODDING.md of the game's sources";
+}
+
 // Where the game keeps what a player writes or adds, for --help.
 void printLocations(std::ostream& out) {
     const auto folder = platform::files::executableFolder().value_or(std::filesystem::current_path());
@@ -82,7 +92,8 @@ void printLocations(std::ostream& out) {
         << "              " << game::inPlayerData(game::Replay::folder()).string()
         << " (where the game folder cannot be written; offset markers likewise)\n"
         << "  mods        " << (folder / mods).string() << " and " << game::inPlayerData(mods).string()
-        << " (files there replace the assets of the same path; see docs/MODDING.md)\n";
+        << " (files there replace the assets of the same path)\n"
+        << "  modding     " << moddingGuide(folder) << "\n";
 }
 
 int run(platform::LaunchOptions options) {

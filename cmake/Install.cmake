@@ -2,6 +2,7 @@
 #   <dir>/lib/vexo/            the game as the build made it: the binary with its asset tree beside it
 #   <dir>/bin/vexo             a link to it (the game finds its folder through the link)
 #   <dir>/share/applications/vexo.desktop, <dir>/share/icons/hicolor/256x256/apps/vexo.png
+#   <dir>/share/doc/vexo/      the README and the guides (--help names MODDING.md there)
 # Every file and link goes through an install() rule, so install_manifest.txt lists them all.
 set(VEXO_GAME_DIR lib/vexo)
 install(TARGETS vexo RUNTIME DESTINATION ${VEXO_GAME_DIR})
@@ -35,3 +36,5 @@ install(CODE [==[
 ]==])
 install(FILES ${CMAKE_BINARY_DIR}/bin/assets/images/vexo-icon.png DESTINATION share/icons/hicolor/256x256/apps
         RENAME vexo.png)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION share/doc/vexo)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION share/doc/vexo FILES_MATCHING PATTERN *.md PATTERN *.png)

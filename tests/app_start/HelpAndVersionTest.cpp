@@ -24,6 +24,7 @@ TEST(HelpAndVersion, HelpSaysWhereTheSaveStoreTheReplaysAndTheModsAre) {
             " (where the game folder cannot be written",
         "  mods        " + (gameFolder / "mods" / "introMod").string() + " and " +
             (fs::path(saveDir) / "mods" / "introMod").string() + " ",
+        "  modding     " VEXO_SOURCE_DIR "/docs/MODDING.md\n",
     };
     for (const std::string& line : lines) EXPECT_NE(run.output.find(line), std::string::npos) << line << run.output;
 }

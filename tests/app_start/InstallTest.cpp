@@ -156,6 +156,11 @@ TEST(Install, TheLauncherStartsTheGameFromAPrefixWithSpacesAndQuotes) {
     const VexoRun run = runProgram(arguments[0], {"--version"});
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Vexo Engine"), std::string::npos) << run.output;
+    const VexoRun help = runProgram(arguments[0], {"--help"});
+    EXPECT_NE(help.output.find("  modding     " + (prefix / "share/doc/vexo/MODDING.md").string() + "\n"),
+              std::string::npos)
+        << "the installed guide\n"
+        << help.output;
     if (shell("command -v desktop-file-validate", dir / "which.log") == 0) {
         EXPECT_EQ(shell("desktop-file-validate " + quoted(entry.string()), dir / "validate.log"), 0)
             << readFile(dir / "validate.log");
@@ -189,7 +194,8 @@ TEST(Install, OnlyWhatTheBuildMadeIsInstalledAndTheManifestListsAllOfIt) {
     for (const char* file :
          {"/usr/local/bin/vexo", "/usr/local/lib/vexo/vexo", "/usr/local/share/applications/vexo.desktop",
           "/usr/local/share/icons/hicolor/256x256/apps/vexo.png",
-          "/usr/local/lib/vexo/assets/data/bopeebo/bopeebo.json"})
+          "/usr/local/lib/vexo/assets/data/bopeebo/bopeebo.json", "/usr/local/share/doc/vexo/README.md",
+          "/usr/local/share/doc/vexo/MODDING.md"})
         EXPECT_EQ(files.count(file), 1u) << file;
     EXPECT_EQ(manifestLines(), files);
     std::error_code ignored;
@@ -206,12 +212,14 @@ TEST(Install, TheManifestAndTheGamesFoldersRemoveEverythingInstalled) {
     fs::create_directories(prefix / "lib/vexo/assets/replays");
     std::ofstream(prefix / "lib/vexo/assets/replays/mine.vexoReplay") << "{}";
     ASSERT_EQ(shell("cd '" VEXO_BUILD_DIR "' && xargs -d '\\n' rm -f < install_manifest.txt && find " +
-                        quoted((prefix / "lib/vexo").string()) + " -depth -type d -empty -delete",
+                        quoted((prefix / "lib/vexo").string()) + " " + quoted((prefix / "share/doc/vexo").string()) +
+                        " -depth -type d -empty -delete",
                     dir / "uninstall.log"),
               0)
         << readFile(dir / "uninstall.log");
     EXPECT_EQ(filesBelow(prefix), std::set<std::string>{"/lib/vexo/assets/replays/mine.vexoReplay"});
     EXPECT_FALSE(fs::exists(prefix / "lib/vexo/assets/data"));
+    EXPECT_FALSE(fs::exists(prefix / "share/doc/vexo"));
     std::error_code ignored;
     fs::remove_all(dir, ignored);
 }
