@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/SignalFrontEnd.h"
 #include "engine/core/VxG.h"
 #include "engine/game/VxGameLaunch.h"
 #include "engine/save/VxSave.h"
@@ -13,6 +14,7 @@
 #include "sourceQRV/data/GameFit.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/menus/TitleState.h"
+#include "sourceQRV/play/PlayState.h"
 #include "video/handler/VideoStartUp.h"
 
 namespace game {
@@ -139,6 +141,10 @@ void Main::setupGame() {
             if (auto target = shown.lock()) target->saveFailed(reason);
         });
     }
+    // A song screen keeps the band back until it is left.
+    songHold_ = vx::VxG::signals->preStateCreate.addScoped([shown](const std::shared_ptr<vx::VxState>& next) {
+        if (auto target = shown.lock()) target->holdBack(dynamic_cast<const PlayState*>(next.get()) != nullptr);
+    });
     platform::setPlayerNoticeListener([shown](const std::string& message) {
         if (auto target = shown.lock()) target->tell(message);
     });

@@ -72,6 +72,7 @@ protected:
 private:
     platform::ListenerToken addedToStage_;
     vx::VxSignalToken saveFailed_;
+    vx::VxSignalToken songHold_;
 };
 
 }  // namespace game

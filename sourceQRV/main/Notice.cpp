@@ -47,7 +47,18 @@ void Notice::tell(const std::string& message) {
         messages_.push_back(std::move(line));
         if (messages_.size() > kMaxMessages) messages_.pop_front();
     }
-    show();
+    if (!held_) show();
+}
+
+void Notice::holdBack(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    if (held) {
+        setVisible(false);
+        enterFrame_.reset();
+    } else if (!messages_.empty()) {
+        show();
+    }
 }
 
 void Notice::show() {

@@ -13,7 +13,8 @@ namespace game {
 // bottom of the game. It holds the latest few messages, one a paragraph, and hides kShownMs
 // after the last one came; a message already on the band is not repeated. The first failed
 // save of the session is one such message (later failures are in the log only); so is each
-// problem with the player's own files.
+// problem with the player's own files. While a song screen is on, the band stays hidden so it
+// never covers the play: its messages, and those that come meanwhile, show once the song is left.
 class Notice : public platform::Sprite {
 public:
     static constexpr double kShownMs = 6000;
@@ -29,6 +30,9 @@ public:
     void saveFailed(const std::string& reason);
     // Shows a message about the player's files.
     void tell(const std::string& message);
+    // While held, the band is hidden and keeps its messages; let go, it shows them afresh.
+    void holdBack(bool held);
+    bool heldBack() const { return held_; }
     // The messages on the band, one a line.
     const std::string& text() const { return text_; }
 
@@ -42,6 +46,7 @@ private:
     std::deque<std::string> messages_;
     std::string text_;
     bool saveTold_ = false;
+    bool held_ = false;
     double shownAtMs_ = -1;
     platform::ListenerToken enterFrame_;
 };

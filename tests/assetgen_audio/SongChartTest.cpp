@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
 
 #include "platform/runtime/Json.h"
+#include "sourceQRV/beat/Conductor.h"
+#include "sourceQRV/chart/ChartLimits.h"
 #include "tools/assetgen/audio/SongCatalog.h"
 #include "tools/assetgen/audio/SongScore.h"
 
@@ -36,10 +39,10 @@ std::set<ChartNote> notesOf(const Dynamic& song) {
 bool onGrid(double ms, double stepMs) { return std::abs(ms / stepMs - std::round(ms / stepMs)) < 1e-6; }
 
 TEST(SongCatalog, HasEverySongOfTheWeekTableWithItsChartFolder) {
-    const char* folders[] = {"tutorial", "bopeebo", "zudur", "dad battle", "spookeez", "south", "monster", "pico",
-                             "philly nice", "blammed", "satin panties", "high", "milf", "cocoa", "eggnog",
-                             "winter horrorland", "senpai", "roses", "thorns", "civil diss", "nocknock",
-                             "miranda wrongs"};
+    const char* folders[] = {"tutorial", "bopeebo",    "zudur",       "dad battle",        "spookeez",      "south",
+                             "monster",  "pico",       "philly nice", "blammed",           "satin panties", "high",
+                             "milf",     "cocoa",      "eggnog",      "winter horrorland", "senpai",        "roses",
+                             "thorns",   "civil diss", "nocknock",    "miranda wrongs"};
     std::set<std::string> have;
     for (const auto& song : assetgen::songCatalog()) have.insert(song.folders.begin(), song.folders.end());
     for (const char* folder : folders) EXPECT_TRUE(have.count(folder)) << folder;
@@ -48,21 +51,40 @@ TEST(SongCatalog, HasEverySongOfTheWeekTableWithItsChartFolder) {
     for (const auto& song : assetgen::songCatalog()) names.insert(song.song);
     for (const char* name : {"Tutorial", "Bopeebo", "Zudur", "Philly", "Blammed", "Cocoa", "Eggnog"})
         EXPECT_TRUE(names.count(name)) << name;
-    for (const char* name : {"winter-horrorland", "senpai", "roses", "thorns", "civil diss", "nocknock", "miranda wrongs"})
-        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return lower(n) == name; })) << name;
+    for (const char* name :
+         {"winter-horrorland", "senpai", "roses", "thorns", "civil diss", "nocknock", "miranda wrongs"})
+        EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const std::string& n) { return lower(n) == name; }))
+            << name;
 }
 
 TEST(SongCharts, EveryChartParsesAndPlaysOnTheBeatGridBeforeTheMusicEnds) {
-    const std::set<std::string> characters = {"bf", "bf-car", "bf-christmas", "bf-pixel", "gf", "dad", "spooky",
-                                              "monster", "monster-christmas", "pico", "mom-car", "parents-christmas",
-                                              "senpai", "senpai-angry", "spirit", "drell-content", "drell-serious"};
+    const std::set<std::string> characters = {"bf",
+                                              "bf-car",
+                                              "bf-christmas",
+                                              "bf-pixel",
+                                              "gf",
+                                              "dad",
+                                              "spooky",
+                                              "monster",
+                                              "monster-christmas",
+                                              "pico",
+                                              "mom-car",
+                                              "parents-christmas",
+                                              "senpai",
+                                              "senpai-angry",
+                                              "spirit",
+                                              "drell-content",
+                                              "drell-serious"};
     const std::set<std::string> gfVersions = {"gf", "gf-car", "gf-christmas", "gf-pixel"};
-    const std::set<std::string> stages = {"stage", "halloween", "philly", "limo", "mall", "mallEvil", "school",
-                                          "schoolEvil", "kent_hs", "kent_hs2"};
+    const std::set<std::string> stages = {"stage",    "halloween", "philly",     "limo",    "mall",
+                                          "mallEvil", "school",    "schoolEvil", "kent_hs", "kent_hs2"};
     const std::set<std::string> styles = {"normal", "pixel", "quorvane"};
     for (const auto& info : assetgen::songCatalog()) {
         const auto score = assetgen::composeSong(info);
         const double stepMs = 15000.0 / info.bpm, endMs = score.lengthSeconds() * 1000;
+        std::map<int, int> meantSteps;  // step of a note -> its hold's steps
+        for (const auto& note : score.notes) meantSteps[note.step] = note.sustainSteps;
+        game::Conductor::changeBPM(info.bpm);
         std::set<ChartNote> easier;
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
             SCOPED_TRACE(info.song + assetgen::difficultySuffix(difficulty));
@@ -91,7 +113,11 @@ TEST(SongCharts, EveryChartParsesAndPlaysOnTheBeatGridBeforeTheMusicEnds) {
                     const double time = list.at(n).at(0).asFloat(), sustain = list.at(n).at(2).asFloat();
                     EXPECT_EQ(list.at(n).size(), 3u);
                     EXPECT_TRUE(onGrid(time, stepMs)) << time;
-                    EXPECT_TRUE(onGrid(sustain, stepMs)) << sustain;
+                    const auto meant = meantSteps.find(static_cast<int>(std::lround(time / stepMs)));
+                    ASSERT_NE(meant, meantSteps.end()) << time;
+                    EXPECT_EQ(game::holdPieces(sustain, game::Conductor::stepCrochet),
+                              static_cast<std::size_t>(meant->second))
+                        << "a hold gets a piece a step, " << sustain << " ms";
                     // Each note sits in the section whose sixteen steps it falls in.
                     EXPECT_EQ(static_cast<std::size_t>(std::round(time / stepMs)) / 16, s);
                     EXPECT_GE(list.at(n).at(1).asInt(), 0);
@@ -108,6 +134,7 @@ TEST(SongCharts, EveryChartParsesAndPlaysOnTheBeatGridBeforeTheMusicEnds) {
             easier = notes;
         }
     }
+    game::Conductor::reset();
 }
 
 TEST(SongCharts, ComposingIsRepeatable) {

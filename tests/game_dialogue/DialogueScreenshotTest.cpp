@@ -75,5 +75,49 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     renderer->destroy();
 }
 
+// Thorns: the spirit's face over the backdrop, the speaker's black portrait beside it on a
+// "dad" line; the portrait is drawn later and must leave the face in sight.
+TEST_F(DialogueScreenshotTest, TheThornsPortraitLeavesTheSpiritsFaceInSight) {
+    auto& gl = screen();
+    if (!gl.ok()) GTEST_SKIP() << "no GL 3.3 context: " << gl.error;
+    SDL_GL_MakeCurrent(gl.window, gl.context);
+    auto renderer = std::make_unique<platform::GlRenderer>();
+    auto stage = std::make_shared<platform::Stage>(1280, 720);
+    auto camera = vx::VxCamera::create(0, 0, 1280, 720, 1);
+    camera->bgColor = 0xFF305070;
+    vx::VxG::cameras->reset(camera);
+    stage->addChild(camera->flashSprite);
+
+    auto box = boxFor("thorns");
+    openBox(*box);
+    for (int i = 0; i < 30; ++i) step(*box);
+    ASSERT_EQ(box->curCharacter, "dad");
+    ASSERT_TRUE(box->portraitLeft->visible);
+    vx::VxSprite::Ptr face;
+    for (const auto& member : *box->group->members)
+        if (member && member->graphic &&
+            member->graphic->key.value_or("").find("spiritFaceForward") != std::string::npos)
+            face = member;
+    ASSERT_TRUE(face);
+
+    vx::VxG::cameras->lock();
+    box->draw();
+    vx::VxG::cameras->render();
+    vx::VxG::cameras->unlock();
+    renderer->render(*stage);
+    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("dialogue-thorns.png")));
+    auto shot = renderer->capture();
+    ASSERT_TRUE(shot);
+
+    // The face's red skin shows in the upper and in the lower half of its enlarged image.
+    const int left = int(face->x), top = int(face->y), size = int(face->frameWidth);
+    const int cx = left + size / 2, cy = top + size / 2, half = int(face->get_width() * face->scale->x() / 2);
+    const double upper = shareNear(*shot, cx - half, cy - half, 2 * half, half, 0xE83838, 40);
+    const double lower = shareNear(*shot, cx - half, cy, 2 * half, half / 2, 0xE83838, 40);
+    EXPECT_GT(upper, 0.05);
+    EXPECT_GT(lower, 0.5 * upper) << "the portrait covers the face's lower half";
+    renderer->destroy();
+}
+
 }  // namespace
 }  // namespace game

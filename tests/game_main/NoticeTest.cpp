@@ -4,8 +4,10 @@
 #include "engine/core/VxKey.h"
 #include "engine/input/keyboard/VxKeyboard.h"
 #include "engine/save/VxSave.h"
+#include "sourceQRV/chart/Song.h"
 #include "sourceQRV/main/Notice.h"
 #include "sourceQRV/menus/FreeplayState.h"
+#include "sourceQRV/play/PlayState.h"
 #include "tests/game_main/MainFixture.h"
 #include "tests/platform_files/FileSizeLimit.h"
 
@@ -91,6 +93,40 @@ TEST_F(MainTest, ThePlayersFileProblemsAreToldOnTheBand) {
     EXPECT_FALSE(notice.visible());
     vx::tellPlayer("four");
     EXPECT_EQ(notice.text(), "four") << "a new showing starts afresh";
+}
+
+// The band never covers a song's play: a menu's notice and one raised during the song wait
+// until the song screen is left, then show for their whole time.
+TEST_F(MainTest, ASongScreenHoldsTheBandBackUntilItIsLeft) {
+    Main::main(stage);
+    PlayerSettings::init();
+    const Notice& notice = *Main::find(stage).notice;
+    frames(2);
+    vx::tellPlayer("from the menu");
+    ASSERT_TRUE(notice.visible());
+
+    PlayState::SONG = std::make_shared<ChartSong>(Song::loadFromJson("bopeebo", "bopeebo"));
+    PlayState::isStoryMode = false;
+    Paths::setCurrentLevel("week1");
+    auto song = std::make_shared<PlayState>();
+    vx::VxG::switchState(song);
+    for (int i = 0; i < 60 && vx::VxG::get_state() != song; ++i) frames(1);
+    ASSERT_EQ(vx::VxG::get_state(), song);
+    EXPECT_FALSE(notice.visible()) << "hidden over the song";
+    vx::tellPlayer("during the song");
+    frames(int(Notice::kShownMs / 1000 * stage.frameRate()) + 2);
+    EXPECT_FALSE(notice.visible()) << "still held";
+
+    auto menu = std::make_shared<FreeplayState>();
+    vx::VxG::switchState(menu);
+    for (int i = 0; i < 60 && vx::VxG::get_state() != menu; ++i) frames(1);
+    ASSERT_EQ(vx::VxG::get_state(), menu);
+    ASSERT_TRUE(notice.visible()) << "shown once the song is left";
+    EXPECT_EQ(notice.text(), "from the menu\nduring the song");
+    frames(int(Notice::kShownMs / 1000 * stage.frameRate()) - 10);
+    EXPECT_TRUE(notice.visible()) << "for its whole time";
+    frames(12);
+    EXPECT_FALSE(notice.visible());
 }
 
 // The launcher starts the game without a terminal: a refused mod chart is told on the band,

@@ -36,14 +36,10 @@ FrameBox pixelBox(double reach, double top) { return {reach, top, 2, false, true
 
 std::vector<AnimSpec> boyfriendBase() {
     return {
-        {"BF idle dance", Move::Idle, LEFT, 14, -5, 0},
-        {"BF NOTE UP0", Move::Sing, UP, 4, -29, 27},
-        {"BF NOTE LEFT0", Move::Sing, LEFT, 4, 12, -6},
-        {"BF NOTE RIGHT0", Move::Sing, RIGHT, 4, -38, -7},
-        {"BF NOTE DOWN0", Move::Sing, DOWN, 4, -10, -50},
-        {"BF NOTE UP MISS", Move::Miss, UP, 4, -29, 27},
-        {"BF NOTE LEFT MISS", Move::Miss, LEFT, 4, 12, 24},
-        {"BF NOTE RIGHT MISS", Move::Miss, RIGHT, 4, -30, 21},
+        {"BF idle dance", Move::Idle, LEFT, 14, -5, 0},       {"BF NOTE UP0", Move::Sing, UP, 4, -29, 27},
+        {"BF NOTE LEFT0", Move::Sing, LEFT, 4, 12, -6},       {"BF NOTE RIGHT0", Move::Sing, RIGHT, 4, -38, -7},
+        {"BF NOTE DOWN0", Move::Sing, DOWN, 4, -10, -50},     {"BF NOTE UP MISS", Move::Miss, UP, 4, -29, 27},
+        {"BF NOTE LEFT MISS", Move::Miss, LEFT, 4, 12, 24},   {"BF NOTE RIGHT MISS", Move::Miss, RIGHT, 4, -30, 21},
         {"BF NOTE DOWN MISS", Move::Miss, DOWN, 4, -11, -19},
     };
 }
@@ -65,10 +61,10 @@ void boyfriends(Pack& pack) {
 
     const Look small = cast::pixel(bf, 0.1);
     const std::vector<AnimSpec> pixelSet{
-        {"BF IDLE", Move::Idle, LEFT, 6},        {"BF UP NOTE", Move::Sing, UP, 3},
-        {"BF LEFT NOTE", Move::Sing, LEFT, 3},   {"BF RIGHT NOTE", Move::Sing, RIGHT, 3},
-        {"BF DOWN NOTE", Move::Sing, DOWN, 3},   {"BF UP MISS", Move::Miss, UP, 4},
-        {"BF LEFT MISS", Move::Miss, LEFT, 4},   {"BF RIGHT MISS", Move::Miss, RIGHT, 4},
+        {"BF IDLE", Move::Idle, LEFT, 6},      {"BF UP NOTE", Move::Sing, UP, 3},
+        {"BF LEFT NOTE", Move::Sing, LEFT, 3}, {"BF RIGHT NOTE", Move::Sing, RIGHT, 3},
+        {"BF DOWN NOTE", Move::Sing, DOWN, 3}, {"BF UP MISS", Move::Miss, UP, 4},
+        {"BF LEFT MISS", Move::Miss, LEFT, 4}, {"BF RIGHT MISS", Move::Miss, RIGHT, 4},
         {"BF DOWN MISS", Move::Miss, DOWN, 4},
     };
     writeSparrow(pack, kDir + "bfPixel", drawFrames(pixelBox(24, 52), pixelSet, single(small)));
@@ -99,20 +95,32 @@ std::vector<AnimSpec> girlfriendSet() {
 void girlfriends(Pack& pack) {
     const Look gf = cast::girlfriend();
     const FrameBox box{210 * gf.scale, 360 * gf.scale, 275 * gf.scale};
-    writeSparrow(pack, kDir + "GF_assets", drawFrames(box, girlfriendSet(), seatedOnSpeaker(gf, false)));
+    // In the tutorial she is the opponent, and the camera, zoomed in, aims 100 pixels above her
+    // frame's middle on her turns: the empty room below her lowers the view onto the player.
+    FrameBox asOpponent = box;
+    asOpponent.below += 386;
+    writeSparrow(pack, kDir + "GF_assets", drawFrames(asOpponent, girlfriendSet(), seatedOnSpeaker(gf, false)));
     const Look xmas = cast::girlfriendChristmas();
     writeSparrow(pack, kDir + "gfChristmas", drawFrames(box, girlfriendSet(), seatedOnSpeaker(xmas, false)));
-    writeSparrow(pack, kDir + "gfCar",
-                 drawFrames(box, {{"GF Dancing Beat Hair blowing CAR", Move::Dance, LEFT, 31}}, seatedOnSpeaker(gf, true)));
+    writeSparrow(
+        pack, kDir + "gfCar",
+        drawFrames(box, {{"GF Dancing Beat Hair blowing CAR", Move::Dance, LEFT, 31}}, seatedOnSpeaker(gf, true)));
     const Look small = cast::pixel(gf, 0.1);
-    writeSparrow(pack, kDir + "gfPixel",
-                 drawFrames({26, 38, 30, false, true}, {{"GF IDLE", Move::Dance, LEFT, 31}}, seatedOnSpeaker(small, false)));
+    writeSparrow(
+        pack, kDir + "gfPixel",
+        drawFrames({26, 38, 30, false, true}, {{"GF IDLE", Move::Dance, LEFT, 31}}, seatedOnSpeaker(small, false)));
 }
 
 void opponents(Pack& pack) {
     const Look dad = cast::dad();
+    // The camera aims 100 pixels above his frame's middle on his turns, and at the middle on the
+    // layout screen: room above his head and a deep empty room below his feet keep him whole in
+    // both and bring the player's feet into the view on his turns.
+    FrameBox dadBox = boxFor(dad);
+    dadBox.top += 70;
+    dadBox.below += 227;
     writeSparrow(pack, kDir + "DADDY_DEAREST",
-                 drawFrames(boxFor(dad),
+                 drawFrames(dadBox,
                             {{"Dad idle dance", Move::Idle, LEFT, 12, 0, 0},
                              {"Dad Sing Note UP", Move::Sing, UP, 4, -6, 50},
                              {"Dad Sing Note RIGHT", Move::Sing, RIGHT, 4, 0, 27},

@@ -64,7 +64,8 @@ Frames pixelPortrait(const std::string& prefix, Look look, double at) {
         Pose pose;
         pose.micHand = 0;
         pose.face = Face::Happy;
-        return pixelArt(220, 80, [&](Pen& pen) { drawFigure(pen, look, pose); }, {}, place);
+        return pixelArt(
+            220, 80, [&](Pen& pen) { drawFigure(pen, look, pose); }, {}, place);
     });
 }
 
@@ -104,36 +105,42 @@ void generateDialogue(Pack& pack) {
     Frames mad = pixelBox("Speech Bubble Normal Open", 5, 4, 0xFFE8E0, 0xA02030, true);
     for (auto& f : pixelBox("speech bubble normal", 5, 1, 0xFFE8E0, 0xA02030, true)) mad.push_back(f);
     writeSparrow(pack, kWeeb + "pixelUI/dialogueBox-senpaiMad", mad);
-    writeSparrow(pack, kWeeb + "pixelUI/dialogueBox-evil", pixelBox("Spirit Textbox spawn", 12, 11, 0x200408, 0xE02030, true));
+    writeSparrow(pack, kWeeb + "pixelUI/dialogueBox-evil",
+                 pixelBox("Spirit Textbox spawn", 12, 11, 0x200408, 0xE02030, true));
     writeSparrow(pack, kQrv + "speech_bubble_talking",
                  speechBubble("Speech Bubble Normal Open", "speech bubble normal", 0xFFFFFF));
 
-    writeSparrow(pack, kWeeb + "senpaiPortrait", pixelPortrait("Senpai Portrait Enter", cast::senpai(), 50));
+    // Near the box's left end: in Thorns the spirit's face, drawn before the portraits, shows
+    // right of it.
+    writeSparrow(pack, kWeeb + "senpaiPortrait", pixelPortrait("Senpai Portrait Enter", cast::senpai(), 20));
     Look bf = cast::boyfriend();
     bf.facing = -1;
     writeSparrow(pack, kWeeb + "bfPortrait", pixelPortrait("Boyfriend portrait enter", bf, 175));
     Look spirit = cast::pixel(cast::spirit(), 0.2);
     pack.png(kWeeb + "spiritFaceForward.png", *pixelArt(60, 60, [&](Pen& pen) {
-        Pose pose;
-        pose.face = Face::Angry;
-        pose.mouth = 0.6;
-        pose.hairBlow = 0.2;
-        spirit.facing = 1;
-        // High in its frame: enlarged six times at y 170, the chin stays above the box's top.
-        drawHead(pen, spirit, pose, 30, 24, 16);
-    }));
+                 Pose pose;
+                 pose.face = Face::Angry;
+                 pose.mouth = 0.6;
+                 pose.hairBlow = 0.2;
+                 spirit.facing = 1;
+                 // High and right in its frame: enlarged six times at (320, 170), the chin stays above
+                 // the box's top and the face clears the speaker's portrait on its left.
+                 drawHead(pen, spirit, pose, 41, 24, 16);
+             }));
     // The hand sits at (1152, 648) on every box: a pixel hand inside the pixel boxes, and, where
     // the level has none, a small one whose point stays inside the speech bubble's corner.
-    pack.png(kWeeb + "pixelUI/hand_textbox.png", *upscale(*pixelArt(10, 8, [](Pen& pen) {
-        pen.rect(1, 2, 5, 5, 0x3A2A4A);
-        pen.rect(5, 2, 5, 2, 0x3A2A4A);
-        pen.rect(2, 3, 3, 3, 0xF8E0C8);
-        pen.rect(5, 3, 4, 1, 0xF8E0C8);
-    }), 6));
+    pack.png(kWeeb + "pixelUI/hand_textbox.png", *upscale(*pixelArt(10, 8,
+                                                                    [](Pen& pen) {
+                                                                        pen.rect(1, 2, 5, 5, 0x3A2A4A);
+                                                                        pen.rect(5, 2, 5, 2, 0x3A2A4A);
+                                                                        pen.rect(2, 3, 3, 3, 0xF8E0C8);
+                                                                        pen.rect(5, 3, 4, 1, 0xF8E0C8);
+                                                                    }),
+                                                          6));
     pack.png("assets/images/weeb/pixelUI/hand_textbox.png", *painted(60, 48, true, [](Pen& pen) {
-        pen.roundRect(2, 14, 12, 16, 4, 0xF8E0C8, 2, 0x101018);
-        pen.roundRect(8, 17, 12, 6, 3, 0xF8E0C8, 2, 0x101018);
-    }));
+                 pen.roundRect(2, 14, 12, 16, 4, 0xF8E0C8, 2, 0x101018);
+                 pen.roundRect(8, 17, 12, 6, 3, 0xF8E0C8, 2, 0x101018);
+             }));
 
     // The opponent's bust is centred on the screen with its frame: it shows on the left.
     pack.png(kQrv + "dia_drell1.png", *bust(cast::drell(false), Face::Normal, 640, 160));

@@ -80,11 +80,11 @@ void senpai(Pack& pack) {
                                      {notes + "RIGHT NOTE", Move::Sing, RIGHT, 3, 0, 0},
                                      {notes + "DOWN NOTE", Move::Sing, DOWN, 3, 14, 0}};
     };
-    // Room above the head and below the feet: the game draws this sheet six times enlarged
-    // about the frame's middle, and its camera on this singer aims 430 pixels above the middle
-    // of the enlarged frame; with this room the figure stands on the school's street in the
-    // middle of the view.
-    const FrameBox box{38, 85, 58, false, true};
+    // Room around the figure: the game draws this sheet six times enlarged about the frame's
+    // middle, and its camera on this singer aims 100 pixels left of and 430 above the middle of
+    // the enlarged frame. The room stands him on the school's street and, deeper below and
+    // right than above and left, moves the view onto the player on the right, feet and all.
+    const FrameBox box{61, 99, 78, false, true, 9};
     Frames frames = drawFrames(box, set("Senpai ", "SENPAI "), paint(calm, false));
     Look angry = calm;
     angry.skin = 0xF4B8A0;

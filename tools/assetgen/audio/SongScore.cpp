@@ -22,8 +22,8 @@ std::vector<SungNote> callPhrase(synth::Rng& rng, double bpm) {
     int lastLane = -1, repeats = 0;
     for (int beat = 0; beat < 2 * 4; ++beat) {
         unsigned bits = kBeatPatterns[rng.below(patternCount)];
-        if (beat == 0) bits |= 0b1000;           // phrases start on the downbeat
-        if (beat == 7) bits &= 0b1000;           // and breathe before the answer
+        if (beat == 0) bits |= 0b1000;  // phrases start on the downbeat
+        if (beat == 7) bits &= 0b1000;  // and breathe before the answer
         for (int s = 0; s < 4; ++s) {
             if (!(bits & (0b1000u >> s))) continue;
             SungNote note;
@@ -59,6 +59,10 @@ int pitchOf(const SongScore& score, int section, int lane, bool player) {
     const int base = score.chordRoot[section] % 12 + 60;  // sung register, C4..B4
     return base + offsets[lane] + (player ? 0 : score.info.opponentOctave);
 }
+
+// The song screen gives a hold floor(length / step) pieces, and a step's length written in
+// decimal is rounded: the length is written a microsecond past its last step, never short of it.
+double holdLengthMs(int steps, double stepMs) { return steps > 0 ? std::ceil(steps * stepMs * 1000 + 1) / 1000 : 0; }
 
 }  // namespace
 
@@ -105,9 +109,7 @@ bool inDifficulty(const SungNote& note, int difficulty) {
     return true;
 }
 
-std::string difficultySuffix(int difficulty) {
-    return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : "";
-}
+std::string difficultySuffix(int difficulty) { return difficulty == 0 ? "-easy" : difficulty == 2 ? "-hard" : ""; }
 
 platform::Dynamic makeChart(const SongScore& score, int difficulty) {
     using platform::Dynamic;
@@ -120,7 +122,7 @@ platform::Dynamic makeChart(const SongScore& score, int difficulty) {
         for (const auto& note : score.notes) {
             if (note.step / kStepsPerSection != s || !inDifficulty(note, difficulty)) continue;
             // Lanes 0-3 belong to the side the section names.
-            notes.push(Dynamic::array({note.step * stepMs, note.lane, note.sustainSteps * stepMs}));
+            notes.push(Dynamic::array({note.step * stepMs, note.lane, holdLengthMs(note.sustainSteps, stepMs)}));
         }
         section.set("sectionNotes", notes);
         section.set("lengthInSteps", kStepsPerSection);

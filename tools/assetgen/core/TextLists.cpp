@@ -24,24 +24,26 @@ constexpr const char* kIntroText =
     "bass drops--hands up\n"
     "one more song--okay two more";
 
-// "Name:health icon:week". The menus lower-case the name to find the chart folder.
+// "Name:health icon:week". The menu lower-cases the name to find the chart folder and the
+// preview's music, and looks up the best score by it: each name is the chart's song name, which
+// names the music's folder and the score the song screen stores (a row shows "-" as a space).
 constexpr const char* kFreeplaySongs =
     "Tutorial:gf:0\n"
     "Bopeebo:dad:1\n"
     "Zudur:dad:1\n"
-    "Dad Battle:dad:1\n"
+    "Dadbattle:dad:1\n"
     "Spookeez:spooky:2\n"
     "South:spooky:2\n"
     "Monster:monster:2\n"
     "Pico:pico:3\n"
-    "Philly Nice:pico:3\n"
+    "Philly:pico:3\n"
     "Blammed:pico:3\n"
-    "Satin Panties:mom:4\n"
+    "Satin-Panties:mom:4\n"
     "High:mom:4\n"
     "Milf:mom:4\n"
     "Cocoa:parents-christmas:5\n"
     "Eggnog:parents-christmas:5\n"
-    "Winter Horrorland:monster-christmas:5\n"
+    "Winter-Horrorland:monster-christmas:5\n"
     "Senpai:senpai:6\n"
     "Roses:senpai-angry:6\n"
     "Thorns:spirit:6\n"
