@@ -212,6 +212,9 @@ TEST_F(GameChartReaderTest, SongNamesThatLeaveTheAssetTreeAreRefused) {
         }
     }
     EXPECT_THROW(Song::loadFromJson("missing", "missing"), ChartError);
+    // Dots within a name leave no folder.
+    write("assets/data/wait... what/wait... what.json", R"({"song":{"song":"Wait... What","notes":[],"bpm":100}})");
+    EXPECT_EQ(Song::loadFromJson("Wait... What", "Wait... What").song(), "Wait... What");
 }
 
 }  // namespace
