@@ -84,8 +84,8 @@ std::string valueText(const Dynamic& value) {
 void holdToRange(const Setting& setting) {
     const Dynamic value = GameSave::get(setting.key);
     if (value.isNull() || holds(setting, value)) return;
-    vx::tellPlayer("Setting \"" + std::string(setting.key) + "\" in the save store " + refusal(setting, value) +
-                   ": it is " + valueText(setting.fallback) + " again");
+    vx::tellPlayer("Setting \"" + std::string(setting.key) + "\" in " + GameSave::source() + " " +
+                   refusal(setting, value) + ": it is " + valueText(setting.fallback) + " again");
     GameSave::set(setting.key, setting.fallback);
 }
 

@@ -166,13 +166,14 @@ TEST_F(GameSettingsTest, EveryStoredSettingIsHeldToWhatItsKeyMayHold) {
 TEST_F(GameSettingsTest, SafeFramesFarOutsideTheirRangeGiveTheDefaultWindows) {
     std::vector<std::string> told;
     platform::setPlayerNoticeListener([&told](const std::string& message) { told.push_back(message); });
-    bindEmpty();
+    GameSave::bind(Dynamic::record(), nullptr, "saves/bramblecat42/tamble.sol");
     GameSave::set("frames", std::numeric_limits<int32_t>::min());
     VexoEngineData::initSave();
     platform::setPlayerNoticeListener(nullptr);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0],
-              "Setting \"frames\" in the save store is -2147483648, not a number from 1 to 20: it is 10 again");
+              "Setting \"frames\" in the save store saves/bramblecat42/tamble.sol is -2147483648, not a number from 1 "
+              "to 20: it is 10 again");
     EXPECT_EQ(Conductor::safeFrames, 10);
     EXPECT_EQ(Conductor::safeZoneOffset, 166);
     Judgement option("timings");
