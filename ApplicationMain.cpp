@@ -11,9 +11,8 @@
 #include "ManifestResources.h"
 
 #include "engine/core/Trace.h"
-#include "engine/core/VxG.h"
+#include "engine/game/GameTeardown.h"
 #include "engine/game/VxGameLaunch.h"
-#include "engine/sound/SoundFrontEnd.h"
 #include "engine/system/VxPreloader.h"
 #include "platform/app/Application.h"
 #include "platform/app/DisplayPreloader.h"
@@ -116,6 +115,7 @@ int run(platform::LaunchOptions options) {
     platform::applyWindowArguments(attrs, options.windowArguments, std::cerr);
     const auto mode = options.headless ? platform::Application::Mode::Headless : platform::Application::Mode::Windowed;
     auto app = platform::Application::create(platform::gameMetadata(), attrs, mode);
+    const vx::GameTeardown teardown;
     if (app->hasWindow()) {
         auto renderer = std::make_shared<platform::GlRenderer>();
         renderer->setBackground(static_cast<uint32_t>(attrs.context.background));
@@ -137,10 +137,7 @@ int run(platform::LaunchOptions options) {
     // Headless frames come out the same on every run: the libraries are in before the first.
     if (options.headless) libraries.waitUntilRead();
 
-    const int status = options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
-    // The menu music still plays: its channel goes before the sound system's statics do.
-    if (vx::VxG::sound) vx::VxG::sound->destroy(true);
-    return status;
+    return options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
 }
 
 }  // namespace

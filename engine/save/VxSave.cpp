@@ -28,6 +28,8 @@ bool VxSave::bind(const std::string& storeName, const std::string& storePath) {
     return true;
 }
 
+std::filesystem::path VxSave::file() const { return _sharedObject ? _sharedObject->file() : std::filesystem::path(); }
+
 bool VxSave::flush(int /*minFileSize*/, FlushListener onComplete) {
     if (!checkBinding()) return false;
     _onComplete = std::move(onComplete);

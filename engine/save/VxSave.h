@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
     // Unbinds without writing; safe twice.
     void destroy() override;
     bool checkBinding() const { return _sharedObject != nullptr; }
+    // The bound store's file; empty while unbound.
+    std::filesystem::path file() const;
 
 private:
     bool onDone(VxSaveStatus status);

@@ -48,11 +48,16 @@ public:
     bool RawNumber(const char* s, rapidjson::SizeType len, bool) {
         Number n = numberOf(std::string_view(s, len));
         switch (n.kind) {
-            case Number::Kind::Int: return h_.Int(static_cast<int>(n.i));
-            case Number::Kind::Uint: return h_.Uint(static_cast<unsigned>(n.u));
-            case Number::Kind::Int64: return h_.Int64(n.i);
-            case Number::Kind::Uint64: return h_.Uint64(n.u);
-            case Number::Kind::Double: break;
+            case Number::Kind::Int:
+                return h_.Int(static_cast<int>(n.i));
+            case Number::Kind::Uint:
+                return h_.Uint(static_cast<unsigned>(n.u));
+            case Number::Kind::Int64:
+                return h_.Int64(n.i);
+            case Number::Kind::Uint64:
+                return h_.Uint64(n.u);
+            case Number::Kind::Double:
+                break;
         }
         if (!std::isfinite(n.d)) {
             tooBig_ = true;
@@ -75,9 +80,13 @@ rapidjson::ParseResult parseExact(std::string_view text, Handler& handler) {
     rapidjson::MemoryStream stream(text.data(), text.size());
     ExactNumbers<Handler> numbers(handler);
     rapidjson::Reader reader;
-    auto result =
-        reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, numbers);
+    auto result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(stream, numbers);
     if (numbers.tooBig()) return rapidjson::ParseResult(rapidjson::kParseErrorNumberTooBig, result.Offset());
+    // The iterative reader calls any text that starts with no value "empty" (a stray ","):
+    // past white space, something is there, and it is not a value.
+    if (result.Code() == rapidjson::kParseErrorDocumentEmpty &&
+        text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+        return rapidjson::ParseResult(rapidjson::kParseErrorValueInvalid, text.find_first_not_of(" \t\r\n"));
     if (!result.IsError() && stream.Tell() < text.size())
         return rapidjson::ParseResult(rapidjson::kParseErrorDocumentRootNotSingular, stream.Tell());
     return result;

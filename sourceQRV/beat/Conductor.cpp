@@ -5,9 +5,9 @@
 #include "engine/core/Trace.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
+#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/ChartSong.h"
 #include "sourceQRV/chart/Tempo.h"
-#include "sourceQRV/data/GameSave.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ void Conductor::mapBPMChanges(const ChartSong& song) {
 }
 
 void Conductor::recalculateTimings() {
-    safeFrames = GameSave::get("frames").asInt();
+    safeFrames = VexoEngineData::checked("frames").asInt();
     safeZoneOffset = std::floor(safeFrames / 60.0 * 1000);
     timeScale = safeZoneOffset / 166;
 }

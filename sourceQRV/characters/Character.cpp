@@ -5,6 +5,7 @@
 #include "engine/core/Trace.h"
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/CharacterRoster.h"
+#include "sourceQRV/characters/NameOrigin.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ bool startsWith(const std::string& text, std::string_view prefix) { return text.
 std::string unknownCharacterMessage(const std::string& name) {
     std::string known;
     for (const std::string& each : rosterNames()) known += (known.empty() ? "" : ", ") + each;
-    return "There is no character \"" + name + "\"; it is not drawn. The characters are: " + known;
+    return "There is no character \"" + name + "\"" + NameOrigin::said() +
+           "; it is not drawn. The characters are: " + known;
 }
 
 bool isGirlfriend(const std::string& name) {

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Trace.h"
+#include "sourceQRV/characters/NameOrigin.h"
 #include "sourceQRV/data/Paths.h"
 
 namespace game {
@@ -47,6 +49,19 @@ bool isPixelIcon(const std::string& name) {
     return name == "bf-pixel" || name == "gf-pixel" || name == "senpai" || name == "senpai-angry" || name == "spirit";
 }
 
+bool isKnownIcon(const std::string& name) {
+    for (const IconCells& icon : iconTable())
+        if (name == icon.name) return true;
+    return false;
+}
+
+std::string unknownIconMessage(const std::string& name) {
+    std::string known;
+    for (const IconCells& icon : iconTable()) known += (known.empty() ? "" : ", ") + std::string(icon.name);
+    return "There is no icon \"" + name + "\"" + NameOrigin::said() + "; the icon of \"" + iconTable().front().name +
+           "\" is shown. The icons are: " + known;
+}
+
 }  // namespace
 
 HealthIcon::HealthIcon(std::string character, bool isPlayer)
@@ -57,6 +72,7 @@ void HealthIcon::postConstruct() {
     loadGraphic(Paths::image("iconGrid"), true, kCellSize, kCellSize);
     set_antialiasing(true);
     for (const IconCells& icon : iconTable()) animation->add(icon.name, icon.cells, 0, false, isPlayer_);
+    if (!character_.empty() && !isKnownIcon(character_)) vx::tellPlayer(unknownIconMessage(character_));
     animation->play(character_);
     if (isPixelIcon(character_)) set_antialiasing(false);
     scrollFactor->set(0, 0);

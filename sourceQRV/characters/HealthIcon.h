@@ -8,7 +8,8 @@ namespace game {
 
 // One character's face on the health bar or beside a song name: a pair of 150 x 150
 // cells of the icon grid (ordinary and losing face), chosen by setting the current
-// frame. Made with VxSprite::create<HealthIcon>(name, isPlayer).
+// frame. Made with VxSprite::create<HealthIcon>(name, isPlayer); a name the grid does not
+// have shows the first cells, told (with its NameOrigin).
 class HealthIcon : public vx::VxSprite {
 public:
     using Ptr = std::shared_ptr<HealthIcon>;

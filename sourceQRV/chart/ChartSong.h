@@ -44,6 +44,8 @@ public:
     bool validScore() const { return record.get("validScore").asBool(); }
 
     platform::Dynamic record;
+    // The file it was read from, as messages name it; empty for a chart made in memory.
+    std::string source;
 };
 
 }  // namespace game

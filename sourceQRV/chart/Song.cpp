@@ -4,9 +4,9 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Json.h"
-#include "platform/runtime/StringTrim.h"
 #include "sourceQRV/chart/ChartKeys.h"
 #include "sourceQRV/chart/ChartLimits.h"
+#include "sourceQRV/chart/StrayNotes.h"
 #include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/data/SongName.h"
@@ -59,15 +59,19 @@ ChartSong Song::loadFromJson(const std::string& file, const std::string& folder)
     std::string error;
     auto text = platform::Assets::getText(id, ChartLimits::kMaxFileBytes, &error);
     if (!text) throw ChartError("Could not read the chart " + source + ": " + error);
-    std::string trimmed = platform::trim(*text);
-    // Whatever follows the last closing brace is dropped.
-    std::size_t brace = trimmed.rfind('}');
-    trimmed.resize(brace == std::string::npos ? 0 : brace + 1);
+    // Whatever follows the last closing brace is dropped; a text without one is parsed whole,
+    // so that the parser's reason and place are the file's own.
+    std::string_view body = *text;
+    if (const std::size_t brace = body.rfind('}'); brace != std::string_view::npos) body = body.substr(0, brace + 1);
     try {
-        const platform::Dynamic document = parseDocument(trimmed);
+        const platform::Dynamic document = parseDocument(body);
         if (const std::string unknown = unknownChartKeys(document); !unknown.empty())
             vx::tellPlayer("The chart " + source + " has keys the game does not read (ignored): " + unknown);
-        return chartOfDocument(document);
+        ChartSong song = chartOfDocument(document);
+        song.source = source;
+        if (const std::string stray = strayNotesText(song); !stray.empty())
+            vx::tellPlayer("The chart " + source + " has " + stray);
+        return song;
     } catch (const ChartError& e) {
         throw ChartError(source + ": " + e.what());
     }

@@ -13,6 +13,7 @@ namespace {
 struct Bound {
     platform::Dynamic data = platform::Dynamic::record();
     GameSave::FlushFunction flush;
+    std::string file;
     std::map<std::string, platform::Dynamic, std::less<>> overrides;
 };
 
@@ -23,21 +24,27 @@ Bound& bound() {
 
 }  // namespace
 
-void GameSave::bind(platform::Dynamic data, FlushFunction flush) {
+void GameSave::bind(platform::Dynamic data, FlushFunction flush, std::string file) {
     bound().data = data.hasMembers() ? std::move(data) : platform::Dynamic::record();
     bound().flush = std::move(flush);
+    bound().file = std::move(file);
     bound().overrides.clear();
 }
 
 void GameSave::bindEngineSave() {
     std::weak_ptr<vx::VxSave> store = vx::VxG::save;
-    bind(vx::VxG::save ? vx::VxG::save->data : nullptr, [store] {
-        auto save = store.lock();
-        return save && save->flush();
-    });
+    bind(
+        vx::VxG::save ? vx::VxG::save->data : nullptr,
+        [store] {
+            auto save = store.lock();
+            return save && save->flush();
+        },
+        vx::VxG::save ? vx::VxG::save->file().string() : "");
 }
 
 platform::Dynamic GameSave::data() { return bound().data; }
+
+std::string GameSave::source() { return bound().file.empty() ? "the save store" : "the save store " + bound().file; }
 
 bool GameSave::flush() { return bound().flush ? bound().flush() : false; }
 

@@ -15,11 +15,14 @@ public:
     using FlushFunction = std::function<bool()>;
 
     // `data` must have members (a record or map); anything else binds a fresh record.
-    static void bind(platform::Dynamic data, FlushFunction flush);
+    // `file` is the store's file, as messages name it.
+    static void bind(platform::Dynamic data, FlushFunction flush, std::string file = {});
     // Binds to the store VxG::save holds now: the title screen calls it right after
     // binding the game's store there.
     static void bindEngineSave();
     static platform::Dynamic data();
+    // "the save store <file>" (or "the save store" without a file), for messages.
+    static std::string source();
     // Runs the bound flush; false when it failed or nothing is bound.
     static bool flush();
 

@@ -4,14 +4,12 @@
 
 namespace game {
 
-bool isSafeSongName(std::string_view name) {
-    return platform::files::isBareName(name) && name.find("..") == std::string_view::npos;
-}
+bool isSafeSongName(std::string_view name) { return platform::files::isBareName(name); }
 
 std::string refusedSongNameMessage(std::string_view name) {
     std::string shown;
     for (char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-    return "Refused song name \"" + shown + "\": it must not hold path separators, \"..\", drive letters or NUL";
+    return "Refused song name \"" + shown + "\": it must not be \"..\" or hold path separators, drive letters or NUL";
 }
 
 }  // namespace game

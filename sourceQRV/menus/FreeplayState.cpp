@@ -10,12 +10,14 @@
 #include "engine/util/AsciiCase.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
+#include "sourceQRV/characters/NameOrigin.h"
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/menus/MainMenuState.h"
 #include "sourceQRV/menus/MenuScore.h"
+#include "sourceQRV/menus/SongList.h"
 #include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 #include "sourceQRV/presence/DiscordClient.h"
@@ -61,7 +63,12 @@ void FreeplayState::addWeek(const std::vector<std::string>& names, int32_t weekN
 }
 
 void FreeplayState::create() {
-    for (const auto& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) songs.push_back(parseSongLine(line));
+    const std::string list = Paths::txt("freeplaySonglist");
+    std::vector<std::size_t> lines;
+    for (SongListRow& row : readSongList(list)) {
+        songs.push_back(std::move(row.song));
+        lines.push_back(row.line);
+    }
     if (songs.empty()) songs.emplace_back();
     DiscordClient::changePresence("In the Freeplay Menu", "");
 
@@ -75,6 +82,7 @@ void FreeplayState::create() {
         songText->isMenuItem = true;
         songText->targetY = double(i);
         grpSongs->add(songText);
+        const NameOrigin origin(i < lines.size() ? songListPlace(list, lines[i]) : "");
         auto icon = vx::VxSprite::create<HealthIcon>(songs[i].songCharacter);
         icon->sprTracker = songText;
         iconArray.push_back(icon);

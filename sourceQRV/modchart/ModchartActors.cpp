@@ -7,9 +7,11 @@
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/CharacterRoster.h"
 #include "sourceQRV/characters/HealthIcon.h"
+#include "sourceQRV/characters/NameOrigin.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/ModchartCallbacks.h"
 #include "sourceQRV/modchart/ModchartState.h"
+#include "sourceQRV/modchart/ScriptPlace.h"
 #include "sourceQRV/modchart/ScriptProperties.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -53,8 +55,7 @@ std::shared_ptr<vx::VxSprite> requireSprite(const std::string& id) {
 void setActorField(const std::string& id, const char* field, const Dynamic& value) {
     registerScriptProperties();
     auto actor = requireActor(id);
-    if (!platform::setProperty(*actor, field, value))
-        throw ScriptError("actor \"" + id + "\" has no field " + field);
+    if (!platform::setProperty(*actor, field, value)) throw ScriptError("actor \"" + id + "\" has no field " + field);
 }
 
 Dynamic getActorField(const std::string& id, const char* field) {
@@ -88,6 +89,7 @@ void swapCharacter(std::shared_ptr<T>& slot, std::shared_ptr<T> next, const std:
 void ModchartState::changeDadCharacter(const std::string& id) {
     const double x = PlayState::dad ? PlayState::dad->x : 0, y = PlayState::dad ? PlayState::dad->y : 0;
     auto screen = PlayState::instance.lock();
+    const NameOrigin origin(scriptPlace(lua));
     auto next = vx::VxSprite::create<ScriptOwned<Character>>(x, y, id, false);
     own(*next, "the opponent \"" + id + "\"");
     swapCharacter<Character>(PlayState::dad, next, screen ? screen->iconP2 : nullptr, id);
@@ -97,6 +99,7 @@ void ModchartState::changeBoyfriendCharacter(const std::string& id) {
     const double x = PlayState::boyfriend ? PlayState::boyfriend->x : 0;
     const double y = PlayState::boyfriend ? PlayState::boyfriend->y : 0;
     auto screen = PlayState::instance.lock();
+    const NameOrigin origin(scriptPlace(lua));
     auto next = vx::VxSprite::create<ScriptOwned<Boyfriend>>(x, y, id);
     own(*next, "the player \"" + id + "\"");
     swapCharacter<Boyfriend>(PlayState::boyfriend, next, screen ? screen->iconP1 : nullptr, id);

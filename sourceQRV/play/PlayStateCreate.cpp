@@ -19,6 +19,7 @@
 #include "sourceQRV/beat/Conductor.h"
 #include "sourceQRV/characters/Boyfriend.h"
 #include "sourceQRV/characters/Character.h"
+#include "sourceQRV/characters/NameOrigin.h"
 #include "sourceQRV/cutscene/VideoState.h"
 #include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/data/GameRoot.h"
@@ -106,6 +107,7 @@ void PlayState::create() {
 
     const std::string song = SONG->song();
     const std::string songLower = vx::toLowerAscii(song);
+    const NameOrigin origin(SONG->source.empty() ? "the chart of \"" + song + "\"" : "the chart " + SONG->source);
     // The song's script file is looked up through the asset layer and its mod overlay.
     executeModchart = ScriptHost::scriptFile().has_value();
     const std::string script = ScriptHost::scriptPath();

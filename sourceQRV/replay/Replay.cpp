@@ -53,6 +53,12 @@ std::string Replay::fileName(const std::string& song, double epochMs) {
     std::string safe = song;
     for (char& c : safe)
         if (c == '/' || c == '\\' || c == ':' || c == '\0') c = '_';
+    // Within a file name's 255 bytes, cut where a character starts (the name stays whole inside).
+    if (safe.size() > kMaxSongNameBytes) {
+        std::size_t cut = kMaxSongNameBytes;
+        while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+        safe.resize(cut);
+    }
     auto ms = static_cast<int64_t>(std::floor(epochMs));
     return "replay-" + safe + "-time" + std::to_string(ms) + ".vexoReplay";
 }
@@ -112,7 +118,7 @@ bool Replay::SaveReplay(const std::vector<double>& notearray, const ChartSong& c
     std::filesystem::path file = folder() / fileName(chart.song(), platform::clock().epochMs());
     std::string error;
     if (writeKept(file, platform::writeJson(record), &error)) return true;
-    vx::trace("Could not write the replay " + file.string() + ": " + error);
+    vx::tellPlayer("Could not write the replay " + file.string() + ": " + error);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -44,7 +45,11 @@ public:
     // Both replays folders: the player's data folder's, then the game folder's. A name in both
     // is read from the game folder.
     static std::array<std::filesystem::path, 2> folders();
-    // "replay-<song>-time<ms>.vexoReplay", the song name's "/", "\", ":" and NUL made "_".
+    // Bytes of the song name a replay's file name keeps: with the rest of the name and a write's
+    // temporary suffix it stays within the 255 bytes a file name may have.
+    static constexpr std::size_t kMaxSongNameBytes = 160;
+    // "replay-<song>-time<ms>.vexoReplay", the song name's "/", "\", ":" and NUL made "_", and
+    // cut to kMaxSongNameBytes (at a character's start).
     static std::string fileName(const std::string& song, double epochMs);
 
 private:

@@ -28,7 +28,7 @@ bool Judgement::left() { return step(-1, 1); }
 bool Judgement::right() { return step(1, 20); }
 
 bool Judgement::step(int delta, int limit) {
-    if (Conductor::safeFrames == limit) return false;
+    if (delta < 0 ? Conductor::safeFrames <= limit : Conductor::safeFrames >= limit) return false;
     Conductor::safeFrames += delta;
     GameSave::set("frames", Conductor::safeFrames);
     Conductor::recalculateTimings();

@@ -1,3 +1,7 @@
+#include <string>
+#include <vector>
+
+#include "platform/runtime/PlayerNotice.h"
 #include "sourceQRV/chart/Section.h"
 #include "sourceQRV/chart/Song.h"
 #include "tests/game_data/GameTestSupport.h"
@@ -17,11 +21,7 @@ class GameChartReaderTest : public testing::GameTest {};
 
 TEST_F(GameChartReaderTest, TrimmingDropsWhatFollowsTheLastBrace) {
     const std::string cases[] = {
-        kChart,
-        " \t\r\n" + kChart + "\n\n",
-        kChart + ",",
-        kChart + " // saved by the editor\n",
-        kChart + "\r\n\r\n",
+        kChart, " \t\r\n" + kChart + "\n\n", kChart + ",", kChart + " // saved by the editor\n", kChart + "\r\n\r\n",
     };
     for (const std::string& text : cases) {
         write("assets/data/tutorial/tutorial.json", text);
@@ -29,6 +29,60 @@ TEST_F(GameChartReaderTest, TrimmingDropsWhatFollowsTheLastBrace) {
         EXPECT_EQ(chart.song(), "Tutorial") << text;
         EXPECT_EQ(Song::toJson(chart), kChart);
     }
+}
+
+// A text that is no chart is named with the parser's own reason and place, not cut to nothing.
+TEST_F(GameChartReaderTest, ATextThatIsNoJsonGivesTheParsersReasonAndPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"just some words", "line 1, column 1: Invalid value."},
+        {"," + kChart, "line 1, column 1: Invalid value."},
+        {"\r\n  , " + kChart, "line 2, column 3: Invalid value."},
+        {"\n\n  [1, 2", "line 3, column 8: Missing a comma or ']' after an array element."},
+        {"", "line 1, column 1: The document is empty."},
+        {"{\"song\": {\"song\": \"x\",}}", "line 1, column 23: Missing a name for object member."},
+    };
+    for (const auto& [text, reason] : cases) {
+        write("assets/data/tutorial/tutorial.json", text);
+        try {
+            Song::loadFromJson("Tutorial", "Tutorial");
+            ADD_FAILURE() << text;
+        } catch (const ChartError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "assets/data/tutorial/tutorial.json: Chart is not valid JSON: JSON parse error at " + reason)
+                << text;
+        }
+    }
+}
+
+// Notes off the lanes 0 to 7 or before the start are told once per chart, naming the file and the first of each.
+TEST_F(GameChartReaderTest, NotesOffTheLanesOrBeforeTheStartAreTold) {
+    const std::string head = R"({"song":{"song":"Tutorial","bpm":100,"notes":[{"lengthInSteps":16,"sectionNotes":[)";
+    const std::string prefix = "The chart assets/data/tutorial/tutorial.json has ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"[0,0,0],[10,7,0],[20,4,0]", ""},
+        {"[0,0,0],[10,8,0]", "1 note in no lane from 0 to 7 (the first: section 0, note 1, lane 8)"},
+        {"[0,-1,0],[10,2.5,0],[20,\"x\",0]", "3 notes in no lane from 0 to 7 (the first: section 0, note 0, lane -1)"},
+        {"[0,2,0],[-500,1,0],[-20,1,0]",
+         "2 notes at a negative time, played at the start (the first: section 0, note 1, at -500 ms)"},
+        {"[-1,9,0]",
+         "1 note in no lane from 0 to 7 (the first: section 0, note 0, lane 9) and 1 note at a negative "
+         "time, played at the start (the first: section 0, note 0, at -1 ms)"},
+    };
+    std::vector<std::string> told;
+    platform::setPlayerNoticeListener([&told](const std::string& message) { told.push_back(message); });
+    for (const auto& [notes, said] : cases) {
+        SCOPED_TRACE(notes);
+        write("assets/data/tutorial/tutorial.json", head + notes + "]}]}}");
+        told.clear();
+        EXPECT_EQ(Song::loadFromJson("Tutorial", "Tutorial").song(), "Tutorial");
+        if (said.empty()) {
+            EXPECT_TRUE(told.empty());
+        } else {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0], prefix + said);
+        }
+    }
+    platform::setPlayerNoticeListener(nullptr);
 }
 
 TEST_F(GameChartReaderTest, IdIsLowerCaseWithTheDifficultySuffixAndFollowsTheLevel) {
@@ -142,8 +196,12 @@ TEST_F(GameChartReaderTest, SongNamesThatLeaveTheAssetTreeAreRefused) {
     write("secret/secret.json", kChart);
     write("assets/data/x/x.json", kChart);
     const std::pair<std::string, std::string> cases[] = {
-        {"secret", "../../secret"}, {"../../../secret/secret", "x"}, {"x", "a/b"},
-        {"x", "C:"},                {"x", std::string("x\0", 2)},   {"x", ".."},
+        {"secret", "../../secret"},
+        {"../../../secret/secret", "x"},
+        {"x", "a/b"},
+        {"x", "C:"},
+        {"x", std::string("x\0", 2)},
+        {"x", ".."},
     };
     for (const auto& [file, folder] : cases) {
         try {
@@ -154,6 +212,9 @@ TEST_F(GameChartReaderTest, SongNamesThatLeaveTheAssetTreeAreRefused) {
         }
     }
     EXPECT_THROW(Song::loadFromJson("missing", "missing"), ChartError);
+    // Dots within a name leave no folder.
+    write("assets/data/wait... what/wait... what.json", R"({"song":{"song":"Wait... What","notes":[],"bpm":100}})");
+    EXPECT_EQ(Song::loadFromJson("Wait... What", "Wait... What").song(), "Wait... What");
 }
 
 }  // namespace

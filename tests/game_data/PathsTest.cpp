@@ -127,8 +127,9 @@ TEST(GameCoolUtilTest, NumberArrayAndDifficultyNames) {
 }
 
 TEST(GameSongNameTest, NamesThatCouldLeaveAFolderAreRefused) {
-    for (const char* ok : {"Tutorial", "dad battle", "Civil Diss", "a.b", "x-1"}) EXPECT_TRUE(isSafeSongName(ok)) << ok;
-    const std::string refused[] = {"", "..", ".", "../x", "a/b", "a\\b", "C:", "c:x", "a..b", std::string("a\0b", 3)};
+    for (const char* ok : {"Tutorial", "dad battle", "Civil Diss", "a.b", "x-1", "Wait... What", "a..b", "...", "..x"})
+        EXPECT_TRUE(isSafeSongName(ok)) << ok;
+    const std::string refused[] = {"", "..", ".", "../x", "a/b", "a\\b", "C:", "c:x", "x/..", std::string("a\0b", 3)};
     for (const auto& name : refused) EXPECT_FALSE(isSafeSongName(name)) << name;
     EXPECT_NE(refusedSongNameMessage(std::string("a\0b", 3)).find("a\\0b"), std::string::npos);
 }

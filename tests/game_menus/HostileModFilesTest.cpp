@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/bitmap/Png.h"
+#include "platform/runtime/PlayerNotice.h"
+#include "sourceQRV/menus/FreeplayState.h"
 #include "tests/game_menus/MenuFixture.h"
 #include "tests/support/ModTree.h"
 #include "tests/support/OggForge.h"
@@ -77,6 +79,32 @@ TEST_F(HostileModTest, TheTitleGoesOnPastModFilesThatLieOrOverflowNamingEach) {
                              "\"mods/introMod/images/zurovoduzi_logo.png\" is not a usable image: refused PNG image",
                              "\"mods/introMod/data/introText.txt\" has 5001 lines; those past 4096 are left out"})
         EXPECT_NE(all.find(file), std::string::npos) << file << "\n" << all;
+}
+
+// A song list's lines that name no song are passed over, and an icon the grid does not have is
+// shown as the first; each is told naming the list and its line (counted past the blank lines
+// before the first).
+TEST_F(HostileModTest, FreePlaysSongListNamesItsFileAndLineForRowsItCannotUse) {
+    put("data/freeplaySonglist.txt", "\n\nTutorial:gf:0\n\nBopeebo:daddy:1\n:dad:1\nFresh:dad:1\n\n");
+    platform::Assets::setModOverlay("mods", {"introMod"});
+    std::vector<std::string> told;
+    platform::setPlayerNoticeListener([&told](const std::string& message) { told.push_back(message); });
+    auto freeplay = std::make_shared<FreeplayState>();
+    start(freeplay);
+    platform::setPlayerNoticeListener(nullptr);
+    ASSERT_EQ(freeplay->songs.size(), 3u);
+    EXPECT_EQ(freeplay->songs[1].songName, "Bopeebo");
+    EXPECT_EQ(freeplay->songs[2].songName, "Fresh");
+    const std::string list = "mods/introMod/data/freeplaySonglist.txt";
+    const std::vector<std::string> expected = {
+        "The song list " + list + " has no song on line 4; the line is passed over",
+        "The song list " + list + " has no song on line 6; the line is passed over",
+        "There is no icon \"daddy\" (named by the song list " + list +
+            ", line 5); the icon of \"bf\" is shown. The icons are: bf, bf-car, bf-christmas, bf-pixel, spooky, pico, "
+            "mom, mom-car, tankman, face, dad, senpai, senpai-angry, spirit, bf-old, gf, gf-christmas, gf-pixel, "
+            "parents-christmas, monster, monster-christmas, drell-content, drell-serious",
+    };
+    EXPECT_EQ(told, expected);
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ TEST_F(ModMistakesTest, KeysTheGameDoesNotReadAreNamedAndTheChartIsStillRead) {
 // An unknown name stays undrawn, as the game has always built it, but is told; a script's swap
 // to one keeps the camera on the singer's place.
 TEST_F(ModMistakesTest, AnUnknownCharacterNameIsToldAndTheCameraStaysOnTheStage) {
-    const std::string unknown = "There is no character \"daad\"; it is not drawn. The characters are: bf, ";
+    const std::string unknown = "There is no character \"daad\" (named by ";
+    const std::string rest = "); it is not drawn. The characters are: bf, ";
     PlaySettings settings;
     settings.botplay = true;
     startSong(chartOf(kSong, 2), settings);
@@ -142,10 +143,10 @@ TEST_F(ModMistakesTest, AnUnknownCharacterNameIsToldAndTheCameraStaysOnTheStage)
     const double followX = screen->camFollow->x, followY = screen->camFollow->y;
     EXPECT_TRUE(notices.empty()) << allNotices();
 
-    useScript("function start() changeDadCharacter('daad') end");
+    useScript("function start()\n  local x = 1\n  changeDadCharacter('daad')\nend");
     startSong(chartOf(kSong, 2), settings);
     ASSERT_TRUE(runToSongTime(3000));
-    EXPECT_TRUE(told(unknown)) << allNotices();
+    EXPECT_TRUE(told(unknown + "the script mods/script/data/bopeebo/modchart.lua, line 3" + rest)) << allNotices();
     EXPECT_EQ(PlayState::dad->curCharacter, "daad");
     EXPECT_EQ(screen->camFollow->x, followX) << "the camera turns where the opponent stood";
     EXPECT_EQ(screen->camFollow->y, followY);
@@ -155,7 +156,11 @@ TEST_F(ModMistakesTest, AnUnknownCharacterNameIsToldAndTheCameraStaysOnTheStage)
     writeChart(R"("player1": "bf", "player2": "daad", "gfVersion": "gf", "stage": "stage", )");
     startLullaby();
     ASSERT_TRUE(runToSongTime(1000)) << "the song plays on";
-    EXPECT_TRUE(told(unknown)) << allNotices();
+    const std::string chart = "the chart mods/script/data/lullaby/lullaby-hard.json";
+    EXPECT_TRUE(told(unknown + chart + rest)) << allNotices();
+    EXPECT_TRUE(
+        told("There is no icon \"daad\" (named by " + chart + "); the icon of \"bf\" is shown. The icons are: bf, "))
+        << allNotices();
 }
 
 TEST_F(ModMistakesTest, AnAtlasWithoutTheAnimationNamesTheGamePlaysIsToldNamingItsFile) {

@@ -8,6 +8,7 @@
 #include "engine/core/Trace.h"
 #include "platform/assets/Assets.h"
 #include "platform/files/Files.h"
+#include "platform/runtime/PlayerNotice.h"
 #include "platform/store/StorageRoot.h"
 #include "platform/time/Clock.h"
 #include "sourceQRV/chart/Song.h"
@@ -95,8 +96,8 @@ TEST_F(GameReplayTest, NoteSpeedIsTheSettingOnlyAbove1) {
         GameSave::set("scrollSpeed", setting);
         clock->advance(1);
         ASSERT_TRUE(Replay("na").SaveReplay({}, chart("Bopeebo", 1.7), 1));
-        std::string text = read("replay-Bopeebo-time" + std::to_string(static_cast<long long>(clock->epochMs())) +
-                                ".vexoReplay");
+        std::string text =
+            read("replay-Bopeebo-time" + std::to_string(static_cast<long long>(clock->epochMs())) + ".vexoReplay");
         EXPECT_NE(text.find("\"noteSpeed\":" + platform::writeJson(speed) + ","), std::string::npos) << text;
     }
 }
@@ -126,9 +127,37 @@ TEST_F(GameReplayTest, AReplayThatCannotBeWrittenIsLoggedAndPlayGoesOn) {
     fs::remove_all(Replay::folder());
     platform::files::writeText(root() / "store", "a file where the player's data folder should be");
     platform::setStorageRoot(root() / "store");
+    std::vector<std::string> told;
+    platform::setPlayerNoticeListener([&told](const std::string& message) { told.push_back(message); });
     EXPECT_FALSE(Replay("na").SaveReplay({1, 2}, chart("Bopeebo", 1), 1));
+    platform::setPlayerNoticeListener(nullptr);
     ASSERT_FALSE(traces.empty());
     EXPECT_NE(traces.back().find("Could not write the replay"), std::string::npos);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(
+        told[0].rfind("Could not write the replay assets/replays/replay-Bopeebo-time1700000000123.vexoReplay: ", 0), 0u)
+        << told[0];
+}
+
+// Song names of any length keep their replay: the file's name is cut (never inside a character),
+// and the name inside the file stays whole.
+TEST_F(GameReplayTest, ALongSongNameKeepsItsReplayUnderAShortenedFileName) {
+    const std::string eacute = "\xC3\xA9";
+    const std::string names[] = {std::string(234, 'w'), std::string(159, 'a') + eacute + "tail", std::string(1000, 'x'),
+                                 std::string(160, 'b')};
+    for (const std::string& song : names) {
+        SCOPED_TRACE(song.size());
+        fs::remove_all(Replay::folder());
+        fs::create_directories(Replay::folder());
+        const std::string file = Replay::fileName(song, clock->epochMs());
+        EXPECT_LE(file.size() + 10, 255u) << "with the temporary suffix of a write";
+        EXPECT_TRUE(song.starts_with(file.substr(7, file.find("-time") - 7)));
+        ASSERT_TRUE(Replay("na").SaveReplay({5}, chart(song, 1), 1));
+        ASSERT_EQ(replayFiles(), std::vector<std::string>{file});
+        EXPECT_EQ(Replay::LoadReplay(file)->replay.get("songName").str(), song);
+    }
+    EXPECT_EQ(Replay::fileName(std::string(159, 'a') + eacute + "tail", 1).size(), 7 + 159 + 6 + 11u)
+        << "the two bytes of one letter go together";
 }
 
 // A game folder that cannot be written (a file stands where the replays folder should be, which
