@@ -39,6 +39,11 @@ void playAll(const std::vector<Case>& cases, const fs::path& folder) {
     for (unsigned w = 0; w < std::min<std::size_t>(kWorkers, cases.size()); ++w)
         workers.emplace_back([&, w] {
             const SongRun game(folder / ("worker" + std::to_string(w)));
+            if (!game.idle().failure.empty()) {
+                const std::lock_guard lock(reporting);
+                ADD_FAILURE() << "the game without a script: " << game.idle().failure;
+                return;
+            }
             for (std::size_t i; (i = nextCase++) < cases.size();) {
                 const std::string why = game.play(cases[i].script).failure;
                 if (why.empty()) continue;
