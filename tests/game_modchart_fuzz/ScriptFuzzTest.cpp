@@ -81,8 +81,9 @@ TEST(ScriptFuzzTest, GeneratedScriptsEndInAScriptMessageOrPlayOnAndTheGameGoesOn
     if (!HasFailure()) fs::remove_all(folder);
 }
 
-// The kept cases recurse through C past the C stack or make every frame slow: the depth limit on
-// re-entries into C and the per-frame budget stop them.
+// The kept cases recurse through C past the C stack, make every frame slow, or print and raise
+// long texts full of line breaks and terminal escapes: the depth limit on re-entries into C,
+// the per-frame budget and the log's bounds stop them.
 TEST(ScriptFuzzTest, ScriptsTheGeneratorFoundEndInAScriptMessageOrPlayOn) {
     const fs::path folder = freshTestFolder("vexo-script-found");
     std::vector<Case> cases;
