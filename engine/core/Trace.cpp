@@ -1,9 +1,12 @@
 #include "engine/core/Trace.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string_view>
 
+#include "engine/core/TraceBounds.h"
 #include "platform/runtime/PlayerNotice.h"
+#include "platform/time/Clock.h"
 
 namespace vx {
 
@@ -16,15 +19,54 @@ TracePosition TracePosition::of(const char* name, unsigned line) {
     return {file.data(), line};
 }
 
+namespace {
+
+void writeLine(std::FILE* out, const std::string& line, const TracePosition& where) {
+    std::fprintf(out, "%s:%u: ", where.file, where.line);
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+    std::fflush(out);
+}
+
+// The standard output's rate, shared by every thread that traces; the lines left out at the
+// end are told at exit.
+struct StandardRate {
+    std::mutex lock;
+    LineRate rate{kTraceLinesPerSecond};
+    ~StandardRate() {
+        if (const long long left = rate.takeLeftOut())
+            writeLine(stdout, leftOutLine(left), TracePosition::of(__FILE__, __LINE__));
+    }
+};
+
+StandardRate& standardRate() {
+    static StandardRate state;
+    return state;
+}
+
+}  // namespace
+
+void writeTrace(std::FILE* out, LineRate& rate, double nowMs, const std::string& message, const TracePosition& where) {
+    if (!rate.admit(nowMs)) return;
+    if (const long long left = rate.takeLeftOut()) writeLine(out, leftOutLine(left), where);
+    writeLine(out, traceLine(message), where);
+}
+
 void standardTrace(const std::string& message, const TracePosition& where) {
-    std::fprintf(stdout, "%s:%u: ", where.file, where.line);
-    std::fwrite(message.data(), 1, message.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    StandardRate& state = standardRate();
+    const std::lock_guard held(state.lock);
+    writeTrace(stdout, state.rate, platform::clock().monotonicMs(), message, where);
+}
+
+void resetStandardTraceRate() {
+    StandardRate& state = standardRate();
+    const std::lock_guard held(state.lock);
+    state.rate = LineRate(kTraceLinesPerSecond);
 }
 
 TraceFunction& traceFunction() {
-    static TraceFunction fn = standardTrace;
+    // The rate and the clock it reads are made first, so that they outlive whatever traces at exit.
+    static TraceFunction fn = (standardRate(), platform::clock(), TraceFunction(standardTrace));
     return fn;
 }
 

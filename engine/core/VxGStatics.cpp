@@ -5,6 +5,7 @@
 #include "engine/core/InputFrontEnd.h"
 #include "engine/core/RatioScaleMode.h"
 #include "engine/core/Trace.h"
+#include "engine/core/TraceBounds.h"
 #include "engine/core/VxBasic.h"
 #include "engine/core/VxG.h"
 #include "engine/core/VxResetSteps.h"
@@ -93,7 +94,10 @@ const bool coreSteps = [] {
     VxResetSteps::add(VxResetStep::DestroyInputs, [] {
         if (VxG::inputs) VxG::inputs->destroy();
     });
-    VxResetSteps::add(VxResetStep::RestoreTrace, [] { traceFunction() = standardTrace; });
+    VxResetSteps::add(VxResetStep::RestoreTrace, [] {
+        traceFunction() = standardTrace;
+        resetStandardTraceRate();
+    });
     VxResetSteps::add(VxResetStep::GlobalValues, resetGlobalValues);
     VxResetSteps::add(VxResetStep::DebuggerPrecision, [] { VxStringUtil::debuggerPrecision = 3; });
     VxResetSteps::add(VxResetStep::PlatformHooks, [] {

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
+#include "engine/core/TraceBounds.h"
 #include "sourceQRV/modchart/ScriptCalls.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
+#include "sourceQRV/modchart/ScriptLog.h"
 
 namespace game {
 
@@ -94,9 +97,41 @@ int checkSort(lua_State* L) {
     return 0;
 }
 
+// print(...): the values' texts as tostring gives them, tab-separated. The texts are made
+// first (a Lua error then leaves no C++ object behind); past what one line keeps, nothing
+// more is copied, and the line says how much was left out.
+int printToLog(lua_State* L) {
+    const int count = lua_gettop(L);
+    luaL_checkstack(L, count + 2, "too many values to print");
+    lua_getfield(L, LUA_GLOBALSINDEX, "tostring");
+    for (int i = 1; i <= count; ++i) {
+        lua_pushvalue(L, count + 1);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1)) return luaL_error(L, LUA_QL("tostring") " must return a string to " LUA_QL("print"));
+    }
+    constexpr std::size_t kept = vx::kTraceLineBytes + 1;
+    std::string line;
+    std::size_t total = 0;
+    for (int i = 1; i <= count; ++i) {
+        std::size_t length = 0;
+        const char* text = lua_tolstring(L, count + 1 + i, &length);
+        if (i > 1) {
+            ++total;
+            if (line.size() < kept) line += '\t';
+        }
+        line.append(text, std::min(length, kept - std::min(kept, line.size())));
+        total += length;
+    }
+    ScriptLog::write(vx::traceLine(line, total - line.size()), false);
+    return 0;
+}
+
 }  // namespace
 
 void boundLibraryWork(lua_State* L) {
+    lua_pushcfunction(L, printToLog);
+    lua_setfield(L, LUA_GLOBALSINDEX, "print");
     lua_getfield(L, LUA_GLOBALSINDEX, LUA_TABLIBNAME);
     guardField(L, "insert", checkInsert);
     guardField(L, "remove", checkRemove);

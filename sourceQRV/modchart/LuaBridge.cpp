@@ -11,6 +11,7 @@
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/modchart/ScriptCalls.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
 #include "sourceQRV/modchart/ScriptLog.h"
 
 namespace game {
@@ -19,33 +20,50 @@ using platform::Dynamic;
 
 namespace {
 
-// Bounds of one conversion from Lua: tables nested at most this deep, at most this many
-// values (array holes included) and this many bytes of text (strings and field names) in all,
-// however often one string is referred to.
+// Tables nested at most this deep in one conversion from Lua.
 constexpr int kMaxDepth = 100;
-constexpr std::size_t kMaxValues = std::size_t{1} << 20;
-constexpr std::size_t kMaxTextBytes = std::size_t{16} << 20;
 
 constexpr std::size_t kMaxArguments = 5;
 
 const char* const kUnsupported = "return value not supported\n";
 
+std::string bytesText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// The memory the script's state has left; text copied out of it is held to that too.
+std::size_t memoryLeft(lua_State* L) {
+    const ScriptGuard& guard = guardOf(L);
+    return guard.used < guard.limit ? guard.limit - guard.used : 0;
+}
+
 // One conversion's walk: the tables above the one being read, the values and text left.
 struct Reading {
+    Reading(lua_State* L, const ConvertLimits& limits)
+        : limits(limits), valuesLeft(limits.values), textLeft(limits.textBytes), memoryLeft(game::memoryLeft(L)) {}
+
+    const ConvertLimits& limits;
     std::vector<const void*> path;
-    std::size_t valuesLeft = kMaxValues;
-    std::size_t textLeft = kMaxTextBytes;
+    std::size_t valuesLeft;
+    std::size_t textLeft;
+    std::size_t memoryLeft;
 
     void spend(std::size_t count) {
         if (count > valuesLeft)
-            throw ScriptError("a table with more than " + std::to_string(kMaxValues) + " values cannot be converted");
+            throw ScriptError("a table with more than " + std::to_string(limits.values) +
+                              " values cannot be converted");
         valuesLeft -= count;
     }
     std::string text(const char* s, std::size_t len) {
         if (len > textLeft)
-            throw ScriptError("a value holding more than " + std::to_string(kMaxTextBytes >> 20) +
-                              " MB of text cannot be converted");
+            throw ScriptError("a value holding more than " + bytesText(limits.textBytes) +
+                              " of text cannot be converted");
+        if (len > memoryLeft)
+            throw ScriptError("a value holding more text than the script's memory has left cannot be converted");
         textLeft -= len;
+        memoryLeft -= len;
         return std::string(s, len);
     }
 };
@@ -58,8 +76,10 @@ bool hasHostValue(int type) {
         case LUA_TBOOLEAN:
         case LUA_TNUMBER:
         case LUA_TSTRING:
-        case LUA_TTABLE: return true;
-        default: return false;
+        case LUA_TTABLE:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -67,13 +87,15 @@ bool hasHostValue(int type) {
 // (a number in its shortest form, a boolean as true or false).
 std::string keyText(lua_State* L, Reading& reading) {
     switch (lua_type(L, -2)) {
-        case LUA_TNUMBER: return platform::numberText(lua_tonumber(L, -2));
+        case LUA_TNUMBER:
+            return platform::numberText(lua_tonumber(L, -2));
         case LUA_TSTRING: {
             std::size_t len = 0;
             const char* s = lua_tolstring(L, -2, &len);
             return reading.text(s, len);
         }
-        default: return readValue(L, -2, reading).asString();
+        default:
+            return readValue(L, -2, reading).asString();
     }
 }
 
@@ -131,16 +153,22 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
 
 Dynamic readValue(lua_State* L, int index, Reading& reading) {
     switch (lua_type(L, index)) {
-        case LUA_TNIL: return {};
-        case LUA_TBOOLEAN: return Dynamic(lua_toboolean(L, index) != 0);
-        case LUA_TNUMBER: return Dynamic(static_cast<double>(lua_tonumber(L, index)));
+        case LUA_TNIL:
+            return {};
+        case LUA_TBOOLEAN:
+            return Dynamic(lua_toboolean(L, index) != 0);
+        case LUA_TNUMBER:
+            return Dynamic(static_cast<double>(lua_tonumber(L, index)));
         case LUA_TSTRING: {
             std::size_t len = 0;
             const char* s = lua_tolstring(L, index, &len);
             return Dynamic(reading.text(s, len));
         }
-        case LUA_TTABLE: return tableFromLua(L, index, reading);
-        default: ScriptLog::write(kUnsupported); return {};
+        case LUA_TTABLE:
+            return tableFromLua(L, index, reading);
+        default:
+            ScriptLog::write(kUnsupported);
+            return {};
     }
 }
 
@@ -167,19 +195,29 @@ int trampoline(lua_State* L) {
 
 }  // namespace
 
-Dynamic Convert::fromLua(lua_State* L, int index) {
-    Reading reading;
+Dynamic Convert::fromLua(lua_State* L, int index, const ConvertLimits& limits) {
+    Reading reading(L, limits);
     return readValue(L, index, reading);
 }
 
 bool Convert::toLua(lua_State* L, const Dynamic& value) {
     luaL_checkstack(L, 3, "a value nested too deeply for the Lua stack");
     switch (value.type()) {
-        case Dynamic::Type::Null: lua_pushnil(L); return true;
-        case Dynamic::Type::Bool: lua_pushboolean(L, value.asBool() ? 1 : 0); return true;
-        case Dynamic::Type::Int: lua_pushinteger(L, value.asInt()); return true;
-        case Dynamic::Type::Float: lua_pushnumber(L, value.asFloat()); return true;
-        case Dynamic::Type::String: lua_pushlstring(L, value.str().data(), value.str().size()); return true;
+        case Dynamic::Type::Null:
+            lua_pushnil(L);
+            return true;
+        case Dynamic::Type::Bool:
+            lua_pushboolean(L, value.asBool() ? 1 : 0);
+            return true;
+        case Dynamic::Type::Int:
+            lua_pushinteger(L, value.asInt());
+            return true;
+        case Dynamic::Type::Float:
+            lua_pushnumber(L, value.asFloat());
+            return true;
+        case Dynamic::Type::String:
+            lua_pushlstring(L, value.str().data(), value.str().size());
+            return true;
         case Dynamic::Type::Array: {
             const auto items = value.arrayRef();
             lua_createtable(L, static_cast<int>(items->size()), 0);
@@ -200,7 +238,9 @@ bool Convert::toLua(lua_State* L, const Dynamic& value) {
             }
             return true;
         }
-        default: vx::trace("brindle value not supported\n"); return false;
+        default:
+            ScriptLog::write("brindle value not supported\n");
+            return false;
     }
 }
 
@@ -230,7 +270,7 @@ int Lua_helper::callback_handler(lua_State* L, const std::string& name) {
     }
     LuaArgs args;
     args.reserve(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i) args.push_back(Convert::fromLua(L, i));
+    for (int i = 1; i <= count; ++i) args.push_back(Convert::fromLua(L, i, kArgumentLimits));
     const Dynamic result = found->second(args);
     if (result.isNull()) return 0;
     return Convert::toLua(L, result) ? 1 : 0;

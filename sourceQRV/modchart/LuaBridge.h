@@ -21,13 +21,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What one conversion from Lua may copy: values (array holes included) and bytes of text
+// (strings and field names, each reference to a string counted).
+struct ConvertLimits {
+    std::size_t values;
+    std::size_t textBytes;
+};
+// A value the game reads from the script (a global).
+inline constexpr ConvertLimits kValueLimits{std::size_t{1} << 20, std::size_t{16} << 20};
+// One argument of a callback: a name, a path, a tag, a number.
+inline constexpr ConvertLimits kArgumentLimits{256, 4096};
+
 // Values crossing between Lua and the host.
 struct Convert {
     // Lua value at `index`: nil null, boolean Bool, number Float, string String, table
-    // an array (whole-number keys only) or a record; other types null. Throws ScriptError
-    // for a table that contains itself, nesting deeper than 100, more than 2^20 values or
-    // more than 16 MB of text (each reference to a string counted).
-    static platform::Dynamic fromLua(lua_State* L, int index);
+    // an array (whole-number keys only) or a record; other types null. Throws ScriptError,
+    // before the text is copied, for a table that contains itself, nesting deeper than 100,
+    // more values or text than `limits`, or more text than the script's memory has left.
+    static platform::Dynamic fromLua(lua_State* L, int index, const ConvertLimits& limits = kValueLimits);
     // Pushes one value; false (nothing pushed) for objects and other unsupported types.
     static bool toLua(lua_State* L, const platform::Dynamic& value);
 };
@@ -38,9 +49,9 @@ struct Lua_helper {
     static std::unordered_map<std::string, LuaCallable>& callbacks();
     // Sets the entry and the script global `name`.
     static void add_callback(lua_State* L, const std::string& name, LuaCallable callable);
-    // Runs the callback `name` on the Lua arguments; the number of results pushed.
-    // More than five arguments are refused before any is converted. Throws what the
-    // callable throws.
+    // Runs the callback `name` on the Lua arguments (each within kArgumentLimits); the number
+    // of results pushed. More than five arguments are refused before any is converted. Throws
+    // what the callable throws.
     static int callback_handler(lua_State* L, const std::string& name);
 };
 

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "engine/core/TraceBounds.h"
 #include "platform/app/QuitSignal.h"
 #include "platform/runtime/NumberText.h"
 #include "sourceQRV/modchart/LuaBridge.h"
@@ -48,8 +49,8 @@ void* budgetedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     }
     if (nsize > old && guard->used - old + nsize > guard->limit) {
         if (guard->failure.empty())
-            guard->failure = "the script used more than " + std::to_string(guard->limit >> 20) +
-                             " MB of memory and was stopped";
+            guard->failure =
+                "the script used more than " + std::to_string(guard->limit >> 20) + " MB of memory and was stopped";
         return nullptr;
     }
     void* block = std::realloc(ptr, nsize);
@@ -86,12 +87,13 @@ std::string spendFrameTime(ScriptGuard& guard, double seconds) {
            std::to_string(ScriptBudget::frames) + " frames (its frame budget) and it was stopped";
 }
 
-// The error value on top of the stack as text, without converting it inside the state.
+// The error value on top of the stack as text, without converting it inside the state: one
+// log line (vx::traceLine), so a long message is cut before it is copied.
 std::string errorText(lua_State* L) {
     if (lua_type(L, -1) == LUA_TSTRING) {
         std::size_t len = 0;
         const char* text = lua_tolstring(L, -1, &len);
-        return std::string(text, len);
+        return vx::traceLine(std::string_view(text, len));
     }
     if (lua_type(L, -1) == LUA_TNUMBER) return platform::numberText(lua_tonumber(L, -1));
     return "(error object is not a string)";

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Trace.h"
+#include "engine/core/TraceBounds.h"
 #include "platform/runtime/PlayerNotice.h"
 #include "platform/time/Clock.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr double kQuietMs = 1000;
 // Past this many distinct lines, those not written in the last second are forgotten.
 constexpr std::size_t kRemembered = 256;
-constexpr std::size_t kMaxLineBytes = 1024;
 constexpr int kLinesPerSecond = 30;
 constexpr int kLinesPerReset = 1000;
 
@@ -25,10 +25,7 @@ struct Written {
 
 struct Log {
     std::unordered_map<std::string, Written> lines;
-    double secondStartMs = 0;
-    int inSecond = 0;
-    int sinceReset = 0;
-    long long leftOut = 0;
+    vx::LineRate rate{kLinesPerSecond, kLinesPerReset};
 };
 
 Log& log() {
@@ -42,31 +39,13 @@ void forgetQuietLines(double nowMs) {
         it = nowMs - it->second.atMs >= kQuietMs ? table.erase(it) : std::next(it);
 }
 
-std::string bounded(const std::string& line) {
-    if (line.size() <= kMaxLineBytes) return line;
-    return line.substr(0, kMaxLineBytes) + "... (" + std::to_string(line.size() - kMaxLineBytes) + " bytes left out)";
-}
-
 void tellLeftOut() {
-    Log& state = log();
-    if (state.leftOut == 0) return;
-    vx::trace("... " + std::to_string(state.leftOut) + " lines left out");
-    state.leftOut = 0;
+    if (const long long left = log().rate.takeLeftOut()) vx::trace(vx::leftOutLine(left));
 }
 
 // Writes the line unless the rate is spent; false when it was left out.
 bool emit(const std::string& line, double nowMs) {
-    Log& state = log();
-    if (nowMs - state.secondStartMs >= kQuietMs) {
-        state.secondStartMs = nowMs;
-        state.inSecond = 0;
-    }
-    if (state.inSecond >= kLinesPerSecond || state.sinceReset >= kLinesPerReset) {
-        ++state.leftOut;
-        return false;
-    }
-    ++state.inSecond;
-    ++state.sinceReset;
+    if (!log().rate.admit(nowMs)) return false;
     tellLeftOut();
     vx::trace(line);
     return true;
@@ -74,9 +53,9 @@ bool emit(const std::string& line, double nowMs) {
 
 }  // namespace
 
-void ScriptLog::write(const std::string& text) {
+void ScriptLog::write(const std::string& text, bool shown) {
     const double now = platform::clock().monotonicMs();
-    const std::string line = bounded(text);
+    const std::string line = vx::traceLine(text);
     auto& table = log().lines;
     if (const auto found = table.find(line); found != table.end()) {
         Written& last = found->second;
@@ -92,7 +71,7 @@ void ScriptLog::write(const std::string& text) {
     if (table.size() >= kRemembered) forgetQuietLines(now);
     if (!emit(line, now)) return;
     table[line] = {now, 0};
-    platform::notifyPlayer(line);  // emit wrote it to the terminal
+    if (shown) platform::notifyPlayer(line);  // emit wrote it to the terminal
 }
 
 void ScriptLog::reset() {

@@ -79,8 +79,7 @@ TEST(QuitSignal, EndsTheGameWhileAScriptIsInsideALongCCallAndTheStoreIsWritten) 
             "seconds_to_exit_" + std::to_string(signal),
             std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count()));
         ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("LUA ERROR:\nthe game is quitting"), std::string::npos)
-            << run.output;
+        EXPECT_NE(run.output.find("LUA ERROR:\\nthe game is quitting"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("Vexo Engine Modcharts"), std::string::npos) << "no alert on the way out";
         const std::string stored = readFile(store);
         EXPECT_EQ(stored.rfind("{\"vxsol\":1,", 0), 0u) << stored;

@@ -112,13 +112,14 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
 }
 
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& env, int timeoutSeconds) {
+                   const std::map<std::string, std::string>& env, int timeoutSeconds, const RunLimits& limits) {
     const vx::test::TempFolder folder("vexo-run");
-    return finishProgram(startProgram(binary, args, folder.path() / "output.txt", env), timeoutSeconds);
+    return finishProgram(startProgram(binary, args, folder.path() / "output.txt", env, limits), timeoutSeconds);
 }
 
 StartedRun startProgram(const std::string& binary, const std::vector<std::string>& args,
-                        const std::filesystem::path& output, const std::map<std::string, std::string>& env) {
+                        const std::filesystem::path& output, const std::map<std::string, std::string>& env,
+                        const RunLimits& limits) {
     std::vector<std::string> argv{binary};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> envp = childEnvironment(env);
@@ -132,7 +133,16 @@ StartedRun startProgram(const std::string& binary, const std::vector<std::string
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argvP[0], &actions, nullptr, argvP.data(), envP.data());
     posix_spawn_file_actions_destroy(&actions);
-    return {spawned == 0 ? pid : -1, output};
+    if (spawned != 0) return {-1, output};
+    if (limits.cpuSeconds > 0) {
+        const rlimit cpu{static_cast<rlim_t>(limits.cpuSeconds), static_cast<rlim_t>(limits.cpuSeconds) + 5};
+        prlimit(pid, RLIMIT_CPU, &cpu, nullptr);
+    }
+    if (limits.outputBytes > 0) {
+        const rlimit bytes{static_cast<rlim_t>(limits.outputBytes), static_cast<rlim_t>(limits.outputBytes)};
+        prlimit(pid, RLIMIT_FSIZE, &bytes, nullptr);
+    }
+    return {pid, output};
 }
 
 VexoRun finishProgram(const StartedRun& started, int timeoutSeconds) {
@@ -154,6 +164,8 @@ VexoRun finishProgram(const StartedRun& started, int timeoutSeconds) {
         if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
         if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
         run.peakKB = usage.ru_maxrss;
+        run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     std::ostringstream text;
     text << std::ifstream(started.output).rdbuf();

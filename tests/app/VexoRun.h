@@ -6,10 +6,18 @@
 
 // Result of running the built game binary to its end.
 struct VexoRun {
-    int status = -1;     // exit status, or -1 when it did not exit normally
-    std::string output;  // stdout and stderr together
-    int signal = 0;      // the signal that ended it (SIGKILL past the time limit)
-    long peakKB = 0;     // the program's peak resident memory
+    int status = -1;        // exit status, or -1 when it did not exit normally
+    std::string output;     // stdout and stderr together
+    int signal = 0;         // the signal that ended it (SIGKILL past the time limit)
+    long peakKB = 0;        // the program's peak resident memory
+    double cpuSeconds = 0;  // processor time it used (user and system, all its threads)
+};
+
+// Limits the run is held to (0: none): past its processor time it ends by SIGXCPU, and a
+// write past `outputBytes` in any file (its output among them) ends it by SIGXFSZ.
+struct RunLimits {
+    long cpuSeconds = 0;
+    long long outputBytes = 0;
 };
 
 // The running test's own game folder: the built game (binary, asset tree, manifests) linked file
@@ -24,7 +32,8 @@ VexoRun runVexo(const std::vector<std::string>& args, const std::map<std::string
                 int timeoutSeconds = 0);
 // The same for another copy of the game binary (an installed one).
 VexoRun runProgram(const std::string& binary, const std::vector<std::string>& args,
-                   const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 0);
+                   const std::map<std::string, std::string>& env = {}, int timeoutSeconds = 0,
+                   const RunLimits& limits = {});
 
 // A run of a game binary started with its output (stdout and stderr) going to `output`,
 // for a test that acts on it while it runs; pid -1 when it could not start.
@@ -33,7 +42,8 @@ struct StartedRun {
     std::filesystem::path output;
 };
 StartedRun startProgram(const std::string& binary, const std::vector<std::string>& args,
-                        const std::filesystem::path& output, const std::map<std::string, std::string>& env = {});
+                        const std::filesystem::path& output, const std::map<std::string, std::string>& env = {},
+                        const RunLimits& limits = {});
 // Waits for a started run as runProgram does (killed after `timeoutSeconds` when given).
 VexoRun finishProgram(const StartedRun& started, int timeoutSeconds = 0);
 

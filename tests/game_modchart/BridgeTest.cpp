@@ -8,8 +8,8 @@
 #include "engine/core/Trace.h"
 #include "sourceQRV/modchart/LuaBridge.h"
 #include "sourceQRV/modchart/LuaSandbox.h"
-#include "sourceQRV/modchart/ScriptGuard.h"
 #include "sourceQRV/modchart/ModchartState.h"
+#include "sourceQRV/modchart/ScriptGuard.h"
 #include "sourceQRV/modchart/ScriptLog.h"
 
 namespace game::test {
@@ -26,7 +26,8 @@ protected:
             received = args;
             return args.empty() ? Dynamic() : args[0];
         });
-        Lua_helper::add_callback(L, "fail", [](const LuaArgs&) -> Dynamic { throw ScriptError("the host's own words"); });
+        Lua_helper::add_callback(L, "fail",
+                                 [](const LuaArgs&) -> Dynamic { throw ScriptError("the host's own words"); });
         Lua_helper::add_callback(L, "crash", [](const LuaArgs&) -> Dynamic { throw std::out_of_range("vector"); });
     }
     void TearDown() override { closeGuardedState(L); }
@@ -36,6 +37,19 @@ protected:
         Dynamic value = Convert::fromLua(L, -1);
         lua_pop(L, 1);
         return value;
+    }
+    // Runs `script`, then reads its global v as the game reads a value; the error of either.
+    std::string readingError(const std::string& script) {
+        if (std::string error = run(script); !error.empty()) return error;
+        try {
+            lua_getfield(L, LUA_GLOBALSINDEX, "v");
+            Convert::fromLua(L, -1);
+        } catch (const ScriptError& e) {
+            lua_settop(L, 0);
+            return e.what();
+        }
+        lua_settop(L, 0);
+        return "";
     }
     lua_State* L = nullptr;
     LuaArgs received;
@@ -77,21 +91,21 @@ TEST_F(BridgeTest, TablesBeyondTheConversionsBoundsAreRefusedWithAScriptError) {
         const char* script;
         const char* error;  // empty: converted
     } cases[] = {
-        {"local t = {} t[1] = t; echo(t)", "a table that contains itself"},
-        {"local t = {} t.a = {b = t}; echo(t)", "a table that contains itself"},
-        {"local t = {} for i = 1, 99 do t = {t} end; echo(t)", ""},
-        {"local t = {} for i = 1, 100 do t = {t} end; echo(t)", "nested more than 100 deep"},
-        {"local t = {} for i = 1, 100000 do t = {t} end; echo(t)", "nested more than 100 deep"},
-        {"local shared = {1} echo({shared, shared, {shared}})", ""},
-        {"local t = {1} for i = 1, 40 do t = {t, t} end; echo(t)", "more than 1048576 values"},
-        {"echo({[16000000] = 1})", "more than 1048576 values"},
-        {"local t = {} for i = 1, 2^20 do t[i] = i end echo(t)", ""},
-        {"local t = {} for i = 1, 2^20 + 1 do t[i] = i end echo(t)", "more than 1048576 values"},
-        {"local t = {} for i = 2^20, 1, -1 do t[i] = i end echo(t)", ""},
+        {"local t = {} t[1] = t; v = t", "a table that contains itself"},
+        {"local t = {} t.a = {b = t}; v = t", "a table that contains itself"},
+        {"local t = {} for i = 1, 99 do t = {t} end; v = t", ""},
+        {"local t = {} for i = 1, 100 do t = {t} end; v = t", "nested more than 100 deep"},
+        {"local t = {} for i = 1, 100000 do t = {t} end; v = t", "nested more than 100 deep"},
+        {"local shared = {1} v = {shared, shared, {shared}}", ""},
+        {"local t = {1} for i = 1, 40 do t = {t, t} end; v = t", "more than 1048576 values"},
+        {"v = {[16000000] = 1}", "more than 1048576 values"},
+        {"local t = {} for i = 1, 2^20 do t[i] = i end v = t", ""},
+        {"local t = {} for i = 1, 2^20 + 1 do t[i] = i end v = t", "more than 1048576 values"},
+        {"local t = {} for i = 2^20, 1, -1 do t[i] = i end v = t", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        const std::string error = run(c.script);
+        const std::string error = readingError(c.script);
         if (*c.error)
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
         else
@@ -125,7 +139,7 @@ TEST_F(BridgeTest, EveryArgumentIsConvertedBeforeTheCountIsRefused) {
     const std::string error = run("ok, m = pcall(echo, 1, 2, 3, 4, 5, print)");
     vx::traceFunction() = vx::standardTrace;
     ASSERT_EQ(error, "");
-    EXPECT_EQ(traces, std::vector<std::string>{"return value not supported\n"});
+    EXPECT_EQ(traces, std::vector<std::string>{"return value not supported"}) << "its line break ends the line";
     EXPECT_NE(global("m").asString().find("> 5 arguments is not supported"), std::string::npos);
     EXPECT_TRUE(received.empty()) << "the callable never runs";
 }
@@ -135,25 +149,59 @@ TEST_F(BridgeTest, TextCopiedIntoTheHostIsCountedForEveryReference) {
         const char* script;
         bool refused;
     } cases[] = {
-        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 15 do t[i] = s end echo(t)", false},
-        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 17 do t[i] = s end echo(t)", true},
-        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 2^20 do t[i] = s end echo(t)", true},
-        {"local s = string.rep('x', 2^20) local t = {} for i = 1, 17 do t[s .. i] = true end echo(t)", true},
-        {"local s = string.rep('x', 2^20) echo({{s, s}, {a = {s, s, s}}, s, s, s, s, s, s, s, s, s, s, s, s})", true},
-        {"echo(string.rep('x', 17 * 2^20))", true},
+        {"local s = string.rep('x', 2^20) v = {} for i = 1, 15 do v[i] = s end", false},
+        {"local s = string.rep('x', 2^20) v = {} for i = 1, 17 do v[i] = s end", true},
+        {"local s = string.rep('x', 2^20) v = {} for i = 1, 2^20 do v[i] = s end", true},
+        {"local s = string.rep('x', 2^20) v = {} for i = 1, 17 do v[s .. i] = true end", true},
+        {"local s = string.rep('x', 2^20) v = {{s, s}, {a = {s, s, s}}, s, s, s, s, s, s, s, s, s, s, s, s}", true},
+        {"v = string.rep('x', 17 * 2^20)", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string error = readingError(c.script);
+        if (c.refused)
+            EXPECT_NE(error.find("a value holding more than 16 MB of text cannot be converted"), std::string::npos)
+                << error.substr(0, 200);
+        else
+            EXPECT_EQ(error, "");
+    }
+}
+
+// A callback's arguments are names, paths and numbers: each is refused past a few KB of text
+// or a few hundred values, before it is copied, and text is also held to the script's memory.
+TEST_F(BridgeTest, ACallbackArgumentIsBoundedBeforeItIsCopied) {
+    const struct {
+        const char* script;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {"echo(string.rep('x', 4096))", nullptr},
+        {"echo(string.rep('x', 4097))", "a value holding more than 4096 bytes of text cannot be converted"},
+        {"echo('a', 'b', string.rep('x', 16 * 2^20))", "a value holding more than 4096 bytes of text"},
+        {"local t = {} for i = 1, 256 do t[i] = i end echo(t)", nullptr},
+        {"local t = {} for i = 1, 257 do t[i] = i end echo(t)",
+         "a table with more than 256 values cannot be converted"},
+        {"local t = {} t[2^20] = 1 echo(t)", "a table with more than 256 values"},
+        {"local t = {} for i = 1, 8 do t[i] = string.rep('y', 1000) end echo(t)", "more than 4096 bytes of text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         received.clear();
-        const std::string error = run(c.script);
-        if (c.refused) {
-            EXPECT_NE(error.find("a value holding more than 16 MB of text cannot be converted"), std::string::npos)
-                << error.substr(0, 200);
+        const std::string error = run(std::string("ok, m = pcall(function() ") + c.script + " end)");
+        ASSERT_EQ(error, "");
+        const std::string message = global("m").isNull() ? "" : global("m").asString();
+        if (c.refusal) {
+            EXPECT_NE(message.find(c.refusal), std::string::npos) << message.substr(0, 200);
             EXPECT_TRUE(received.empty());
+            EXPECT_LT(message.size(), 300u) << "the refusal does not hold the text";
         } else {
-            EXPECT_EQ(error, "");
+            EXPECT_EQ(message, "");
+            EXPECT_FALSE(received.empty());
         }
     }
+    // With less memory left than the text, a value read is refused too.
+    ASSERT_EQ(run("v = string.rep('x', 2^20) .. string.rep('y', 2^20)"), "");
+    guardOf(L).limit = guardOf(L).used + 1024;
+    EXPECT_EQ(readingError(""), "a value holding more text than the script's memory has left cannot be converted");
 }
 
 TEST_F(BridgeTest, MoreThanFiveArgumentsAreRefusedBeforeAnyIsConverted) {
@@ -207,7 +255,8 @@ TEST(ModchartConvertTest, TextsReadAsTheRequestedType) {
         EXPECT_EQ(ModchartState::convert(c.value, c.type), c.expected);
     }
     for (const Dynamic& yes : {Dynamic(true), Dynamic(1.0), Dynamic(-1.5)}) EXPECT_TRUE(ModchartState::truthy(yes));
-    for (const Dynamic& no : {Dynamic(false), Dynamic(0.5), Dynamic(), Dynamic("1")}) EXPECT_FALSE(ModchartState::truthy(no));
+    for (const Dynamic& no : {Dynamic(false), Dynamic(0.5), Dynamic(), Dynamic("1")})
+        EXPECT_FALSE(ModchartState::truthy(no));
 }
 
 }  // namespace

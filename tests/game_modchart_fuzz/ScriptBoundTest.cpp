@@ -17,7 +17,7 @@ TEST(ScriptBoundTest, AScriptAtEveryBudgetMakesTheGameHoldAtMostItsBoundMore) {
     std::stringstream script;
     script
         << std::ifstream(std::filesystem::path(VEXO_SOURCE_DIR) / "tests/fixtures/modchart/every_budget.lua").rdbuf();
-    const Played idle = game.play("function update() end");
+    const Played& idle = game.idle();
     const Played full = game.play(script.str());
     ASSERT_EQ(idle.failure, "");
     ASSERT_EQ(full.failure, "");

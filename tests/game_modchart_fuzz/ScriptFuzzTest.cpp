@@ -39,6 +39,11 @@ void playAll(const std::vector<Case>& cases, const fs::path& folder) {
     for (unsigned w = 0; w < std::min<std::size_t>(kWorkers, cases.size()); ++w)
         workers.emplace_back([&, w] {
             const SongRun game(folder / ("worker" + std::to_string(w)));
+            if (!game.idle().failure.empty()) {
+                const std::lock_guard lock(reporting);
+                ADD_FAILURE() << "the game without a script: " << game.idle().failure;
+                return;
+            }
             for (std::size_t i; (i = nextCase++) < cases.size();) {
                 const std::string why = game.play(cases[i].script).failure;
                 if (why.empty()) continue;
@@ -76,8 +81,9 @@ TEST(ScriptFuzzTest, GeneratedScriptsEndInAScriptMessageOrPlayOnAndTheGameGoesOn
     if (!HasFailure()) fs::remove_all(folder);
 }
 
-// The kept cases recurse through C past the C stack or make every frame slow: the depth limit on
-// re-entries into C and the per-frame budget stop them.
+// The kept cases recurse through C past the C stack, make every frame slow, or print and raise
+// long texts full of line breaks and terminal escapes: the depth limit on re-entries into C,
+// the per-frame budget and the log's bounds stop them.
 TEST(ScriptFuzzTest, ScriptsTheGeneratorFoundEndInAScriptMessageOrPlayOn) {
     const fs::path folder = freshTestFolder("vexo-script-found");
     std::vector<Case> cases;

@@ -105,6 +105,7 @@ public:
         }
         out += kEpilogue;
         if (below(4) == 0) out += "pcall(function() " + flat(statement(0, 0)) + " end)\n";
+        if (below(6) == 0) out += padding(out.size());
         return out;
     }
 
@@ -129,15 +130,65 @@ private:
         return out;
     }
 
+    // Source that compiles in time linear in its length, making the script up to near the
+    // 4 MiB a script file may hold.
+    std::string padding(std::size_t written) {
+        static const std::size_t sizes[] = {std::size_t{64} << 10, std::size_t{1} << 20, (std::size_t{4} << 20) - 4096};
+        const std::size_t size = sizes[below(3)];
+        if (size <= written + 64) return "";
+        const std::size_t n = size - written - 64;
+        switch (below(3)) {
+            case 0:
+                return "--[[" + std::string(n, 'c') + "]]\n";
+            case 1:
+                return "local pad = \"" + std::string(n, 'p') + "\"\n";
+            default: {
+                std::string out;
+                while (out.size() + 20 < n) out += "padded = 1\n";
+                return out;
+            }
+        }
+    }
+    // A text long enough to pass every bound on what the game copies or writes: names, paths
+    // of many parts, forged log lines, terminal escapes.
+    std::string longText() {
+        static const char* const shapes[] = {
+            "string.rep(\"n\", %)",
+            "string.rep(\"a/\", %)",
+            "(string.rep(\"\\n\", %) .. \"LUA COMPILE ERROR:\\nforged\")",
+            "(\"\\27[2J\\27]0;title\\7\\r\\194\\155\" .. string.rep(\"\\27[31m\", %))",
+            "string.rep(\"\\195\\169\", %)",
+        };
+        std::string shape = pick(shapes);
+        shape.replace(shape.find('%'), 1, std::to_string(1 << below(25)));
+        return shape;
+    }
     std::string text() {
-        switch (below(4)) {
+        switch (below(5)) {
             case 0:
                 return "string.rep(\"x\", " + std::to_string(1 << below(25)) + ")";
             case 1:
                 return "(" + value(2) + " .. \"\")";
+            case 2:
+                return longText();
             default:
                 return pick(kTexts);
         }
+    }
+    // A chunk compiled at run time: many statements (linear), or a chain of one expression
+    // (its compile time grows faster than its length).
+    std::string compiled() {
+        static const char* const chunks[] = {
+            "string.rep(\"x = 1\\n\", %)",
+            "\"return \" .. string.rep(\"a or \", %) .. \"a\"",
+            "\"if a then \" .. string.rep(\"elseif a then \", %) .. \"end\"",
+            "string.rep(\"(\", %)",
+        };
+        static const char* const counts[] = {"10", "1000", "20000", "600000"};
+        std::string chunk = pick(chunks);
+        const bool linear = chunk.rfind("string.rep(\"x", 0) == 0;
+        chunk.replace(chunk.find('%'), 1, linear ? pick(counts) : pick(counts) == counts[3] ? "20000" : "1000");
+        return std::string(below(2) ? "loadstring(" : "load(") + chunk + ")";
     }
     std::string number() {
         switch (below(3)) {
@@ -245,7 +296,7 @@ private:
         const std::string pad = indent(level + 1);
         if (depth > 3) return pad + call(depth) + "\n";
         std::string body;
-        switch (below(14)) {
+        switch (below(17)) {
             case 0:
             case 1:
             case 2:
@@ -281,6 +332,19 @@ private:
                 break;
             case 10:
                 body = "local v = " + value(depth + 1) + " local _ = tostring(v) .. #tostring(v)";
+                break;
+            case 11:
+                body = "print(" + longText() + ", " + value(depth + 1) + ")";
+                break;
+            case 12:
+                body = "error(" + longText() + ")";
+                break;
+            case 13:
+                // A long name, path or completion where a callback reads one.
+                body = "H(" + index() + ", " + longText() + ", 1, 2, 0.1, " + longText() + ")";
+                break;
+            case 14:
+                body = "local f = " + compiled() + " if f then f() end";
                 break;
             default: {
                 const std::string args = arguments(depth + 1);

@@ -12,7 +12,10 @@ namespace game::test {
 // themselves or many values, and too many arguments; writes of the host's globals;
 // metatables on globals, strings and arguments; coroutines in coroutines; recursion through
 // every C entry (pattern callbacks, sort comparators, load readers, protected calls,
-// metamethods, coroutines); errors of any value; tween callbacks into the script.
+// metamethods, coroutines); errors of any value; tween callbacks into the script; texts
+// of up to tens of MB as names, paths of many parts, errors and prints, with line breaks and
+// terminal escapes in them; chunks compiled at run time (long, or one long expression); and sources
+// padded to near the 4 MiB a script file may hold.
 std::string generateScript(std::uint64_t seed);
 
 }  // namespace game::test

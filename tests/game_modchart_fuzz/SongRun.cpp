@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "VexoRun.h"
+#include "engine/core/Trace.h"
+#include "engine/core/TraceBounds.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
 
@@ -21,12 +23,30 @@ namespace {
 constexpr int kFrames = 3000;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSeconds = 900;
-constexpr long kPeakKB = 0;  // the sanitizer's own memory hides the game's
+constexpr long kMoreKB = 0;  // the sanitizer's own memory hides the game's
 #else
-constexpr int kSeconds = 120;
-// The song takes about 210 MB; a script may make the game hold about 500 MB more.
-constexpr long kPeakKB = 1024 * 1024;
+// Only a run that waits without working reaches this; the verdicts are processor time,
+// memory and output.
+constexpr int kSeconds = 300;
+// What a script may make the game hold more.
+constexpr long kMoreKB = 512 * 1024;
 #endif
+// The script's calls take at most 1 s every 120 frames (its frame budget); the game's own
+// work varies a little from run to run.
+constexpr double kFrameBudgetSeconds = 1.0 / 120;
+constexpr double kGameVariation = 1.25;
+constexpr double kSlackSeconds = 5;
+// A written trace line's prefix (file and line) at most.
+constexpr long long kPrefixBytes = 96;
+
+// What a run of `frames` frames may take past the idle run.
+RunLimits limitsOver(const Played& idle, int frames) {
+    const double seconds = idle.cpuSeconds * kGameVariation + frames * kFrameBudgetSeconds + kSlackSeconds;
+    // Frames run at 60 a second or faster, so the song lasts at most this many seconds.
+    const long long songSeconds = frames / 60 + 2;
+    const long long lineBytes = static_cast<long long>(vx::kTraceLineBytes) + kPrefixBytes;
+    return {static_cast<long>(seconds) + 1, idle.outputBytes + songSeconds * vx::kTraceLinesPerSecond * lineBytes};
+}
 
 const std::string kNoMenu = "the script failed and the game did not go back to the menu";
 
@@ -55,15 +75,16 @@ SongRun::SongRun(const fs::path& folder) : folder_(folder) {
     const auto png = platform::encodePng(platform::BitmapData(1280, 720, true, 0xFF3366CC));
     std::ofstream(songFolder(game) / "mid.png", std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    idle_ = playFor("function update() end", kFrames, false);
 }
 
 Played SongRun::play(const std::string& script) const {
     // A failure told in the last frames leaves the song after them: that run is played again, longer.
-    Played played = playFor(script, kFrames);
-    return played.failure.rfind(kNoMenu, 0) == 0 ? playFor(script, kFrames + 1200) : played;
+    Played played = playFor(script, kFrames, true);
+    return played.failure.rfind(kNoMenu, 0) == 0 ? playFor(script, kFrames + 1200, true) : played;
 }
 
-Played SongRun::playFor(const std::string& script, int frames) const {
+Played SongRun::playFor(const std::string& script, int frames, bool bounded) const {
     const fs::path save = folder_ / "save";
     fs::remove_all(save);
     fs::create_directories(save / "bramblecat42");
@@ -72,27 +93,37 @@ Played SongRun::playFor(const std::string& script, int frames) const {
     const fs::path memory = folder_ / "memory.log";
     fs::remove(memory);
     const std::string keys = std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/freeplay_hard.txt";
+    // The idle run itself is held to no bound but the time.
+    const RunLimits limits = bounded ? limitsOver(idle_, frames) : RunLimits{};
     const VexoRun run = runProgram((folder_ / "game" / "vexo").string(),
                                    {"--headless", "--save-dir", save.string(), "--keys", keys, "--frames",
                                     std::to_string(frames), "--memory-log", memory.string()},
-                                   {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}, kSeconds);
-    const auto failed = [&run](const std::string& why) {
+                                   {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}}, kSeconds, limits);
+    const auto outputBytes = static_cast<long long>(run.output.size());
+    const auto failed = [&](const std::string& why) {
         // The end of what it wrote, where a failure shows.
         return Played{
             why + "\n" + run.output.substr(run.output.size() - std::min<std::size_t>(run.output.size(), 3000)),
-            run.peakKB};
+            run.peakKB, run.cpuSeconds, outputBytes};
     };
     if (run.signal == SIGKILL) return failed("no exit within " + std::to_string(kSeconds) + " s");
+    if (run.signal == SIGXCPU)
+        return failed("more than " + std::to_string(limits.cpuSeconds) + " s of processor time (the game alone took " +
+                      std::to_string(idle_.cpuSeconds) + " s)");
+    if (run.signal == SIGXFSZ)
+        return failed("wrote more than " + std::to_string(limits.outputBytes) + " bytes (the game alone wrote " +
+                      std::to_string(idle_.outputBytes) + ")");
     if (run.signal) return failed(std::string("ended by signal ") + strsignal(run.signal));
     if (run.status != 0) return failed("exit status " + std::to_string(run.status));
-    if (kPeakKB && run.peakKB > kPeakKB)
-        return failed("peak resident memory " + std::to_string(run.peakKB >> 10) + " MB");
+    if (kMoreKB && bounded && run.peakKB > idle_.peakKB + kMoreKB)
+        return failed("peak resident memory " + std::to_string(run.peakKB >> 10) + " MB, " +
+                      std::to_string((run.peakKB - idle_.peakKB) >> 10) + " MB more than the game alone");
     const auto opened = screens(memory);
     const auto song = std::find(opened.begin(), opened.end(), "PlayState");
     if (song == opened.end()) return failed("the song screen never opened");
     const bool told = run.output.find("Vexo Engine Modcharts: LUA") != std::string::npos;
     if (told && std::find(song, opened.end(), "MainMenuState") == opened.end()) return failed(kNoMenu);
-    return {"", run.peakKB};
+    return {"", run.peakKB, run.cpuSeconds, outputBytes};
 }
 
 }  // namespace game::test
