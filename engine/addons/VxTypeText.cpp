@@ -204,7 +204,6 @@ void VxTypeText::onErased() {
 
 void VxTypeText::loadDefaultSound() {
     if (!VxG::sound) return;
-    if (_sound) VxG::sound->destroySound(_sound);
     _sound = VxG::sound->load(TypeSound::create());
 }
 

@@ -101,8 +101,8 @@ public:
     explicit VxTween(TweenOptions options = {}, std::shared_ptr<VxTweenManager> manager = nullptr);
     std::string className() const override { return "VxTween"; }
 
-    // Fills a missing type with ONESHOT.
-    static TweenOptions resolveTweenOptions(TweenOptions options);
+    // Fills a missing type with ONESHOT, in the caller's record.
+    static TweenOptions& resolveTweenOptions(TweenOptions& options);
 
     std::weak_ptr<VxTweenManager> manager;
     bool active = false;

@@ -61,7 +61,8 @@ void FreeplayState::addWeek(const std::vector<std::string>& names, int32_t weekN
 }
 
 void FreeplayState::create() {
-    for (const auto& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) songs.push_back(parseSongLine(line));
+    for (const auto& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist")))
+        songs.push_back(parseSongLine(line));
     if (songs.empty()) songs.emplace_back();
     DiscordClient::changePresence("In the Freeplay Menu", "");
 
@@ -160,7 +161,7 @@ void FreeplayState::changeDiff(int32_t change) {
     if (curDifficulty < 0) curDifficulty = 2;
     if (curDifficulty > 2) curDifficulty = 0;
     intendedScore = Highscore::getScore(songs[std::size_t(curSelected)].songName, curDifficulty);
-    diffText->set_text(CoolUtil::difficultyString(curDifficulty));
+    diffText->set_text(CoolUtil::difficultyArray[std::size_t(curDifficulty)]);
 }
 
 }  // namespace game

@@ -58,8 +58,10 @@ bool hasHostValue(int type) {
         case LUA_TBOOLEAN:
         case LUA_TNUMBER:
         case LUA_TSTRING:
-        case LUA_TTABLE: return true;
-        default: return false;
+        case LUA_TTABLE:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -67,13 +69,15 @@ bool hasHostValue(int type) {
 // (a number in its shortest form, a boolean as true or false).
 std::string keyText(lua_State* L, Reading& reading) {
     switch (lua_type(L, -2)) {
-        case LUA_TNUMBER: return platform::numberText(lua_tonumber(L, -2));
+        case LUA_TNUMBER:
+            return platform::numberText(lua_tonumber(L, -2));
         case LUA_TSTRING: {
             std::size_t len = 0;
             const char* s = lua_tolstring(L, -2, &len);
             return reading.text(s, len);
         }
-        default: return readValue(L, -2, reading).asString();
+        default:
+            return readValue(L, -2, reading).asString();
     }
 }
 
@@ -131,16 +135,22 @@ Dynamic tableFromLua(lua_State* L, int index, Reading& reading) {
 
 Dynamic readValue(lua_State* L, int index, Reading& reading) {
     switch (lua_type(L, index)) {
-        case LUA_TNIL: return {};
-        case LUA_TBOOLEAN: return Dynamic(lua_toboolean(L, index) != 0);
-        case LUA_TNUMBER: return Dynamic(static_cast<double>(lua_tonumber(L, index)));
+        case LUA_TNIL:
+            return {};
+        case LUA_TBOOLEAN:
+            return Dynamic(lua_toboolean(L, index) != 0);
+        case LUA_TNUMBER:
+            return Dynamic(static_cast<double>(lua_tonumber(L, index)));
         case LUA_TSTRING: {
             std::size_t len = 0;
             const char* s = lua_tolstring(L, index, &len);
             return Dynamic(reading.text(s, len));
         }
-        case LUA_TTABLE: return tableFromLua(L, index, reading);
-        default: ScriptLog::write(kUnsupported); return {};
+        case LUA_TTABLE:
+            return tableFromLua(L, index, reading);
+        default:
+            ScriptLog::write(kUnsupported);
+            return {};
     }
 }
 
@@ -151,7 +161,8 @@ int dispatch(lua_State* L) {
         const std::string name = lua_tostring(L, lua_upvalueindex(1));
         return Lua_helper::callback_handler(L, name);
     } catch (const std::exception& e) {
-        // The guard around the trampoline puts the script's position before it.
+        // The guard around the trampoline puts the script's position before it. The host's
+        // own message, not a fixed text: a modder needs the cause.
         lua_pushstring(L, e.what());
     } catch (...) {
         lua_pushstring(L, "unknown host error");
@@ -175,11 +186,21 @@ Dynamic Convert::fromLua(lua_State* L, int index) {
 bool Convert::toLua(lua_State* L, const Dynamic& value) {
     luaL_checkstack(L, 3, "a value nested too deeply for the Lua stack");
     switch (value.type()) {
-        case Dynamic::Type::Null: lua_pushnil(L); return true;
-        case Dynamic::Type::Bool: lua_pushboolean(L, value.asBool() ? 1 : 0); return true;
-        case Dynamic::Type::Int: lua_pushinteger(L, value.asInt()); return true;
-        case Dynamic::Type::Float: lua_pushnumber(L, value.asFloat()); return true;
-        case Dynamic::Type::String: lua_pushlstring(L, value.str().data(), value.str().size()); return true;
+        case Dynamic::Type::Null:
+            lua_pushnil(L);
+            return true;
+        case Dynamic::Type::Bool:
+            lua_pushboolean(L, value.asBool() ? 1 : 0);
+            return true;
+        case Dynamic::Type::Int:
+            lua_pushinteger(L, value.asInt());
+            return true;
+        case Dynamic::Type::Float:
+            lua_pushnumber(L, value.asFloat());
+            return true;
+        case Dynamic::Type::String:
+            lua_pushlstring(L, value.str().data(), value.str().size());
+            return true;
         case Dynamic::Type::Array: {
             const auto items = value.arrayRef();
             lua_createtable(L, static_cast<int>(items->size()), 0);
@@ -200,7 +221,9 @@ bool Convert::toLua(lua_State* L, const Dynamic& value) {
             }
             return true;
         }
-        default: vx::trace("brindle value not supported\n"); return false;
+        default:
+            vx::trace("brindle value not supported\n");
+            return false;
     }
 }
 

@@ -106,7 +106,9 @@ void PlayState::create() {
 
     const std::string song = SONG->song();
     const std::string songLower = vx::toLowerAscii(song);
-    // The song's script file is looked up through the asset layer and its mod overlay.
+    // The song's script file is looked up through the asset layer and its mod overlay. The
+    // line names the overlay's file (or every place looked in): the bare asset path would
+    // hide from a modder which folder answered.
     executeModchart = ScriptHost::scriptFile().has_value();
     const std::string script = ScriptHost::scriptPath();
     vx::trace("Mod chart: " + boolText(executeModchart) + " - " +
