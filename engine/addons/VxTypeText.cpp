@@ -207,6 +207,8 @@ void VxTypeText::loadDefaultSound() {
     _sound = VxG::sound->load(TypeSound::create());
 }
 
+// The typing stops and its callbacks go, so a later step never types into the destroyed
+// field; the last click ends with the text rather than staying listed until the switch.
 void VxTypeText::destroy() {
     if (_sound && VxG::sound) VxG::sound->destroySound(_sound);
     _sound = nullptr;

@@ -98,6 +98,8 @@ public:
     static void completeTweensOf(const platform::Dynamic& object, const std::vector<std::string>& fieldPaths = {});
 
     // Sets the fields from the options; neither starts the tween nor adds it to a manager.
+    // The options come by value: a record made in the call or the default {} could not
+    // bind to a reference, so the caller's own record keeps no filled type.
     explicit VxTween(TweenOptions options = {}, std::shared_ptr<VxTweenManager> manager = nullptr);
     std::string className() const override { return "VxTween"; }
 
