@@ -29,7 +29,9 @@ public:
     TransitionData::Ptr transOut;
     bool transOutFinished = false;
 
-    // A record whose type no effect knows (null included) counts as none.
+    // A record whose type no effect knows (null included) counts as none: createTransition
+    // makes no sub-screen for it, so playing it would open a null transition, and an
+    // out-transition that never ends would hold the switch for ever.
     bool get_hasTransIn() const { return playable(transIn); }
     bool get_hasTransOut() const { return playable(transOut); }
     bool exiting() const { return _exiting; }

@@ -204,10 +204,11 @@ void VxTypeText::onErased() {
 
 void VxTypeText::loadDefaultSound() {
     if (!VxG::sound) return;
-    if (_sound) VxG::sound->destroySound(_sound);
     _sound = VxG::sound->load(TypeSound::create());
 }
 
+// The typing stops and its callbacks go, so a later step never types into the destroyed
+// field; the last click ends with the text rather than staying listed until the switch.
 void VxTypeText::destroy() {
     if (_sound && VxG::sound) VxG::sound->destroySound(_sound);
     _sound = nullptr;

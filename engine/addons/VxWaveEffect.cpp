@@ -51,6 +51,7 @@ void VxWaveEffect::update(double elapsed) { _time += elapsed * speed; }
 double VxWaveEffect::calculateOffset(double p) const {
     const bool odd = platform::toInt32(p) % 2 != 0;
     const double k = odd && _interlaceOffset != 0 && _interlaceOffset != 1 ? 2 * M_PI * _interlaceOffset : 0;
+    // A wavelength of 0 gives a flat phase: p / 0 would feed NaN into every line's offset.
     const double line = wavelength != 0 ? p / wavelength : 0;
     return VxMath::fastSin(line + _time + k);
 }

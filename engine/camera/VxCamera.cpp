@@ -273,6 +273,7 @@ void VxCamera::setScrollBoundsRect(double X, double Y, double Width, double Heig
 }
 
 void VxCamera::updateScroll() {
+    // A zoom of 0 would put the scroll bounds at infinity: the margin is 0 then.
     double z = VxG::initialZoom != 0 ? zoom / VxG::initialZoom : zoom;
     double m = z != 0 ? (z - 1) / (2 * z) : 0;
     if (minScrollX) scroll.x = std::max(scroll.x, *minScrollX - width * m);
@@ -410,6 +411,7 @@ platform::DisplayObject& VxCamera::transformObject(platform::DisplayObject& obje
 }
 
 void VxCamera::calcOffsetX() {
+    // A scale of 0 gives no offset rather than a NaN view that would hide every object.
     viewOffsetX = scaleX != 0 ? 0.5 * width * (scaleX - initialZoom) / scaleX : 0;
     viewOffsetWidth = width - viewOffsetX;
     viewWidth = width - 2 * viewOffsetX;

@@ -1,13 +1,13 @@
 #include "engine/debug/Window.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "engine/assets/VxSystemButton.h"
 #include "engine/core/VxG.h"
 #include "engine/debug/DebuggerIcons.h"
 #include "engine/debug/DebuggerUtil.h"
+#include "engine/math/VxMath.h"
 #include "engine/save/VxSave.h"
 #include "platform/display/Event.h"
 #include "platform/display/InputEvents.h"
@@ -101,7 +101,8 @@ void Window::resize(double width, double height) {
 
 void Window::updateBounds(std::optional<platform::Rectangle> bounds) {
     _bounds = bounds;
-    maxSize = bounds ? platform::Point{bounds->width, bounds->height} : platform::Point{DBL_MAX, DBL_MAX};
+    maxSize = bounds ? platform::Point{bounds->width, bounds->height}
+                     : platform::Point{VxMath::MAX_VALUE_FLOAT, VxMath::MAX_VALUE_FLOAT};
 }
 
 void Window::updateSize() {
@@ -211,8 +212,7 @@ void Window::destroy() {
     }
     if (_closeButton) {
         _closeButton->destroy();
-        removeChild(_closeButton.get());
-        _closeButton.reset();
+        _closeButton.reset();  // stays a child, inert: its listeners are gone
     }
     _bounds.reset();
     _enterFrame.reset();

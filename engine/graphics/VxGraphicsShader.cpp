@@ -15,9 +15,7 @@ std::string lines(std::initializer_list<const char*> list) {
     return out;
 }
 
-}  // namespace
-
-const std::string VxGraphicsShader::defaultVertexSource = lines({
+const std::string vertexLines = lines({
     "attribute float openfl_Alpha;",
     "attribute vec4 openfl_ColorMultiplier;",
     "attribute vec4 openfl_ColorOffset;",
@@ -58,6 +56,11 @@ const std::string VxGraphicsShader::defaultVertexSource = lines({
     "}",
 });
 
+}  // namespace
+
+// Ends with one tab after the last line break.
+const std::string VxGraphicsShader::defaultVertexSource = vertexLines + "\t";
+
 const std::string VxGraphicsShader::fragmentHeader = lines({
     "varying float openfl_Alphav;",
     "varying vec4 openfl_ColorMultiplierv;",
@@ -97,8 +100,9 @@ const std::string VxGraphicsShader::fragmentHeader = lines({
     "",
     "\tif (color.a > 0.0) {",
     "\t\treturn vec4(color.rgb * color.a * openfl_Alphav, color.a * openfl_Alphav);",
+    "\t} else {",
+    "\t\treturn vec4(0.0, 0.0, 0.0, 0.0);",
     "\t}",
-    "\treturn vec4(0.0, 0.0, 0.0, 0.0);",
     "}",
     "",
 });

@@ -51,6 +51,7 @@ void SoundFrontEnd::loadSavedPrefs() {
 }
 
 double SoundFrontEnd::set_volume(double volume) {
+    // A NaN would reach every sound's gain and the saved volume: it counts as silence.
     volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     if (volumeHandler) volumeHandler(muted ? 0 : volume);
     _volume = volume;

@@ -16,7 +16,8 @@
 namespace vx {
 
 namespace {
-// offset / radius, except 0 / 0, which gives 0 rather than NaN.
+// offset / radius, except 0 / 0, which gives 0 rather than a NaN that would reach the
+// channel's volume and pan.
 double perRadius(double offset, double radius) { return offset == 0 && radius == 0 ? 0 : offset / radius; }
 }  // namespace
 
@@ -253,7 +254,7 @@ void VxSound::cleanup(bool destroySound, bool resetPosition) {
 
 double VxSound::set_volume(double volume) {
     _volume = std::clamp(volume, 0.0, 1.0);
-    if (std::isnan(volume)) _volume = 0;
+    if (std::isnan(volume)) _volume = 0;  // silent rather than a NaN in the channel's gain
     updateTransform();
     return volume;
 }

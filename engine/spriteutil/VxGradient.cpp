@@ -13,14 +13,12 @@ namespace vx {
 
 namespace {
 
-unsigned chunkOf(unsigned chunkSize) {
-    return chunkSize == 0 ? 1 : chunkSize;
-}
+unsigned chunkOf(unsigned chunkSize) { return chunkSize == 0 ? 1 : chunkSize; }
 
 // The gradient of `colors` over (0, 0, width, bandHeight) on a fresh graphics. Fewer than
 // two colours cannot make a ramp: one colour fills solid, none draws nothing.
-platform::Graphics gradientShape(unsigned width, unsigned height, const VxGradient::Colors& colors,
-                                 unsigned chunkSize, int rotation, bool interpolate) {
+platform::Graphics gradientShape(unsigned width, unsigned height, const VxGradient::Colors& colors, unsigned chunkSize,
+                                 int rotation, bool interpolate) {
     platform::Graphics g;
     if (colors.empty()) return g;
     VxGradient::Colors stops = colors.size() == 1 ? VxGradient::Colors{colors[0], colors[0]} : colors;
@@ -28,9 +26,9 @@ platform::Graphics gradientShape(unsigned width, unsigned height, const VxGradie
     std::vector<uint32_t> rgb;
     for (uint32_t c : stops) rgb.push_back(c & 0xFFFFFF);
     std::vector<double> ratios(record.ratio.begin(), record.ratio.end());
-    g.beginGradientFill(platform::GradientType::LINEAR, rgb, record.alpha, ratios, &record.matrix,
-                        platform::SpreadMethod::PAD,
-                        interpolate ? platform::InterpolationMethod::RGB : platform::InterpolationMethod::LINEAR_RGB, 0);
+    g.beginGradientFill(
+        platform::GradientType::LINEAR, rgb, record.alpha, ratios, &record.matrix, platform::SpreadMethod::PAD,
+        interpolate ? platform::InterpolationMethod::RGB : platform::InterpolationMethod::LINEAR_RGB, 0);
     g.drawRect(0, 0, width, double(height) / chunkSize);
     return g;
 }
@@ -104,7 +102,7 @@ VxGradient::BitmapPtr VxGradient::overlayGradientOnBitmapData(const BitmapPtr& d
 std::shared_ptr<VxSprite> VxGradient::overlayGradientOnVxSprite(const std::shared_ptr<VxSprite>& dest, int width,
                                                                 int height, const Colors& colors, int destX, int destY,
                                                                 unsigned chunkSize, int rotation, bool interpolate) {
-    if (!dest || !dest->graphic) return dest;
+    if (!dest) return dest;
     if (width > dest->get_width()) width = platform::toInt32(dest->get_width());
     if (height > dest->get_height()) height = platform::toInt32(dest->get_height());
     if (width < 0 || height < 0) return dest;  // a 0 side still draws one pixel

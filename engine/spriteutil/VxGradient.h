@@ -30,8 +30,8 @@ public:
 
     VxGradient() = delete;
 
-    static VxGradientMatrix createGradientMatrix(int width, int height, const Colors& colors,
-                                                 unsigned chunkSize = 1, int rotation = 90);
+    static VxGradientMatrix createGradientMatrix(int width, int height, const Colors& colors, unsigned chunkSize = 1,
+                                                 int rotation = 90);
     // The colour of each row of column 0, top first.
     static Colors createGradientArray(unsigned width, unsigned height, const Colors& colors, unsigned chunkSize = 1,
                                       int rotation = 90, bool interpolate = true);
@@ -44,11 +44,12 @@ public:
     static BitmapPtr overlayGradientOnBitmapData(const BitmapPtr& dest, int width, int height, const Colors& colors,
                                                  int destX = 0, int destY = 0, unsigned chunkSize = 1,
                                                  int rotation = 90, bool interpolate = true);
-    // Stamps a gradient of at most the sprite's size onto its graphic; returns dest.
+    // Stamps a gradient of at most the sprite's size onto its graphic; returns dest. Throws as
+    // stamp does for a sprite without a graphic.
     static std::shared_ptr<VxSprite> overlayGradientOnVxSprite(const std::shared_ptr<VxSprite>& dest, int width,
                                                                int height, const Colors& colors, int destX = 0,
-                                                               int destY = 0, unsigned chunkSize = 1,
-                                                               int rotation = 90, bool interpolate = true);
+                                                               int destY = 0, unsigned chunkSize = 1, int rotation = 90,
+                                                               bool interpolate = true);
 };
 
 }  // namespace vx

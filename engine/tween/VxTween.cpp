@@ -16,7 +16,7 @@ const bool resetStep = VxResetSteps::add(VxResetStep::TweenManager, [] { VxTween
 }  // namespace
 
 VxTween::VxTween(TweenOptions options, std::shared_ptr<VxTweenManager> manager) {
-    options = resolveTweenOptions(std::move(options));
+    resolveTweenOptions(options);
     set_type(*options.type);
     onStart = std::move(options.onStart);
     onUpdate = std::move(options.onUpdate);
@@ -26,7 +26,7 @@ VxTween::VxTween(TweenOptions options, std::shared_ptr<VxTweenManager> manager) 
     this->manager = manager ? manager : globalManager;
 }
 
-TweenOptions VxTween::resolveTweenOptions(TweenOptions options) {
+TweenOptions& VxTween::resolveTweenOptions(TweenOptions& options) {
     if (!options.type) options.type = VxTweenType::ONESHOT;
     return options;
 }
@@ -69,6 +69,7 @@ bool VxTween::set_active(bool value) {
 }
 
 double VxTween::get_percent() const {
+    // Zero duration reads as 0: 0/0 would feed NaN into the loop delay's moved wait.
     if (duration == 0) return 0;
     return std::max(0.0, _secondsSinceStart - _delayToUse) / duration;
 }
@@ -93,6 +94,8 @@ void VxTween::update(double elapsed) {
     double delay = runDelay();
     if (delay > _secondsSinceStart) return;
 
+    // Zero duration (a tween activated by hand) counts as finished: 0/0 would give the
+    // subclass a NaN to apply.
     scale = duration != 0 ? std::max(0.0, _secondsSinceStart - delay) / duration : 1;
     if (ease) scale = ease(scale);
     if (backward) scale = 1 - scale;

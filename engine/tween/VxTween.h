@@ -98,11 +98,13 @@ public:
     static void completeTweensOf(const platform::Dynamic& object, const std::vector<std::string>& fieldPaths = {});
 
     // Sets the fields from the options; neither starts the tween nor adds it to a manager.
+    // The options come by value: a record made in the call or the default {} could not
+    // bind to a reference, so the caller's own record keeps no filled type.
     explicit VxTween(TweenOptions options = {}, std::shared_ptr<VxTweenManager> manager = nullptr);
     std::string className() const override { return "VxTween"; }
 
-    // Fills a missing type with ONESHOT.
-    static TweenOptions resolveTweenOptions(TweenOptions options);
+    // Fills a missing type with ONESHOT, in the caller's record.
+    static TweenOptions& resolveTweenOptions(TweenOptions& options);
 
     std::weak_ptr<VxTweenManager> manager;
     bool active = false;

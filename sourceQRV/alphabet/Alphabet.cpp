@@ -19,7 +19,7 @@ struct Alphabet::Typing {
     int32_t curRow = 0;
 };
 
-Alphabet::Alphabet(double x, double y, std::string text, bool bold, bool typed)
+Alphabet::Alphabet(double x, double y, std::string text, bool bold, bool typed, bool)
     : VxTypedSpriteGroup(x, y),
       text(text),
       _finalText(std::move(text)),
@@ -117,8 +117,7 @@ void Alphabet::typeNext(Typing& typing) {
             letter->createLetter(character);
         letter->set_x(letter->x + 90);
     }
-    if (vx::VxG::random->float_(0, 100) < 40 && vx::VxG::sound)
-        vx::VxG::sound->play(Paths::soundRandom("GF_", 1, 4));
+    if (vx::VxG::random->float_(0, 100) < 40 && vx::VxG::sound) vx::VxG::sound->play(Paths::soundRandom("GF_", 1, 4));
     add(letter);
     lastSprite = letter;
 }

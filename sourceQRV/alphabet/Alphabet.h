@@ -16,8 +16,9 @@ class Alphabet : public vx::VxTypedSpriteGroup<AlphaCharacter> {
 public:
     using Ptr = std::shared_ptr<Alphabet>;
 
-    // `typed` text appears one character at a time.
-    Alphabet(double x = 0, double y = 0, std::string text = "", bool bold = false, bool typed = false);
+    // `typed` text appears one character at a time. The last flag is taken and ignored.
+    Alphabet(double x = 0, double y = 0, std::string text = "", bool bold = false, bool typed = false,
+             bool /*ignored*/ = false);
     std::string className() const override { return "Alphabet"; }
 
     double delay = 0.05;

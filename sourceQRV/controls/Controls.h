@@ -82,8 +82,7 @@ public:
     void addGamepadLiteral(int32_t id, const ControlButtonMap& buttonMap) { addGamepad(id, buttonMap); }
     void removeGamepad(int32_t deviceID = -1);
     void removeDevice(Device device);
-    void replaceBinding(Control control, Device device, std::optional<int32_t> toAdd,
-                        std::optional<int32_t> toRemove);
+    void replaceBinding(Control control, Device device, std::optional<int32_t> toAdd, std::optional<int32_t> toRemove);
     // Shares the other set's input objects (of one device, or all when none is given).
     void copyFrom(const Controls& controls, std::optional<Device> device = std::nullopt);
     void copyTo(Controls& controls, std::optional<Device> device = std::nullopt) const {
@@ -96,7 +95,7 @@ public:
     // "[Z]" for a key, "(A)" for a button: the action's first input; "" (with a trace line)
     // for an action without inputs. Throws "unhandled device: ..." for other devices.
     static std::string getDialogueName(const vx::VxActionDigital& action);
-    // The token names a control in any case; "" (with a trace line) when it names none.
+    // The token names a control in any case; throws std::invalid_argument when it names none.
     std::string getDialogueNameFromToken(const std::string& token) const;
 
     Action _up, _left, _right, _down;

@@ -123,11 +123,9 @@ std::string Controls::getDialogueName(const vx::VxActionDigital& action) {
 }
 
 std::string Controls::getDialogueNameFromToken(const std::string& token) const {
-    auto control = controlFromName(vx::toUpperAscii(token));
-    if (!control) {
-        vx::trace("Controls.getDialogueNameFromToken: \"" + token + "\" names no control");
-        return "";
-    }
+    const std::string name = vx::toUpperAscii(token);
+    auto control = controlFromName(name);
+    if (!control) throw std::invalid_argument("No such constructor " + name + " in Control");
     return getDialogueName(*getActionFromControl(*control));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/StringTrim.h"
+#include "sourceQRV/data/MenuStatics.h"
 
 namespace game {
 
@@ -42,8 +43,9 @@ std::vector<int> CoolUtil::numberArray(int max, int min) {
     return out;
 }
 
-std::string CoolUtil::difficultyString(int difficulty) {
-    if (difficulty < 0 || difficulty >= static_cast<int>(difficultyArray.size())) return "";
+std::optional<std::string> CoolUtil::difficultyString() {
+    const int32_t difficulty = MenuStatics::storyDifficulty;
+    if (difficulty < 0 || difficulty >= static_cast<int>(difficultyArray.size())) return std::nullopt;
     return difficultyArray[static_cast<std::size_t>(difficulty)];
 }
 

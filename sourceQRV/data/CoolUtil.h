@@ -35,8 +35,8 @@ public:
     static std::vector<std::string> coolStringFile(std::string_view text);
     // [min, max); empty when min is not below max.
     static std::vector<int> numberArray(int max, int min = 0);
-    // The name of a difficulty 0..2; "" outside that range.
-    static std::string difficultyString(int difficulty);
+    // The name of the chosen difficulty (MenuStatics::storyDifficulty); null outside 0..2.
+    static std::optional<std::string> difficultyString();
 
 private:
     static void sayLinesLeftOut(std::string_view id, std::size_t lines);

@@ -168,7 +168,7 @@ void FreeplayState::changeDiff(int32_t change) {
     if (curDifficulty < 0) curDifficulty = 2;
     if (curDifficulty > 2) curDifficulty = 0;
     intendedScore = Highscore::getScore(songs[std::size_t(curSelected)].songName, curDifficulty);
-    diffText->set_text(CoolUtil::difficultyString(curDifficulty));
+    diffText->set_text(CoolUtil::difficultyArray[std::size_t(curDifficulty)]);
 }
 
 }  // namespace game

@@ -73,18 +73,13 @@ void TitleState::finishStartUp() {
     PlayerSettings::init();
 }
 
-void TitleState::startPresence() {
-    // Once per process (later calls do nothing); its id is a setting, so the store is bound first.
-    DiscordClient::initialize();
-    if (auto app = platform::Application::current()) addPresenceShutdown(app->exitListeners());
-}
-
 void TitleState::addPresenceShutdown(platform::ExitListeners& listeners) {
     listeners.add("presence", [](platform::ExitEvent&) { DiscordClient::shutdown(); });
 }
 
 void TitleState::create() {
     finishStartUp();
+    if (auto app = platform::Application::current()) addPresenceShutdown(app->exitListeners());
     const auto pairs = getIntroTextShit();
     if (!pairs.empty()) curWacky = VxG::random->getObject(pairs).value_or(std::vector<std::string>{});
 
@@ -94,7 +89,9 @@ void TitleState::create() {
     GameSave::bindEngineSave();
     VexoEngineData::initSave();
     Highscore::load();
-    startPresence();
+    // Started once the store is bound: the client's id is a stored setting, and read any
+    // earlier the presence would never start on the first visit. Later calls do nothing.
+    DiscordClient::initialize();
 
     if (GameSave::has("weekUnlocked")) {
         auto& weeks = StoryMenuState::weekUnlocked;
@@ -233,8 +230,7 @@ void TitleState::update(double elapsed) {
     if (VxG::sound && VxG::sound->music) Conductor::songPosition = VxG::sound->music->get_time();
     if (VxG::keys && VxG::keys->justPressed.get_F()) VxG::set_fullscreen(!VxG::get_fullscreen());
     const auto pad = VxG::gamepads ? VxG::gamepads->lastActive : nullptr;
-    const bool pressed =
-        (VxG::keys && VxG::keys->justPressed.get_ENTER()) || (pad && pad->justPressed.START());
+    const bool pressed = (VxG::keys && VxG::keys->justPressed.get_ENTER()) || (pad && pad->justPressed.START());
     if (pressed && !transitioning && skippedIntro)
         confirm();
     else if (pressed && !skippedIntro && initialized && credGroup)
@@ -252,9 +248,15 @@ void TitleState::beatHit() {
     const bool watermarks = GameRoot::current().watermarks;
     const auto wacky = [this](std::size_t i) { return i < curWacky.size() ? curWacky[i] : std::string(); };
     switch (curBeat) {
-        case 1: createCoolText({"Orrin Vale", "Tessa Brook", "Milo Fenn", "Kira Lund"}); break;
-        case 3: addMoreText("present"); break;
-        case 4: deleteCoolText(); break;
+        case 1:
+            createCoolText({"Orrin Vale", "Tessa Brook", "Milo Fenn", "Kira Lund"});
+            break;
+        case 3:
+            addMoreText("present");
+            break;
+        case 4:
+            deleteCoolText();
+            break;
         case 5:
             if (watermarks)
                 createCoolText({"V.S. Drell", "by"});
@@ -273,14 +275,29 @@ void TitleState::beatHit() {
             deleteCoolText();
             ngSpr->visible = false;
             break;
-        case 9: createCoolText({wacky(0)}); break;
-        case 11: addMoreText(wacky(1)); break;
-        case 12: deleteCoolText(); break;
-        case 13: addMoreText("Zindle"); break;
-        case 14: addMoreText("Glammet"); break;
-        case 15: addMoreText("Tamble"); break;
-        case 16: skipIntro(); break;
-        default: break;
+        case 9:
+            createCoolText({wacky(0)});
+            break;
+        case 11:
+            addMoreText(wacky(1));
+            break;
+        case 12:
+            deleteCoolText();
+            break;
+        case 13:
+            addMoreText("Zindle");
+            break;
+        case 14:
+            addMoreText("Glammet");
+            break;
+        case 15:
+            addMoreText("Tamble");
+            break;
+        case 16:
+            skipIntro();
+            break;
+        default:
+            break;
     }
 }
 

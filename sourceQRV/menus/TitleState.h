@@ -51,7 +51,6 @@ public:
 
 private:
     void finishStartUp();
-    void startPresence();
     void setDefaultTransitions();
     void buildScene();
     void confirm();

@@ -179,7 +179,8 @@ int dispatch(lua_State* L) {
         const std::string name = lua_tostring(L, lua_upvalueindex(1));
         return Lua_helper::callback_handler(L, name);
     } catch (const std::exception& e) {
-        // The guard around the trampoline puts the script's position before it.
+        // The guard around the trampoline puts the script's position before it. The host's
+        // own message, not a fixed text: a modder needs the cause.
         lua_pushstring(L, e.what());
     } catch (...) {
         lua_pushstring(L, "unknown host error");

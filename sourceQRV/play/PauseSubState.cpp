@@ -72,7 +72,8 @@ PauseSubState::PauseSubState(double, double) {
 
     auto levelInfo = songInfoLine(15, PlayState::SONG ? PlayState::SONG->song() : "");
     add(levelInfo);
-    auto levelDifficulty = songInfoLine(47, CoolUtil::difficultyString(PlayState::storyDifficulty));
+    // No word (a difficulty out of range) shows as the empty text.
+    auto levelDifficulty = songInfoLine(47, CoolUtil::difficultyString().value_or(""));
     add(levelDifficulty);
 
     auto backdrop = platform::Dynamic::record();

@@ -23,7 +23,6 @@ std::shared_ptr<ChartSong> PlayState::SONG;
 bool PlayState::isStoryMode = false;
 int32_t PlayState::storyWeek = 0;
 std::vector<std::string> PlayState::storyPlaylist;
-int32_t PlayState::storyDifficulty = 1;
 int32_t PlayState::campaignScore = 0;
 bool PlayState::loadRep = false;
 std::shared_ptr<Replay> PlayState::rep;

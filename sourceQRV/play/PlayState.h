@@ -11,6 +11,7 @@
 #include "engine/tween/VxTween.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/chart/ChartSong.h"
+#include "sourceQRV/data/MenuStatics.h"
 #include "sourceQRV/play/Note.h"
 #include "sourceQRV/play/ScriptHost.h"
 #include "sourceQRV/scoring/Ratings.h"
@@ -54,7 +55,7 @@ public:
     static bool isStoryMode;
     static int32_t storyWeek;
     static std::vector<std::string> storyPlaylist;
-    static int32_t storyDifficulty;
+    static inline int32_t& storyDifficulty = MenuStatics::storyDifficulty;
     static int32_t campaignScore;
     static bool loadRep;
     static std::shared_ptr<Replay> rep;

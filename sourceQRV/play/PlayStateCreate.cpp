@@ -108,7 +108,9 @@ void PlayState::create() {
     const std::string song = SONG->song();
     const std::string songLower = vx::toLowerAscii(song);
     const NameOrigin origin(SONG->source.empty() ? "the chart of \"" + song + "\"" : "the chart " + SONG->source);
-    // The song's script file is looked up through the asset layer and its mod overlay.
+    // The song's script file is looked up through the asset layer and its mod overlay. The
+    // line names the overlay's file (or every place looked in): the bare asset path would
+    // hide from a modder which folder answered.
     executeModchart = ScriptHost::scriptFile().has_value();
     const std::string script = ScriptHost::scriptPath();
     vx::trace("Mod chart: " + boolText(executeModchart) + " - " +

@@ -330,6 +330,23 @@ TEST_F(TypeTextTest, DefaultSoundComesFromTheEmbeddedClick) {
     EXPECT_EQ(t->text, "a");
 }
 
+TEST_F(TypeTextTest, EachStartAndEraseLoadsAFreshClickAndLeavesTheLastOne) {
+    auto live = [] {
+        int count = 0;
+        for (const auto& sound : *VxG::sound->list->members) count += sound && sound->exists;
+        return count;
+    };
+    auto t = typer("ab");
+    t->useDefaultSound = true;
+    t->start(0.05);
+    const int afterStart = live();
+    EXPECT_GE(afterStart, 1);
+    t->erase(0.05);
+    EXPECT_EQ(live(), afterStart + 1) << "the click of the start is left to finish";
+    t->start(0.05, true);
+    EXPECT_EQ(live(), afterStart + 2);
+}
+
 TEST_F(TypeTextTest, DestroyIsSafeTwice) {
     auto t = typer("abc");
     t->useDefaultSound = true;

@@ -42,7 +42,7 @@ TEST_F(WindowTest, DragsByTheTitleBarAndStaysInBounds) {
     press(110, 105);
     EXPECT_TRUE(window->dragging());
     move(160, 205);
-    move(600, 300);  // keeps following once the pointer leaves the window
+    move(600, 300);                      // keeps following once the pointer leaves the window
     EXPECT_DOUBLE_EQ(window->x(), 440);  // bounds right - width
     EXPECT_DOUBLE_EQ(window->y(), 295);
     release(600, 300);
@@ -114,6 +114,22 @@ TEST_F(WindowTest, ADestroyedWindowStaysSafeToTouch) {
     window->destroy();
 }
 
+TEST_F(WindowTest, UnboundedSizeAndTheCloseButtonLeftAfterDestroy) {
+    auto window = std::make_shared<Window>("C", nullptr, 100, 80, false, std::nullopt, true);
+    EXPECT_EQ(window->maxSize.x, 1.79e+308);
+    EXPECT_EQ(window->maxSize.y, 1.79e+308);
+    window->updateBounds(platform::Rectangle{0, 0, 400, 300});
+    EXPECT_EQ(window->maxSize.x, 400);
+    window->updateBounds(std::nullopt);
+    EXPECT_EQ(window->maxSize.y, 1.79e+308);
+
+    ASSERT_EQ(window->numChildren(), 5);  // shadow, background, header, title, close button
+    auto* closeButton = window->getChildAt(4);
+    window->destroy();
+    ASSERT_EQ(window->numChildren(), 1);
+    EXPECT_EQ(window->getChildAt(0), closeButton);
+}
+
 TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
     // Side of each square icon, in the order of the table.
     const int sides[] = {11, 11, 11, 8, 11, 11, 11, 11, 11, 11, 12, 10, 11, 11, 11, 11, 10, 10, 10, 10, 11, 10, 10};
@@ -135,7 +151,8 @@ TEST_F(WindowTest, EveryIconDecodesFromTheBuiltInTable) {
     vx::debug::GraphicVx logo;
     EXPECT_EQ(logo.width(), 12);
     for (int y = 0; y < logo.height(); ++y)
-        for (int x = 0; x < logo.width(); ++x) ASSERT_EQ(logo.getPixel32(x, y) >> 24, 0xFFu) << "the logo is opaque at " << x << "," << y;
+        for (int x = 0; x < logo.width(); ++x)
+            ASSERT_EQ(logo.getPixel32(x, y) >> 24, 0xFFu) << "the logo is opaque at " << x << "," << y;
 
     // An icon class can be pointed at another resource; icons made before keep their image.
     vx::debug::GraphicCloseButton before;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/bitmaputil/VxColorTransformUtil.h"
 #include "engine/spriteutil/VxGradient.h"
@@ -68,6 +69,14 @@ TEST_F(SpriteUtilTest, OverlayBlendsInsideTheDestinationOnly) {
     VxGradient::overlayGradientOnVxSprite(sprite, 8, 8, {0xFFFFFFFF, 0xFFFFFFFF}, 2, 2);
     EXPECT_EQ(sprite->get_pixels()->getPixel32(3, 3), 0xFFFFFFFFu);
     EXPECT_EQ(sprite->get_pixels()->getPixel32(1, 1), 0xFF000000u);
+
+    auto bare = vx::VxSprite::create();
+    try {
+        VxGradient::overlayGradientOnVxSprite(bare, 4, 4, {0xFFFFFFFF, 0xFFFFFFFF});
+        ADD_FAILURE() << "a sprite without a graphic takes no gradient";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot stamp to or from a VxSprite with no graphics.");
+    }
 
     auto made = VxGradient::createGradientVxSprite(5, 7, {0xFF000000, 0xFFFFFFFF});
     EXPECT_EQ(made->frameWidth, 5);

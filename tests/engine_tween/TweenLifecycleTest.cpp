@@ -81,8 +81,19 @@ TEST_F(TweenLifecycle, StoredTypeMapsZeroAndLoneBackward) {
         EXPECT_EQ(t.set_type(given), stored);
         EXPECT_EQ(t.backward, (stored & 16) != 0) << given;
     }
-    const int32_t flags[] = {VxTween::PERSIST, VxTween::LOOPING, VxTween::PINGPONG, VxTween::ONESHOT, VxTween::BACKWARD};
+    const int32_t flags[] = {VxTween::PERSIST, VxTween::LOOPING, VxTween::PINGPONG, VxTween::ONESHOT,
+                             VxTween::BACKWARD};
     EXPECT_EQ(std::vector<int32_t>(std::begin(flags), std::end(flags)), (std::vector<int32_t>{1, 2, 4, 8, 16}));
+}
+
+TEST_F(TweenLifecycle, ResolvingOptionsFillsTheCallersRecord) {
+    TweenOptions missing;
+    TweenOptions& resolved = VxTween::resolveTweenOptions(missing);
+    EXPECT_EQ(&resolved, &missing);
+    EXPECT_EQ(missing.type, VxTweenType::ONESHOT);
+    TweenOptions looping;
+    looping.type = VxTweenType::LOOPING;
+    EXPECT_EQ(VxTween::resolveTweenOptions(looping).type, VxTweenType::LOOPING);
 }
 
 TEST_F(TweenLifecycle, LoopDelayFreezesTheTweenBetweenRuns) {

@@ -316,3 +316,29 @@ TEST_F(WidgetTest, StripAndPerStateSkinsAndCopies) {
     EXPECT_EQ(copy->frameWidth, 90);
     EXPECT_EQ(copy->frameHeight, 30);
 }
+
+TEST_F(WidgetTest, CoreStatusListDestroyAndFrameKeys) {
+    auto b = vx::VxSprite::create<Button>();
+    EXPECT_EQ(b->statusAnimations, (std::vector<std::string>{"normal", "highlight", "pressed", "normal_toggled",
+                                                             "highlight_toggled", "pressed_toggled"}));
+    EXPECT_EQ(vx::VxSprite::create<vx::VxTypedButton<vx::VxSprite>>()->statusAnimations.size(), 3u);
+
+    // A frame cut without a key is not taken for one cached under the empty key.
+    auto dark = platform::BitmapData::create(4, 12, true, 0xFF111111);
+    auto light = platform::BitmapData::create(4, 12, true, 0xFFEEEEEE);
+    EXPECT_EQ(b->grabButtonFrame(dark, 1, false, 0, 0, std::string())->getPixel32(0, 0), 0xFF111111u);
+    EXPECT_EQ(b->grabButtonFrame(light, 1)->getPixel32(0, 0), 0xFFEEEEEEu);
+
+    // Destroy leaves the toggle label and the mouse-over input to their owners.
+    b->loadGraphicSlice9(std::nullopt, 80, 20, std::nullopt, 0, -1, true);
+    auto toggleLabel = vx::VxSprite::create();
+    toggleLabel->makeGraphic(4, 4, 0xFFFFFFFF);
+    b->set_toggle_label(toggleLabel);
+    b->inputOver->press();
+    b->resize_point = vx::VxPoint::get(0.5, 0.5);
+    b->destroy();
+    EXPECT_EQ(b->resize_point, nullptr);
+    EXPECT_EQ(b->toggle_label, toggleLabel);
+    EXPECT_TRUE(toggleLabel->graphic);
+    EXPECT_TRUE(b->get_mouseIsOver());
+}

@@ -80,6 +80,19 @@ TEST_F(AlphabetTest, RegularLettersStandOnOneBaseline) {
     for (const auto& glyph : list) EXPECT_DOUBLE_EQ(glyph->y + glyph->get_height(), 110);
 }
 
+TEST_F(AlphabetTest, TheSixthFlagChangesNothing) {
+    auto plain = vx::VxSprite::create<Alphabet>(10, 20, "Go on", true, false);
+    auto flagged = vx::VxSprite::create<Alphabet>(10, 20, "Go on", true, false, true);
+    const auto a = glyphs(*plain), b = glyphs(*flagged);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i]->animation->get_name(), b[i]->animation->get_name());
+        EXPECT_DOUBLE_EQ(a[i]->x, b[i]->x);
+        EXPECT_DOUBLE_EQ(a[i]->y, b[i]->y);
+    }
+    EXPECT_EQ(flagged->isBold, plain->isBold);
+}
+
 TEST_F(AlphabetTest, TypedTextAppearsOneCharacterPerTick) {
     auto empty = vx::VxSprite::create<Alphabet>(0, 80, "", false, true);
     int running = 0;

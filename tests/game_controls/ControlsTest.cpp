@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,15 +98,20 @@ TEST_F(ControlsTest, DeviceTestsOfInputs) {
     EXPECT_FALSE(Controls::isDevice(padInput, Device::Keys()));
 }
 
-TEST_F(ControlsTest, UnknownNamesFailSoftly) {
+TEST_F(ControlsTest, UnknownNamesFailSoftlyExceptADialogueToken) {
     Controls controls("p", KeyboardScheme::Solo());
     frame();
     EXPECT_FALSE(controls.checkByName("jump"));
-    EXPECT_EQ(controls.getDialogueNameFromToken("jump"), "");
     EXPECT_EQ(controls.getDialogueName(*controls._cheat), "");
-    ASSERT_EQ(traces.size(), 3u);
+    ASSERT_EQ(traces.size(), 2u);
     EXPECT_NE(traces[0].find("jump"), std::string::npos);
-    EXPECT_NE(traces[2].find("cheat"), std::string::npos);
+    EXPECT_NE(traces[1].find("cheat"), std::string::npos);
+    try {
+        controls.getDialogueNameFromToken("jump");
+        ADD_FAILURE() << "a token naming no control";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "No such constructor JUMP in Control");
+    }
 }
 
 TEST_F(ControlsTest, InitRegistersOneActionManager) {

@@ -4,6 +4,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "sourceQRV/data/CoolUtil.h"
+#include "sourceQRV/data/MenuStatics.h"
 #include "sourceQRV/data/SongName.h"
 #include "tests/game_data/GameTestSupport.h"
 
@@ -120,10 +121,13 @@ TEST(GameCoolUtilTest, NumberArrayAndDifficultyNames) {
     EXPECT_EQ(CoolUtil::numberArray(4), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(CoolUtil::numberArray(6, 3), (std::vector<int>{3, 4, 5}));
     EXPECT_TRUE(CoolUtil::numberArray(4, 4).empty());
-    EXPECT_EQ(CoolUtil::difficultyString(0), "EASY");
-    EXPECT_EQ(CoolUtil::difficultyString(2), "HARD");
-    EXPECT_EQ(CoolUtil::difficultyString(3), "");
-    EXPECT_EQ(CoolUtil::difficultyString(-1), "");
+    const std::pair<int32_t, std::optional<std::string>> words[] = {
+        {0, "EASY"}, {1, "NORMAL"}, {2, "HARD"}, {3, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& [difficulty, word] : words) {
+        MenuStatics::storyDifficulty = difficulty;
+        EXPECT_EQ(CoolUtil::difficultyString(), word) << difficulty;
+    }
+    MenuStatics::storyDifficulty = 1;
 }
 
 TEST(GameSongNameTest, NamesThatCouldLeaveAFolderAreRefused) {

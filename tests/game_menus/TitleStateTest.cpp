@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/save/VxSave.h"
+#include "platform/app/Application.h"
 #include "platform/app/ExitEvent.h"
+#include "platform/app/Metadata.h"
 #include "platform/assets/Assets.h"
-#include "sourceQRV/presence/DiscordClient.h"
+#include "platform/time/Clock.h"
 #include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/data/GameRoot.h"
 #include "sourceQRV/menus/IntroText.h"
+#include "sourceQRV/presence/DiscordClient.h"
 #include "tests/game_menus/DrawnBox.h"
 #include "tests/game_menus/MenuFixture.h"
 
@@ -57,9 +60,25 @@ TEST_F(MenuTest, PresenceStartsOnTheFirstTitleWithTheStoredClientId) {
     start(std::make_shared<TitleState>());
     EXPECT_TRUE(traced("Discord Client started.")) << "the id was read before the store was bound";
     DiscordClient::shutdown();
-    if (runtime) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
-    else ::unsetenv("XDG_RUNTIME_DIR");
+    if (runtime)
+        ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
     if (vx::VxG::save) vx::VxG::save->erase();
+}
+
+TEST_F(MenuTest, EveryTitleVisitLeavesOnePresenceShutdownOnTheApplication) {
+    auto app = platform::Application::create(platform::gameMetadata(), {}, platform::Application::Mode::Headless);
+    platform::setClock(driver.clock);
+    start(std::make_shared<TitleState>());
+    EXPECT_TRUE(app->exitListeners().has("presence")) << "added whether or not presence starts";
+    EXPECT_FALSE(traced("Discord Client started.")) << "no client id stored";
+    auto again = std::make_shared<TitleState>();
+    vx::VxG::switchState(again);
+    for (int i = 0; i < 120 && vx::VxG::get_state() != again; ++i) driver.frame();
+    ASSERT_EQ(vx::VxG::get_state(), again);
+    EXPECT_EQ(app->exitListeners().size(), 1u);
+    EXPECT_TRUE(app->exitListeners().raise(0));
 }
 
 TEST_F(MenuTest, EnterSkipsTheIntroThenConfirmsIntoTheMainMenu) {

@@ -28,6 +28,7 @@ TEST(Letterbox, FitsThePictureIntoAnyWindowShape) {
         EXPECT_EQ(*video::letterbox(3, c.sw, c.sh), c.h);
     }
     EXPECT_FALSE(video::letterbox(4, 1280, 720).has_value());
+    static_assert(video::GameDimensions::width == 1280 && video::GameDimensions::height == 720);
     EXPECT_FALSE(video::letterbox(-1, 1280, 720).has_value());
 }
 

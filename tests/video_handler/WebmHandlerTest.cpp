@@ -25,9 +25,7 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(1000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
-            messages.push_back(line);
-        };
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) { messages.push_back(line); };
     }
     void TearDown() override {
         platform::setClock(std::make_shared<platform::SystemClock>());
@@ -78,6 +76,7 @@ TEST_F(WebmHandlerTest, AMissingVideoIsAVideoError) {
     handler.source("assets/videos/none.webm");
     EXPECT_THROW(handler.makePlayer(), video::VideoError);
     EXPECT_FALSE(handler.initialized());
+    EXPECT_FALSE(handler.io);
 }
 
 TEST_F(WebmHandlerTest, TurnsPlayerEventsIntoFlags) {
@@ -124,8 +123,8 @@ TEST_F(WebmHandlerTest, APlayerThatOutlivesItsHandlerReportsToNobody) {
         shortLived.makePlayer();
         player = shortLived.webm();
     }
-    for (const char* report : {video::WebmEvent::PLAY, video::WebmEvent::STOP, video::WebmEvent::RESTART,
-                               video::WebmEvent::COMPLETE}) {
+    for (const char* report :
+         {video::WebmEvent::PLAY, video::WebmEvent::STOP, video::WebmEvent::RESTART, video::WebmEvent::COMPLETE}) {
         EXPECT_FALSE(player->hasEventListener(report)) << report;
         platform::Event event(report);
         player->dispatchEvent(event);
@@ -137,9 +136,12 @@ TEST_F(WebmHandlerTest, UpdatePlayerReopensTheSamePlayerOnTheNewPath) {
     handler.source(kProbe);
     handler.makePlayer();
     const auto player = handler.webm();
+    const auto firstReader = handler.io;
+    ASSERT_TRUE(firstReader) << "the handler keeps the file reader it gave the player";
     handler.source(packVideo("trailer.webm"));
     handler.updatePlayer();
     EXPECT_EQ(handler.webm(), player);
+    EXPECT_TRUE(handler.io && handler.io != firstReader) << "a new reader for the new path";
     EXPECT_EQ(player->bitmapData()->width(), 320);
     handler.play();
     EXPECT_TRUE(handler.played) << "the listeners stay";
@@ -206,9 +208,7 @@ TEST(VideoHandler, KeepsFlagsAndItsVideoObject) {
 
 TEST(VideoHandler, StreamStatusIsTracedAndMetadataSizesTheVideoToTheGame) {
     std::vector<std::string> lines;
-    video::videoLogSink() = [&](const std::string& line, const char*, unsigned) {
-        lines.push_back(line);
-    };
+    video::videoLogSink() = [&](const std::string& line, const char*, unsigned) { lines.push_back(line); };
     video::VideoHandler handler;
     handler.client_onMetaData(platform::Dynamic::record());  // no video yet: nothing happens
     handler.netConnection_onNetStatus("NetConnection.Connect.Success");
@@ -231,9 +231,7 @@ TEST(VideoTrace, EachLineCarriesThePlaceThatMadeIt) {
         std::string file;
     };
     std::vector<Line> lines;
-    video::videoLogSink() = [&](const std::string& text, const char* file, unsigned) {
-        lines.push_back({text, file});
-    };
+    video::videoLogSink() = [&](const std::string& text, const char* file, unsigned) { lines.push_back({text, file}); };
     WebmHandler webm;
     webm.onEnd();
     video::VideoHandler stream;

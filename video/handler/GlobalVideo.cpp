@@ -46,8 +46,8 @@ std::optional<double> GlobalVideo::calc(int index) {
     const auto set = slots().stage.lock();
     const platform::Stage* stage = set.get();
     if (!stage && slots().webm && slots().webm->webm()) stage = slots().webm->webm()->stage();
-    const double sw = stage ? stage->stageWidth() : kGameWidth;
-    const double sh = stage ? stage->stageHeight() : kGameHeight;
+    const double sw = stage ? stage->stageWidth() : GameDimensions::width;
+    const double sh = stage ? stage->stageHeight() : GameDimensions::height;
     return letterbox(index, sw, sh);
 }
 

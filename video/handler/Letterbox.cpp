@@ -5,7 +5,7 @@
 namespace video {
 
 std::optional<double> letterbox(int index, double sw, double sh) {
-    constexpr double gw = kGameWidth, gh = kGameHeight;
+    constexpr double gw = GameDimensions::width, gh = GameDimensions::height;
     const double fitW = gw / gh * sh, fitH = gh / gw * sw;
     double xOff = (sw - fitW) * 0.5, yOff = (sh - fitH) * 0.5;
     double w = std::trunc(fitW), h = std::trunc(fitH);
@@ -18,11 +18,16 @@ std::optional<double> letterbox(int index, double sw, double sh) {
         w = sw;
     }
     switch (index) {
-        case 0: return xOff;
-        case 1: return yOff;
-        case 2: return w;
-        case 3: return h;
-        default: return std::nullopt;
+        case 0:
+            return xOff;
+        case 1:
+            return yOff;
+        case 2:
+            return w;
+        case 3:
+            return h;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -27,8 +27,8 @@ void VideoHandler::onStop() {
 
 void VideoHandler::client_onMetaData(const platform::Dynamic&) {
     if (!video_) return;
-    video_->setWidth(kGameWidth);
-    video_->setHeight(kGameHeight);
+    video_->setWidth(GameDimensions::width);
+    video_->setHeight(GameDimensions::height);
 }
 
 void VideoHandler::netConnection_onNetStatus(const std::string& code) { videoLog(code); }

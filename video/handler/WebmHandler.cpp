@@ -6,8 +6,9 @@
 namespace video {
 
 void WebmHandler::makePlayer() {
+    io = std::make_shared<WebmIoFile>(vidPath);
     auto player = std::make_shared<WebmPlayer>();
-    player->fuck(std::make_shared<WebmIoFile>(vidPath), false);
+    player->fuck(io, false);
     webm_ = std::move(player);
     reports_.clear();
     reports_.push_back(webm_->listen(WebmEvent::PLAY, [this](platform::Event&) { onPlay(); }));
@@ -21,7 +22,8 @@ void WebmHandler::makePlayer() {
 void WebmHandler::updatePlayer() {
     // Without a player yet there is nothing to re-open: it is made on the path.
     if (!webm_) return makePlayer();
-    webm_->fuck(std::make_shared<WebmIoFile>(vidPath), false);
+    io = std::make_shared<WebmIoFile>(vidPath);
+    webm_->fuck(io, false);
 }
 
 void WebmHandler::play() {

@@ -33,6 +33,9 @@ public:
     void onRestart();
     void onEnd();
 
+    // The file reader of the current video.
+    std::shared_ptr<WebmIoFile> io;
+
     const std::shared_ptr<WebmPlayer>& webm() const { return webm_; }
     bool initialized() const { return initialized_; }
 

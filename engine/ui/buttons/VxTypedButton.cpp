@@ -202,7 +202,8 @@ void VxTypedButton<T>::onUpEventListener(platform::Event& /*event*/) {
 
 template <class T>
 void VxTypedButton<T>::updateStatusAnimation() {
-    if (animation && status >= 0 && status < 3) animation->play(statusAnimations[size_t(status)]);
+    if (animation && status >= 0 && size_t(status) < statusAnimations.size())
+        animation->play(statusAnimations[size_t(status)]);
 }
 
 template <class T>

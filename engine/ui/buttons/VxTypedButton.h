@@ -35,7 +35,8 @@ public:
     std::shared_ptr<T> label;
     std::array<VxPoint::Ptr, 3> labelOffsets;
     std::array<double, 3> labelAlphas{0.8, 1.0, 0.5};
-    std::array<std::string, 3> statusAnimations{"normal", "highlight", "pressed"};
+    // Animation per status; subclasses append their own states.
+    std::vector<std::string> statusAnimations{"normal", "highlight", "pressed"};
     bool allowSwiping = true;
     std::vector<int32_t> mouseButtons{-1};
     double maxInputMovement = std::numeric_limits<double>::infinity();

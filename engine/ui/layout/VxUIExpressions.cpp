@@ -60,7 +60,7 @@ double rectProperty(const VxSprite& w, const std::string& property, const std::s
 }  // namespace
 
 int32_t VxUI::wholePart(double value) {
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value)) return 0;  // its conversion to an integer has no value
     if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
     if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(value);
@@ -199,10 +199,14 @@ Rounding VxUI::getRound(const Xml& data, const std::string& def) {
 
 double VxUI::doRound(double value, Rounding round) {
     switch (round) {
-        case Rounding::Floor: return wholePart(std::floor(value));
-        case Rounding::Ceil: return wholePart(std::ceil(value));
-        case Rounding::Round: return wholePart(std::floor(value + 0.5));
-        case Rounding::None: break;
+        case Rounding::Floor:
+            return wholePart(std::floor(value));
+        case Rounding::Ceil:
+            return wholePart(std::ceil(value));
+        case Rounding::Round:
+            return wholePart(std::floor(value + 0.5));
+        case Rounding::None:
+            break;
     }
     return value;
 }

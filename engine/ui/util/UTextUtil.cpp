@@ -18,35 +18,35 @@ using KeyPair = std::pair<std::string_view, std::string_view>;
 
 // Key name -> short code.
 constexpr KeyPair kShortOfKey[] = {
-    {"ACCENT", "`"},      {"ALT", "AT"},        {"BACKSLASH", "\\"},   {"BACKSPACE", "BK"},  {"CAPSLOCK", "CP"},
-    {"COMMA", ","},       {"CONTROL", "CT"},    {"DELETE", "DE"},      {"DOWN", "DN"},       {"EIGHT", "8"},
-    {"END", "ED"},        {"ENTER", "EN"},      {"EQUALS", "="},       {"ESC", "EC"},        {"ESCAPE", "EC"},
-    {"FIVE", "5"},        {"FOUR", "4"},        {"HOME", "HM"},        {"INSERT", "IN"},     {"LBRACKET", "["},
-    {"LEFT", "LT"},       {"MINUS", "-"},       {"NINE", "9"},         {"NULL", " "},        {"NUM0", "N0"},
-    {"NUM1", "N1"},       {"NUM2", "N2"},       {"NUM3", "N3"},        {"NUM4", "N4"},       {"NUM5", "N5"},
-    {"NUM6", "N6"},       {"NUM7", "N7"},       {"NUM8", "N8"},        {"NUM9", "N9"},       {"NUMDEC", "N."},
-    {"NUMDIV", "N/"},     {"NUMLOCK", "NM"},    {"NUMMINUS", "N-"},    {"NUMMULT", "N*"},    {"NUMPLUS", "N+"},
-    {"ONE", "1"},         {"PAGEDOWN", "PD"},   {"PAGEUP", "PU"},      {"PAUSEBREAK", "PB"}, {"PERIOD", "."},
-    {"PLUS", "+"},        {"QUOTE", "\""},      {"RBRACKET", "]"},     {"RIGHT", "RT"},      {"SCROLLLOCK", "SC"},
-    {"SEMICOLON", ";"},   {"SEVEN", "7"},       {"SHIFT", "SH"},       {"SIX", "6"},         {"SLASH", "/"},
-    {"SPACE", "SP"},      {"TAB", "TB"},        {"TEN", "10"},         {"THREE", "3"},       {"TWO", "2"},
-    {"UP", "UP"},         {"ZERO", "0"},
+    {"ACCENT", "`"},    {"ALT", "AT"},      {"BACKSLASH", "\\"}, {"BACKSPACE", "BK"},  {"CAPSLOCK", "CP"},
+    {"COMMA", ","},     {"CONTROL", "CT"},  {"DELETE", "DE"},    {"DOWN", "DN"},       {"EIGHT", "8"},
+    {"END", "ED"},      {"ENTER", "EN"},    {"EQUALS", "="},     {"ESC", "EC"},        {"ESCAPE", "EC"},
+    {"FIVE", "5"},      {"FOUR", "4"},      {"HOME", "HM"},      {"INSERT", "IN"},     {"LBRACKET", "["},
+    {"LEFT", "LT"},     {"MINUS", "-"},     {"NINE", "9"},       {"NULL", " "},        {"NUM0", "N0"},
+    {"NUM1", "N1"},     {"NUM2", "N2"},     {"NUM3", "N3"},      {"NUM4", "N4"},       {"NUM5", "N5"},
+    {"NUM6", "N6"},     {"NUM7", "N7"},     {"NUM8", "N8"},      {"NUM9", "N9"},       {"NUMDEC", "N."},
+    {"NUMDIV", "N/"},   {"NUMLOCK", "NM"},  {"NUMMINUS", "N-"},  {"NUMMULT", "N*"},    {"NUMPLUS", "N+"},
+    {"ONE", "1"},       {"PAGEDOWN", "PD"}, {"PAGEUP", "PU"},    {"PAUSEBREAK", "PB"}, {"PERIOD", "."},
+    {"PLUS", "+"},      {"QUOTE", "\""},    {"RBRACKET", "]"},   {"RIGHT", "RT"},      {"SCROLLLOCK", "SC"},
+    {"SEMICOLON", ";"}, {"SEVEN", "7"},     {"SHIFT", "SH"},     {"SIX", "6"},         {"SLASH", "/"},
+    {"SPACE", "SP"},    {"TAB", "TB"},      {"TEN", "10"},       {"THREE", "3"},       {"TWO", "2"},
+    {"UP", "UP"},       {"ZERO", "0"},
 };
 
 // Short code -> key name (not the exact inverse of the table above).
 constexpr KeyPair kKeyOfShort[] = {
-    {"\"", "QUOTE"},     {"*", "NUMMULT"},    {"+", "PLUS"},        {",", "COMMA"},       {"-", "MINUS"},
-    {".", "PERIOD"},     {"/", "SLASH"},      {"0", "ZERO"},        {"1", "ONE"},         {"10", "TEN"},
-    {"2", "TWO"},        {"3", "THREE"},      {"4", "FOUR"},        {"5", "FIVE"},        {"6", "SIX"},
-    {"7", "SEVEN"},      {"8", "EIGHT"},      {"9", "NINE"},        {";", "SEMICOLON"},   {"=", "EQUALS"},
-    {"AT", "ALT"},       {"BK", "BACKSPACE"}, {"CP", "CAPSLOCK"},   {"CT", "CONTROL"},    {"DE", "DELETE"},
-    {"DN", "DOWN"},      {"EC", "ESCAPE"},    {"ED", "END"},        {"EN", "ENTER"},      {"HM", "HOME"},
-    {"IN", "INSERT"},    {"LT", "LEFT"},      {"N+", "NUMPLUS"},    {"N-", "NUMMINUS"},   {"N.", "NUMDEC"},
-    {"N/", "NUMDIV"},    {"N0", "NUM0"},      {"N1", "NUM1"},       {"N2", "NUM2"},       {"N3", "NUM3"},
-    {"N4", "NUM4"},      {"N5", "NUM5"},      {"N6", "NUM6"},       {"N7", "NUM7"},       {"N8", "NUM8"},
-    {"N9", "NUM9"},      {"NM", "NUMLOCK"},   {"PB", "PAUSEBREAK"}, {"PD", "PAGEDOWN"},   {"PU", "PAGEUP"},
-    {"RT", "RIGHT"},     {"SC", "SCROLLLOCK"}, {"SH", "SHIFT"},     {"SP", "SPACE"},      {"TB", "TAB"},
-    {"UP", "UP"},        {"[", "LBRACKET"},   {"\\", "BACKSLASH"},  {"]", "RBRACKET"},    {"`", "ACCENT"},
+    {"\"", "QUOTE"},  {"*", "NUMMULT"},     {"+", "PLUS"},        {",", "COMMA"},     {"-", "MINUS"},
+    {".", "PERIOD"},  {"/", "SLASH"},       {"0", "ZERO"},        {"1", "ONE"},       {"10", "TEN"},
+    {"2", "TWO"},     {"3", "THREE"},       {"4", "FOUR"},        {"5", "FIVE"},      {"6", "SIX"},
+    {"7", "SEVEN"},   {"8", "EIGHT"},       {"9", "NINE"},        {";", "SEMICOLON"}, {"=", "EQUALS"},
+    {"AT", "ALT"},    {"BK", "BACKSPACE"},  {"CP", "CAPSLOCK"},   {"CT", "CONTROL"},  {"DE", "DELETE"},
+    {"DN", "DOWN"},   {"EC", "ESCAPE"},     {"ED", "END"},        {"EN", "ENTER"},    {"HM", "HOME"},
+    {"IN", "INSERT"}, {"LT", "LEFT"},       {"N+", "NUMPLUS"},    {"N-", "NUMMINUS"}, {"N.", "NUMDEC"},
+    {"N/", "NUMDIV"}, {"N0", "NUM0"},       {"N1", "NUM1"},       {"N2", "NUM2"},     {"N3", "NUM3"},
+    {"N4", "NUM4"},   {"N5", "NUM5"},       {"N6", "NUM6"},       {"N7", "NUM7"},     {"N8", "NUM8"},
+    {"N9", "NUM9"},   {"NM", "NUMLOCK"},    {"PB", "PAUSEBREAK"}, {"PD", "PAGEDOWN"}, {"PU", "PAGEUP"},
+    {"RT", "RIGHT"},  {"SC", "SCROLLLOCK"}, {"SH", "SHIFT"},      {"SP", "SPACE"},    {"TB", "TAB"},
+    {"UP", "UP"},     {"[", "LBRACKET"},    {"\\", "BACKSLASH"},  {"]", "RBRACKET"},  {"`", "ACCENT"},
 };
 
 template <std::size_t N>
@@ -105,11 +105,11 @@ std::array<int32_t, 3> hex2rgb(uint32_t value) {
 uint32_t rgb2hex(uint32_t red, uint32_t green, uint32_t blue) { return red << 16 | green << 8 | blue; }
 
 uint32_t interpolate(uint32_t color1, uint32_t color2, double factor) {
+    // A NaN factor counts as 0: its truncated channels would have no value.
     factor = std::isnan(factor) ? 0 : factor < 0 ? 0 : factor > 1 ? 1 : factor;
     auto a = hex2rgb(color1), b = hex2rgb(color2);
     uint32_t rgb[3];
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = static_cast<uint32_t>(platform::toInt32(a[i] * (1 - factor) + b[i] * factor));
+    for (int i = 0; i < 3; ++i) rgb[i] = static_cast<uint32_t>(platform::toInt32(a[i] * (1 - factor) + b[i] * factor));
     return rgb2hex(rgb[0], rgb[1], rgb[2]);
 }
 
@@ -167,9 +167,7 @@ std::string dirStr(std::optional<int32_t> x, int32_t y) {
 
 std::string getShortTextFromVxKeyText(std::string_view name) { return lookUp(kShortOfKey, name); }
 
-std::string getVxKeyTextFromShortText(std::string_view code) {
-    return code.empty() ? " " : lookUp(kKeyOfShort, code);
-}
+std::string getVxKeyTextFromShortText(std::string_view code) { return code.empty() ? " " : lookUp(kKeyOfShort, code); }
 
 std::vector<int32_t> splitBitString(std::string_view text) {
     std::vector<int32_t> out;

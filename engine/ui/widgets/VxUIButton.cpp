@@ -46,8 +46,8 @@ std::shared_ptr<VxUIText> VxUIButton::setLabel(const std::shared_ptr<VxUIText>& 
 
 std::shared_ptr<VxUIText> VxUIButton::setLabelFormat(std::optional<std::string> font, int size, uint32_t color,
                                                      std::optional<std::string> alignment,
-                                                     std::optional<VxTextBorderStyle> borderStyle,
-                                                     uint32_t borderColor, bool embedded) {
+                                                     std::optional<VxTextBorderStyle> borderStyle, uint32_t borderColor,
+                                                     bool embedded) {
     if (!label) return nullptr;
     label->setFormat(std::move(font), size, color, std::move(alignment), borderStyle, borderColor, embedded);
     return getLabel();
@@ -58,6 +58,7 @@ void VxUIButton::addIcon(VxSprite& icon, int x, int y, bool center) {
     if (!skin || !graphic) return;
     _noIconGraphicsBkup = skin->clone();
     auto canvas = skin->clone();
+    // An icon without a graphic adds nothing after ",icon:" (its key cannot be read).
     std::string key = graphic->key.value_or("") + ",icon:" + (icon.graphic ? icon.graphic->key.value_or("") : "");
     BitmapCache::instance().add(canvas, false, key);
     const int w = toInt32(get_width()), h = toInt32(get_height());
@@ -166,8 +167,7 @@ void VxUIButton::destroy() {
     VxUITypedButton<VxText>::destroy();
 }
 
-VxUISpriteButton::VxUISpriteButton(double x, double y, std::shared_ptr<VxSprite> label,
-                                   VxButtonEvent::Callback onClick)
+VxUISpriteButton::VxUISpriteButton(double x, double y, std::shared_ptr<VxSprite> label, VxButtonEvent::Callback onClick)
     : VxUITypedButton<VxSprite>(x, y, std::move(onClick)), initialLabel_(std::move(label)) {
     up_color = over_color = down_color = up_toggle_color = over_toggle_color = down_toggle_color = 0xFFFFFFFF;
 }

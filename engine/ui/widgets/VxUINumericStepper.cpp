@@ -94,6 +94,7 @@ void VxUINumericStepper::postConstruct() {
 }
 
 std::string VxUINumericStepper::decimalize(double f, int digits) {
+    // No whole number to round to: the 32-bit conversion of NaN or infinity has no value.
     if (!std::isfinite(f)) return "0";
     const double p = std::pow(10.0, std::max(0, digits));
     return platform::numberText(halfUp(f * p) / p);
@@ -105,7 +106,7 @@ std::string VxUINumericStepper::formatted() const {
 }
 
 double VxUINumericStepper::set_value(double v) {
-    if (std::isnan(v)) return value;
+    if (std::isnan(v)) return value;  // a NaN would spread into what the stepper edits
     value = v;
     if (value < min) value = min;
     if (value > max) value = max;
@@ -203,7 +204,8 @@ void VxUINumericStepper::_onInputTextEvent(const std::string& typed, const std::
     const auto points = std::count(text.begin(), text.end(), '.');
     if (points == 1 && text.back() == '.') return;
     const double parsed = platform::parseFloat(text);
-    // No leading number yet (a lone "-" that starts a negative one): the value and the text stay.
+    // No leading number yet (a lone "-" that starts a negative one): the value and the text
+    // stay, so no NaN reaches what the stepper edits.
     if (!std::isnan(parsed)) set_value(parsed);
     sendChange(EDIT_EVENT);
 }

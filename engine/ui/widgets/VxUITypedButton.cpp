@@ -48,6 +48,9 @@ std::optional<std::vector<int32_t>> parseSlice(const std::string& text) {
 template <class T>
 VxUITypedButton<T>::VxUITypedButton(double x, double y, VxButtonEvent::Callback onClick)
     : Base(x, y, std::move(onClick)) {
+    // Entries 3 to 5: the toggled states.
+    this->statusAnimations.insert(this->statusAnimations.end(),
+                                  {"normal_toggled", "highlight_toggled", "pressed_toggled"});
     this->labelAlphas = {1, 1, 1};
 }
 
@@ -77,7 +80,7 @@ typename VxUITypedButton<T>::BitmapPtr VxUITypedButton<T>::grabButtonFrame(const
         if (state == 5) y = 2 * H;
     }
     std::string frameKey =
-        key.value_or("") + "{x:0y:" + std::to_string(y) + "w:" + std::to_string(W) + "h:" + std::to_string(H) + "}";
+        key.value_or("null") + "{x:0y:" + std::to_string(y) + "w:" + std::to_string(W) + "h:" + std::to_string(H) + "}";
     auto& cache = BitmapCache::instance();
     if (auto cached = cache.get(frameKey)) return cached->bitmap();
     auto frame = BitmapData::create(W, H, true, 0);
@@ -528,8 +531,9 @@ void VxUITypedButton<T>::updateButton() {
 
 template <class T>
 void VxUITypedButton<T>::updateStatusAnimation() {
-    if (has_toggle && toggled && this->animation && this->status >= 0 && this->status < 3) {
-        this->animation->play(toggleAnimations[size_t(this->status)]);
+    const size_t toggledEntry = size_t(this->status) + 3;
+    if (has_toggle && toggled && this->animation && this->status >= 0 && toggledEntry < this->statusAnimations.size()) {
+        this->animation->play(this->statusAnimations[toggledEntry]);
         return;
     }
     Base::updateStatusAnimation();
@@ -574,7 +578,8 @@ double VxUITypedButton<T>::set_y(double value) {
 template <class T>
 void VxUITypedButton<T>::graphicLoaded() {
     Base::graphicLoaded();
-    for (int i = 0; i < 3; ++i) this->setupAnimation(toggleAnimations[size_t(i)], 3 + i);
+    for (size_t i = 3; i < std::min<size_t>(6, this->statusAnimations.size()); ++i)
+        this->setupAnimation(this->statusAnimations[i], int(i));
     if (_autoCleanup) cleanup();
 }
 
@@ -582,8 +587,6 @@ template <class T>
 void VxUITypedButton<T>::destroy() {
     if (this->destroyed()) return;
     resize_point = VxDestroyUtil::put(resize_point);
-    toggle_label = VxDestroyUtil::destroy(toggle_label);
-    if (inputOver) inputOver->release();
     Base::destroy();
 }
 

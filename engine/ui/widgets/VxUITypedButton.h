@@ -73,8 +73,6 @@ public:
     std::optional<SliceList> _slice9_arrays;
     std::optional<std::vector<std::string>> _slice9_assets;
     VxPoint::Ptr _centerLabelOffset = VxPoint::get(0, 0);
-    // Entries 3..5 of the status animations: the toggled states.
-    std::array<std::string, 3> toggleAnimations{"normal_toggled", "highlight_toggled", "pressed_toggled"};
 
     // Skins.
     void loadGraphicSlice9(std::optional<std::vector<std::string>> assets = std::nullopt, int width = 80,
