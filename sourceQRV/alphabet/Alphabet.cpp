@@ -1,5 +1,6 @@
 #include "sourceQRV/alphabet/Alphabet.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/VxG.h"
@@ -38,7 +39,7 @@ void Alphabet::postConstruct() {
 
 void Alphabet::doSplitWords() {
     splitWords.clear();
-    for (char c : _finalText) splitWords.emplace_back(1, c);
+    for (char c : std::string_view(_finalText).substr(0, kMaxCharacters)) splitWords.emplace_back(1, c);
 }
 
 void Alphabet::addText() {
@@ -117,8 +118,7 @@ void Alphabet::typeNext(Typing& typing) {
             letter->createLetter(character);
         letter->set_x(letter->x + 90);
     }
-    if (vx::VxG::random->float_(0, 100) < 40 && vx::VxG::sound)
-        vx::VxG::sound->play(Paths::soundRandom("GF_", 1, 4));
+    if (vx::VxG::random->float_(0, 100) < 40 && vx::VxG::sound) vx::VxG::sound->play(Paths::soundRandom("GF_", 1, 4));
     add(letter);
     lastSprite = letter;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 #include "platform/assets/Assets.h"
 #include "platform/runtime/StringTrim.h"
+#include "sourceQRV/data/ScreenText.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
     if (!text) return {};
     std::vector<std::string> lines = coolStringFile(*text);
     keepMostLines(id, lines);
+    std::size_t cut = 0;
+    for (std::string& line : lines) cut += cutForScreen(line) ? 1 : 0;
+    if (cut > 0)
+        sayCutForScreen(std::to_string(cut) + (cut == 1 ? " line" : " lines"), platform::Assets::sourceName(id));
     return lines;
 }
 

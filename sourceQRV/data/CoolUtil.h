@@ -21,7 +21,8 @@ public:
     // The text of a text asset; none (with a trace line naming it, and the limit when it is
     // too large) when it cannot be read.
     static std::optional<std::string> textFile(std::string_view id);
-    // The lines of a text asset, at most kMaxLines; empty when it cannot be read.
+    // The lines of a text asset, at most kMaxLines, each cut to what a screen can use
+    // (ScreenText.h, one notice for the file); empty when it cannot be read.
     static std::vector<std::string> coolTextFile(std::string_view id);
     // Keeps the first kMaxLines of the lines read from the asset `id`, saying so with the
     // file's name when there were more.
