@@ -23,6 +23,15 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
     return lines;
 }
 
+std::vector<std::string> CoolUtil::menuRows(std::string_view id) {
+    std::vector<std::string> lines = coolTextFile(id);
+    if (lines.size() <= kMaxMenuRows) return lines;
+    vx::tellPlayer(platform::Assets::sourceName(id) + " names " + std::to_string(lines.size()) +
+                   " entries; the first " + std::to_string(kMaxMenuRows) + " are listed");
+    lines.resize(kMaxMenuRows);
+    return lines;
+}
+
 void CoolUtil::sayLinesLeftOut(std::string_view id, std::size_t lines) {
     vx::trace("\"" + platform::Assets::sourceName(id) + "\" has " + std::to_string(lines) + " lines; those past " +
               std::to_string(kMaxLines) + " are left out");

@@ -8,7 +8,6 @@
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/sound/VxSound.h"
 #include "engine/util/AsciiCase.h"
-#include "platform/assets/Assets.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/runtime/NumberParse.h"
 #include "sourceQRV/chart/Song.h"
@@ -62,12 +61,7 @@ void FreeplayState::addWeek(const std::vector<std::string>& names, int32_t weekN
 }
 
 void FreeplayState::create() {
-    const std::string list = Paths::txt("freeplaySonglist");
-    const auto lines = CoolUtil::coolTextFile(list);
-    if (lines.size() > kMaxSongs)
-        vx::tellPlayer(platform::Assets::sourceName(list) + " names " + std::to_string(lines.size()) +
-                       " songs; the first " + std::to_string(kMaxSongs) + " are listed");
-    for (std::size_t i = 0; i < lines.size() && i < kMaxSongs; ++i) songs.push_back(parseSongLine(lines[i]));
+    for (const auto& line : CoolUtil::menuRows(Paths::txt("freeplaySonglist"))) songs.push_back(parseSongLine(line));
     if (songs.empty()) songs.emplace_back();
     DiscordClient::changePresence("In the Freeplay Menu", "");
 

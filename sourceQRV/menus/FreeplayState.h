@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +19,6 @@ public:
     explicit FreeplayState(vx::TransitionData::Ptr transIn = nullptr, vx::TransitionData::Ptr transOut = nullptr);
     std::string className() const override { return "FreeplayState"; }
 
-    // Rows the list builds at most; a longer song list is told and cut.
-    static constexpr std::size_t kMaxSongs = 200;
     std::vector<SongMetadata> songs;
     int32_t curSelected = 0;
     int32_t curDifficulty = 1;

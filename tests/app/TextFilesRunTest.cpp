@@ -130,8 +130,23 @@ TEST_F(TextFilesRun, ASongListOfAHugeLineAndManyLinesOpens) {
 
     const VexoRun run = play(keyScript({{800, "Down"}, {820, "Return"}, {1280, "Down"}}), 1600, "freeplay.png");
     expectWithinBudget(
-        run, {"freeplaySonglist.txt: 1 line is longer than the screen can show", "songs; the first 200 are listed"});
+        run, {"freeplaySonglist.txt: 1 line is longer than the screen can show", "entries; the first 200 are listed"});
     EXPECT_TRUE(shotTaken("freeplay.png"));
+}
+
+// The chart editor's lists at their limit: a huge line, then many lines, in every list file.
+TEST_F(TextFilesRun, TheChartEditorOpensOverListsAtTheirLimits) {
+    for (const char* list : {"characterList", "gfVersionList", "stageList", "noteStyleList"}) {
+        std::string text = std::string(400000, 'c') + "\n";
+        text += filled("character-of-a-mod\n", kListBytes - text.size());
+        putInMod("data/" + std::string(list) + ".txt", text);
+    }
+    std::ifstream in(std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/pause_gameover_editor.txt");
+    const std::string keys((std::istreambuf_iterator<char>(in)), {});
+    const VexoRun run = play(keys, 7800, "editor.png");
+    expectWithinBudget(run, {"characterList.txt: 1 line is longer than the screen can show",
+                             "stageList.txt names 4096 entries; the first 200 are listed"});
+    EXPECT_TRUE(shotTaken("editor.png"));
 }
 
 // Week 6's first dialogue: one line of 800 KB, then many small lines.
