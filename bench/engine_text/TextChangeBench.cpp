@@ -31,4 +31,25 @@ void BM_ScoreLineChange(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreLineChange)->Arg(20)->Arg(32)->Unit(benchmark::kMicrosecond);
 
+// A text set to N letters in lines of 80 and drawn: the field lays out and draws at most its
+// bounds, so past them the time stays flat.
+void BM_HugeTextChange(benchmark::State& state) {
+    benchsupport::startTileEngine();
+    std::string letters;
+    for (int i = 0; i < state.range(0); ++i) letters += (i % 81 == 80) ? '\n' : char('a' + i % 26);
+    auto text = vx::VxSprite::create<vx::VxText>(0, 0, 0, "", 16);
+    int i = 0;
+    for (auto _ : state) {
+        letters[0] = char('a' + ++i % 26);
+        text->set_text(letters);
+        vx::VxG::cameras->lock();
+        text->draw();
+        vx::VxG::cameras->render();
+        vx::VxG::cameras->unlock();
+    }
+    text->destroy();
+    benchsupport::stopEngine();
+}
+BENCHMARK(BM_HugeTextChange)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/util/VxUnicodeUtil.h"
 #include "platform/runtime/IntMath.h"
 #include "platform/text/TextField.h"
+#include "platform/text/Utf8.h"
 
 namespace vx {
 
@@ -80,18 +81,18 @@ VxText& VxTypeText::applyMarkup(const std::string& input, const std::vector<VxTe
     return *this;
 }
 
+// A blank becomes a line break where the field wraps the line after it: the one blank
+// whose change keeps the count of lines. One layout of the whole text finds them all.
 void VxTypeText::insertBreakLines() {
     if (!textField) return;
     const std::string saved = text;
-    auto pos = _finalText.rfind(' ');
-    while (pos != std::string::npos && pos > 0) {
-        set_text(prefix + _finalText);
-        const int lines = textField->numLines();
-        std::string candidate = _finalText;
-        candidate[pos] = '\n';
-        set_text(prefix + candidate);
-        if (textField->numLines() == lines) _finalText = std::move(candidate);
-        pos = _finalText.rfind(' ', pos - 1);
+    const std::string whole = prefix + _finalText;
+    set_text(whole);
+    const auto starts = platform::utf8::starts(whole, platform::kMaxLaidChars);
+    const auto& lines = textField->layout().lines;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const std::size_t at = starts[static_cast<std::size_t>(lines[k].begin) - 1];
+        if (at > prefix.size() && whole[at] == ' ') _finalText[at - prefix.size()] = '\n';
     }
     set_text(saved);
 }

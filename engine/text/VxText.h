@@ -29,6 +29,8 @@ class VxAtlas;
 class VxText : public VxSprite {
 public:
     static constexpr int VERTICAL_GUTTER = 4;
+    // Copies of the text a border draws at most each way (borderSize x borderQuality).
+    static constexpr int kMaxBorderPasses = 16;
 
     explicit VxText(double x = 0, double y = 0, double fieldWidth = 0, std::optional<std::string> text = std::nullopt,
                     int size = 8, bool embeddedFont = true);

@@ -16,7 +16,8 @@ void VxText::regenGraphic() {
     if (!textField || !_regen) return;
     const double oldWidth = graphic ? graphic->width : 0;
     const double oldHeight = graphic ? graphic->height : VERTICAL_GUTTER;
-    const double newWidth = textField->width();
+    // A box wider than any layout (a script's width) is drawn no wider than the text's bound.
+    const double newWidth = std::min(textField->width(), platform::kMaxTextWidth + 2 * platform::kTextGutter);
     const double textHeight = textField->textHeight();
     // An emptied text keeps its height.
     const double newHeight = textHeight == 0 ? oldHeight : textHeight + VERTICAL_GUTTER;
@@ -57,7 +58,7 @@ void VxText::regenGraphic() {
 }
 
 void VxText::applyBorderStyle() {
-    int iterations = platform::toInt32(borderSize * borderQuality);
+    int iterations = std::min(platform::toInt32(borderSize * borderQuality), kMaxBorderPasses);
     if (iterations <= 0) iterations = 1;
     const double delta = borderSize / iterations;
     if (borderStyle != VxTextBorderStyle::NONE) applyFormats(_formatAdjusted, true);
@@ -116,13 +117,14 @@ void VxText::applyFormats(platform::TextFormat& format, bool useBorderColor) {
     format.color = useBorderColor ? std::optional<uint32_t>(borderColor & 0xFFFFFF) : _defaultFormat.color;
     textField->setTextFormat(format);
 
-    const int length = static_cast<int>(platform::utf8::decode(textField->text()).size());
+    // The characters the field lays out: ranges past them format nothing.
+    const int length = static_cast<int>(platform::utf8::decode(textField->text(), platform::kMaxLaidChars).size());
     for (const auto& entry : _formatRanges.ranges()) {
         if (entry.range.start > length - 1) break;  // sorted by start: nothing later applies
         const auto& rangeFormat = entry.format->format;
         copyTextFormat(rangeFormat, format, false);
-        format.color = useBorderColor ? std::optional<uint32_t>(entry.format->borderColor & 0xFFFFFF)
-                                      : rangeFormat.color;
+        format.color =
+            useBorderColor ? std::optional<uint32_t>(entry.format->borderColor & 0xFFFFFF) : rangeFormat.color;
         const int end = std::min(entry.range.end, length);
         if (end >= 0 && end < entry.range.start) continue;
         textField->setTextFormat(format, entry.range.start, end);

@@ -10,12 +10,9 @@
 namespace platform {
 
 namespace {
-// Largest rendered side, so a wild box size cannot ask for a huge bitmap.
-constexpr double kMaxBitmapSide = 8192;
-
-int bitmapSide(double v) {
+int bitmapSide(double v, double most) {
     if (!std::isfinite(v) || v <= 0) return 0;
-    return static_cast<int>(std::ceil(std::min(v, kMaxBitmapSide)));
+    return static_cast<int>(std::ceil(std::min(v, most + 2 * kTextGutter)));
 }
 
 double sanitizeSize(double v) { return std::isfinite(v) ? std::max(0.0, v) : 0.0; }
@@ -25,7 +22,7 @@ TextField::TextField() : default_(initialTextFormat()), runs_{{0, default_}} {}
 
 void TextField::setText(const std::string& text) {
     text_ = text;
-    chars_ = utf8::decode(text);
+    chars_ = utf8::decode(text, kMaxLaidChars);
     runs_.assign(1, FormatRun{0, default_});
     changed();
 }
@@ -34,9 +31,15 @@ void TextField::appendText(const std::string& text) {
     if (text.empty()) return;
     int at = static_cast<int>(chars_.size());
     text_ += text;
-    chars_ += utf8::decode(text);
-    if (at == 0) runs_.assign(1, FormatRun{0, default_});
-    else if (!(runs_.back().format == default_)) runs_.push_back(FormatRun{at, default_});
+    chars_ += utf8::decode(text, kMaxLaidChars - chars_.size());
+    if (static_cast<int>(chars_.size()) == at) {
+        changed();
+        return;
+    }
+    if (at == 0)
+        runs_.assign(1, FormatRun{0, default_});
+    else if (!(runs_.back().format == default_))
+        runs_.push_back(FormatRun{at, default_});
     changed();
 }
 
@@ -56,8 +59,8 @@ std::pair<int, int> TextField::range(int begin, int end) const {
 }
 
 void TextField::splitRunAt(int index) {
-    auto it = std::upper_bound(runs_.begin(), runs_.end(), index,
-                               [](int i, const FormatRun& r) { return i < r.begin; });
+    auto it =
+        std::upper_bound(runs_.begin(), runs_.end(), index, [](int i, const FormatRun& r) { return i < r.begin; });
     const FormatRun& owner = *(it - 1);
     if (owner.begin != index) runs_.insert(it, FormatRun{index, owner.format});
 }
@@ -88,8 +91,10 @@ TextFormat TextField::getTextFormat(int begin, int end) const {
         bool touches = first < last ? runs_[k].begin < last && runEnd > first
                                     : runs_[k].begin <= first && (first < runEnd || k + 1 == runs_.size());
         if (!touches) continue;
-        if (!shared) shared = runs_[k].format;
-        else shared->intersect(runs_[k].format);
+        if (!shared)
+            shared = runs_[k].format;
+        else
+            shared->intersect(runs_[k].format);
         if (first >= last) break;
     }
     return shared.value_or(default_);
@@ -180,7 +185,7 @@ std::shared_ptr<BitmapData> TextField::renderedBitmap() {
     if (fontGeneration_ != FontLibrary::generation()) ++renderVersion_;
     const TextLayout& laid = layout();
     if (bitmap_ && renderedVersion_ == renderVersion_) return bitmap_;
-    int w = bitmapSide(width_), h = bitmapSide(height_);
+    int w = bitmapSide(width_, kMaxTextWidth), h = bitmapSide(height_, kMaxTextHeight);
     if (!bitmap_ || bitmap_->width() != w || bitmap_->height() != h)
         bitmap_ = BitmapData::create(w, h, true, 0);
     else

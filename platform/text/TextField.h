@@ -17,7 +17,9 @@ enum class TextFieldAutoSize { NONE, LEFT, RIGHT, CENTER };
 // A box of laid-out text. The text sits kTextGutter pixels inside the box on every
 // side. Layout is done lazily and kept until something that affects it changes;
 // the field draws itself into a bitmap of its box (renderedBitmap) the same way.
-// Character indices count code points of the UTF-8 text.
+// Character indices count code points of the UTF-8 text. Only the first kMaxLaidChars
+// characters are laid out, and the bitmap is at most the layout's bounds (TextLayout.h)
+// with the gutters.
 class TextField : public DisplayObject {
 public:
     TextField();

@@ -42,13 +42,13 @@ public:
 
     void run() {
         const std::u32string& t = in_.text;
-        int n = static_cast<int>(t.size());
+        int n = static_cast<int>(std::min<size_t>(t.size(), kMaxLaidChars));
         int pos = 0;
         while (true) {
             int end = pos;
             while (end < n && !isBreak(t[end])) ++end;
             paragraph(pos, end);
-            if (end == n) break;
+            if (end == n || full()) break;
             pos = end + 1;
             if (t[end] == U'\r' && pos < n && t[pos] == U'\n') ++pos;
         }
@@ -90,10 +90,14 @@ private:
             bool wrapped = fill(line, end, avail);
             i = line.end;
             align(line, pf.align.value_or(TextFormatAlign::LEFT), avail, wrapped);
+            extent_ += std::max(0.0, line.ascent + line.descent + line.leading);
             out_.lines.push_back(std::move(line));
             first = false;
-        } while (i < end);
+        } while (i < end && !full());
     }
+
+    // No further line is laid out.
+    bool full() const { return out_.lines.size() >= static_cast<size_t>(kMaxLaidLines) || extent_ >= kMaxTextHeight; }
 
     // Places glyphs from line.begin; true when the line was cut by wrapping.
     bool fill(TextLine& line, int end, double avail) {
@@ -104,6 +108,7 @@ private:
         size_t breakGlyphs = 0;
         int prevStyle = -1;
         for (int j = line.begin; j < end; ++j) {
+            if (pen >= kMaxTextWidth) break;  // the rest of the line is left out
             int style = runAt(j);
             double adv = advanceOf(j, style, j > line.begin ? j - 1 : -1, prevStyle);
             char32_t c = in_.text[j];
@@ -158,13 +163,18 @@ private:
         double extra = avail - line.width;
         if (extra <= 0) return;
         switch (a) {
-            case TextFormatAlign::CENTER: line.x += extra / 2; break;
+            case TextFormatAlign::CENTER:
+                line.x += extra / 2;
+                break;
             case TextFormatAlign::RIGHT:
-            case TextFormatAlign::END: line.x += extra; break;
+            case TextFormatAlign::END:
+                line.x += extra;
+                break;
             case TextFormatAlign::JUSTIFY:
                 if (wrapped) justify(line, extra);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -194,6 +204,8 @@ private:
             out_.textHeight += line.ascent + line.descent + (k + 1 < out_.lines.size() ? line.leading : 0);
         }
         if (in_.text.empty()) out_.textHeight = 0;
+        out_.textWidth = std::min(out_.textWidth, kMaxTextWidth);
+        out_.textHeight = std::min(out_.textHeight, kMaxTextHeight);
         if (in_.fitWidth) {
             double boxInner = out_.textWidth;
             for (TextLine& line : out_.lines) {
@@ -208,6 +220,7 @@ private:
 
     const LayoutInput& in_;
     TextLayout& out_;
+    double extent_ = 0;  // height of the lines so far, overlaps not subtracted
 };
 
 }  // namespace

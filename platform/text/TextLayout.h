@@ -11,6 +11,15 @@ namespace platform {
 // Gap between a text field's box and its text, on every side.
 constexpr double kTextGutter = 2;
 
+// What one layout places at most, whatever the text holds, far past what a screen shows:
+// the characters read, the lines, and the text's extent (a line stops at kMaxTextWidth,
+// lines stop past kMaxTextHeight), so a text's bitmap never passes kMaxTextWidth by
+// kMaxTextHeight plus a line.
+constexpr int kMaxLaidChars = 16384;
+constexpr int kMaxLaidLines = 1024;
+constexpr double kMaxTextWidth = 4096;
+constexpr double kMaxTextHeight = 1024;
+
 // A format covering the characters from `begin` up to the next run's begin.
 // Every field a layout reads is set (see initialTextFormat).
 struct FormatRun {
@@ -31,8 +40,8 @@ struct RunStyle {
 
 struct LaidGlyph {
     char32_t cp = 0;
-    int style = 0;      // index into TextLayout::styles
-    double x = 0;       // pen position relative to the line's x
+    int style = 0;  // index into TextLayout::styles
+    double x = 0;   // pen position relative to the line's x
     double advance = 0;
 };
 
@@ -66,7 +75,8 @@ struct LayoutInput {
 // Breaks the text into lines and places every glyph. Lines end at "\n", "\r" and
 // "\r\n"; with word wrap a line also ends before a word that would pass the box's
 // inner width: the blanks before that word stay on the line but do not count in
-// its width, and a word longer than a whole line is cut between characters.
+// its width, and a word longer than a whole line is cut between characters. Past the
+// bounds above the rest of a line, or of the text, is left out.
 TextLayout layoutText(const LayoutInput& in);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "sourceQRV/alphabet/Alphabet.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/VxG.h"
@@ -38,7 +39,7 @@ void Alphabet::postConstruct() {
 
 void Alphabet::doSplitWords() {
     splitWords.clear();
-    for (char c : _finalText) splitWords.emplace_back(1, c);
+    for (char c : std::string_view(_finalText).substr(0, kMaxCharacters)) splitWords.emplace_back(1, c);
 }
 
 void Alphabet::addText() {

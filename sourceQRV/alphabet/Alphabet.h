@@ -10,11 +10,13 @@
 namespace game {
 
 // A word drawn as a row of glyph sprites from the "alphabet" atlas. As a menu item it
-// glides every frame toward the row `targetY` (0 = the highlighted row).
+// glides every frame toward the row `targetY` (0 = the highlighted row). Only the first
+// kMaxCharacters characters of the text get glyphs, several screens' width of them.
 // Made with VxSprite::create<Alphabet>(x, y, text, bold).
 class Alphabet : public vx::VxTypedSpriteGroup<AlphaCharacter> {
 public:
     using Ptr = std::shared_ptr<Alphabet>;
+    static constexpr std::size_t kMaxCharacters = 128;
 
     // `typed` text appears one character at a time. The last flag is taken and ignored.
     Alphabet(double x = 0, double y = 0, std::string text = "", bool bold = false, bool typed = false,

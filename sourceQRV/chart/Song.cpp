@@ -9,6 +9,7 @@
 #include "sourceQRV/chart/StrayNotes.h"
 #include "sourceQRV/chart/Tempo.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/data/ScreenText.h"
 #include "sourceQRV/data/SongName.h"
 
 namespace game {
@@ -23,10 +24,18 @@ platform::Dynamic parseDocument(std::string_view text) {
     }
 }
 
-// The document's chart, checked against the bounds, its validScore set.
-ChartSong chartOfDocument(const platform::Dynamic& top) {
+// The document's chart, its name cut to what a screen shows, checked against the bounds,
+// its validScore set.
+ChartSong chartOfDocument(const platform::Dynamic& top, const std::string& source) {
     platform::Dynamic chart = top.get("song");
     if (!chart.hasMembers()) throw ChartError("Chart has no \"song\" object");
+    if (const platform::Dynamic name = chart.get("song"); name.isString()) {
+        std::string shown = name.asString();
+        if (cutForScreen(shown)) {
+            sayCutForScreen("the song's name", source);
+            chart.set("song", shown);
+        }
+    }
     ChartSong song(chart);
     checkChartLimits(song);
     chart.set("validScore", true);
@@ -67,7 +76,7 @@ ChartSong Song::loadFromJson(const std::string& file, const std::string& folder)
         const platform::Dynamic document = parseDocument(body);
         if (const std::string unknown = unknownChartKeys(document); !unknown.empty())
             vx::tellPlayer("The chart " + source + " has keys the game does not read (ignored): " + unknown);
-        ChartSong song = chartOfDocument(document);
+        ChartSong song = chartOfDocument(document, source);
         song.source = source;
         if (const std::string stray = strayNotesText(song); !stray.empty())
             vx::tellPlayer("The chart " + source + " has " + stray);
@@ -77,7 +86,7 @@ ChartSong Song::loadFromJson(const std::string& file, const std::string& folder)
     }
 }
 
-ChartSong Song::parseJSONshit(std::string_view text) { return chartOfDocument(parseDocument(text)); }
+ChartSong Song::parseJSONshit(std::string_view text) { return chartOfDocument(parseDocument(text), "the chart text"); }
 
 std::string Song::toJson(const ChartSong& chart) {
     platform::Dynamic top = platform::Dynamic::record();

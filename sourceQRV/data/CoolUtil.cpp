@@ -4,6 +4,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/runtime/StringTrim.h"
 #include "sourceQRV/data/MenuStatics.h"
+#include "sourceQRV/data/ScreenText.h"
 
 namespace game {
 
@@ -16,7 +17,28 @@ std::vector<std::string> CoolUtil::coolTextFile(std::string_view id) {
     if (!text) return {};
     std::vector<std::string> lines = coolStringFile(*text);
     keepMostLines(id, lines);
+    cutLinesForScreen(id, lines);
     return lines;
+}
+
+void CoolUtil::cutLinesForScreen(std::string_view id, std::vector<std::string>& lines) {
+    std::size_t cut = 0;
+    for (std::string& line : lines) cut += cutForScreen(line) ? 1 : 0;
+    if (cut > 0)
+        sayCutForScreen(std::to_string(cut) + (cut == 1 ? " line" : " lines"), platform::Assets::sourceName(id));
+}
+
+std::vector<std::string> CoolUtil::menuRows(std::string_view id) {
+    std::vector<std::string> lines = coolTextFile(id);
+    if (lines.size() <= kMaxMenuRows) return lines;
+    sayMenuRowsLeftOut(id, lines.size());
+    lines.resize(kMaxMenuRows);
+    return lines;
+}
+
+void CoolUtil::sayMenuRowsLeftOut(std::string_view id, std::size_t entries) {
+    vx::tellPlayer(platform::Assets::sourceName(id) + " names " + std::to_string(entries) + " entries; the first " +
+                   std::to_string(kMaxMenuRows) + " are listed");
 }
 
 void CoolUtil::sayLinesLeftOut(std::string_view id, std::size_t lines) {

@@ -17,12 +17,21 @@ public:
     // any in use: a larger file is refused, further lines are left out, each with a trace line.
     static constexpr std::uint64_t kMaxFileBytes = 1u << 20;
     static constexpr std::size_t kMaxLines = 4096;
+    // Rows a menu builds from a text list (a row per line: free play's songs, the editor's lists).
+    static constexpr std::size_t kMaxMenuRows = 200;
 
     // The text of a text asset; none (with a trace line naming it, and the limit when it is
     // too large) when it cannot be read.
     static std::optional<std::string> textFile(std::string_view id);
-    // The lines of a text asset, at most kMaxLines; empty when it cannot be read.
+    // The lines of a text asset, at most kMaxLines, each cut to what a screen can use
+    // (ScreenText.h, one notice for the file); empty when it cannot be read.
     static std::vector<std::string> coolTextFile(std::string_view id);
+    // The first kMaxMenuRows lines of coolTextFile, telling the player when the file has more.
+    static std::vector<std::string> menuRows(std::string_view id);
+    // Cuts each line to what a screen can use, telling the player once when any was cut.
+    static void cutLinesForScreen(std::string_view id, std::vector<std::string>& lines);
+    // Tells the player that a list of `entries` shows only its first kMaxMenuRows.
+    static void sayMenuRowsLeftOut(std::string_view id, std::size_t entries);
     // Keeps the first kMaxLines of the lines read from the asset `id`, saying so with the
     // file's name when there were more.
     template <typename Line>

@@ -24,8 +24,8 @@
 
 namespace game {
 
-using vx::VxG;
 using platform::Dynamic;
+using vx::VxG;
 using Stepper = vx::VxUINumericStepper;
 
 namespace {
@@ -95,10 +95,10 @@ std::shared_ptr<vx::VxUI> ChartingState::addSongPage() {
     };
 
     auto save = vx::VxSprite::create<vx::VxButton>(110, 8, "Save", act(&ChartingState::saveLevel));
-    auto reloadAudio = vx::VxSprite::create<vx::VxButton>(save->x + save->get_width() + 10, save->y, "Reload Audio",
-                                                          [weak] {
-                                                              if (auto self = weak.lock()) self->loadSong(self->_song->song());
-                                                          });
+    auto reloadAudio =
+        vx::VxSprite::create<vx::VxButton>(save->x + save->get_width() + 10, save->y, "Reload Audio", [weak] {
+            if (auto self = weak.lock()) self->loadSong(self->_song->song());
+        });
     auto reloadJson = vx::VxSprite::create<vx::VxButton>(reloadAudio->x, save->y + 30, "Reload JSON", [weak] {
         if (auto self = weak.lock()) self->loadJson(vx::toLowerAscii(self->_song->song()));
     });
@@ -119,8 +119,8 @@ std::shared_ptr<vx::VxUI> ChartingState::addSongPage() {
     shiftMs_ = stepper(10, 320, 1, 0, -1000, 1000, 2, "song_shiftnotems");
     auto shift = vx::VxSprite::create<vx::VxButton>(10, 335, "Shift", [weak] {
         if (auto self = weak.lock())
-            self->shiftNotes(platform::toInt32(self->shiftSections_->value), platform::toInt32(self->shiftSteps_->value),
-                             platform::toInt32(self->shiftMs_->value));
+            self->shiftNotes(platform::toInt32(self->shiftSections_->value),
+                             platform::toInt32(self->shiftSteps_->value), platform::toInt32(self->shiftMs_->value));
     });
     auto hitsounds = checkBox(10, 170, "Play hitsounds", false);
     hitsounds->callback = [weak, box = std::weak_ptr(hitsounds)] {
@@ -129,21 +129,40 @@ std::shared_ptr<vx::VxUI> ChartingState::addSongPage() {
         if (self && b) self->playClaps = b->checked;
     };
 
-    for (const std::shared_ptr<vx::VxSprite>& w : std::initializer_list<std::shared_ptr<vx::VxSprite>>{
-             typingShit, resetButton, voices, muteInst, save, reloadAudio, reloadJson, autosaved, bpm,
-             label(74, 65, "BPM"), speed, label(74, 80, "Scroll Speed"), vocalVolume, label(74, 95, "Vocal Volume"),
-             instVolume, label(74, 110, "Instrumental Volume"), label(10, 245, "Shift Note FWD by (Section)"),
-             shiftSections_, label(10, 275, "Shift Note FWD by (Step)"), shiftSteps_,
-             label(10, 305, "Shift Note FWD by (ms)"), shiftMs_, shift, hitsounds})
+    for (const std::shared_ptr<vx::VxSprite>& w :
+         std::initializer_list<std::shared_ptr<vx::VxSprite>>{typingShit,
+                                                              resetButton,
+                                                              voices,
+                                                              muteInst,
+                                                              save,
+                                                              reloadAudio,
+                                                              reloadJson,
+                                                              autosaved,
+                                                              bpm,
+                                                              label(74, 65, "BPM"),
+                                                              speed,
+                                                              label(74, 80, "Scroll Speed"),
+                                                              vocalVolume,
+                                                              label(74, 95, "Vocal Volume"),
+                                                              instVolume,
+                                                              label(74, 110, "Instrumental Volume"),
+                                                              label(10, 245, "Shift Note FWD by (Section)"),
+                                                              shiftSections_,
+                                                              label(10, 275, "Shift Note FWD by (Step)"),
+                                                              shiftSteps_,
+                                                              label(10, 305, "Shift Note FWD by (ms)"),
+                                                              shiftMs_,
+                                                              shift,
+                                                              hitsounds})
         page->add(w);
     return page;
 }
 
 std::shared_ptr<vx::VxUI> ChartingState::addAssetsPage() {
-    const auto characters = CoolUtil::coolTextFile(Paths::txt("characterList"));
-    const auto gfVersions = CoolUtil::coolTextFile(Paths::txt("gfVersionList"));
-    const auto stages = CoolUtil::coolTextFile(Paths::txt("stageList"));
-    const auto noteStyles = CoolUtil::coolTextFile(Paths::txt("noteStyleList"));
+    const auto characters = CoolUtil::menuRows(Paths::txt("characterList"));
+    const auto gfVersions = CoolUtil::menuRows(Paths::txt("gfVersionList"));
+    const auto stages = CoolUtil::menuRows(Paths::txt("stageList"));
+    const auto noteStyles = CoolUtil::menuRows(Paths::txt("noteStyleList"));
 
     std::weak_ptr<ChartingState> weak = std::static_pointer_cast<ChartingState>(shared_from_this());
     // A drop-down over a list file that writes the chosen line into a chart field. An
@@ -151,11 +170,13 @@ std::shared_ptr<vx::VxUI> ChartingState::addAssetsPage() {
     auto dropDown = [&](double x, double y, const std::vector<std::string>& lines, const std::string& field) {
         std::vector<std::string> items = lines;
         if (items.empty()) items.push_back(_song->record.get(field).asString());
-        auto menu = vx::VxSprite::create<vx::VxUIDropDownMenu>(x, y, vx::VxUIDropDownMenu::makeStrIdLabelArray(items, true));
+        auto menu =
+            vx::VxSprite::create<vx::VxUIDropDownMenu>(x, y, vx::VxUIDropDownMenu::makeStrIdLabelArray(items, true));
         menu->callback = [weak, items, field](const std::string& id) {
             auto self = weak.lock();
             const int32_t index = platform::toInt32(std::strtod(id.c_str(), nullptr));
-            if (self && index >= 0 && std::size_t(index) < items.size()) self->_song->record.set(field, items[std::size_t(index)]);
+            if (self && index >= 0 && std::size_t(index) < items.size())
+                self->_song->record.set(field, items[std::size_t(index)]);
         };
         menu->set_selectedLabel(_song->record.get(field).asString());
         return menu;
@@ -208,9 +229,9 @@ void ChartingState::addSectionUI() {
 
 void ChartingState::addNoteUI() {
     tab_group_note = makePage("Note");
-    stepperSusLength = stepper(10, 10, Conductor::stepCrochet / 2, 0, 0,
-                               Conductor::stepCrochet * currentSection().get("lengthInSteps").asFloat() * 4, 0,
-                               "note_susLength");
+    stepperSusLength =
+        stepper(10, 10, Conductor::stepCrochet / 2, 0, 0,
+                Conductor::stepCrochet * currentSection().get("lengthInSteps").asFloat() * 4, 0, "note_susLength");
     stepperSusLength->set_value(0);
     tab_group_note->add(stepperSusLength);
     tab_group_note->add(label(74, 10, "Note Sustain Length"));

@@ -10,6 +10,7 @@
 #include "sourceQRV/chart/Song.h"
 #include "sourceQRV/controls/Controls.h"
 #include "sourceQRV/data/Paths.h"
+#include "sourceQRV/data/ScreenText.h"
 #include "sourceQRV/options/OptionsMenu.h"
 #include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
@@ -47,7 +48,8 @@ void LoadReplayState::create() {
     addWeek({"Spookeez", "South", "Monster"}, 2, {"spooky"});
     addWeek({"Pico", "Philly", "Blammed"}, 3, {"pico"});
     addWeek({"Satin-Panties", "High", "Milf"}, 4, {"mom"});
-    addWeek({"Cocoa", "Eggnog", "Winter-Horrorland"}, 5, {"parents-christmas", "parents-christmas", "monster-christmas"});
+    addWeek({"Cocoa", "Eggnog", "Winter-Horrorland"}, 5,
+            {"parents-christmas", "parents-christmas", "monster-christmas"});
     addWeek({"Senpai", "Roses", "Thorns"}, 6, {"senpai", "senpai", "spirit"});
 
     bg->set_color(0xFFEA71FD);
@@ -99,10 +101,12 @@ void LoadReplayState::changeSelection(int32_t change) {
     if (curSelected < 0) curSelected = count - 1;
     if (curSelected >= count) curSelected = 0;
     if (!entries.empty()) {
-        const auto rep = Replay::LoadReplay(actualNames[std::size_t(curSelected)]);
+        const std::string& file = actualNames[std::size_t(curSelected)];
+        const auto rep = Replay::LoadReplay(file);
         const bool latest = rep->replay.get("replayGameVer").str() == Replay::version;
-        poggerDetails->set_text("Replay Details - \nDate Created: " + rep->replay.get("timestamp").str() +
-                                "\nSong: " + rep->replay.get("songName").str() +
+        poggerDetails->set_text("Replay Details - \nDate Created: " +
+                                screenText(rep->replay.get("timestamp").str(), "the timestamp", file) +
+                                "\nSong: " + screenText(rep->replay.get("songName").str(), "the song's name", file) +
                                 "\nReplay Version: " + (latest ? "Latest" : "OUTDATED"));
     }
     int32_t i = 0;

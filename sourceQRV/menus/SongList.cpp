@@ -19,6 +19,7 @@ std::vector<SongListRow> readSongList(std::string_view id) {
     if (!text) return {};
     std::vector<std::string> lines = CoolUtil::coolStringFile(*text);
     CoolUtil::keepMostLines(id, lines);
+    CoolUtil::cutLinesForScreen(id, lines);
     // The list's blank lines before its first are trimmed away: its lines count from there.
     const auto first = std::find_if_not(text->begin(), text->end(), platform::isTrimSpace);
     const std::size_t firstLine = 1 + static_cast<std::size_t>(std::count(text->begin(), first, '\n'));
@@ -33,6 +34,10 @@ std::vector<SongListRow> readSongList(std::string_view id) {
             continue;
         }
         rows.push_back({std::move(song), line});
+    }
+    if (rows.size() > CoolUtil::kMaxMenuRows) {
+        CoolUtil::sayMenuRowsLeftOut(id, rows.size());
+        rows.resize(CoolUtil::kMaxMenuRows);
     }
     return rows;
 }

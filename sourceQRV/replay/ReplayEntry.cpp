@@ -22,13 +22,43 @@ std::optional<ReplayEntry> skip(const std::string& fileName, const std::string& 
 
 std::string difficultyWord(int32_t diff) { return diff == 2 ? "HARD" : diff == 0 ? "EASY" : "NORMAL"; }
 
-std::vector<std::string> folderNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
+struct Listed {
+    std::string name;
+    std::filesystem::file_time_type time;
+};
+
+std::vector<Listed> folderNames(const std::filesystem::path& folder) {
+    std::vector<Listed> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename().string());
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code noTime;  // a broken link: the oldest
+        const auto time = it->symlink_status(noTime).type() == std::filesystem::file_type::symlink
+                              ? std::filesystem::file_time_type::min()
+                              : it->last_write_time(noTime);
+        names.push_back({it->path().filename().string(), noTime ? std::filesystem::file_time_type::min() : time});
+    }
     if (error) vx::trace("The replays folder cannot be read: " + error.message());
     return names;
+}
+
+// Keeps the newest kMaxListedReplays names, in the folder's order, telling how many are left out.
+void keepNewest(std::vector<Listed>& names, const std::filesystem::path& folder) {
+    if (names.size() <= kMaxListedReplays) return;
+    std::vector<std::size_t> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto newer = [&](std::size_t a, std::size_t b) {
+        return names[a].time != names[b].time ? names[a].time > names[b].time : names[a].name < names[b].name;
+    };
+    std::nth_element(order.begin(), order.begin() + kMaxListedReplays, order.end(), newer);
+    order.resize(kMaxListedReplays);
+    std::sort(order.begin(), order.end());
+    vx::tellPlayer("The replays folder " + folder.string() + " holds " + std::to_string(names.size()) +
+                   " files; the newest " + std::to_string(kMaxListedReplays) + " are listed, " +
+                   std::to_string(names.size() - kMaxListedReplays) + " are left out");
+    std::vector<Listed> kept;
+    kept.reserve(order.size());
+    for (std::size_t i : order) kept.push_back(std::move(names[i]));
+    names = std::move(kept);
 }
 
 }  // namespace
@@ -63,9 +93,14 @@ std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, 
 
 std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder) {
     // Traced in the file system's order, then sorted.
-    auto names = folderNames(folder);
+    auto listedNames = folderNames(folder);
+    keepNewest(listedNames, folder);
+    std::vector<std::string> names;
     std::string listed;
-    for (const auto& name : names) listed += (listed.empty() ? "" : ",") + name;
+    for (auto& item : listedNames) {
+        listed += (listed.empty() ? "" : ",") + item.name;
+        names.push_back(std::move(item.name));
+    }
     vx::trace("[" + listed + "]");
     std::sort(names.begin(), names.end());
     std::vector<ReplayEntry> entries;

@@ -20,8 +20,12 @@ struct ReplayEntry {
 // separator, "..").
 std::optional<ReplayEntry> readReplayEntry(const std::filesystem::path& folder, const std::string& fileName);
 
-// The entries of every file in `folder`, sorted by file name; the names found, in the
-// folder's own order, go to one trace line, the files left out to one line each.
+// Files of one replays folder the list reads at most: the newest by modification time.
+constexpr std::size_t kMaxListedReplays = 200;
+
+// The entries of the newest kMaxListedReplays files in `folder` (a notice says how many
+// more there are), sorted by file name; the names kept, in the folder's own order, go to
+// one trace line, the files left out for what they hold to one line each.
 std::vector<ReplayEntry> readReplayList(const std::filesystem::path& folder);
 
 // The replay list: the game folder's entries, then those only the player's data folder keeps

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,62 @@ TEST_F(TypeTextTest, LongTextGetsLineBreaksWhereTheFieldWraps) {
     const int lines = wrapped->textField->numLines();
     wrapped->set_text(words);
     EXPECT_EQ(wrapped->textField->numLines(), lines);
+}
+
+// The breaks one layout finds are those of trying every blank from the end, keeping the change
+// when the count of lines stays, with or without a prefix, double blanks and broken bytes.
+TEST_F(TypeTextTest, LineBreaksAreThoseOfTryingEveryBlankFromTheEnd) {
+    const auto tried = [](VxTypeText& t, std::string text) {
+        auto pos = text.rfind(' ');
+        while (pos != std::string::npos && pos > 0) {
+            t.set_text(t.prefix + text);
+            const int lines = t.textField->numLines();
+            std::string candidate = text;
+            candidate[pos] = '\n';
+            t.set_text(t.prefix + candidate);
+            if (t.textField->numLines() == lines) text = std::move(candidate);
+            pos = text.rfind(' ', pos - 1);
+        }
+        return text;
+    };
+    const struct {
+        std::string text, prefix;
+        int width;
+    } cases[] = {
+        {"one two three four five six seven eight nine ten eleven twelve", "", 120},
+        {"one two three four five six seven eight nine ten eleven twelve", "> ", 120},
+        {"a  lot   of    blanks     between      the       words and\nbreaks of its own", "", 90},
+        {" starts with a blank and holds averyveryverylongwordthatiscutbetweenletters too", "", 100},
+        {"caf\xc3\xa9 na\xc3\xafve \xff broken \xe2\x82 bytes wrapped in a narrow box here", "\xe2", 80},
+        {"fits", "", 400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto reference = typer(c.text, c.width);
+        reference->prefix = c.prefix;
+        const std::string expected = tried(*reference, c.text);
+        auto t = typer(c.text, c.width);
+        t->prefix = c.prefix;
+        t->start(0.0);
+        EXPECT_EQ(t->finalText(), expected);
+    }
+}
+
+// A dialogue line of a million letters in words gets its breaks from one layout of the part
+// a field lays out.
+TEST_F(TypeTextTest, AHugeTextGetsItsBreaksFromOneLayout) {
+    std::string words;
+    while (words.size() < 1000000) words += "word ";
+    auto t = typer(words, 200);
+    t->start(0.0);
+    t->update(0.01);
+    const std::string& typed = t->finalText();
+    ASSERT_EQ(typed.size(), words.size());
+    // A break where each laid-out line wraps, within the part laid out.
+    const auto breaks = std::count(typed.begin(), typed.end(), '\n');
+    EXPECT_GT(breaks, 20);
+    EXPECT_LE(breaks, platform::kMaxLaidLines);
+    EXPECT_LT(typed.rfind('\n'), std::size_t(platform::kMaxLaidChars));
 }
 
 TEST_F(TypeTextTest, CursorBlinksInTheSecondHalfAndNeverBeforeALineBreak) {

@@ -179,3 +179,29 @@ TEST_F(TextTest, PlainTextPixelsAreTheFieldBlendedOverNothing) {
         EXPECT_GT(partial, 0) << s << ": edges of partial alpha are compared too";
     }
 }
+
+// A text of any length or box width, with any border, gets a bitmap within the layout's
+// bounds: a song's million-letter name, 300,000 lines, a script's box a billion pixels wide.
+TEST_F(TextTest, AHugeTextOrBoxGetsABoundedBitmap) {
+    std::string lines;
+    for (int i = 0; i < 300000; ++i) lines += "line\n";
+    const struct {
+        const char* name;
+        std::string text;
+        double fieldWidth;
+    } cases[] = {
+        {"a million letters", std::string(1000000, 'M'), 0},
+        {"300,000 lines", lines, 150},
+        {"a box a billion pixels wide", "short", 1e9},
+    };
+    const double most = platform::kMaxTextWidth + 2 * platform::kTextGutter;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = text(c.text, c.fieldWidth);
+        t->setBorderStyle(vx::VxTextBorderStyle::OUTLINE, 0x80000000, 1e6, 1);
+        auto& drawn = pixels(*t);
+        EXPECT_LE(drawn.width(), most);
+        EXPECT_LE(drawn.height(), platform::kMaxTextHeight + vx::VxText::VERTICAL_GUTTER);
+        EXPECT_GT(drawn.width(), 0);
+    }
+}

@@ -139,5 +139,20 @@ TEST_F(AlphabetTest, MenuItemsGlideToTheirRows) {
     }
 }
 
+// A text of a million letters, bold or typed, gets glyphs for its first characters only: the
+// row it shows is as long as that of those characters alone.
+TEST_F(AlphabetTest, OnlyTheFirstCharactersOfAHugeTextGetGlyphs) {
+    const std::string huge(1000000, 'w');
+    auto text = vx::VxSprite::create<Alphabet>(0, 0, huge, true);
+    auto alone = vx::VxSprite::create<Alphabet>(0, 0, huge.substr(0, Alphabet::kMaxCharacters), true);
+    EXPECT_EQ(text->listOAlphabets.size(), Alphabet::kMaxCharacters);
+    EXPECT_EQ(text->get_width(), alone->get_width());
+
+    auto typed = vx::VxSprite::create<Alphabet>(0, 0, std::string(1000000, 'a'), false, true);
+    for (int i = 0; i < 4000; ++i) timers->update(0.05);
+    EXPECT_LE(typed->listOAlphabets.size(), Alphabet::kMaxCharacters);
+    EXPECT_GT(typed->listOAlphabets.size(), Alphabet::kMaxCharacters / 2) << "typing ran";
+}
+
 }  // namespace
 }  // namespace game
