@@ -26,6 +26,10 @@ std::vector<Entry> list(const Path& folder);
 
 bool exists(const Path& p);
 bool isFile(const Path& p);
+// Why what is at `p` cannot be read as a file, links followed ("Is a FIFO, not a regular
+// file", "Too many levels of symbolic links", a link to nothing); empty when it is a regular
+// file or nothing is there.
+std::string notAFile(const Path& p);
 bool isFolder(const Path& p);
 
 // What a read does with a symbolic link at the file's own name (links among the folders

@@ -154,6 +154,8 @@ VexoRun finishProgram(const StartedRun& started, int timeoutSeconds) {
         if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
         if (WIFSIGNALED(wstatus)) run.signal = WTERMSIG(wstatus);
         run.peakKB = usage.ru_maxrss;
+        run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     std::ostringstream text;
     text << std::ifstream(started.output).rdbuf();

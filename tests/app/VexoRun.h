@@ -6,10 +6,11 @@
 
 // Result of running the built game binary to its end.
 struct VexoRun {
-    int status = -1;     // exit status, or -1 when it did not exit normally
-    std::string output;  // stdout and stderr together
-    int signal = 0;      // the signal that ended it (SIGKILL past the time limit)
-    long peakKB = 0;     // the program's peak resident memory
+    int status = -1;        // exit status, or -1 when it did not exit normally
+    std::string output;     // stdout and stderr together
+    int signal = 0;         // the signal that ended it (SIGKILL past the time limit)
+    long peakKB = 0;        // the program's peak resident memory
+    double cpuSeconds = 0;  // the program's processor time, user and system
 };
 
 // The running test's own game folder: the built game (binary, asset tree, manifests) linked file
