@@ -101,6 +101,9 @@ TEST(OggBounds, SoundsWithinTheBoundsDecodeWhole) {
     EXPECT_EQ(decodeOgg(tone.data(), tone.size(), "tone.ogg", 2).frames(), 12000);
     const auto claimed = joined(soundTest::tonePages(2, 22050, 2, 1));
     EXPECT_EQ(decodeOgg(claimed.data(), claimed.size(), "two.ogg", 2).frames(), 2 * 22050);
+    const auto most = joined(chained(kMaxChainedStreams, 0.01));
+    EXPECT_EQ(decodeOgg(most.data(), most.size(), "most.ogg").frames(), kMaxChainedStreams * 221)
+        << "as many streams as the bound, each decoded";
 }
 
 namespace {

@@ -12,6 +12,9 @@
 namespace video {
 
 WebmIoFile::WebmIoFile(const std::string& path) : path_(path) {
+    // What is no regular file (a FIFO would hold the open until a writer comes) is not opened.
+    if (const std::string why = platform::files::notAFile(path); !why.empty())
+        throw VideoError("video \"" + path + "\" is not a file: " + why);
     fileInput = std::fopen(path.c_str(), "rb");
     if (!fileInput) throw VideoError("cannot open video \"" + path + "\"");
     struct stat info {};
