@@ -112,16 +112,12 @@ std::uint64_t fileLimit(AssetType type) {
     }
 }
 
-// A byte count for the budget's messages: whole MiB from 1 MiB up.
-std::string roughSize(std::uint64_t bytes) {
-    return bytes < (1u << 20) ? files::sizeText(bytes) : std::to_string(bytes >> 20) + " MiB";
-}
-
 // The reason a decode of `bytes` more is refused, or empty when the budget takes it.
 std::string overBudget(std::uint64_t bytes) {
     if (bytes <= DecodeBudget::left()) return {};
-    return "decoded, it would take " + roughSize(bytes) + " while " + roughSize(DecodeBudget::left()) + " of the " +
-           roughSize(DecodeBudget::kMaxBytes) + " a screen may hold decoded are left";
+    return "decoded, it would take " + files::roughSizeText(bytes) + " while " +
+           files::roughSizeText(DecodeBudget::left()) + " of the " + files::roughSizeText(DecodeBudget::kMaxBytes) +
+           " a screen may hold decoded are left";
 }
 
 // The file a library answers for this location, relative to the base folder: its

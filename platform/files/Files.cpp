@@ -214,6 +214,10 @@ std::string sizeText(std::uint64_t bytes) {
     return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
 }
 
+std::string roughSizeText(std::uint64_t bytes) {
+    return bytes < (1u << 20) ? sizeText(bytes) : std::to_string(bytes >> 20) + " MiB";
+}
+
 std::string tooLargeText(std::uint64_t size, std::uint64_t limit) {
     return "too large (" + sizeText(size) + "; the limit is " + sizeText(limit) + ")";
 }

@@ -50,6 +50,8 @@ std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string
 
 // A byte count for messages: "8 MiB" or "64 KiB" when a whole number of those, else "8388609 bytes".
 std::string sizeText(std::uint64_t bytes);
+// A byte count for messages about large amounts: whole MiB (rounded down) from 1 MiB up, else sizeText.
+std::string roughSizeText(std::uint64_t bytes);
 // The reason given for content past a limit: "too large (9 MiB; the limit is 8 MiB)".
 std::string tooLargeText(std::uint64_t size, std::uint64_t limit);
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "platform/files/Files.h"
 #include "platform/sound/OggPages.h"
 
 namespace platform {
@@ -92,9 +93,9 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
         if (frames > std::uint64_t(maxFrames))
             return SoundDecodeError("Ogg Vorbis sound of " + std::to_string(frames / std::uint64_t(pcm.rate)) +
                                     " s; the limit is " + std::to_string(maxSeconds) + " s: " + what);
-        return SoundDecodeError("Ogg Vorbis sound of " + std::to_string(frames * frameBytes >> 20) +
-                                " MiB decoded; only " + std::to_string(maxBytes >> 20) +
-                                " MiB of what one screen may hold decoded are left: " + what);
+        return SoundDecodeError("Ogg Vorbis sound of at least " + files::roughSizeText(frames * frameBytes) +
+                                " decoded; only " + files::roughSizeText(maxBytes) +
+                                " of what one screen may hold decoded are left: " + what);
     };
     auto tooLong = [&](std::uint64_t frames) {
         return frames > std::uint64_t(maxFrames) || frames > maxBytes / frameBytes;

@@ -170,3 +170,12 @@ TEST(Files, SaysWhyWhatIsThereIsNoFile) {
     };
     for (const auto& [name, why] : cases) EXPECT_EQ(files::notAFile(at(name)), why) << name;
 }
+
+TEST(Files, ByteCountsForMessages) {
+    const std::pair<std::uint64_t, const char*> exact[] = {
+        {8u << 20, "8 MiB"}, {64u << 10, "64 KiB"}, {(8u << 20) + 1, "8388609 bytes"}, {1, "1 byte"}, {0, "0 bytes"}};
+    for (const auto& [bytes, text] : exact) EXPECT_EQ(files::sizeText(bytes), text) << bytes;
+    const std::pair<std::uint64_t, const char*> rough[] = {
+        {(8u << 20) + 1, "8 MiB"}, {(384u << 20) - 1, "383 MiB"}, {1000, "1000 bytes"}, {64u << 10, "64 KiB"}};
+    for (const auto& [bytes, text] : rough) EXPECT_EQ(files::roughSizeText(bytes), text) << bytes;
+}
