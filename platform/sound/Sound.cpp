@@ -19,7 +19,7 @@ PcmData decodeFile(const std::filesystem::path& path) {
     std::string why;
     const auto bytes = files::readBytes(path, &why, kMaxOggFileBytes);
     if (!bytes) throw SoundDecodeError(why);
-    return decodeOgg(bytes->data(), bytes->size(), path.string(), kMaxSoundSeconds, DecodeBudget::left());
+    return decodeOgg(bytes->data(), bytes->size(), path.string(), kMaxSoundSeconds, Sound::decodeLeft());
 }
 
 }  // namespace
@@ -30,12 +30,19 @@ std::shared_ptr<const PcmData> heldPcm(PcmData pcm) {
                                           [charge = std::move(charge)](const PcmData* held) { delete held; });
 }
 
+// What a decode may hold: what the budget leaves, halved when the backend keeps a copy of
+// the samples of its own.
+std::uint64_t Sound::decodeLeft() {
+    const auto& backend = SoundSystem::instance().backend_;
+    return DecodeBudget::left() / (backend && backend->copiesSamples() ? 2 : 1);
+}
+
 Sound::Sound(PcmData pcm) : pcm_(std::make_shared<const PcmData>(std::move(pcm))) {}
 
 Sound::Sound(std::shared_ptr<const PcmData> pcm) : pcm_(std::move(pcm)) {}
 
 std::shared_ptr<Sound> Sound::fromOggBytes(const std::uint8_t* data, std::size_t size, const std::string& what) {
-    return std::make_shared<Sound>(heldPcm(decodeOgg(data, size, what, kMaxSoundSeconds, DecodeBudget::left())));
+    return std::make_shared<Sound>(heldPcm(decodeOgg(data, size, what, kMaxSoundSeconds, Sound::decodeLeft())));
 }
 
 std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& path) {

@@ -55,6 +55,10 @@ public:
     // sample-data sound ignores startMs.
     std::shared_ptr<SoundChannel> play(double startMs = 0, const SoundTransform& transform = {});
 
+    // What a decode may hold: what DecodeBudget leaves, halved when the current backend keeps
+    // a copy of the samples of its own.
+    static std::uint64_t decodeLeft();
+
 private:
     // The clip uploaded to the current backend, uploaded again after a backend change.
     std::shared_ptr<SoundClip> clipFor(const std::shared_ptr<SoundBackend>& backend);
