@@ -71,7 +71,7 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifest(const std::string& name
 std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& name, const std::filesystem::path& file,
                                                              std::string* error) {
     std::string why;
-    auto text = files::readText(file, &why);
+    auto text = files::readText(file, &why, files::Links::follow, kMaxManifestBytes);
     if (!text) {
         if (error) *error = "cannot load the library \"" + name + "\": " + why;
         return nullptr;
@@ -79,7 +79,8 @@ std::shared_ptr<AssetLibrary> AssetLibrary::fromManifestFile(const std::string& 
     std::vector<std::string> problems;
     auto lib = fromManifest(name, *text, &why, &problems);
     if (!lib) {
-        if (error) *error = "the manifest \"" + file.string() + "\" of the library \"" + name + "\" is not valid: " + why;
+        if (error)
+            *error = "the manifest \"" + file.string() + "\" of the library \"" + name + "\" is not valid: " + why;
         return nullptr;
     }
     for (const auto& problem : problems)

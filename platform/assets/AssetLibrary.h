@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -32,11 +33,14 @@ struct AssetEntry {
 // skipped with a message.
 class AssetLibrary {
 public:
+    // What a manifest file may weigh, checked before it is read.
+    static constexpr std::uint64_t kMaxManifestBytes = 16u << 20;
+
     // Null (with *error set) when the text is not a manifest; skipped entries are
     // described in *problems.
     static std::shared_ptr<AssetLibrary> fromManifest(const std::string& name, std::string_view json,
                                                       std::string* error, std::vector<std::string>* problems);
-    // As fromManifest, reading the file; the error names the library and the file, and
+    // As fromManifest, reading the file (at most kMaxManifestBytes); the error names the library and the file, and
     // skipped entries are reported on stderr. Touches no shared state (worker-safe).
     static std::shared_ptr<AssetLibrary> fromManifestFile(const std::string& name, const std::filesystem::path& file,
                                                           std::string* error);

@@ -11,6 +11,7 @@
 #include "platform/bitmap/Png.h"
 #include "platform/files/Files.h"
 #include "platform/files/PathGuard.h"
+#include "platform/runtime/DecodeBudget.h"
 #include "platform/runtime/PlayerNotice.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/sound/Sound.h"
@@ -29,7 +30,7 @@ struct State {
     std::map<std::string, std::shared_ptr<BitmapData>, std::less<>> bitmaps;
     // Held weakly: a song's decoded music goes once nothing plays it any more.
     std::map<std::string, std::weak_ptr<Sound>, std::less<>> sounds;
-    std::set<std::string> linkedOut;  // overlay files told as linking out
+    std::set<std::string> passedOver;  // overlay files and folders told as passed over
     ChangeSignal change;
 };
 
@@ -53,8 +54,8 @@ struct Found {
 };
 
 std::optional<std::span<const std::uint8_t>> findEmbedded(const std::string& assetPath) {
-    for (std::string_view prefix : {EmbeddedResources::kImagePrefix, EmbeddedResources::kFileAssetPrefix,
-                                    EmbeddedResources::kFontPrefix})
+    for (std::string_view prefix :
+         {EmbeddedResources::kImagePrefix, EmbeddedResources::kFileAssetPrefix, EmbeddedResources::kFontPrefix})
         if (auto bytes = EmbeddedResources::find(embeddedResourceName(prefix, assetPath))) return bytes;
     return std::nullopt;
 }
@@ -72,19 +73,51 @@ bool inItsTree(const fs::path& relative) {
     return false;
 }
 
-// The overlay file of this location, relative to the base folder. One that links outside the
-// mod root is passed over (told once), so the game's own file stands in.
+// Tells once that a mod's file or folder is passed over, and why.
+void passOver(const fs::path& what, const std::string& why, const std::string& instead) {
+    if (state().passedOver.insert(what.generic_string()).second)
+        tell("refused \"" + what.generic_string() + "\": " + why + "; " + instead);
+}
+
+// The overlay file of this location, relative to the base folder. One that is no regular
+// file (a folder, a FIFO, a link to a device, a link loop) or links outside the mod root is
+// passed over (told once), so the game's own file stands in.
 std::optional<fs::path> overlayFile(const AssetLocation& loc) {
     if (loc.overlay.empty()) return std::nullopt;
     for (const auto& mod : state().overlay) {
         fs::path file = mod / loc.overlay;
-        if (!files::isFile(state().base / file)) continue;
+        if (!files::isFile(state().base / file)) {
+            if (std::string why = files::notAFile(state().base / file); !why.empty())
+                passOver(file, why, "the game's own file is used instead");
+            continue;
+        }
         if (inItsTree(file)) return file;
-        if (state().linkedOut.insert(file.generic_string()).second)
-            tell("refused \"" + file.generic_string() +
-                 "\": it links outside the mods folder; the game's own file is used instead");
+        passOver(file, "it links outside the mods folder", "the game's own file is used instead");
     }
     return std::nullopt;
+}
+
+// What a file of an asset's kind may weigh when its reader gives no limit of its own.
+std::uint64_t fileLimit(AssetType type) {
+    switch (type) {
+        case AssetType::IMAGE:
+            return kMaxPngFileBytes;
+        case AssetType::MUSIC:
+        case AssetType::SOUND:
+            return kMaxOggFileBytes;
+        case AssetType::FONT:
+            return Assets::kMaxFontFileBytes;
+        default:
+            return Assets::kMaxOtherFileBytes;
+    }
+}
+
+// The reason a decode of `bytes` more is refused, or empty when the budget takes it.
+std::string overBudget(std::uint64_t bytes) {
+    if (bytes <= DecodeBudget::left()) return {};
+    return "decoded, it would take " + files::roughSizeText(bytes) + " while " +
+           files::roughSizeText(DecodeBudget::left()) + " of the " + files::roughSizeText(DecodeBudget::kMaxBytes) +
+           " a screen may hold decoded are left";
 }
 
 // The file a library answers for this location, relative to the base folder: its
@@ -133,8 +166,9 @@ std::optional<Found> findOrTrace(std::string_view id) {
     return found;
 }
 
-std::optional<std::vector<std::uint8_t>> readFound(std::string_view id, const Found& found, std::uint64_t maxBytes,
-                                                   std::string* error) {
+std::optional<std::vector<std::uint8_t>> readFound(std::string_view id, const Found& found,
+                                                   std::optional<std::uint64_t> limit, std::string* error) {
+    const std::uint64_t maxBytes = limit.value_or(fileLimit(found.type));
     std::string why;
     std::optional<std::vector<std::uint8_t>> bytes;
     if (found.file) {
@@ -193,10 +227,13 @@ std::size_t Assets::setModOverlay(const std::string& root, const std::vector<std
                 continue;
             }
             fs::path folder = in / *rootPath / mod;
-            if (files::isFolder(state().base / folder))
-                overlay.push_back(folder);
-            else
+            if (!files::isFolder(state().base / folder))
                 trace("no mod folder \"" + folder.generic_string() + "\"; it is left out");
+            else if (!files::staysInside(state().base / folder, state().base / folder.parent_path()))
+                passOver(folder, "the folder itself links outside \"" + folder.parent_path().generic_string() + "\"",
+                         "the game's own files are used instead of its files");
+            else
+                overlay.push_back(folder);
         }
     };
     if (!playerFolder.empty()) {
@@ -263,7 +300,7 @@ std::vector<std::string> Assets::list(std::optional<AssetType> type) {
     return ids;
 }
 
-std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id, std::uint64_t maxBytes,
+std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id, std::optional<std::uint64_t> maxBytes,
                                                           std::string* error) {
     auto found = findOrTrace(id);
     if (!found) {
@@ -273,7 +310,8 @@ std::optional<std::vector<std::uint8_t>> Assets::getBytes(std::string_view id, s
     return readFound(id, *found, maxBytes, error);
 }
 
-std::optional<std::string> Assets::getText(std::string_view id, std::uint64_t maxBytes, std::string* error) {
+std::optional<std::string> Assets::getText(std::string_view id, std::optional<std::uint64_t> maxBytes,
+                                           std::string* error) {
     auto bytes = getBytes(id, maxBytes, error);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
@@ -283,8 +321,19 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
     if (useCache) {
         if (auto it = state().bitmaps.find(id); it != state().bitmaps.end()) return it->second;
     }
-    auto bytes = getBytes(id);
+    auto bytes = getBytes(id, kMaxPngFileBytes);
     if (!bytes) return nullptr;
+    // Whatever follows the image's data is not kept with it.
+    bytes->resize(pngDataSize(bytes->data(), bytes->size()));
+    bytes->shrink_to_fit();
+    const auto size = pngSize(bytes->data(), bytes->size());
+    const std::uint64_t pixelBytes = size ? std::uint64_t(size->first) * size->second * 4 : 0;
+    if (std::string why = size && pixelBytes <= kMaxPngPixels * 4 ? overBudget(pixelBytes) : ""; !why.empty()) {
+        // Told once a file: the game asks again for an image it could not have.
+        if (state().passedOver.insert(std::string(id)).second)
+            tell("\"" + sourceName(id) + "\" is not a usable image: " + why);
+        return nullptr;
+    }
     std::shared_ptr<BitmapData> bitmap;
     try {
         bitmap = decodePng(*bytes);
@@ -293,8 +342,9 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
         return nullptr;
     }
     // The file's bytes, far smaller than the pixels, let a renderer drop the pixels once
-    // they are in a texture.
-    bitmap->setPixelSource([file = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes))] {
+    // they are in a texture. The pixels count against the decode budget while the bitmap lives.
+    bitmap->setPixelSource([file = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)),
+                            charge = DecodeBudget::charge(pixelBytes)] {
         int width = 0, height = 0;
         try {
             return decodePngPixels(file->data(), file->size(), width, height);
@@ -313,7 +363,7 @@ void Assets::removeBitmapData(std::string_view id) {
 std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
     if (auto it = state().sounds.find(id); it != state().sounds.end())
         if (auto sound = it->second.lock()) return sound;
-    auto bytes = getBytes(id);
+    auto bytes = getBytes(id, kMaxOggFileBytes);
     if (!bytes) return nullptr;
     std::shared_ptr<Sound> sound;
     try {
@@ -340,6 +390,11 @@ std::shared_ptr<Font> Assets::getFont(std::string_view id) {
         trace("the font \"" + std::string(id) + "\" is held in memory only and cannot be registered");
         return nullptr;
     }
+    std::error_code error;
+    if (const auto size = fs::file_size(*found->file, error); !error && size > kMaxFontFileBytes) {
+        tell("Cannot read \"" + fileName(*found->file) + "\": " + files::tooLargeText(size, kMaxFontFileBytes));
+        return nullptr;
+    }
     return Font::registerFont(*found->file);
 }
 
@@ -353,7 +408,7 @@ void Assets::reset() {
     s.overlay.clear();
     s.bitmaps.clear();
     s.sounds.clear();
-    s.linkedOut.clear();
+    s.passedOver.clear();
 }
 
 }  // namespace platform

@@ -73,20 +73,28 @@ public:
     // Ids of the registered libraries' assets of a kind (every kind when none), sorted.
     static std::vector<std::string> list(std::optional<AssetType> type = std::nullopt);
 
+    // What a font file may weigh, and any other file read without a limit of its own kind
+    // (images and sounds have theirs: kMaxPngFileBytes, kMaxOggFileBytes).
+    static constexpr std::uint64_t kMaxFontFileBytes = 32u << 20;
+    static constexpr std::uint64_t kMaxOtherFileBytes = 16u << 20;
+
     // The asset's content; no value (with a trace line, and the reason in *error) when it
-    // cannot be read or is larger than `maxBytes` (the reason then names the file and the limit).
-    static std::optional<std::vector<std::uint8_t>> getBytes(std::string_view id, std::uint64_t maxBytes = UINT64_MAX,
+    // cannot be read or is larger than `maxBytes` (the reason then names the file and the limit),
+    // checked before it is read. Without `maxBytes`, the limit of the asset's kind.
+    static std::optional<std::vector<std::uint8_t>> getBytes(std::string_view id,
+                                                             std::optional<std::uint64_t> maxBytes = std::nullopt,
                                                              std::string* error = nullptr);
-    static std::optional<std::string> getText(std::string_view id, std::uint64_t maxBytes = UINT64_MAX,
+    static std::optional<std::string> getText(std::string_view id, std::optional<std::uint64_t> maxBytes = std::nullopt,
                                               std::string* error = nullptr);
     // A decoded PNG; a fresh decode unless `useCache`, which keeps and reuses it.
-    // Null, with a trace line, when missing or not a decodable image.
+    // Null, with a trace line, when missing, not a decodable image, or past what DecodeBudget
+    // leaves (told from its header, before any pixel).
     static std::shared_ptr<BitmapData> getBitmapData(std::string_view id, bool useCache = false);
     static void removeBitmapData(std::string_view id);
     // A decoded Ogg Vorbis clip, the same object on every call for an id while anything
     // holds it (decoded again once nothing does, so no song outlives its use). Null, with a
-    // trace line, when missing or not playable (a failure is not kept: the next call
-    // tries again). Sound and music are the same kind of asset here.
+    // trace line, when missing, not playable or past what DecodeBudget leaves (a failure is
+    // not kept: the next call tries again). Sound and music are the same kind of asset here.
     static std::shared_ptr<Sound> getSound(std::string_view id);
     static std::shared_ptr<Sound> getMusic(std::string_view id);
     // Whether a decoded clip of the id is held (getSound would give it without decoding).

@@ -5,7 +5,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+
+#include "platform/files/Files.h"
 
 namespace platform {
 
@@ -141,14 +142,43 @@ std::shared_ptr<BitmapData> decodePng(const uint8_t* bytes, size_t size) {
     return BitmapData::fromPixels(width, height, std::move(pixels), true);
 }
 
-std::shared_ptr<BitmapData> decodePng(const std::vector<uint8_t>& bytes) { return decodePng(bytes.data(), bytes.size()); }
+std::shared_ptr<BitmapData> decodePng(const std::vector<uint8_t>& bytes) {
+    return decodePng(bytes.data(), bytes.size());
+}
+
+namespace {
+
+uint32_t bigEndian32(const uint8_t* at) {
+    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
+}
+
+}  // namespace
+
+std::optional<std::pair<uint32_t, uint32_t>> pngSize(const uint8_t* bytes, size_t size) {
+    // The signature, then the IHDR chunk's length and name, then its width and height.
+    if (!bytes || size < 24 || png_sig_cmp(bytes, 0, 8) != 0 || std::memcmp(bytes + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    return std::make_pair(bigEndian32(bytes + 16), bigEndian32(bytes + 20));
+}
+
+size_t pngDataSize(const uint8_t* bytes, size_t size) {
+    // Each chunk: its length, its name, its data, a checksum.
+    for (size_t at = 8; bytes && size >= at && size - at >= 12;) {
+        const uint32_t length = bigEndian32(bytes + at);
+        if (length > size - at - 12) break;
+        const bool last = std::memcmp(bytes + at + 4, "IEND", 4) == 0;
+        at += 12 + size_t(length);
+        if (last) return at;
+    }
+    return size;
+}
 
 std::shared_ptr<BitmapData> loadPng(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ImageError("cannot open image \"" + path + "\"");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    const auto bytes = files::readBytes(path, &why, kMaxPngFileBytes);
+    if (!bytes) throw ImageError("cannot open image: " + why);
     try {
-        return decodePng(bytes);
+        return decodePng(*bytes);
     } catch (const ImageError& e) {
         throw ImageError(std::string(e.what()) + " (\"" + path + "\")");
     }

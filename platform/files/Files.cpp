@@ -132,15 +132,16 @@ std::optional<std::string_view> temporaryOf(std::string_view name) {
 bool replaceFile(const Path& file, const char* data, std::size_t size, std::string* error,
                  Access access = Access::Shared) {
     Path folder = file.parent_path();
-    std::string tmpl = (folder / (file.filename().string() + std::string(kTemporarySuffix) +
-                                  std::string(kTemporaryRandomChars, 'X')))
-                           .string();
+    std::string tmpl =
+        (folder / (file.filename().string() + std::string(kTemporarySuffix) + std::string(kTemporaryRandomChars, 'X')))
+            .string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         setError(error, "Cannot create a temporary file for", file, errno);
         return false;
     }
-    bool ok = ::fchmod(fd, access == Access::OwnerOnly ? 0600 : 0644) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
+    bool ok =
+        ::fchmod(fd, access == Access::OwnerOnly ? 0600 : 0644) == 0 && writeAll(fd, data, size) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -184,6 +185,14 @@ bool isFile(const Path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
+std::string notAFile(const Path& p) {
+    struct stat info {};
+    if (::stat(p.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? "" : std::string(notRegular(info.st_mode));
+    const int err = errno;
+    if (::lstat(p.c_str(), &info) != 0) return err == ENOENT || err == ENOTDIR ? "" : std::strerror(err);
+    return err == ENOENT ? "Is a symbolic link to nothing" : std::strerror(err);
+}
+
 bool isFolder(const Path& p) {
     std::error_code ec;
     return std::filesystem::is_directory(p, ec);
@@ -203,6 +212,10 @@ std::string sizeText(std::uint64_t bytes) {
         if (whole > 0 && whole << shift == bytes) return std::to_string(whole) + unit;
     }
     return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+}
+
+std::string roughSizeText(std::uint64_t bytes) {
+    return bytes < (1u << 20) ? sizeText(bytes) : std::to_string(bytes >> 20) + " MiB";
 }
 
 std::string tooLargeText(std::uint64_t size, std::uint64_t limit) {
@@ -235,7 +248,8 @@ void removeLeftTemporaries(const Path& folder, const std::function<bool(std::str
 
 void removeLeftTemporaries(const Path& file) {
     const std::string name = file.filename().string();
-    removeLeftTemporaries(file.parent_path(), [&name](std::string_view of) { return of == name; }, std::chrono::seconds(0));
+    removeLeftTemporaries(
+        file.parent_path(), [&name](std::string_view of) { return of == name; }, std::chrono::seconds(0));
 }
 
 bool rename(const Path& from, const Path& to, std::string* error) {

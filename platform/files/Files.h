@@ -26,6 +26,10 @@ std::vector<Entry> list(const Path& folder);
 
 bool exists(const Path& p);
 bool isFile(const Path& p);
+// Why what is at `p` cannot be read as a file, links followed ("Is a FIFO, not a regular
+// file", "Too many levels of symbolic links", a link to nothing); empty when it is a regular
+// file or nothing is there.
+std::string notAFile(const Path& p);
 bool isFolder(const Path& p);
 
 // What a read does with a symbolic link at the file's own name (links among the folders
@@ -46,6 +50,8 @@ std::optional<std::vector<std::uint8_t>> readBytes(const Path& file, std::string
 
 // A byte count for messages: "8 MiB" or "64 KiB" when a whole number of those, else "8388609 bytes".
 std::string sizeText(std::uint64_t bytes);
+// A byte count for messages about large amounts: whole MiB (rounded down) from 1 MiB up, else sizeText.
+std::string roughSizeText(std::uint64_t bytes);
 // The reason given for content past a limit: "too large (9 MiB; the limit is 8 MiB)".
 std::string tooLargeText(std::uint64_t size, std::uint64_t limit);
 

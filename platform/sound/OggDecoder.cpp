@@ -2,12 +2,13 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iostream>
-#include <strings.h>
 
+#include "platform/files/Files.h"
 #include "platform/sound/OggPages.h"
 
 namespace platform {
@@ -28,18 +29,6 @@ size_t readMemory(void* out, size_t size, size_t count, void* source) {
     r->pos += n * size;
     return n;
 }
-
-int seekMemory(void* source, ogg_int64_t offset, int whence) {
-    auto* r = static_cast<MemoryReader*>(source);
-    ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(r->pos)
-                                                                   : static_cast<ogg_int64_t>(r->size);
-    ogg_int64_t target = base + offset;
-    if (target < 0 || target > static_cast<ogg_int64_t>(r->size)) return -1;
-    r->pos = static_cast<std::size_t>(target);
-    return 0;
-}
-
-long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->pos); }
 
 // Value of a Vorbis comment "KEY=value", case-insensitive key; empty when absent.
 std::string commentValue(OggVorbis_File& file, const char* key) {
@@ -65,15 +54,21 @@ struct OpenFile {
 
 }  // namespace
 
-PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what, int maxSeconds) {
+PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string& what, int maxSeconds,
+                  std::uint64_t maxBytes) {
     const OggPageLayout layout = scanOggPages(data, size);
+    if (layout.garbled) throw SoundDecodeError("Ogg data of too many false pages: " + what);
     if (layout.interleaved)
         throw SoundDecodeError("Ogg file of several interleaved streams (only one Vorbis stream plays): " + what);
-    if (layout.streams > std::size_t(kMaxChainedStreams))
-        throw SoundDecodeError("Ogg file of " + std::to_string(layout.streams) + " chained streams; the limit is " +
-                               std::to_string(kMaxChainedStreams) + ": " + what);
-    MemoryReader reader{data, size};
-    ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
+    auto refuseStreams = [&](std::size_t streams) {
+        return SoundDecodeError("Ogg file of " + std::to_string(streams) + " chained streams; the limit is " +
+                                std::to_string(kMaxChainedStreams) + ": " + what);
+    };
+    if (layout.streams > std::size_t(kMaxChainedStreams)) throw refuseStreams(layout.streams);
+    // The decoder is handed the scanned pages only, read front to back (no seeks, so no search
+    // from the end of the data), one stream at a time.
+    MemoryReader reader{data, layout.end};
+    ov_callbacks callbacks{readMemory, nullptr, nullptr, nullptr};
     OpenFile ogg;
     if (ov_open_callbacks(&reader, &ogg.file, nullptr, 0, callbacks) != 0)
         throw SoundDecodeError("Not an Ogg Vorbis stream: " + what);
@@ -91,15 +86,22 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
     pcm.rate = static_cast<int>(info->rate);
     pcm.title = commentValue(ogg.file, "TITLE");
     pcm.artist = commentValue(ogg.file, "ARTIST");
-    // Frames past the bound are refused, whether the pages claim them or the data holds them.
+    // Frames past the bounds are refused, whether the pages claim them or the data holds them.
+    const std::uint64_t frameBytes = std::uint64_t(pcm.channels) * sizeof(std::int16_t);
     const std::int64_t maxFrames = std::int64_t(std::max(0, maxSeconds)) * pcm.rate;
-    auto refuseLength = [&](std::int64_t frames) {
-        return SoundDecodeError("Ogg Vorbis sound of " + std::to_string(frames / pcm.rate) + " s; the limit is " +
-                                std::to_string(maxSeconds) + " s: " + what);
+    auto refuseLength = [&](std::uint64_t frames) {
+        if (frames > std::uint64_t(maxFrames))
+            return SoundDecodeError("Ogg Vorbis sound of " + std::to_string(frames / std::uint64_t(pcm.rate)) +
+                                    " s; the limit is " + std::to_string(maxSeconds) + " s: " + what);
+        return SoundDecodeError("Ogg Vorbis sound of at least " + files::roughSizeText(frames * frameBytes) +
+                                " decoded; only " + files::roughSizeText(maxBytes) +
+                                " of what one screen may hold decoded are left: " + what);
     };
-    ogg_int64_t total = ov_pcm_total(&ogg.file, -1);
-    if (total > maxFrames) throw refuseLength(total);
-    if (total > 0) pcm.samples.reserve(static_cast<std::size_t>(total) * pcm.channels);
+    auto tooLong = [&](std::uint64_t frames) {
+        return frames > std::uint64_t(maxFrames) || frames > maxBytes / frameBytes;
+    };
+    if (tooLong(layout.claimedFrames)) throw refuseLength(layout.claimedFrames);
+    pcm.samples.reserve(static_cast<std::size_t>(layout.claimedFrames) * pcm.channels);
 
     char buffer[16384];
     for (;;) {
@@ -108,13 +110,15 @@ PcmData decodeOgg(const std::uint8_t* data, std::size_t size, const std::string&
         if (got == 0) break;
         if (got == OV_HOLE) continue;  // a gap in the data: keep what follows
         if (got < 0) throw SoundDecodeError("Corrupt Ogg Vorbis data: " + what);
-        vorbis_info* linkInfo = ov_info(&ogg.file, link);
+        // The streams the decoder itself opened: the scan may have seen fewer.
+        if (link >= kMaxChainedStreams) throw refuseStreams(std::size_t(link) + 1);
+        vorbis_info* linkInfo = ov_info(&ogg.file, -1);
         if (!linkInfo || linkInfo->channels != pcm.channels || linkInfo->rate != pcm.rate)
             throw SoundDecodeError("Ogg Vorbis stream changes its layout midway: " + what);
         std::size_t count = static_cast<std::size_t>(got) / sizeof(std::int16_t);
         std::size_t at = pcm.samples.size();
-        const std::int64_t frames = std::int64_t(at + count) / pcm.channels;
-        if (frames > maxFrames) throw refuseLength(frames);
+        const std::uint64_t frames = std::uint64_t(at + count) / std::uint64_t(pcm.channels);
+        if (tooLong(frames)) throw refuseLength(frames);
         pcm.samples.resize(at + count);
         std::memcpy(pcm.samples.data() + at, buffer, count * sizeof(std::int16_t));
     }

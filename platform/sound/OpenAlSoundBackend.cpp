@@ -9,6 +9,8 @@
 #include <deque>
 #include <numbers>
 
+#include "platform/runtime/DecodeBudget.h"
+
 namespace platform {
 
 // One device and its context; buffers and sources keep it alive.
@@ -82,7 +84,10 @@ ALuint newSource(const Device& device) {
 class OpenAlClip : public SoundClip {
 public:
     OpenAlClip(std::shared_ptr<const PcmData> pcm, std::shared_ptr<Device> device, ALuint buffer)
-        : SoundClip(std::move(pcm)), device_(std::move(device)), buffer_(buffer) {}
+        : SoundClip(std::move(pcm)),
+          device_(std::move(device)),
+          buffer_(buffer),
+          held_(DecodeBudget::charge(this->pcm().samples.size() * sizeof(std::int16_t))) {}
     ~OpenAlClip() override {
         device_->bind();
         alDeleteBuffers(1, &buffer_);
@@ -92,13 +97,17 @@ public:
 private:
     std::shared_ptr<Device> device_;
     ALuint buffer_;
+    std::shared_ptr<const void> held_;  // the buffer's copy of the samples
 };
 
 class OpenAlVoice : public SoundVoice {
 public:
     OpenAlVoice(std::shared_ptr<Device> device, std::shared_ptr<OpenAlClip> clip, ALuint source, double startMs,
                 ALint startFrame)
-        : device_(std::move(device)), clip_(std::move(clip)), source_(source), startMs_(startMs),
+        : device_(std::move(device)),
+          clip_(std::move(clip)),
+          source_(source),
+          startMs_(startMs),
           startFrame_(startFrame) {}
     ~OpenAlVoice() override {
         device_->bind();
@@ -180,8 +189,8 @@ public:
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         if (alGetError() != AL_NO_ERROR) return;
-        alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)),
-                     kRate);
+        alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(),
+                     static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)), kRate);
         alSourceQueueBuffers(source_, 1, &buffer);
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &buffer);
@@ -246,8 +255,8 @@ std::shared_ptr<SoundClip> OpenAlSoundBackend::upload(std::shared_ptr<const PcmD
     if (alGetError() != AL_NO_ERROR) return nullptr;
     auto clip = std::make_shared<OpenAlClip>(pcm, device_, buffer);
     ALenum format = pcm->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    alBufferData(buffer, format, pcm->samples.data(),
-                 static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)), pcm->rate);
+    alBufferData(buffer, format, pcm->samples.data(), static_cast<ALsizei>(pcm->samples.size() * sizeof(std::int16_t)),
+                 pcm->rate);
     if (alGetError() != AL_NO_ERROR) return nullptr;
     return clip;
 }

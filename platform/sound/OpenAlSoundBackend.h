@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<OpenAlSoundBackend> open(std::string& error);
     explicit OpenAlSoundBackend(std::shared_ptr<Device> device) : device_(std::move(device)) {}
 
+    // The device holds each uploaded clip's samples in buffers of its own.
+    bool copiesSamples() const override { return true; }
     std::shared_ptr<SoundClip> upload(std::shared_ptr<const PcmData> pcm) override;
     std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, double startMs,
                                       const SoundTransform& transform) override;

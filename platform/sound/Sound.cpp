@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "platform/display/Event.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/DecodeBudget.h"
 #include "platform/sound/OggDecoder.h"
 #include "platform/sound/SampleDataEvent.h"
 #include "platform/sound/SoundChannel.h"
@@ -17,29 +16,43 @@ namespace platform {
 namespace {
 
 PcmData decodeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SoundDecodeError("Cannot read sound file: " + path.string());
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw SoundDecodeError("Cannot read sound file: " + path.string());
-    return decodeOgg(bytes.data(), bytes.size(), path.string());
+    std::string why;
+    const auto bytes = files::readBytes(path, &why, kMaxOggFileBytes);
+    if (!bytes) throw SoundDecodeError(why);
+    return decodeOgg(bytes->data(), bytes->size(), path.string(), kMaxSoundSeconds, Sound::decodeLeft());
 }
 
 }  // namespace
 
+std::shared_ptr<const PcmData> heldPcm(PcmData pcm) {
+    auto charge = DecodeBudget::charge(pcm.samples.size() * sizeof(std::int16_t));
+    return std::shared_ptr<const PcmData>(new PcmData(std::move(pcm)),
+                                          [charge = std::move(charge)](const PcmData* held) { delete held; });
+}
+
+// What a decode may hold: what the budget leaves, halved when the backend keeps a copy of
+// the samples of its own.
+std::uint64_t Sound::decodeLeft() {
+    const auto& backend = SoundSystem::instance().backend_;
+    return DecodeBudget::left() / (backend && backend->copiesSamples() ? 2 : 1);
+}
+
 Sound::Sound(PcmData pcm) : pcm_(std::make_shared<const PcmData>(std::move(pcm))) {}
 
+Sound::Sound(std::shared_ptr<const PcmData> pcm) : pcm_(std::move(pcm)) {}
+
 std::shared_ptr<Sound> Sound::fromOggBytes(const std::uint8_t* data, std::size_t size, const std::string& what) {
-    return std::make_shared<Sound>(decodeOgg(data, size, what));
+    return std::make_shared<Sound>(heldPcm(decodeOgg(data, size, what, kMaxSoundSeconds, Sound::decodeLeft())));
 }
 
 std::shared_ptr<Sound> Sound::fromFile(const std::filesystem::path& path) {
-    return std::make_shared<Sound>(decodeFile(path));
+    return std::make_shared<Sound>(heldPcm(decodeFile(path)));
 }
 
 void Sound::load(const std::filesystem::path& path) {
     std::shared_ptr<const PcmData> pcm;
     try {
-        pcm = std::make_shared<const PcmData>(decodeFile(path));
+        pcm = heldPcm(decodeFile(path));
     } catch (const SoundDecodeError& e) {
         std::fprintf(stderr, "Sound: %s\n", e.what());
         return;

@@ -15,6 +15,10 @@ namespace platform {
 
 class SoundChannel;
 
+// Decoded samples held as a sound holds them, counted against DecodeBudget while anything
+// (a sound, a channel) holds them.
+std::shared_ptr<const PcmData> heldPcm(PcmData pcm);
+
 // A clip decoded once from Ogg Vorbis and played any number of times through the
 // SoundSystem. A default-constructed Sound is empty: with a "sampleData" listener
 // (SampleDataEvent) it plays what the listener hands it, else it gives no channel.
@@ -25,10 +29,12 @@ public:
 
     Sound() = default;
     explicit Sound(PcmData pcm);
+    explicit Sound(std::shared_ptr<const PcmData> pcm);
     std::string className() const override { return "Sound"; }
 
     // Throw SoundDecodeError, naming the source, when the data is not a playable
-    // mono or stereo Ogg Vorbis stream or the file cannot be read.
+    // mono or stereo Ogg Vorbis stream, the file cannot be read (or is larger than
+    // kMaxOggFileBytes), or its samples pass what DecodeBudget leaves.
     static std::shared_ptr<Sound> fromOggBytes(const std::uint8_t* data, std::size_t size, const std::string& what);
     static std::shared_ptr<Sound> fromFile(const std::filesystem::path& path);
 
@@ -48,6 +54,10 @@ public:
     // (and not sample-data), every channel is in use or the backend refuses. A
     // sample-data sound ignores startMs.
     std::shared_ptr<SoundChannel> play(double startMs = 0, const SoundTransform& transform = {});
+
+    // What a decode may hold: what DecodeBudget leaves, halved when the current backend keeps
+    // a copy of the samples of its own.
+    static std::uint64_t decodeLeft();
 
 private:
     // The clip uploaded to the current backend, uploaded again after a backend change.

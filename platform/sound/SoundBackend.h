@@ -46,6 +46,9 @@ public:
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;
+    // Whether an upload keeps a copy of the samples of its own (counted against DecodeBudget
+    // while the clip lives).
+    virtual bool copiesSamples() const { return false; }
     virtual std::shared_ptr<SoundClip> upload(std::shared_ptr<const PcmData> pcm) = 0;
     // Starts a voice at startMs (0 <= startMs < the clip's duration); null when none can be had.
     virtual std::unique_ptr<SoundVoice> start(const std::shared_ptr<SoundClip>& clip, double startMs,

@@ -15,8 +15,8 @@
 #include "platform/assets/Assets.h"
 #include "platform/runtime/Factory.h"
 #include "platform/runtime/NumberParse.h"
-#include "sourceQRV/data/CoolUtil.h"
 #include "sourceQRV/controls/Controls.h"
+#include "sourceQRV/data/CoolUtil.h"
 #include "video/handler/GlobalVideo.h"
 #include "video/handler/WebmHandler.h"
 #include "video/webm/VideoError.h"
@@ -62,8 +62,9 @@ void VideoState::create() {
     }
     auto backdrop = vx::solidPanel(0, 0, VxG::width, VxG::height, 0xFF000000);
     add(backdrop);
-    defaultText = std::string("If Your On HTML5\nTap Anything...\nThe Bottom Text Indicates If You\nAre Using HTML5...\n\n") +
-                  "You Are Not Using HTML5...\nThe Video Didnt Load!";
+    defaultText =
+        std::string("If Your On HTML5\nTap Anything...\nThe Bottom Text Indicates If You\nAre Using HTML5...\n\n") +
+        "You Are Not Using HTML5...\nThe Video Didnt Load!";
     txt = vx::VxSprite::create<vx::VxText>(0, 0, VxG::width, defaultText, 32);
     txt->setFormat("VCR OSD Mono", 32, 0xFFFFFFFF, "center");
     txt->screenCenter();
@@ -106,7 +107,8 @@ bool VideoState::startVideo() {
         else
             handler_->play();
     } catch (const video::VideoError& e) {
-        vx::trace("VideoState: cannot play \"" + platform::Assets::sourceName(leSource) + "\": " + e.what() + "; going on");
+        vx::tellPlayer("VideoState: cannot play \"" + platform::Assets::sourceName(leSource) + "\": " + e.what() +
+                       "; going on");
         handler_->hide();
         handler_ = nullptr;
         return false;

@@ -1,6 +1,8 @@
 #include "sourceQRV/data/Paths.h"
 
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
@@ -14,15 +16,29 @@ namespace {
 
 using AtlasReader = vx::VxAtlasFrames::Ptr (*)(const vx::VxGraphicAsset&, const std::optional<std::string>&);
 
+// Throws for a frame whose region or sizes are negative or not numbers: no sprite can draw it.
+void requireDrawableSizes(const vx::VxAtlasFrames& atlas) {
+    const auto bad = [](double value) { return !(value >= 0) || !std::isfinite(value); };
+    for (const auto& frame : atlas.frames) {
+        const auto& region = *frame->get_frame();
+        if (bad(region.x) || bad(region.y) || bad(region.width) || bad(region.height) || bad(frame->sourceSize->x()) ||
+            bad(frame->sourceSize->y()) || !std::isfinite(frame->offset->x()) || !std::isfinite(frame->offset->y()))
+            throw std::runtime_error("the frame \"" + frame->name.value_or("") +
+                                     "\" has a size that is negative or not a number");
+    }
+}
+
 // The frames of an atlas whose description a reader refuses (past a limit, or malformed)
 // are none, with a message naming the file; the emptied collection stays on the graphic,
 // so the file is not read again while the graphic lives.
 vx::VxAtlasFrames::Ptr readAtlas(AtlasReader read, const std::string& image, const std::string& description) {
     try {
-        return read(image, description);
+        auto atlas = read(image, description);
+        if (atlas) requireDrawableSizes(*atlas);
+        return atlas;
     } catch (const std::exception& e) {
-        vx::trace("\"" + platform::Assets::sourceName(description) + "\" is refused: " + e.what() +
-                  "; it gives no frames");
+        vx::tellPlayer("\"" + platform::Assets::sourceName(description) + "\" is refused: " + e.what() +
+                       "; it gives no frames");
     }
     auto graphic = vx::BitmapCache::instance().add(image, false);
     if (!graphic) return nullptr;

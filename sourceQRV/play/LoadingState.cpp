@@ -110,7 +110,8 @@ void LoadingState::checkLoadSong(const std::string& path) {
 std::shared_ptr<platform::AssetLibrary> LoadingState::initSongsManifest() {
     if (auto loaded = platform::Assets::getLibrary(kSongsLibrary)) return loaded;
     const std::filesystem::path path = manifestPath(kSongsLibrary);
-    const auto text = platform::files::readText(path);
+    const auto text = platform::files::readText(path, nullptr, platform::files::Links::follow,
+                                                platform::AssetLibrary::kMaxManifestBytes);
     if (!text) throw std::runtime_error("There is no asset library with an ID of " + quoted(kSongsLibrary));
     try {
         platform::parseJson(*text);

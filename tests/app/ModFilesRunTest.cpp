@@ -49,3 +49,29 @@ TEST_F(ModFilesRun, TheTitleGoesOnPastModFilesOverTheirLimitsAndExitsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+// An intro mod linked from elsewhere is left out as a whole, told once, not file by file.
+TEST_F(ModFilesRun, AnIntroModLinkedFromElsewhereIsToldOnceAsAFolder) {
+    const fs::path elsewhere = game_ / "elsewhere";
+    fs::create_directories(elsewhere / "images");
+    fs::create_directories(elsewhere / "data");
+    std::ofstream(elsewhere / "data/introText.txt") << "mine--line\n";
+    const auto png = platform::encodePng(platform::BitmapData(8, 8, true, 0xFF00FF00));
+    std::ofstream(elsewhere / "images/menuBG.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    fs::remove(game_ / "mods/introMod");
+    fs::create_directory_symlink(elsewhere, game_ / "mods/introMod");
+
+    const VexoRun run = runProgram((game_ / "vexo").string(),
+                                   {"--headless", "--frames", "600", "--save-dir", (game_ / "save").string()}, {}, 120);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::string said = "refused \"mods/introMod\": the folder itself links outside \"mods\"";
+    const auto first = run.output.find(said);
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(said, first + 1), std::string::npos) << "told once\n" << run.output;
+    EXPECT_EQ(run.output.find("refused \"mods/introMod/"), std::string::npos) << "no file told\n" << run.output;
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Trace.h"
 #include "engine/core/VxG.h"
 #include "engine/graphics/BitmapCache.h"
+#include "platform/runtime/PlayerNotice.h"
 #include "tests/game_data/GameTestSupport.h"
 
 namespace game {
@@ -90,9 +91,17 @@ TEST_F(GamePathsAtlasTest, AModDescriptionEachReaderRefusesGivesNoFramesOnceNami
          Paths::getPackerAtlasJson, "are refused past the limit of 65536"},
         {"xml", R"(<TextureAtlas><SubTexture name="a" x="0" y="0"/></TextureAtlas>)", Paths::getSparrowAtlas,
          "SubTexture is missing attribute width"},
+        {"json", R"({"frames":"idle"})", Paths::getPackerAtlasJson, "its \"frames\" is neither a list nor a record"},
+        {"json",
+         R"({"frames":{"a":{"frame":{"x":0,"y":0,"w":4,"h":1},"sourceSize":{"w":-1,"h":1},"spriteSourceSize":{"x":0,"y":0}}}})",
+         Paths::getPackerAtlasJson, "the frame \"a\" has a size that is negative or not a number"},
+        {"xml", R"(<TextureAtlas><SubTexture name="b" x="0" y="0" width="NaN" height="1"/></TextureAtlas>)",
+         Paths::getSparrowAtlas, "the frame \"b\" has a size that is negative or not a number"},
+        {"txt", "c = 0 0 1 -3\n", Paths::getPackerAtlas, "the frame \"c\" has a size that is negative or not a number"},
     };
-    std::vector<std::string> said;
+    std::vector<std::string> said, shown;
     vx::traceFunction() = [&](const std::string& line, const vx::TracePosition&) { said.push_back(line); };
+    const auto before = platform::setPlayerNoticeListener([&](const std::string& line) { shown.push_back(line); });
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said + std::string(" in .") + c.ext);
@@ -108,9 +117,12 @@ TEST_F(GamePathsAtlasTest, AModDescriptionEachReaderRefusesGivesNoFramesOnceNami
         ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(said[0].rfind("\"mods/m/images/" + key + "." + c.ext + "\" is refused: ", 0), 0u) << said[0];
         EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        EXPECT_EQ(shown, std::vector<std::string>{said[0]}) << "told on screen too";
+        shown.clear();
         EXPECT_EQ(c.read(key, std::nullopt), atlas);
         EXPECT_EQ(said.size(), 1u) << "read once";
     }
+    platform::setPlayerNoticeListener(before);
     vx::traceFunction() = vx::standardTrace;
 }
 

@@ -215,15 +215,16 @@ TEST_F(AssetTree, LinksThatLeaveTheTreeAreRefusedLikeEscapingIds) {
     EXPECT_EQ(Assets::path("assets/data/not-yet-there.txt"), root() / "assets/data/not-yet-there.txt");
     EXPECT_EQ(Assets::getText("assets/data/alias.txt"), "x");  // a link that stays inside is fine
 
-    // A mod file that links out is passed over, with a message, for the game's own.
-    Assets::setModOverlay("mods", {"linkedMod"});
+    // A mod folder that itself links out is left out, told once, for the game's own files.
     ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Assets::setModOverlay("mods", {"linkedMod"}), 0u);
+    EXPECT_EQ(Assets::setModOverlay("mods", {"linkedMod"}), 0u);
     EXPECT_EQ(Assets::getText("assets/data/introText.txt"), "base");
     EXPECT_EQ(Assets::sourceName("assets/data/introText.txt"), "assets/data/introText.txt");
     const std::string told = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(told,
-              "Assets: refused \"mods/linkedMod/data/introText.txt\": it links outside the mods folder; the game's "
-              "own file is used instead\n")
+              "Assets: refused \"mods/linkedMod\": the folder itself links outside \"mods\"; the game's own files "
+              "are used instead of its files\n")
         << "told once";
     EXPECT_FALSE(Assets::exists("assets/secret.txt"));
 }

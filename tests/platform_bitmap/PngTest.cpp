@@ -201,3 +201,16 @@ TEST(Png, ImagesPastWhatATextureHoldsAreRefusedFromTheirHeader) {
         }
     }
 }
+
+// The header's size and where the data ends are read without decoding, whatever follows.
+TEST(Png, SizeAndDataEndAreReadFromTheChunks) {
+    const auto png = platform::encodePng(BitmapData(7, 3, true, 0xFF102030));
+    auto padded = png;
+    padded.insert(padded.end(), 4096, 0);
+    EXPECT_EQ(platform::pngSize(padded.data(), padded.size()), std::make_pair(7u, 3u));
+    EXPECT_EQ(platform::pngDataSize(padded.data(), padded.size()), png.size());
+    EXPECT_EQ(platform::pngDataSize(png.data(), png.size() - 1), png.size() - 1) << "no whole IEND: all of it";
+    const std::vector<uint8_t> junk(64, 'x');
+    EXPECT_FALSE(platform::pngSize(junk.data(), junk.size()));
+    EXPECT_EQ(platform::pngDataSize(junk.data(), junk.size()), junk.size());
+}

@@ -146,3 +146,36 @@ TEST(Files, ReadsPastTheirLimitAreRefusedNamingFileAndLimit) {
         }
     }
 }
+
+TEST(Files, SaysWhyWhatIsThereIsNoFile) {
+    TempFolder tmp("vexo-files-kind");
+    const auto at = [&](const char* name) { return tmp.path() / name; };
+    ASSERT_TRUE(files::writeText(at("a.txt"), "text"));
+    ASSERT_EQ(::mkfifo(at("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink(at("a.txt"), at("to-file"));
+    std::filesystem::create_symlink("/dev/zero", at("to-zero"));
+    std::filesystem::create_symlink(at("loop-b"), at("loop-a"));
+    std::filesystem::create_symlink(at("loop-a"), at("loop-b"));
+    std::filesystem::create_symlink(at("gone"), at("to-nothing"));
+    std::filesystem::create_directory(at("folder"));
+    const std::pair<const char*, std::string> cases[] = {
+        {"a.txt", ""},
+        {"to-file", ""},
+        {"missing", ""},
+        {"fifo", "Is a FIFO, not a regular file"},
+        {"to-zero", "Is a device, not a regular file"},
+        {"folder", "Is a directory"},
+        {"loop-a", "Too many levels of symbolic links"},
+        {"to-nothing", "Is a symbolic link to nothing"},
+    };
+    for (const auto& [name, why] : cases) EXPECT_EQ(files::notAFile(at(name)), why) << name;
+}
+
+TEST(Files, ByteCountsForMessages) {
+    const std::pair<std::uint64_t, const char*> exact[] = {
+        {8u << 20, "8 MiB"}, {64u << 10, "64 KiB"}, {(8u << 20) + 1, "8388609 bytes"}, {1, "1 byte"}, {0, "0 bytes"}};
+    for (const auto& [bytes, text] : exact) EXPECT_EQ(files::sizeText(bytes), text) << bytes;
+    const std::pair<std::uint64_t, const char*> rough[] = {
+        {(8u << 20) + 1, "8 MiB"}, {(384u << 20) - 1, "383 MiB"}, {1000, "1000 bytes"}, {64u << 10, "64 KiB"}};
+    for (const auto& [bytes, text] : rough) EXPECT_EQ(files::roughSizeText(bytes), text) << bytes;
+}

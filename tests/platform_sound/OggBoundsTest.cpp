@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -98,4 +101,101 @@ TEST(OggBounds, SoundsWithinTheBoundsDecodeWhole) {
     EXPECT_EQ(decodeOgg(tone.data(), tone.size(), "tone.ogg", 2).frames(), 12000);
     const auto claimed = joined(soundTest::tonePages(2, 22050, 2, 1));
     EXPECT_EQ(decodeOgg(claimed.data(), claimed.size(), "two.ogg", 2).frames(), 2 * 22050);
+    const auto most = joined(chained(kMaxChainedStreams, 0.01));
+    EXPECT_EQ(decodeOgg(most.data(), most.size(), "most.ogg").frames(), kMaxChainedStreams * 221)
+        << "as many streams as the bound, each decoded";
+}
+
+namespace {
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// A capture pattern with a header claiming the longest body (255 segments of 255 bytes),
+// whose checksum does not hold: no page.
+std::vector<std::uint8_t> falsePageHeader() {
+    std::vector<std::uint8_t> header(27 + 255, 255);
+    const char pattern[] = "OggS";
+    std::copy(pattern, pattern + 4, header.begin());
+    header[4] = header[5] = 0;
+    header[26] = 255;
+    return header;
+}
+
+}  // namespace
+
+// The streams the decoder would open are counted, whatever stands in front of them: false page
+// headers claiming the following bytes as their bodies hide no stream.
+TEST(OggBounds, ChainedStreamsBehindFalsePageHeadersAreCountedAndRefused) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& page : chained(kMaxChainedStreams * 3, 0.01)) {
+        if (page[5] & 0x02) {
+            const auto header = falsePageHeader();
+            bytes.insert(bytes.end(), header.begin(), header.end());
+        }
+        bytes.insert(bytes.end(), page.begin(), page.end());
+    }
+    try {
+        decodeOgg(bytes.data(), bytes.size(), "mods/m/music/hidden.ogg");
+        ADD_FAILURE() << "decoded";
+    } catch (const SoundDecodeError& e) {
+        EXPECT_NE(std::string(e.what()).find("192 chained streams; the limit is 64: mods/m/music/hidden.ogg"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// Whatever follows the last page, the decoder reads the pages only: a short sound followed by
+// tens of megabytes of padding decodes in a bounded processor time, or is refused as garbled.
+TEST(OggBounds, PaddingAfterTheDataCostsAScanOnly) {
+    const auto tone = soundTest::encodeTone(2, 22050, 1);
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::uint8_t>()> padding;
+        const char* refused;  // null: the tone decodes
+    } cases[] = {
+        {"zeros", [] { return std::vector<std::uint8_t>(48u << 20, 0); }, nullptr},
+        {"false page headers",
+         [] {
+             std::vector<std::uint8_t> out;
+             const auto header = falsePageHeader();
+             while (out.size() < (16u << 20)) out.insert(out.end(), header.begin(), header.begin() + 4);
+             out.insert(out.end(), header.begin() + 4, header.end());
+             return out;
+         },
+         "too many false pages"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = tone;
+        const auto padding = c.padding();
+        bytes.insert(bytes.end(), padding.begin(), padding.end());
+        const double start = threadSeconds();
+        try {
+            EXPECT_EQ(decodeOgg(bytes.data(), bytes.size(), "padded.ogg").frames(), 22050);
+            EXPECT_EQ(c.refused, nullptr);
+        } catch (const SoundDecodeError& e) {
+            ASSERT_NE(c.refused, nullptr) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.refused), std::string::npos) << e.what();
+        }
+        EXPECT_LT(threadSeconds() - start, 3.0);
+    }
+}
+
+TEST(OggBounds, ASoundPastWhatIsLeftToDecodeIsRefused) {
+    const auto tone = soundTest::encodeTone(2, 22050, 2);
+    EXPECT_EQ(decodeOgg(tone.data(), tone.size(), "two.ogg", kMaxSoundSeconds, 2 * 22050 * 4).frames(), 2 * 22050);
+    for (std::uint64_t left : {std::uint64_t(2 * 22050 * 4 - 4), std::uint64_t(0)}) {
+        try {
+            decodeOgg(tone.data(), tone.size(), "mods/m/music/two.ogg", kMaxSoundSeconds, left);
+            ADD_FAILURE() << "decoded with " << left << " bytes left";
+        } catch (const SoundDecodeError& e) {
+            EXPECT_NE(std::string(e.what()).find("of what one screen may hold decoded are left: mods/m/music/two.ogg"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
 }

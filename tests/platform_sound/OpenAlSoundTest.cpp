@@ -6,6 +6,8 @@
 
 #include "OggFixture.h"
 #include "SoundTestSupport.h"
+#include "platform/runtime/DecodeBudget.h"
+#include "platform/sound/OggDecoder.h"
 #include "platform/sound/OpenAlSoundBackend.h"
 
 using platform::SoundChannel;
@@ -82,6 +84,31 @@ TEST_F(OpenAlPlayback, MonoSoundsPanToo) {
     done.watch(channel);
     updateUntilComplete(done);
     EXPECT_EQ(done.count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The device keeps a copy of each played clip: counted against what a screen may hold
+// decoded, and a decode leaves room for it.
+TEST_F(OpenAlPlayback, TheDevicesCopyOfTheSamplesIsCounted) {
+    const std::uint64_t bytes = std::uint64_t(sound->length()) * 44100 / 1000 * 4;
+    const std::uint64_t decoded = platform::DecodeBudget::held();
+    auto channel = sound->play();
+    ASSERT_TRUE(channel);
+    EXPECT_GE(platform::DecodeBudget::held(), decoded + bytes) << "the buffer's copy";
+    channel->stop();
+    sound.reset();
+    channel.reset();
+    EXPECT_LE(platform::DecodeBudget::held(), decoded - bytes) << "both given back";
+
+    const auto tone = soundTest::encodeTone(2, 44100, 0.3);
+    auto taken = platform::DecodeBudget::charge(platform::DecodeBudget::left() - bytes * 3 / 2);
+    EXPECT_THROW(platform::Sound::fromOggBytes(tone.data(), tone.size(), "tone"), platform::SoundDecodeError)
+        << "room for both copies";
+    taken.reset();
+    EXPECT_TRUE(platform::Sound::fromOggBytes(tone.data(), tone.size(), "tone"));
 }
 
 }  // namespace

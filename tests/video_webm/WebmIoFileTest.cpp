@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "tests/support/TempFolder.h"
@@ -46,15 +48,20 @@ TEST(WebmIoFile, ReadsExactlyOrGivesNoValueWithoutThrowing) {
     EXPECT_FALSE(io.read(1).has_value());
 }
 
-// A missing file or a folder named like a video is refused at open, with a message that says which.
+// A missing file, or a folder or a FIFO named like a video, is refused at open (a FIFO without
+// waiting for a writer), with a message that says which.
 TEST(WebmIoFile, AMissingFileOrAFolderIsAVideoErrorThatSaysWhich) {
     const vx::test::TempFolder temp("webm-folder");
     const fs::path folder = temp.path() / "clip.webm";
     fs::create_directories(folder);
+    const fs::path fifo = temp.path() / "fifo.webm";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::string path;
         const char* reason;
-    } cases[] = {{"no/such/video.webm", "cannot open video"}, {folder.string(), "is not a file"}};
+    } cases[] = {{"no/such/video.webm", "cannot open video"},
+                 {folder.string(), "is not a file: Is a directory"},
+                 {fifo.string(), "is not a file: Is a FIFO, not a regular file"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         try {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/bitmap/BitmapData.h"
+#include "platform/runtime/PlayerNotice.h"
 #include "platform/time/Clock.h"
 #include "tests/video_webm/PackVideos.h"
 #include "video/webm/VideoError.h"
@@ -24,15 +26,15 @@ protected:
         clock = std::make_shared<platform::ManualClock>();
         clock->set(5000);
         platform::setClock(clock);
-        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) {
-            messages.push_back(line);
-        };
+        video::videoLogSink() = [this](const std::string& line, const char*, unsigned) { messages.push_back(line); };
+        shownBefore = platform::setPlayerNoticeListener([this](const std::string& line) { shown.push_back(line); });
         for (const char* type : {"play", "stop", "complete", "restart"})
             player->addEventListener(type, [this](platform::Event& e) { events.push_back(e.type()); });
     }
     void TearDown() override {
         platform::setClock(std::make_shared<platform::SystemClock>());
         video::videoLogSink() = nullptr;
+        platform::setPlayerNoticeListener(shownBefore);
     }
 
     void open(const std::string& file) { player->fuck(std::make_shared<video::WebmIoFile>(file), false); }
@@ -47,6 +49,8 @@ protected:
     std::shared_ptr<WebmPlayer> player = std::make_shared<WebmPlayer>();
     std::vector<std::string> events;
     std::vector<std::string> messages;
+    std::vector<std::string> shown;  // what reached the player's screen
+    platform::PlayerNoticeListener shownBefore;
 };
 
 TEST_F(WebmPlayerTest, ShowsFramesAtTheVideoRateAgainstTheClock) {
@@ -153,7 +157,25 @@ TEST_F(WebmPlayerTest, DamagedVideosEndWithAMessageAndNeverCrash) {
         for (int i = 0; i < 2000 && player->playing; ++i) frame(1000.0 / 60);
         EXPECT_FALSE(player->playing) << file;
         EXPECT_EQ(events.back(), "stop") << file;
-        EXPECT_FALSE(messages.empty()) << file;
+        ASSERT_FALSE(messages.empty()) << file;
+        // Each message names the file, on the terminal and on screen.
+        for (const auto& message : messages) EXPECT_EQ(message.rfind("Video \"" + file + "\": ", 0), 0u) << message;
+        EXPECT_EQ(shown, messages);
+        shown.clear();
+    }
+}
+
+// A video file is read a frame at a time; one past its limit is refused at the open.
+TEST_F(WebmPlayerTest, AVideoFilePastItsLimitIsRefusedBeforeItIsRead) {
+    const std::string big = packvideos::writeFixture("big.webm", packvideos::readAll(packvideos::trailer()));
+    std::filesystem::resize_file(big, video::WebmIoFile::kMaxFileBytes + 1);
+    try {
+        open(big);
+        ADD_FAILURE() << "opened";
+    } catch (const video::VideoError& e) {
+        EXPECT_NE(std::string(e.what()).find(big + "\" is too large (268435457 bytes; the limit is 256 MiB)"),
+                  std::string::npos)
+            << e.what();
     }
 }
 
@@ -179,12 +201,14 @@ TEST_F(WebmPlayerTest, AStoppedVideoLetsGoOfItsFileAndPicture) {
         std::function<void()> stop;
     };
     const std::vector<Case> cases = {
-        {"played to its end", [this] {
+        {"played to its end",
+         [this] {
              for (int i = 0; i < 2000 && player->playing; ++i) frame(1000.0 / 60);
          }},
         {"stopped", [this] { player->stop(); }},
         {"stopped quietly", [this] { player->stop(true); }},
-        {"paused, resumed, then stopped", [this] {
+        {"paused, resumed, then stopped",
+         [this] {
              player->changePlaying(false);
              player->changePlaying(true);
              player->stop();

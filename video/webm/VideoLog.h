@@ -10,5 +10,7 @@ using VideoLogSink = std::function<void(const std::string& line, const char* fil
 VideoLogSink& videoLogSink();
 // The defaults are the caller's file and line.
 void videoLog(const std::string& line, const char* file = __builtin_FILE(), unsigned lineNumber = __builtin_LINE());
+// A message about a player's video file: logged, and shown to the player.
+void videoTell(const std::string& line, const char* file = __builtin_FILE(), unsigned lineNumber = __builtin_LINE());
 
 }  // namespace video

@@ -5,17 +5,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/Assets.h"
+#include "platform/files/Files.h"
 #include "video/webm/VideoError.h"
 
 namespace video {
 
-WebmIoFile::WebmIoFile(const std::string& path) {
+WebmIoFile::WebmIoFile(const std::string& path) : path_(path) {
+    // What is no regular file (a FIFO would hold the open until a writer comes) is not opened.
+    if (const std::string why = platform::files::notAFile(path); !why.empty())
+        throw VideoError("video \"" + path + "\" is not a file: " + why);
     fileInput = std::fopen(path.c_str(), "rb");
     if (!fileInput) throw VideoError("cannot open video \"" + path + "\"");
     struct stat info {};
     if (fstat(fileno(fileInput), &info) != 0 || !S_ISREG(info.st_mode)) {
         std::fclose(fileInput);
         throw VideoError("video \"" + path + "\" is not a file");
+    }
+    if (info.st_size > kMaxFileBytes) {
+        std::fclose(fileInput);
+        throw VideoError("video \"" + path + "\" is " +
+                         platform::files::tooLargeText(std::uint64_t(info.st_size), std::uint64_t(kMaxFileBytes)));
     }
     std::fseek(fileInput, 0, SEEK_END);
     size_ = std::max<int64_t>(0, std::ftell(fileInput));
@@ -44,5 +54,7 @@ int32_t WebmIoFile::seek(double offset, int origin) {
 }
 
 double WebmIoFile::tell() { return double(std::ftell(fileInput)); }
+
+std::string WebmIoFile::name() const { return platform::Assets::fileName(path_); }
 
 }  // namespace video

@@ -22,7 +22,8 @@ void WebmPlayer::fuck(std::shared_ptr<WebmIo> io, bool withSound) {
     wasHitOnce = false;
     soundEnabled = withSound;
     if (!BLANK_BYTES) BLANK_BYTES = std::make_shared<const std::vector<uint8_t>>(BYTES_PER_SAMPLE, 0);
-    if (!demuxer->soundError().empty()) videoLog("Video: the sound is left out: " + demuxer->soundError());
+    if (!demuxer->soundError().empty())
+        videoTell("Video \"" + io->name() + "\": the sound is left out: " + demuxer->soundError());
     // The demuxer reads through the file: the old one goes before the old file.
     webmDecoder = std::move(demuxer);
     vpxDecoder = std::move(decoder);
@@ -41,15 +42,15 @@ void WebmPlayer::play() {
     startTime = now();
     if (soundEnabled) {
         sound = std::make_shared<platform::Sound>();
-        sampleDataListener_ = sound->addEventListener(platform::SampleDataEvent::SAMPLE_DATA, [this](platform::Event& e) {
-            if (auto* request = e.as<platform::SampleDataEvent>()) generateSound(*request);
-        });
+        sampleDataListener_ =
+            sound->addEventListener(platform::SampleDataEvent::SAMPLE_DATA, [this](platform::Event& e) {
+                if (auto* request = e.as<platform::SampleDataEvent>()) generateSound(*request);
+            });
         soundChannel = sound->play(0);
     }
     if (enterFrameListener_ == 0)
-        enterFrameListener_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) {
-            onSpriteEnterFrame();
-        });
+        enterFrameListener_ =
+            addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onSpriteEnterFrame(); });
     playing = true;
     WebmEvent event(WebmEvent::PLAY);
     dispatchEvent(event);
@@ -77,7 +78,7 @@ void WebmPlayer::stepVideoFrame() {
     if (webmDecoder->hasMore()) return;
     if (!webmDecoder->error().empty() && !errorReported_) {
         errorReported_ = true;
-        videoLog("Video: the video ends early: " + webmDecoder->error());
+        videoTell("Video \"" + io_->name() + "\": the video ends early: " + webmDecoder->error());
     }
     WebmEvent complete(WebmEvent::COMPLETE);
     dispatchEvent(complete);
@@ -120,7 +121,7 @@ void WebmPlayer::generateSound(platform::SampleDataEvent& event) {
 void WebmPlayer::reportSkippedFrame(const std::string& why) {
     if (skipReported_) return;
     skipReported_ = true;
-    videoLog("Video: " + why + "; such frames are skipped");
+    videoTell("Video \"" + io_->name() + "\": " + why + "; such frames are skipped");
 }
 
 void WebmPlayer::changePlaying(bool flag) {

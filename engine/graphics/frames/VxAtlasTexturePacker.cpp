@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "engine/graphics/frames/AtlasText.h"
 #include "engine/graphics/frames/AtlasXml.h"
 #include "engine/graphics/frames/VxAtlasFrames.h"
@@ -45,6 +47,8 @@ static void readTexturePackerJson(const platform::Dynamic& data, VxAtlasFrames& 
         }
     } else if (auto members = frames.membersRef()) {
         for (const auto& key : members->keys()) VxAtlasFrames::texturePackerHelper(key, frames.get(key), collection);
+    } else if (!frames.isNull()) {
+        throw std::runtime_error("its \"frames\" is neither a list nor a record");
     }
 }
 
