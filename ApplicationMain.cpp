@@ -127,6 +127,7 @@ int run(platform::LaunchOptions options) {
     if (options.headless) libraries.waitUntilRead();
 
     const int status = options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    platform::exitReached();
     // The menu music still plays: its channel goes before the sound system's statics do.
     if (vx::VxG::sound) vx::VxG::sound->destroy(true);
     return status;
