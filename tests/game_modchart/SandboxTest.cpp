@@ -31,8 +31,7 @@ public:
         sched_setaffinity(0, sizeof one, &one);
         child_ = fork();
         if (child_ == 0)
-            for (volatile unsigned spun = 0;; spun = spun + 1) {
-            }
+            for (;;) asm volatile("");
     }
     ~BusyNeighbour() {
         if (child_ > 0) {
