@@ -137,7 +137,9 @@ int run(platform::LaunchOptions options) {
     // Headless frames come out the same on every run: the libraries are in before the first.
     if (options.headless) libraries.waitUntilRead();
 
-    return options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    const int status = options.headless ? platform::runHeadless(*app, plan, std::cerr) : app->exec();
+    platform::exitReached();
+    return status;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/app/QuitSignal.h"
 #include "platform/app/SdlWindow.h"
 
 namespace platform {
@@ -32,7 +33,10 @@ SystemMessageSink::SystemMessageSink(std::ostream& fallback) : fallback_(fallbac
 
 void SystemMessageSink::show(const std::string& title, const std::string& text) {
     writeLine(fallback_, title, text);
-    if (displayAvailable()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (!displayAvailable() || quitRequested()) return;
+    // The box runs in a process of its own (SDL's, or the one it starts) that a quit ends.
+    const QuitEndsChildren closedOnQuit;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void StreamMessageSink::show(const std::string& title, const std::string& text) { writeLine(out_, title, text); }

@@ -14,7 +14,8 @@ public:
 };
 
 // "title: text" on `fallback`, and a modal system box too when a display is available
-// (a box that fails to reach the screen loses nothing).
+// (a box that fails to reach the screen loses nothing); a quit signal closes the box, and
+// once the game is quitting none opens.
 class SystemMessageSink : public MessageSink {
 public:
     explicit SystemMessageSink(std::ostream& fallback);

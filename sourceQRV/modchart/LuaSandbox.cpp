@@ -50,7 +50,7 @@ int loadText(lua_State* L) {
     const char* text = lua_tolstring(L, 1, &size);
     if (size > kMaxChunkBytes) return luaL_error(L, "the chunk is larger than 4 MB");
     const char* chunkName = luaL_optstring(L, 2, "=(load)");
-    if (luaL_loadbufferx(L, text, size, chunkName, "t") == 0) return 1;
+    if (loadGuarded(L, text, size, chunkName) == 0) return 1;
     lua_pushnil(L);
     lua_insert(L, -2);
     return 2;
@@ -101,8 +101,16 @@ lua_State* newSandboxState() {
 
 std::string runScriptText(lua_State* L, const std::string& text, const std::string& chunkName) {
     const std::string name = "@" + chunkName;
+    int chunk = LUA_NOREF;
+    const std::string error = protectedRun(L, "compiling the script", [&](lua_State* S) {
+        if (loadGuarded(S, text.data(), text.size(), name.c_str()) != 0) lua_error(S);
+        enforceBudget(S);
+        chunk = luaL_ref(S, LUA_REGISTRYINDEX);
+    });
+    if (!error.empty()) return error;
     return protectedRun(L, "the script's top level", [&](lua_State* S) {
-        if (luaL_loadbufferx(S, text.data(), text.size(), name.c_str(), "t") != 0) lua_error(S);
+        lua_rawgeti(S, LUA_REGISTRYINDEX, chunk);
+        luaL_unref(S, LUA_REGISTRYINDEX, chunk);
         lua_call(S, 0, 0);
     });
 }

@@ -7,7 +7,7 @@ struct lua_State;
 namespace game {
 
 // Bytes of Lua text parsed at once (a script file, or a chunk it loads, a reader's pieces
-// gathered): the parser runs where no budget reaches, so its work is bounded by the text's size.
+// gathered); the compile also runs under the time budget (loadGuarded).
 constexpr std::size_t kMaxChunkBytes = std::size_t{4} << 20;
 
 // A fresh budgeted Lua state (ScriptGuard) that offers scripts only: base (without dofile,
@@ -16,8 +16,8 @@ constexpr std::size_t kMaxChunkBytes = std::size_t{4} << 20;
 // LibraryLimits). Null when it cannot be made; closed by closeGuardedState.
 lua_State* newSandboxState();
 
-// Loads a script as text (never bytecode) and runs its top level as one protected,
-// budgeted call. Empty on success, else the error message.
+// Compiles a script as text (never bytecode) and runs its top level, each as one protected call
+// with a call's budget. Empty on success, else the error message.
 std::string runScriptText(lua_State* L, const std::string& text, const std::string& chunkName);
 
 }  // namespace game

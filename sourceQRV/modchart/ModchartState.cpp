@@ -76,6 +76,12 @@ void scriptFailed(const std::string& message) {
         returnToMenu();
 }
 
+// The message with the script's file in front, unless it starts with it (a Lua error's place).
+std::string namingFile(const std::string& file, const std::string& message) {
+    if (message.empty() || message.rfind(file + ":", 0) == 0) return message;
+    return file + ": " + message;
+}
+
 }  // namespace
 
 namespace {
@@ -115,13 +121,13 @@ bool ModchartState::open() {
     vx::trace(std::string("Lua version: ") + LUA_VERSION);
     vx::trace(std::string("LuaJIT version: ") + LUAJIT_VERSION);
 
-    const std::string path = scriptPath();
+    file_ = platform::Assets::sourceName(scriptPath());
     std::string error;
     const auto text = readScript(error);
     if (!lua)
         error = "cannot open a Lua state";
     else if (text)
-        error = runScriptText(lua, *text, platform::Assets::sourceName(path));
+        error = namingFile(file_, runScriptText(lua, *text, file_));
     if (!error.empty()) {
         closeState();
         scriptFailed("LUA COMPILE ERROR:\n" + error);
@@ -150,7 +156,7 @@ void ModchartState::fail(const std::string& message) {
     objects_.stop();
     if (lua && guardOf(lua).failure.empty()) guardOf(lua).failure = message;
     if (runningCalls == 0) closeState();
-    if (!failed_) scriptFailed("LUA ERROR:\n" + message);
+    if (!failed_) scriptFailed("LUA ERROR:\n" + namingFile(file_, message));
     failed_ = true;
 }
 
@@ -178,8 +184,9 @@ void ModchartState::own(ScriptOwnership& object, const std::string& description)
 void ModchartState::publishGlobals() {
     auto screen = PlayState::instance.lock();
     const Dynamic scroll = GameSave::get("scrollSpeed");
-    const double scrollSpeed = scroll.isNull() ? 0 : scroll.asFloat() == 1 && PlayState::SONG ? PlayState::SONG->speed()
-                                                                                               : scroll.asFloat();
+    const double scrollSpeed = scroll.isNull()                            ? 0
+                               : scroll.asFloat() == 1 && PlayState::SONG ? PlayState::SONG->speed()
+                                                                          : scroll.asFloat();
     const auto& cam = vx::VxG::camera;
     const auto hud = screen ? screen->camHUD : nullptr;
     setVar("difficulty", PlayState::storyDifficulty);

@@ -33,9 +33,9 @@ public:
     static std::map<std::string, std::shared_ptr<vx::VxSprite>> luaSprites;
 
     // Closes any earlier state and opens the song's script. On a load error the alert
-    // "Vexo Engine Modcharts" shows it, the host is inert and the game returns to the main
-    // menu. Every later call into the script is protected and budgeted (ScriptGuard): an
-    // error is logged (ScriptLog), a spent budget fails the script the same way.
+    // "Vexo Engine Modcharts" shows it (every alert names the script's file), the host is
+    // inert and the game returns to the main menu. Every later call into the script is protected and budgeted
+    // (ScriptGuard): an error is logged (ScriptLog), a spent budget fails the script the same way.
     static Ptr createModchartState();
     // Makes this host the one the song screen opens (`ScriptHost::openForSong`).
     static void install();
@@ -90,6 +90,8 @@ private:
     void fail(const std::string& message);
 
     bool failed_ = false;
+    // The script's file as the alerts name it.
+    std::string file_;
     // Which opening of a script this host made (0: none), so that a failure reported after
     // it closed does not reach a later script.
     int opening_ = 0;

@@ -1,7 +1,9 @@
 #include "sourceQRV/modchart/ScriptGuard.h"
 
+#include <time.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <numeric>
@@ -36,8 +38,30 @@ void ScriptBudget::reset() {
 
 namespace {
 
-// The hook runs every this many instructions; it reads the clock each time.
+// The hook runs every this many instructions; it reads the wall clock each time.
 constexpr int kHookInstructions = 1000;
+// Bytes of source the compiler is handed at once.
+constexpr std::size_t kCompilePiece = 1024;
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void readClocks(ScriptGuard& guard) {
+    guard.wallRead = std::chrono::steady_clock::now();
+    guard.cpuRead = threadSeconds();
+}
+
+// Whether the running call spent its processor time. Reading it is a system call, so it is
+// read only once the wall clock ran past what was left of it at the last reading.
+bool pastDeadline(ScriptGuard& guard) {
+    const double wallSince = std::chrono::duration<double>(std::chrono::steady_clock::now() - guard.wallRead).count();
+    if (wallSince < guard.deadline - guard.cpuRead) return false;
+    readClocks(guard);
+    return guard.cpuRead > guard.deadline;
+}
 
 void* budgetedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     auto* guard = static_cast<ScriptGuard*>(ud);
@@ -59,9 +83,9 @@ void* budgetedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
 }
 
 // Why the running call must stop now; empty while it may go on.
-std::string stopReason(const ScriptGuard& guard) {
+std::string stopReason(ScriptGuard& guard) {
     if (platform::quitRequested()) return "the game is quitting";
-    if (guard.timed && std::chrono::steady_clock::now() > guard.deadline)
+    if (guard.timed && pastDeadline(guard))
         return "\"" + guard.call + "\" ran for more than " + platform::numberText(ScriptBudget::seconds) +
                " s and was stopped";
     return {};
@@ -116,6 +140,21 @@ bool bodyThrew(lua_State* L, const Run& run) {
         lua_pushstring(L, e.what());
     }
     return true;
+}
+
+struct Pieces {
+    const char* next;
+    std::size_t left;
+};
+
+const char* nextPiece(lua_State* L, void* data, std::size_t* size) {
+    enforceBudget(L);
+    auto* pieces = static_cast<Pieces*>(data);
+    *size = std::min(pieces->left, kCompilePiece);
+    const char* piece = pieces->next;
+    pieces->next += *size;
+    pieces->left -= *size;
+    return *size ? piece : nullptr;
 }
 
 int runBody(lua_State* L) {
@@ -189,18 +228,24 @@ void spendBudget(lua_State* L, const std::string& message) {
     throw ScriptError(message);
 }
 
+int loadGuarded(lua_State* L, const char* text, std::size_t size, const char* chunkName) {
+    Pieces pieces{text, size};
+    return lua_loadx(L, nextPiece, &pieces, chunkName, "t");
+}
+
 std::string protectedRun(lua_State* L, const std::string& call, const std::function<void(lua_State*)>& body) {
     ScriptGuard& guard = guardOf(L);
     if (!guard.failure.empty()) return guard.failure;
     // A call made from inside another keeps the outer call's deadline and name.
     const bool outer = !guard.timed;
-    const auto started = std::chrono::steady_clock::now();
+    double started = 0;
     if (outer) {
+        readClocks(guard);
+        started = guard.cpuRead;
         guard.timed = true;
         guard.call = call;
         guard.patternSteps = 0;
-        guard.deadline = started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(ScriptBudget::seconds));
+        guard.deadline = started + ScriptBudget::seconds;
     } else if (guard.depth >= ScriptBudget::depth) {
         guard.failure = tooDeep();
         return guard.failure;
@@ -212,8 +257,7 @@ std::string protectedRun(lua_State* L, const std::string& call, const std::funct
     --guard.depth;
     if (outer) {
         guard.timed = false;
-        const std::string over =
-            spendFrameTime(guard, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        const std::string over = spendFrameTime(guard, threadSeconds() - started);
         if (guard.failure.empty()) guard.failure = over;
     }
     std::string message;

@@ -9,9 +9,10 @@ struct lua_State;
 
 namespace game {
 
-// What one script may spend: wall time per call into it and for all its calls in the last
-// frames, calls through C inside each other, memory for its whole state, and what it keeps
-// alive on the game's side (its sprites and their pixels, its running tweens).
+// What one script may spend: processor time (of the thread running it, so that a busy machine
+// changes nothing) per call into it and for all its calls in the last frames, calls through C
+// inside each other, memory for its whole state, and what it keeps alive on the game's side
+// (its sprites and their pixels, its running tweens).
 struct ScriptBudget {
     static double seconds;
     static double frameSeconds;
@@ -30,9 +31,14 @@ struct ScriptBudget {
 struct ScriptGuard {
     std::size_t used = 0;
     std::size_t limit = 0;
-    // Set while a call runs; the count hook stops the script past it.
+    // Set while a call runs; the count hook stops the script past its deadline, in seconds
+    // of the thread's processor time.
     bool timed = false;
-    std::chrono::steady_clock::time_point deadline;
+    double deadline = 0;
+    // The thread's processor time when last read, and the wall clock just before: the
+    // processor time cannot have run ahead of the wall clock since.
+    double cpuRead = 0;
+    std::chrono::steady_clock::time_point wallRead;
     // The running call, named in the time budget's message.
     std::string call;
     // Calls through C now running inside each other (library functions, callbacks, nested calls).
@@ -55,7 +61,8 @@ ScriptGuard& guardOf(lua_State* L);
 
 // Raises the script's failure as a Lua error once a budget ran out: the running call passed
 // its deadline, the game is quitting, or a check failed the script before. The count hook
-// runs it, and so does every C function the script calls when it returns.
+// runs it, so does every C function the script calls when it returns, and the compiler at
+// each piece of source.
 void enforceBudget(lua_State* L);
 
 // One more call through C inside the running ones; past ScriptBudget::depth the script fails
@@ -71,6 +78,12 @@ void beginScriptFrame(lua_State* L);
 // Marks the script as failed by a spent budget (`message` names it) and throws it as a
 // ScriptError, so the running call ends and the script does not run again.
 [[noreturn]] void spendBudget(lua_State* L, const std::string& message);
+
+// Compiles Lua text (never bytecode) as luaL_loadbufferx does, handing the compiler a few KB at
+// a time and enforcing the running call's budget (deadline, quit signal) at each piece, so a
+// compile past it fails with the budget's message and the script with it. 0 with the function
+// on the stack, else an error status with the message.
+int loadGuarded(lua_State* L, const char* text, std::size_t size, const char* chunkName);
 
 // Runs `body` (Lua API calls) as one protected call named `call`, under the time budgets (a
 // call from inside another counts as a call through C and keeps the outer one's deadline).

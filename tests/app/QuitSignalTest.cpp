@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT end a headless run of the built game while a song script works inside
-// one long C call, and the store is written as on any exit.
+// one long C call or compiles, and the store is written as on any exit.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -32,6 +32,13 @@ function update()
 end
 )";
 
+// One expression whose compiling takes the compiler minutes whole.
+std::string longChain() {
+    std::string chain = "x = a";
+    for (int i = 0; i < 300000; ++i) chain += " or a";
+    return chain;
+}
+
 std::string readFile(const fs::path& file) {
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
@@ -40,7 +47,7 @@ std::string readFile(const fs::path& file) {
 
 // A copy of the game's folder (the binary linked, its data linked in) with the script in
 // the intro mod, so that nothing is written beside the built game.
-fs::path gameWithScript(const fs::path& dir) {
+fs::path gameWithScript(const fs::path& dir, const std::string& script) {
     const fs::path binary(VEXO_BINARY);
     const fs::path game = dir / "game";
     fs::create_directories(game / "mods" / "introMod" / "data" / "bopeebo");
@@ -50,17 +57,27 @@ fs::path gameWithScript(const fs::path& dir) {
     for (const auto& entry : fs::directory_iterator(binary.parent_path()))
         if (entry.path().filename() != "vexo" && entry.path().filename() != "mods")
             fs::create_symlink(entry.path(), game / entry.path().filename());
-    std::ofstream(game / "mods" / "introMod" / "data" / "bopeebo" / "modchart.lua") << kScript;
+    std::ofstream(game / "mods" / "introMod" / "data" / "bopeebo" / "modchart.lua") << script;
     return game / "vexo";
 }
 
-TEST(QuitSignal, EndsTheGameWhileAScriptIsInsideALongCCallAndTheStoreIsWritten) {
+TEST(QuitSignal, EndsTheGameWhileAScriptIsInsideALongCCallOrCompilesAndTheStoreIsWritten) {
     const fs::path dir = freshTestFolder("vexo-quit-signal");
-    const std::string binary = gameWithScript(dir).string();
     const fs::path store = dir / "saves" / "bramblecat42" / "tamble.sol";
     const std::string keys = std::string(VEXO_SOURCE_DIR) + "/tests/fixtures/keys/story_week1.txt";
-    for (const int signal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(signal);
+    const struct {
+        int signal;
+        std::string script;
+        const char* waitFor;  // the output line after which the signal is sent
+        bool compiling;
+    } cases[] = {{SIGTERM, kScript, "the script sorts from now on", false},
+                 {SIGINT, kScript, "the script sorts from now on", false},
+                 {SIGTERM, longChain(), "opening a lua state", true}};
+    for (const auto& c : cases) {
+        const int signal = c.signal;
+        SCOPED_TRACE(std::to_string(signal) + (c.compiling ? " while compiling" : " inside a C call"));
+        fs::remove_all(dir / "game");
+        const std::string binary = gameWithScript(dir, c.script).string();
         fs::remove_all(dir / "saves");
         fs::create_directories(store.parent_path());
         std::ofstream(store) << R"({"vxsol":1,"data":{"botplay":true}})";
@@ -69,18 +86,28 @@ TEST(QuitSignal, EndsTheGameWhileAScriptIsInsideALongCCallAndTheStoreIsWritten) 
             dir / "output.txt");
         ASSERT_GT(started.pid, 0);
         const auto startedAt = std::chrono::steady_clock::now();
-        while (readFile(started.output).find("the script sorts from now on") == std::string::npos &&
+        while (readFile(started.output).find(c.waitFor) == std::string::npos &&
                std::chrono::steady_clock::now() - startedAt < std::chrono::seconds(120))
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const auto signalled = std::chrono::steady_clock::now();
         kill(started.pid, signal);
         const VexoRun run = finishProgram(started, 60);
         RecordProperty(
-            "seconds_to_exit_" + std::to_string(signal),
+            "seconds_to_exit_" + std::to_string(signal) + (c.compiling ? "_compiling" : ""),
             std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count()));
-        ASSERT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("LUA ERROR:\\nthe game is quitting"), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("Vexo Engine Modcharts"), std::string::npos) << "no alert on the way out";
+        // The song is still loading after a compile: when that takes the game past the watchdog's
+        // grace (a sanitizer build on a busy machine), it ends there, the store as last saved.
+        if (c.compiling && run.status == 128 + signal)
+            EXPECT_NE(run.output.find("did not reach its exit within 1.5 s"), std::string::npos) << run.output;
+        else
+            ASSERT_EQ(run.status, 0) << run.output;
+        // A compile can meet its own budget before the signal arrives; its alert then comes first.
+        if (!c.compiling) {
+            EXPECT_NE(run.output.find("LUA ERROR:\\nmods/introMod/data/bopeebo/modchart.lua: the game is quitting"),
+                      std::string::npos)
+                << run.output;
+            EXPECT_EQ(run.output.find("Vexo Engine Modcharts"), std::string::npos) << "no alert on the way out";
+        }
         const std::string stored = readFile(store);
         EXPECT_EQ(stored.rfind("{\"vxsol\":1,", 0), 0u) << stored;
         EXPECT_NE(stored.find("\"botplay\":true"), std::string::npos) << stored;

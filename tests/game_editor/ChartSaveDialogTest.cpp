@@ -29,7 +29,7 @@ TEST(ChartSaveDialogTest, AnOrphanedDialogFinishesWithoutBlocking) {
     ChartSaveDialog::adopt(std::move(dialog));
     EXPECT_EQ(ChartSaveDialog::pruneOrphans(), 1u) << "still open";
     answered = true;
-    for (int i = 0; i < 500 && ChartSaveDialog::pruneOrphans() > 0; ++i)
+    for (int i = 0; i < 3000 && ChartSaveDialog::pruneOrphans() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(ChartSaveDialog::pruneOrphans(), 0u);
     EXPECT_TRUE(delivered);

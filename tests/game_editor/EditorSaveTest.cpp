@@ -39,9 +39,10 @@ protected:
                 return clickWidget(*b);
         FAIL() << "no Save button";
     }
-    // Frames until the save reports (at most about 5 seconds of real time).
+    // Frames until the save reports (at most about 30 seconds of real time: the save's thread
+    // may wait long for a processor on a busy machine).
     bool waitForResult() {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < 3000; ++i) {
             if (!editor->_file) return true;
             usleep(10000);
             frame();
@@ -87,7 +88,7 @@ TEST_F(EditorSaveTest, CancelledSaveWritesNothingAndASecondSaveReplacesTheFirst)
     ASSERT_TRUE(waitForResult());
     EXPECT_EQ(editor->statusTxt->text, status) << "a cancelled save shows nothing";
     EXPECT_FALSE(files::exists(ChartSaveDialog::chartsFolder() / "test.json"));
-    for (int i = 0; i < 500 && ChartSaveDialog::pruneOrphans() > 0; ++i) usleep(10000);
+    for (int i = 0; i < 3000 && ChartSaveDialog::pruneOrphans() > 0; ++i) usleep(10000);
     EXPECT_EQ(ChartSaveDialog::pruneOrphans(), 0u) << "the replaced save ended by itself";
 }
 

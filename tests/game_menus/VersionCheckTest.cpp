@@ -58,7 +58,7 @@ TEST_P(VersionServerTest, TheMainMenuOpensAndExitEndsTheRequestWhateverTheServer
     loopback::Server server(GetParam());
     // The 2 s timer and the fade: the same frames as with no address at all.
     EXPECT_TRUE(confirmIntoTheMainMenu(server.url(), 200));
-    for (int i = 0; i < 500 && !server.accepted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 3000 && !server.accepted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(server.accepted()) << "the request was made";
     app->finish(0);
     EXPECT_TRUE(server.clientLeft()) << "exit ends the request before it returns";

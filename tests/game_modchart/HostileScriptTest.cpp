@@ -1,5 +1,5 @@
-#include <lua.hpp>
 #include <sys/resource.h>
+#include <lua.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -33,12 +33,15 @@ protected:
         platform::setMessageSink(nullptr);
         ModchartTest::TearDown();
     }
-    // The song leaves for the main menu after one alert whose text holds `part`.
+    // The song leaves for the main menu after one alert whose text holds `part` and names the
+    // script's file.
     void expectAlertAndMenu(const std::string& part) {
         ASSERT_TRUE(runUntil([&] { return current() == "MainMenuState"; }, 3000));
         ASSERT_EQ(alerts->shown.size(), 1u);
         EXPECT_EQ(alerts->shown[0].title, "Vexo Engine Modcharts");
         EXPECT_NE(alerts->shown[0].text.find(part), std::string::npos) << alerts->shown[0].text;
+        EXPECT_NE(alerts->shown[0].text.find("\nmods/script/data/bopeebo/modchart.lua:"), std::string::npos)
+            << alerts->shown[0].text;
         EXPECT_EQ(ModchartState::lua, nullptr);
     }
     // A song of its own game: the game of an earlier song in the test leaves the stage.
@@ -88,17 +91,22 @@ TEST_F(HostileScriptTest, TablesThatContainThemselvesAreRefusedWithAScriptError)
 }
 
 TEST_F(HostileScriptTest, AHookPastItsTimeOrMemoryBudgetFailsTheScriptAndTheNextSongPlays) {
+    // Each case lifts the time budgets it does not test.
     const struct {
         const char* script;
         const char* message;
-    } cases[] = {{"hang.lua", "\"update\" ran for more than 1 s"},
-                 {"hang_pcall.lua", "\"update\" ran for more than 1 s"},
-                 {"memory.lua", "more than 256 MB of memory"},
-                 {"frames.lua", "took more than 1 s in 120 frames (its frame budget)"},
-                 {"nested.lua", "nested too deeply (more than 200 calls through C"}};
+        double seconds;
+        double frameSeconds;
+    } cases[] = {{"hang.lua", "\"update\" ran for more than 1 s", 1, 600},
+                 {"hang_pcall.lua", "\"update\" ran for more than 1 s", 1, 600},
+                 {"memory.lua", "more than 256 MB of memory", 600, 600},
+                 {"frames.lua", "took more than 1 s in 120 frames (its frame budget)", 600, 1},
+                 {"nested.lua", "nested too deeply (more than 200 calls through C", 600, 600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
         alerts->shown.clear();
+        ScriptBudget::seconds = c.seconds;
+        ScriptBudget::frameSeconds = c.frameSeconds;
         restartWith(c.script);
         const auto begun = std::chrono::steady_clock::now();
         expectAlertAndMenu(c.message);
@@ -108,6 +116,7 @@ TEST_F(HostileScriptTest, AHookPastItsTimeOrMemoryBudgetFailsTheScriptAndTheNext
         for (int i = 0; i < 30; ++i) frame();
         EXPECT_EQ(current(), "MainMenuState");
 
+        ScriptBudget::reset();
         restartWith("hooks.lua");
         runIntoSong(500);
         EXPECT_GT(var("updates").asFloat(), 10) << "the next song's script runs";
@@ -157,21 +166,104 @@ TEST_F(HostileScriptTest, EverySongScreenFieldIsReadAndWrittenByName) {
     EXPECT_EQ(var("totalNotesHit").asFloat(), screen->totalNotesHit);
     EXPECT_EQ(var("startedCountdown", "bool").asBool(), true);
 
-    const char* fields[] = {
-        "halloweenLevel", "songLength", "vexoEngineWatermark", "storyDifficultyText", "iconRPC", "detailsText",
-        "detailsPausedText", "vocals", "notes", "unspawnNotes", "strumLine", "curSection", "camFollow", "camZooming",
-        "curSong", "gfSpeed", "health", "combo", "accuracy", "accuracyDefault", "totalNotesHit",
-        "totalNotesHitDefault", "totalPlayed", "ss", "healthBarBG", "healthBar", "songPositionBar", "generatedMusic",
-        "startingSong", "iconP1", "iconP2", "camHUD", "camGame", "notesHitArray", "currentFrames", "dialogue",
-        "halloweenBG", "isHalloween", "phillyCityLights", "phillyTrain", "trainSound", "limo", "grpLimoDancers",
-        "fastCar", "songName", "upperBoppers", "bottomBoppers", "santa", "fc", "bgGirls", "wiggleShit", "talking",
-        "songScore", "songScoreDef", "scoreTxt", "replayTxt", "defaultCamZoom", "funneEffect", "inCutscene",
-        "triggeredAlready", "allowedToHeadbang", "botPlayState", "saveNotes", "executeModchart", "perfectMode",
-        "luaWiggles", "previousFrameTime", "lastReportedPlayheadPosition", "songTime", "songStarted", "debugNum",
-        "paused", "startedCountdown", "canPause", "nps", "maxNPS", "endingSong", "hits", "offsetTest", "timeShown",
-        "currentTimingShown", "upHold", "downHold", "rightHold", "leftHold", "mashing", "mashViolations",
-        "etternaModeScore", "fastCarCanDrive", "trainMoving", "trainFrameTiming", "trainCars", "trainFinishing",
-        "trainCooldown", "startedMoving", "lightningStrikeBeat", "lightningOffset", "curLight"};
+    const char* fields[] = {"halloweenLevel",
+                            "songLength",
+                            "vexoEngineWatermark",
+                            "storyDifficultyText",
+                            "iconRPC",
+                            "detailsText",
+                            "detailsPausedText",
+                            "vocals",
+                            "notes",
+                            "unspawnNotes",
+                            "strumLine",
+                            "curSection",
+                            "camFollow",
+                            "camZooming",
+                            "curSong",
+                            "gfSpeed",
+                            "health",
+                            "combo",
+                            "accuracy",
+                            "accuracyDefault",
+                            "totalNotesHit",
+                            "totalNotesHitDefault",
+                            "totalPlayed",
+                            "ss",
+                            "healthBarBG",
+                            "healthBar",
+                            "songPositionBar",
+                            "generatedMusic",
+                            "startingSong",
+                            "iconP1",
+                            "iconP2",
+                            "camHUD",
+                            "camGame",
+                            "notesHitArray",
+                            "currentFrames",
+                            "dialogue",
+                            "halloweenBG",
+                            "isHalloween",
+                            "phillyCityLights",
+                            "phillyTrain",
+                            "trainSound",
+                            "limo",
+                            "grpLimoDancers",
+                            "fastCar",
+                            "songName",
+                            "upperBoppers",
+                            "bottomBoppers",
+                            "santa",
+                            "fc",
+                            "bgGirls",
+                            "wiggleShit",
+                            "talking",
+                            "songScore",
+                            "songScoreDef",
+                            "scoreTxt",
+                            "replayTxt",
+                            "defaultCamZoom",
+                            "funneEffect",
+                            "inCutscene",
+                            "triggeredAlready",
+                            "allowedToHeadbang",
+                            "botPlayState",
+                            "saveNotes",
+                            "executeModchart",
+                            "perfectMode",
+                            "luaWiggles",
+                            "previousFrameTime",
+                            "lastReportedPlayheadPosition",
+                            "songTime",
+                            "songStarted",
+                            "debugNum",
+                            "paused",
+                            "startedCountdown",
+                            "canPause",
+                            "nps",
+                            "maxNPS",
+                            "endingSong",
+                            "hits",
+                            "offsetTest",
+                            "timeShown",
+                            "currentTimingShown",
+                            "upHold",
+                            "downHold",
+                            "rightHold",
+                            "leftHold",
+                            "mashing",
+                            "mashViolations",
+                            "etternaModeScore",
+                            "fastCarCanDrive",
+                            "trainMoving",
+                            "trainFrameTiming",
+                            "trainCars",
+                            "trainFinishing",
+                            "trainCooldown",
+                            "startedMoving",
+                            "lightningStrikeBeat",
+                            "lightningOffset",
+                            "curLight"};
     for (const char* field : fields) EXPECT_TRUE(platform::hasProperty(*screen, field)) << field;
 
     EXPECT_TRUE(platform::setProperty(*screen, "trainCars", 3));
@@ -228,10 +320,11 @@ TEST_F(HostileScriptTest, AFloodOfMadeObjectsOrHostCallsEndsAtItsBudgetWithItsMe
                  {"tweens", "ran more than 1024 tweens at once"},
                  {"caught", "ran more than 1024 tweens at once"},
                  {"calls", "\"update\" ran for more than 1 s"}};
-    // Making sprites this fast also spends the frame budget; here each flood meets its own.
+    // Making sprites this fast also spends the time budgets; here each flood meets its own.
     ScriptBudget::frameSeconds = 600;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
+        ScriptBudget::seconds = std::string(c.mode) == "calls" ? 1 : 600;
         alerts->shown.clear();
         if (driver.game) driver.game->detach();
         useScript("mode = \"" + std::string(c.mode) + "\"\n" + fixture("floods.lua"));
@@ -298,7 +391,8 @@ TEST_F(HostileScriptTest, AScriptThatNoManifestListsRunsFromTheSongsFolderOrTheM
         auto library = platform::AssetLibrary::fromManifestFile("default", root / "manifest" / "default.json", &error);
         ASSERT_NE(library, nullptr) << error;
         platform::Assets::registerLibrary(library);
-        const fs::path folder = c.overlay ? root / "mods" / "script" / "data" / "bopeebo" : root / "assets" / "data" / "bopeebo";
+        const fs::path folder =
+            c.overlay ? root / "mods" / "script" / "data" / "bopeebo" : root / "assets" / "data" / "bopeebo";
         fs::create_directories(folder);
         std::ofstream(folder / "modchart.lua") << fixture("hooks.lua");
         if (c.overlay) platform::Assets::setModOverlay("mods", {"script"});
@@ -317,9 +411,9 @@ TEST_F(HostileScriptTest, AScriptThatNoManifestListsRunsFromTheSongsFolderOrTheM
 }
 
 TEST_F(HostileScriptTest, ObjectsTheScriptMadeOrChangedStayUpdatedAndDrawnWithHostileValues) {
-    const char* modes[] = {"hugeSprite",        "nanSprite",      "removedSprite", "unknownSingers",
-                           "girlfriendSings",   "missingAnimations", "swappedInALoop", "hugeNotes",
-                           "screenObjects",     "zoomZero",       "zoomExtremes"};
+    const char* modes[] = {"hugeSprite",      "nanSprite",         "removedSprite",  "unknownSingers",
+                           "girlfriendSings", "missingAnimations", "swappedInALoop", "hugeNotes",
+                           "screenObjects",   "zoomZero",          "zoomExtremes"};
     for (const char* mode : modes) {
         SCOPED_TRACE(mode);
         alerts->shown.clear();
@@ -354,6 +448,7 @@ TEST_F(HostileScriptTest, AFrameBudgetStopsAScriptWhoseCallsTogetherHoldTheGameA
         bool stopped;
     } cases[] = {{0.06, true}, {0.0005, false}};
     ScriptBudget::frameSeconds = 0.5;
+    ScriptBudget::seconds = 600;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.busy);
         alerts->shown.clear();
@@ -372,8 +467,40 @@ TEST_F(HostileScriptTest, AFrameBudgetStopsAScriptWhoseCallsTogetherHoldTheGameA
     }
 }
 
+TEST_F(HostileScriptTest, AScriptCompilingPastACallsBudgetFailsNamingItsFileAndTheNextSongPlays) {
+    // A file of one long chain, and a start hook compiling one: whole, each takes minutes.
+    std::string chain = "x = a";
+    for (int i = 0; i < 300000; ++i) chain += " or a";
+    const struct {
+        std::string script;
+        const char* message;
+    } cases[] = {
+        {chain,
+         "LUA COMPILE ERROR:\nmods/script/data/bopeebo/modchart.lua: \"compiling the script\" ran for more than "
+         "0.3 s and was stopped"},
+        {"function start() loadstring('if a then' .. string.rep(' elseif a then', 2.5e5) .. ' end') end",
+         "LUA ERROR:\nmods/script/data/bopeebo/modchart.lua: \"start\" ran for more than 0.3 s and was stopped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        alerts->shown.clear();
+        ScriptBudget::seconds = 0.3;
+        ScriptBudget::frameSeconds = 600;
+        if (driver.game) driver.game->detach();
+        useScript(c.script);
+        PlayState::SONG = std::make_shared<ChartSong>(chartOf(kSong, 2));
+        driver.start(stage, std::make_shared<PlayState>());
+        expectAlertAndMenu(c.message);
+        ScriptBudget::reset();
+        restartWith("hooks.lua");
+        runIntoSong(500);
+        EXPECT_GT(var("updates").asFloat(), 10) << "the next song's script runs";
+    }
+}
+
 TEST_F(HostileScriptTest, AHostCallThatDecodesCountsItsWorkAgainstTheCallsBudget) {
     ScriptBudget::seconds = 0.3;
+    ScriptBudget::frameSeconds = 600;
     useScript("function update() while true do makeSprite('huge', 's', false) destroySprite('s') end end");
     addImage("huge", 2048, 2048);
     PlaySettings settings;

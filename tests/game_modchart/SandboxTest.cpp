@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <lua.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "sourceQRV/modchart/LuaSandbox.h"
 #include "sourceQRV/modchart/ScriptGuard.h"
@@ -12,6 +17,36 @@ namespace game::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A process spinning on the processor this thread runs on, the thread held to it while the
+// process lives: the thread gets about half of its wall time, as on a machine loaded with at
+// least as many busy processes as it has cores.
+class BusyNeighbour {
+public:
+    BusyNeighbour() {
+        sched_getaffinity(0, sizeof kept_, &kept_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+        child_ = fork();
+        if (child_ == 0)
+            for (;;) asm volatile("");
+    }
+    ~BusyNeighbour() {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+        sched_setaffinity(0, sizeof kept_, &kept_);
+    }
+    BusyNeighbour(const BusyNeighbour&) = delete;
+    BusyNeighbour& operator=(const BusyNeighbour&) = delete;
+
+private:
+    cpu_set_t kept_;
+    pid_t child_ = -1;
+};
 
 class SandboxTest : public ::testing::Test {
 protected:
@@ -90,6 +125,54 @@ TEST_F(SandboxTest, BudgetsStopAScriptEvenWhenItCatchesTheirErrors) {
         L = newSandboxState();
         const std::string error = run(c.script);
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    ScriptBudget::reset();
+}
+
+TEST_F(SandboxTest, TheTimeBudgetCountsTheProcessorTimeOfTheScriptsThreadSoABusyMachineChangesNoVerdict) {
+    // os.clock counts the whole process's processor time: each call spends at most 0.6 s of
+    // its thread's.
+    const std::string spin = "local stop = os.clock() + 0.6 while os.clock() < stop do end";
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "a busy machine" : "an idle machine");
+        std::optional<BusyNeighbour> neighbour;
+        if (loaded) neighbour.emplace();
+        for (int call = 0; call < 2; ++call) EXPECT_EQ(run(spin), "") << "call " << call;
+        const std::string error = run("local stop = os.clock() + 2 while os.clock() < stop do end");
+        EXPECT_NE(error.find("\"the script's top level\" ran for more than 1 s"), std::string::npos) << error;
+        closeGuardedState(L);
+        L = newSandboxState();
+    }
+}
+
+TEST_F(SandboxTest, CompilingHasACallsTimeBudgetCheckedWhileItCompiles) {
+    // Chains whose compiling takes a minute or more: its cost grows with the square of their
+    // length. Built inside the script, the call compiling them is stopped after `ready`.
+    std::string chain = "x = a";
+    for (int i = 0; i < 300000; ++i) chain += " or a";
+    const struct {
+        std::string script;
+        const char* message;
+    } cases[] = {
+        {chain, "\"compiling the script\" ran for more than 0.3 s"},
+        {"local chain = 'x = a' .. string.rep(' or a', 3e5) ready = true loadstring(chain) after = true",
+         "\"the script's top level\" ran for more than 0.3 s"},
+        {"local parts = {'if a then', string.rep(' elseif a then', 2.5e5), ' end'} ready = true\n"
+         "load(function() return table.remove(parts, 1) end) after = true",
+         "\"the script's top level\" ran for more than 0.3 s"},
+    };
+    ScriptBudget::seconds = 0.3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 60));
+        closeGuardedState(L);
+        L = newSandboxState();
+        const std::string error = run(c.script);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        lua_getfield(L, LUA_GLOBALSINDEX, "after");
+        EXPECT_TRUE(lua_isnil(L, -1)) << "stopped while compiling";
+        lua_getfield(L, LUA_GLOBALSINDEX, "ready");
+        EXPECT_EQ(lua_isnil(L, -1), c.script == chain) << "the chain was built before the compile";
+        lua_pop(L, 2);
     }
     ScriptBudget::reset();
 }

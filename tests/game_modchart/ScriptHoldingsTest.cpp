@@ -7,11 +7,12 @@ namespace {
 
 // What a script leaves behind as the song plays: the sprites it let go and the lines it logs.
 // Both count what is held, not time: decoding an image or building a 1 MiB error every frame
-// may spend the frame budget in a sanitizer build, so it is lifted here.
+// may spend the time budgets in a sanitizer build, so they are lifted here.
 class ScriptHoldingsTest : public ModchartTest {
 protected:
     void SetUp() override {
         ModchartTest::SetUp();
+        ScriptBudget::seconds = 600;
         ScriptBudget::frameSeconds = 600;
     }
     void TearDown() override {

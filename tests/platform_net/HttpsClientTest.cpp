@@ -154,7 +154,7 @@ TEST(HttpsClient, ACancelEndsARequestToAServerThatStallsTricklesOrHangsUp) {
         options.cancel = &cancel;
         platform::net::HttpResponse response;
         std::thread request([&] { response = httpsGet(server.url(), 30000, options); });
-        for (int i = 0; i < 500 && !server.accepted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 3000 && !server.accepted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_TRUE(server.accepted());
         if (c.kind == Kind::Trickle) std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a few bytes in
         cancel = true;

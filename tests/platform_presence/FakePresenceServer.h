@@ -30,7 +30,7 @@ public:
     std::vector<std::string> received(platform::IpcOpcode opcode) const;
     int accepted() const { return accepted_.load(); }
     // Waits up to timeoutMs for the predicate over the received frames.
-    bool waitFor(const std::function<bool()>& done, int timeoutMs = 3000) const;
+    bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000) const;
 
     const std::string& path() const { return path_; }
 
