@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/bitmap/EarlyUploads.h"
 #include "platform/bitmap/Png.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/BlendState.h"
@@ -98,6 +99,8 @@ void GlRenderer::letGoOfDeletedTextures() {
 
 void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
+    // Images decoded ahead reach the driver a few at a time, before anything draws them.
+    for (const auto& bitmap : EarlyUploads::take(kEarlyUploadPixels)) textures_->texture(bitmap);
     drawn_ = pixelsNeeded_;
     if (!pixelsNeeded_) {
         drawCalls_ = 0;
@@ -253,8 +256,7 @@ void GlRenderer::setOwnUniforms(GlProgram& program, const Matrix& matrix, const 
     glUniform1i(program.uniform("openfl_HasColorTransform"), changesColour(ct) ? 1 : 0);
 }
 
-void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat,
-                              const RenderState& state) {
+void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state) {
     if (!textured_->valid() || mesh.indices.empty()) return;
     glUseProgram(textured_->id());
     setOwnUniforms(*textured_, state.matrix, state.colorTransform);

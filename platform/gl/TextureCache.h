@@ -31,7 +31,8 @@ public:
 
     // Premultiplied RGBA bytes of `rows` rows of the bitmap's straight ARGB pixels from `firstRow`.
     static void premultiplyRows(const BitmapData& bitmap, int firstRow, int rows, std::vector<uint8_t>& bytes);
-    // Replaces the whole image of `texture` with the bitmap's pixels, premultiplied.
+    // Replaces the whole image of `texture` with the bitmap's pixels, premultiplied (its texture
+    // image when it has one).
     static void upload(GLuint texture, const BitmapData& bitmap);
     // The premultiplied copy made on the way to a texture is at most about this large.
     static constexpr int kUploadBandBytes = 1 << 20;

@@ -61,7 +61,8 @@ void FreeplayState::addWeek(const std::vector<std::string>& names, int32_t weekN
 }
 
 void FreeplayState::create() {
-    for (const auto& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist"))) songs.push_back(parseSongLine(line));
+    for (const auto& line : CoolUtil::coolTextFile(Paths::txt("freeplaySonglist")))
+        songs.push_back(parseSongLine(line));
     if (songs.empty()) songs.emplace_back();
     DiscordClient::changePresence("In the Freeplay Menu", "");
 
@@ -99,6 +100,7 @@ void FreeplayState::create() {
 
 void FreeplayState::update(double elapsed) {
     MusicBeatState::update(elapsed);
+    preview_.update();
     if (VxG::sound && VxG::sound->music && VxG::sound->music->get_volume() < 0.7)
         VxG::sound->music->set_volume(VxG::sound->music->get_volume() + 0.5 * elapsed);
     lerpScore = approachScore(lerpScore, intendedScore, 0.4);
@@ -144,7 +146,7 @@ void FreeplayState::changeSelection(int32_t change) {
     if (curSelected >= count) curSelected = 0;
     const auto& song = songs[std::size_t(curSelected)];
     intendedScore = Highscore::getScore(song.songName, curDifficulty);
-    if (VxG::sound) VxG::sound->playMusic(Paths::inst(vx::toLowerAscii(song.songName)), 0);
+    preview_.select(Paths::inst(vx::toLowerAscii(song.songName)));
     for (const auto& icon : iconArray) icon->set_alpha(0.6);
     iconArray[std::size_t(curSelected)]->set_alpha(1);
     int32_t i = 0;

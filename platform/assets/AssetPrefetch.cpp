@@ -1,0 +1,176 @@
+#include "platform/assets/AssetPrefetch.h"
+
+#include <atomic>
+#include <future>
+#include <map>
+
+#include "platform/assets/Assets.h"
+#include "platform/assets/DecodePool.h"
+#include "platform/bitmap/EarlyUploads.h"
+#include "platform/bitmap/PixelMath.h"
+#include "platform/bitmap/Png.h"
+#include "platform/sound/OggDecoder.h"
+
+namespace platform {
+
+namespace {
+
+using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// One decode: what the thread hands back, and whether it is still wanted.
+template <typename Result>
+struct Slot {
+    std::atomic<bool> cancelled{false};
+    std::promise<Result> promise;
+};
+
+template <typename Result>
+struct Entry {
+    std::string source;  // the file it was read from, as Assets::sourceName tells it
+    std::shared_ptr<Slot<Result>> slot;
+    std::shared_future<Result> result;
+};
+
+using ImageResult = std::shared_ptr<BitmapData>;
+using SoundResult = std::shared_ptr<PcmData>;
+
+struct State {
+    std::map<std::string, Entry<ImageResult>, std::less<>> images;
+    std::map<std::string, Entry<SoundResult>, std::less<>> sounds;
+    // Last, so its threads are joined before the entries they fill go.
+    std::unique_ptr<DecodePool> pool;
+
+    // The queue the threads fill is made first, so it outlives them at exit.
+    State() { EarlyUploads::clear(); }
+    ~State() { pool.reset(); }
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+DecodePool& pool() {
+    if (!state().pool) state().pool = std::make_unique<DecodePool>(DecodePool::defaultThreads());
+    return *state().pool;
+}
+
+ImageResult decodeImage(const Bytes& bytes) {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels = decodePngPixels(bytes->data(), bytes->size(), width, height);
+    pixel::premultiplyToRgba(pixels.data(), pixels.size(), reinterpret_cast<uint8_t*>(pixels.data()));
+    auto bitmap = BitmapData::fromTextureImage(width, height, std::move(pixels), pngPixelSource(bytes));
+    EarlyUploads::add(bitmap);
+    return bitmap;
+}
+
+SoundResult decodeSound(const Bytes& bytes, const std::string& id) {
+    return std::make_shared<PcmData>(decodeOgg(bytes->data(), bytes->size(), id));
+}
+
+template <typename Result, typename Decode>
+void start(std::map<std::string, Entry<Result>, std::less<>>& entries, const std::vector<std::string>& ids,
+           Decode decode) {
+    for (const std::string& id : ids) {
+        // A missing file is for its load to tell.
+        if (entries.contains(id) || !Assets::exists(id)) continue;
+        auto read = Assets::getBytes(id);
+        if (!read) continue;
+        Entry<Result> entry{Assets::sourceName(id), std::make_shared<Slot<Result>>(), {}};
+        entry.result = entry.slot->promise.get_future().share();
+        pool().run([slot = entry.slot, bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*read)), id,
+                    decode] {
+            Result result;
+            if (!slot->cancelled) {
+                try {
+                    result = decode(bytes, id);
+                } catch (const std::exception&) {
+                    // Its load decodes it again and tells why.
+                }
+            }
+            slot->promise.set_value(std::move(result));
+        });
+        entries.emplace(id, std::move(entry));
+    }
+}
+
+// The entry's result, taken out; null when none, failed, dropped or read from another file now.
+template <typename Result>
+Result take(std::map<std::string, Entry<Result>, std::less<>>& entries, std::string_view id) {
+    auto it = entries.find(id);
+    if (it == entries.end()) return nullptr;
+    Entry<Result> entry = std::move(it->second);
+    entries.erase(it);
+    if (entry.source != Assets::sourceName(id)) {
+        entry.slot->cancelled = true;
+        return nullptr;
+    }
+    try {
+        return entry.result.get();
+    } catch (const std::future_error&) {
+        return nullptr;
+    }
+}
+
+template <typename Result>
+void cancel(std::map<std::string, Entry<Result>, std::less<>>& entries, std::string_view id) {
+    if (auto it = entries.find(id); it != entries.end()) {
+        it->second.slot->cancelled = true;
+        entries.erase(it);
+    }
+}
+
+template <typename Result>
+void cancelAll(std::map<std::string, Entry<Result>, std::less<>>& entries) {
+    for (auto& [id, entry] : entries) entry.slot->cancelled = true;
+    entries.clear();
+}
+
+}  // namespace
+
+BitmapData::PixelSource pngPixelSource(Bytes file) {
+    return [file = std::move(file)] {
+        int width = 0, height = 0;
+        try {
+            return decodePngPixels(file->data(), file->size(), width, height);
+        } catch (const ImageError&) {
+            return std::vector<uint32_t>();
+        }
+    };
+}
+
+void AssetPrefetch::images(const std::vector<std::string>& ids) {
+    start(state().images, ids, [](const Bytes& bytes, const std::string&) { return decodeImage(bytes); });
+}
+
+void AssetPrefetch::sounds(const std::vector<std::string>& ids) { start(state().sounds, ids, decodeSound); }
+
+bool AssetPrefetch::decoding(std::string_view id) {
+    auto it = state().sounds.find(id);
+    return it != state().sounds.end() &&
+           it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+std::shared_ptr<BitmapData> AssetPrefetch::takeImage(std::string_view id) { return take(state().images, id); }
+
+std::optional<PcmData> AssetPrefetch::takeSound(std::string_view id) {
+    SoundResult pcm = take(state().sounds, id);
+    if (!pcm) return std::nullopt;
+    return std::move(*pcm);
+}
+
+void AssetPrefetch::forget(std::string_view id) {
+    cancel(state().images, id);
+    cancel(state().sounds, id);
+}
+
+void AssetPrefetch::clear() {
+    cancelAll(state().images);
+    cancelAll(state().sounds);
+    if (state().pool) state().pool->dropPending();
+    EarlyUploads::clear();
+}
+
+std::size_t AssetPrefetch::held() { return state().images.size() + state().sounds.size(); }
+
+}  // namespace platform
