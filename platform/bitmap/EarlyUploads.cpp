@@ -24,20 +24,15 @@ void EarlyUploads::add(const std::shared_ptr<BitmapData>& bitmap) {
     queue().bitmaps.push_back(bitmap);
 }
 
-std::vector<std::shared_ptr<BitmapData>> EarlyUploads::take(int64_t maxPixels) {
-    std::vector<std::shared_ptr<BitmapData>> taken;
-    int64_t pixels = 0;
+std::shared_ptr<BitmapData> EarlyUploads::next() {
     std::lock_guard lock(queue().mutex);
     auto& bitmaps = queue().bitmaps;
-    while (!bitmaps.empty() && (taken.empty() || pixels < maxPixels)) {
+    while (!bitmaps.empty()) {
         auto bitmap = bitmaps.front().lock();
-        if (bitmap && pixels > 0 && pixels + int64_t(bitmap->width()) * bitmap->height() > maxPixels) break;
         bitmaps.pop_front();
-        if (!bitmap) continue;
-        pixels += int64_t(bitmap->width()) * bitmap->height();
-        taken.push_back(std::move(bitmap));
+        if (bitmap) return bitmap;
     }
-    return taken;
+    return nullptr;
 }
 
 void EarlyUploads::clear() {

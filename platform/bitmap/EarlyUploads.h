@@ -1,7 +1,5 @@
 #pragma once
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/bitmap/BitmapData.h"
 
@@ -13,8 +11,8 @@ namespace platform {
 class EarlyUploads {
 public:
     static void add(const std::shared_ptr<BitmapData>& bitmap);
-    // The bitmaps still alive, in the order added, up to about `maxPixels` (at least one).
-    static std::vector<std::shared_ptr<BitmapData>> take(int64_t maxPixels);
+    // The first bitmap added and still alive, taken out; null when none is left.
+    static std::shared_ptr<BitmapData> next();
     static void clear();
 };
 

@@ -97,10 +97,22 @@ void GlRenderer::letGoOfDeletedTextures() {
     glFinish();
 }
 
+void GlRenderer::uploadAhead() {
+    // Images decoded ahead reach the driver a band of rows at a time, before anything draws them.
+    int64_t budget = kEarlyUploadPixels;
+    while (budget > 0) {
+        auto bitmap = uploadingAhead_.lock();
+        if (!bitmap) bitmap = EarlyUploads::next();
+        if (!bitmap) return;
+        uploadingAhead_ = bitmap;
+        if (!textures_->uploadAhead(bitmap, budget)) return;
+        uploadingAhead_.reset();
+    }
+}
+
 void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
-    // Images decoded ahead reach the driver a few at a time, before anything draws them.
-    for (const auto& bitmap : EarlyUploads::take(kEarlyUploadPixels)) textures_->texture(bitmap);
+    uploadAhead();
     drawn_ = pixelsNeeded_;
     if (!pixelsNeeded_) {
         drawCalls_ = 0;

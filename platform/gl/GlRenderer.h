@@ -68,6 +68,7 @@ public:
                        const RenderState& state) override;
 
 private:
+    void uploadAhead();
     // A filtered subtree being drawn into its own target.
     struct FilterScope {
         FilterList filters;
@@ -99,6 +100,7 @@ private:
     std::shared_ptr<GlProgram> solid_;
     GLuint scratchTexture_ = 0;
     bool destroyed_ = false;
+    std::weak_ptr<BitmapData> uploadingAhead_;  // an image decoded ahead, its texture made in part
     bool pixelsNeeded_ = true;
     bool drawn_ = false;  // the last render went through GL
     DroppingSink walkOnly_;

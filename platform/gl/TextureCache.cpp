@@ -61,13 +61,52 @@ GLuint TextureCache::texture(const std::shared_ptr<BitmapData>& bitmap) {
     }
     if (entry.version != bitmap->version()) {
         upload(entry.texture, *bitmap);
-        entry.version = bitmap->version();
-        ++uploadCount_;
-        // An image read from a file lives on in the texture alone.
-        bitmap->releasePixels();
-        bitmap->dropTextureImage();
+        uploaded(entry, *bitmap);
     }
     return entry.texture;
+}
+
+void TextureCache::uploaded(Entry& entry, BitmapData& bitmap) {
+    entry.version = bitmap.version();
+    entry.rowsAhead = 0;
+    ++uploadCount_;
+    // An image read from a file lives on in the texture alone.
+    bitmap.releasePixels();
+    bitmap.dropTextureImage();
+}
+
+bool TextureCache::uploadAhead(const std::shared_ptr<BitmapData>& bitmap, int64_t& budget) {
+    const uint32_t* rgba = bitmap ? bitmap->textureImage() : nullptr;
+    const int width = bitmap ? bitmap->width() : 0, height = bitmap ? bitmap->height() : 0;
+    if (!rgba || width > maxSize_ || height > maxSize_) {
+        if (bitmap) texture(bitmap);
+        budget -= int64_t(width) * height;
+        return true;
+    }
+    Entry& entry = entries_[bitmap->id()];
+    if (entry.version == bitmap->version()) return true;
+    if (!entry.texture) {
+        glGenTextures(1, &entry.texture);
+        entry.bitmap = bitmap;
+    }
+    if (entry.rowsAhead == 0 && int64_t(width) * height <= budget) {
+        upload(entry.texture, *bitmap);
+        budget -= int64_t(width) * height;
+        uploaded(entry, *bitmap);
+        return true;
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (entry.rowsAhead == 0)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int rows = int(std::clamp<int64_t>(budget / width, 1, height - entry.rowsAhead));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsAhead, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + size_t(entry.rowsAhead) * size_t(width));
+    entry.rowsAhead += rows;
+    budget -= int64_t(rows) * width;
+    if (entry.rowsAhead < height) return false;
+    uploaded(entry, *bitmap);
+    return true;
 }
 
 size_t TextureCache::sweep() {

@@ -85,8 +85,7 @@ TEST_F(Prefetch, ImagesDecodedAheadAreTheImagesALoadGivesAndReadyForTheirTexture
         EXPECT_EQ(pixelsOfBitmap(*ahead), pixelsOfBitmap(*plain)) << "its pixels are read from its file when wanted";
     }
     EXPECT_EQ(AssetPrefetch::held(), 0u);
-    const auto early = platform::EarlyUploads::take(INT64_MAX);
-    EXPECT_EQ(early.size(), 0u) << "the images taken were let go here, so nothing is left to upload";
+    EXPECT_FALSE(platform::EarlyUploads::next()) << "the images taken were let go here: nothing is left to upload";
 }
 
 TEST_F(Prefetch, AChangedImageLosesItsTextureImageAndACachedLoadKeepsTheImageAhead) {

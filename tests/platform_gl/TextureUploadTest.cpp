@@ -99,7 +99,7 @@ TEST_F(GlTest, ImagesDecodedAheadAreUploadedBeforeTheirFirstDrawAndDrawTheSame) 
         ++reads;
         return straight;
     };
-    // Big enough that each exceeds one frame's share with anything else.
+    // Big enough that each goes in bands over two frames.
     const int bigSide = 1100;
     std::vector<std::shared_ptr<BitmapData>> ahead;
     for (int i = 0; i < 3; ++i) {
@@ -134,7 +134,7 @@ TEST_F(GlTest, ImagesDecodedAheadAreUploadedBeforeTheirFirstDrawAndDrawTheSame) 
     EXPECT_EQ(reads, 0);
     ahead[1].reset();
     EarlyUploads::add(ahead[1]);  // gone: passed over
-    EXPECT_TRUE(EarlyUploads::take(INT64_MAX).empty());
+    EXPECT_FALSE(EarlyUploads::next());
 }
 
 }  // namespace
