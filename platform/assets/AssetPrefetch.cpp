@@ -34,6 +34,9 @@ struct Entry {
 using ImageResult = std::shared_ptr<BitmapData>;
 using SoundResult = std::shared_ptr<PcmData>;
 
+// Set as the state goes at exit: what is asked after (a screen let go then) finds nothing.
+bool gone = false;
+
 struct State {
     std::map<std::string, Entry<ImageResult>, std::less<>> images;
     std::map<std::string, Entry<SoundResult>, std::less<>> sounds;
@@ -42,7 +45,10 @@ struct State {
 
     // The queue the threads fill is made first, so it outlives them at exit.
     State() { EarlyUploads::clear(); }
-    ~State() { pool.reset(); }
+    ~State() {
+        gone = true;
+        pool.reset();
+    }
 };
 
 State& state() {
@@ -140,37 +146,45 @@ BitmapData::PixelSource pngPixelSource(Bytes file) {
 }
 
 void AssetPrefetch::images(const std::vector<std::string>& ids) {
+    if (gone) return;
     start(state().images, ids, [](const Bytes& bytes, const std::string&) { return decodeImage(bytes); });
 }
 
-void AssetPrefetch::sounds(const std::vector<std::string>& ids) { start(state().sounds, ids, decodeSound); }
+void AssetPrefetch::sounds(const std::vector<std::string>& ids) {
+    if (!gone) start(state().sounds, ids, decodeSound);
+}
 
 bool AssetPrefetch::decoding(std::string_view id) {
+    if (gone) return false;
     auto it = state().sounds.find(id);
     return it != state().sounds.end() &&
            it->second.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
-std::shared_ptr<BitmapData> AssetPrefetch::takeImage(std::string_view id) { return take(state().images, id); }
+std::shared_ptr<BitmapData> AssetPrefetch::takeImage(std::string_view id) {
+    return gone ? nullptr : take(state().images, id);
+}
 
 std::optional<PcmData> AssetPrefetch::takeSound(std::string_view id) {
-    SoundResult pcm = take(state().sounds, id);
+    SoundResult pcm = gone ? nullptr : take(state().sounds, id);
     if (!pcm) return std::nullopt;
     return std::move(*pcm);
 }
 
 void AssetPrefetch::forget(std::string_view id) {
+    if (gone) return;
     cancel(state().images, id);
     cancel(state().sounds, id);
 }
 
 void AssetPrefetch::clear() {
+    if (gone) return;
     cancelAll(state().images);
     cancelAll(state().sounds);
     if (state().pool) state().pool->dropPending();
     EarlyUploads::clear();
 }
 
-std::size_t AssetPrefetch::held() { return state().images.size() + state().sounds.size(); }
+std::size_t AssetPrefetch::held() { return gone ? 0 : state().images.size() + state().sounds.size(); }
 
 }  // namespace platform

@@ -127,8 +127,9 @@ struct Serials {
     std::vector<std::shared_ptr<platform::Sound>> held;
 };
 
+// Never destroyed: a song screen let go at exit still asks.
 Serials& serials() {
-    static Serials s;
+    static Serials& s = *new Serials;
     return s;
 }
 
