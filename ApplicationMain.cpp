@@ -68,6 +68,7 @@ void makePathsAbsolute(platform::LaunchOptions& options) {
     absolute(options.saveDir);
     absolute(options.memoryLog);
     absolute(options.textLog);
+    absolute(options.frameLog);
     for (auto& shot : options.screenshots) absolute(shot.path);
 }
 
@@ -99,8 +100,9 @@ int run(platform::LaunchOptions options) {
     makePathsAbsolute(options);
     platform::files::useExecutableFolder();
     ManifestResources::init(platform::Dynamic(), std::span(vexo_embedded_table, vexo_embedded_table_end));
-    platform::HeadlessPlan plan{options.frames,  options.untilScreen,     {}, options.screenshots, options.memoryLog,
-                                options.textLog, options.renderEveryFrame};
+    platform::HeadlessPlan plan{options.frames,           options.untilScreen, {},
+                                options.screenshots,      options.memoryLog,   options.textLog,
+                                options.renderEveryFrame, options.frameLog};
     if (!options.keysFile.empty()) {
         plan.keys = platform::loadKeyScript(options.keysFile);
         if (!plan.keys.ok()) {

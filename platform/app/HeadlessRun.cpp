@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/app/Application.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/MemoryFigures.h"
 #include "platform/app/ScriptedKeyboard.h"
@@ -82,19 +83,24 @@ int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log) {
     ScriptedKeyboard keyboard;
     MemoryLog memory(plan.memoryLog, log);
     TextLog texts(plan.textLog, log);
+    FrameLog frames(plan.frameLog, log);
     auto key = plan.keys.strokes.begin();
     while (app.running()) {
         const auto frame = static_cast<int>(app.loop().frameCount() + 1);
         for (; key != plan.keys.strokes.end() && key->frame <= frame; ++key)
             app.injectEvent(keyboard.event(*key, app.windowId()));
         app.loop().renderer().setPixelsNeeded(plan.renderEveryFrame || shotAt(plan, frame));
+        frames.beginFrame();
         app.runFrame([&] {
+            frames.pause();
             for (const ScreenshotRequest& shot : plan.screenshots) {
                 if (shot.frame != frame || app.loop().renderer().screenshot(shot.path)) continue;
                 log << "Screenshot of frame " << frame << " to \"" << shot.path << "\" failed\n";
                 shotFailed = true;
             }
+            frames.resume();
         });
+        frames.endFrame(frame, currentScreen());
         memory.afterFrame(frame);
         texts.afterFrame(frame);
         if (!app.running()) break;

@@ -17,9 +17,10 @@ struct HeadlessPlan {
     std::string untilScreen;    // stop once the game reports this screen
     KeyScript keys;
     std::vector<ScreenshotRequest> screenshots;
-    std::string memoryLog;  // a line per change of screen: "<frame> <screen> resident=<KB> heap=<KB>"
-    std::string textLog;    // every tenth frame, a line per text the game reports: "<frame> <report>"
+    std::string memoryLog;          // a line per change of screen: "<frame> <screen> resident=<KB> heap=<KB>"
+    std::string textLog;            // every tenth frame, a line per text the game reports: "<frame> <report>"
     bool renderEveryFrame = false;  // else only the frames shot need their pixels
+    std::string frameLog;           // a line per frame: "<frame> <screen> <wall ms> <processor ms>"
 };
 
 // Starts an application of headless mode (unless its start is held: whoever holds it
@@ -29,7 +30,8 @@ struct HeadlessPlan {
 // renders every frame. Before frame F its scripted keys are delivered as SDL key events; after
 // frame F renders, its screenshots are asked of the renderer; after a frame that
 // changed the game's screen, the process's memory goes to the memory log; after every
-// tenth frame, the game's report of its texts on show goes to the text log.
+// tenth frame, the game's report of its texts on show goes to the text log; after every
+// frame, its wall and main-thread processor time go to the frame log.
 // Returns the exit status: the application's, else 0 at the end of the plan, or 1
 // when a screenshot failed or the awaited screen did not come within the frames.
 int runHeadless(Application& app, const HeadlessPlan& plan, std::ostream& log);

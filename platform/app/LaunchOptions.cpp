@@ -56,6 +56,8 @@ private:
             if (auto v = text(name)) screenshot(*v);
         } else if (name == "--memory-log") {
             if (auto v = text(name)) o.memoryLog = *v;
+        } else if (name == "--frame-log") {
+            if (auto v = text(name)) o.frameLog = *v;
         } else if (name == "--text-log") {
             if (auto v = text(name)) o.textLog = *v;
         } else if (name == "--save-dir") {
@@ -112,10 +114,10 @@ private:
         const LaunchOptions& o = result_.options;
         if (o.help || o.version) return;
         const bool harness = o.frames || !o.untilScreen.empty() || !o.keysFile.empty() || !o.screenshots.empty() ||
-                             !o.memoryLog.empty() || !o.textLog.empty() || o.renderEveryFrame;
+                             !o.memoryLog.empty() || !o.textLog.empty() || !o.frameLog.empty() || o.renderEveryFrame;
         if (harness && !o.headless)
             return fail(
-                "--frames, --until-screen, --keys, --screenshot, --memory-log, --text-log and "
+                "--frames, --until-screen, --keys, --screenshot, --memory-log, --text-log, --frame-log and "
                 "--render-every-frame need --headless");
         if (o.headless && !o.frames && o.untilScreen.empty())
             return fail("--headless needs --frames N or --until-screen NAME to know when to stop");
@@ -157,6 +159,7 @@ const char* launchUsage() {
            "  --keys FILE              timed key events: lines \"<frame> down|up <key>\"\n"
            "  --screenshot F:PATH      write frame F as PNG to PATH (repeatable)\n"
            "  --memory-log PATH        append the resident and heap memory to PATH at each change of screen\n"
+           "  --frame-log PATH         append a line per frame to PATH: frame, screen, wall and processor ms\n"
            "  --text-log PATH          append every tenth frame's texts on show to PATH, one line each\n"
            "  --render-every-frame     draw every frame through GL (else only the frames shot)\n"
            "  --version                show the game's name and version\n"

@@ -26,6 +26,7 @@ struct LaunchOptions {
     std::vector<ScreenshotRequest> screenshots;
     std::string memoryLog;
     std::string textLog;
+    std::string frameLog;
     std::string saveDir;
     std::optional<int32_t> seed;
     bool renderEveryFrame = false;

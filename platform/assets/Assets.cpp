@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/assets/AssetId.h"
+#include "platform/assets/AssetPrefetch.h"
 #include "platform/assets/EmbeddedResources.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
@@ -321,6 +322,10 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
     if (useCache) {
         if (auto it = state().bitmaps.find(id); it != state().bitmaps.end()) return it->second;
     }
+    if (auto ahead = AssetPrefetch::takeImage(id)) {
+        if (useCache) state().bitmaps[std::string(id)] = ahead;
+        return ahead;
+    }
     auto bytes = getBytes(id, kMaxPngFileBytes);
     if (!bytes) return nullptr;
     // Whatever follows the image's data is not kept with it.
@@ -343,15 +348,8 @@ std::shared_ptr<BitmapData> Assets::getBitmapData(std::string_view id, bool useC
     }
     // The file's bytes, far smaller than the pixels, let a renderer drop the pixels once
     // they are in a texture. The pixels count against the decode budget while the bitmap lives.
-    bitmap->setPixelSource([file = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)),
-                            charge = DecodeBudget::charge(pixelBytes)] {
-        int width = 0, height = 0;
-        try {
-            return decodePngPixels(file->data(), file->size(), width, height);
-        } catch (const ImageError&) {
-            return std::vector<uint32_t>();
-        }
-    });
+    bitmap->setPixelSource(pngPixelSource(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)),
+                                          DecodeBudget::charge(pixelBytes)));
     if (useCache) state().bitmaps[std::string(id)] = bitmap;
     return bitmap;
 }
@@ -363,6 +361,11 @@ void Assets::removeBitmapData(std::string_view id) {
 std::shared_ptr<Sound> Assets::getSound(std::string_view id) {
     if (auto it = state().sounds.find(id); it != state().sounds.end())
         if (auto sound = it->second.lock()) return sound;
+    if (auto ahead = AssetPrefetch::takeSound(id)) {
+        auto sound = std::make_shared<Sound>(std::move(ahead));
+        state().sounds.insert_or_assign(std::string(id), sound);
+        return sound;
+    }
     auto bytes = getBytes(id, kMaxOggFileBytes);
     if (!bytes) return nullptr;
     std::shared_ptr<Sound> sound;
@@ -409,6 +412,7 @@ void Assets::reset() {
     s.bitmaps.clear();
     s.sounds.clear();
     s.passedOver.clear();
+    AssetPrefetch::clear();
 }
 
 }  // namespace platform

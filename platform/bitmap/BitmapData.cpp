@@ -21,11 +21,16 @@ void checkSize(int width, int height) {
 // Reads one channel (given as a single flag) of a pixel; -1 for an unknown flag.
 int shiftOf(uint32_t channel) {
     switch (channel) {
-        case BitmapDataChannel::RED: return 16;
-        case BitmapDataChannel::GREEN: return 8;
-        case BitmapDataChannel::BLUE: return 0;
-        case BitmapDataChannel::ALPHA: return 24;
-        default: return -1;
+        case BitmapDataChannel::RED:
+            return 16;
+        case BitmapDataChannel::GREEN:
+            return 8;
+        case BitmapDataChannel::BLUE:
+            return 0;
+        case BitmapDataChannel::ALPHA:
+            return 24;
+        default:
+            return -1;
     }
 }
 
@@ -114,6 +119,26 @@ std::shared_ptr<BitmapData> BitmapData::fromPixels(int width, int height, std::v
     bmp->pixels_ = std::move(pixels);
     return bmp;
 }
+
+std::shared_ptr<BitmapData> BitmapData::fromTextureImage(int width, int height, std::vector<uint32_t> rgba,
+                                                         PixelSource source) {
+    auto bmp = create(0, 0, true);
+    checkSize(width, height);
+    if (rgba.size() != size_t(std::max(0, width)) * size_t(std::max(0, height)))
+        throw ImageError("a texture image of the wrong size");
+    bmp->width_ = width;
+    bmp->height_ = height;
+    bmp->textureImage_ = std::move(rgba);
+    bmp->setPixelSource(std::move(source));
+    bmp->released_ = true;
+    return bmp;
+}
+
+const uint32_t* BitmapData::textureImage() const {
+    return textureImage_.empty() || version_ != sourceVersion_ ? nullptr : textureImage_.data();
+}
+
+void BitmapData::dropTextureImage() { std::vector<uint32_t>().swap(textureImage_); }
 
 const uint32_t* BitmapData::data() const {
     const auto& pixels = stored();
@@ -295,15 +320,14 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct) {
     touch();
 }
 
-std::shared_ptr<BitmapData> BitmapData::clone() const {
-    return fromPixels(width_, height_, stored(), transparent_);
-}
+std::shared_ptr<BitmapData> BitmapData::clone() const { return fromPixels(width_, height_, stored(), transparent_); }
 
 void BitmapData::dispose() {
     if (disposed_) return;
     disposed_ = true;
     width_ = height_ = 0;
     std::vector<uint32_t>().swap(pixels_);
+    dropTextureImage();
     released_ = false;
     source_ = nullptr;
     touch();

@@ -70,8 +70,8 @@ public:
     // loaded into an object created empty). Ignored once disposed.
     void assign(const BitmapData& other);
 
-    uint32_t getPixel(int x, int y) const;    // 0xRRGGBB
-    uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB
+    uint32_t getPixel(int x, int y) const;      // 0xRRGGBB
+    uint32_t getPixel32(int x, int y) const;    // 0xAARRGGBB
     void setPixel(int x, int y, uint32_t rgb);  // keeps the pixel's alpha
     void setPixel32(int x, int y, uint32_t argb);
 
@@ -90,8 +90,8 @@ public:
                     bool mergeAlpha = false);
 
     // Copies one channel of src (RED, GREEN, BLUE or ALPHA) into one channel here.
-    void copyChannel(const BitmapData& src, const Rectangle& srcRect, const Point& destPoint,
-                     uint32_t sourceChannel, uint32_t destChannel);
+    void copyChannel(const BitmapData& src, const Rectangle& srcRect, const Point& destPoint, uint32_t sourceChannel,
+                     uint32_t destChannel);
 
     // Each channel of the clipped rectangle becomes clamp(c * multiplier + offset).
     void colorTransform(const Rectangle& r, const ColorTransform& ct);
@@ -115,6 +115,15 @@ public:
     // back before. Any later use of the pixels reads them again, once. True when released.
     bool releasePixels();
     bool pixelsReleased() const { return released_; }
+
+    // An image read from a file, decoded ahead (on any thread): its pixels are read from `source`
+    // when first used; `rgba` holds them premultiplied as a texture takes them (see
+    // pixel::premultiplyToRgba), width * height of them, until the renderer has them.
+    static std::shared_ptr<BitmapData> fromTextureImage(int width, int height, std::vector<uint32_t> rgba,
+                                                        PixelSource source);
+    // The premultiplied RGBA pixels made ahead; null when there are none or the pixels changed since.
+    const uint32_t* textureImage() const;
+    void dropTextureImage();
     void lock() {}
     void unlock() {}
 
@@ -141,6 +150,7 @@ private:
     uint64_t sourceVersion_ = 0;
     mutable bool released_ = false;
     mutable bool keepPixels_ = false;
+    std::vector<uint32_t> textureImage_;
 };
 
 }  // namespace platform

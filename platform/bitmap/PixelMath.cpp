@@ -22,10 +22,14 @@ uint32_t roundUnit(double v) {
 // Separable blend function on unit colour values (destination, source).
 double blendChannel(BlendMode mode, double d, double s) {
     switch (mode) {
-        case BlendMode::MULTIPLY: return s * d;
-        case BlendMode::SCREEN: return s + d - s * d;
-        case BlendMode::SUBTRACT: return std::max(0.0, d - s);
-        default: return s;
+        case BlendMode::MULTIPLY:
+            return s * d;
+        case BlendMode::SCREEN:
+            return s + d - s * d;
+        case BlendMode::SUBTRACT:
+            return std::max(0.0, d - s);
+        default:
+            return s;
     }
 }
 
@@ -42,6 +46,17 @@ uint32_t transformColor(uint32_t argb, const ColorTransform& ct) {
                 clampChannel(red(argb) * ct.redMultiplier + ct.redOffset),
                 clampChannel(green(argb) * ct.greenMultiplier + ct.greenOffset),
                 clampChannel(blue(argb) * ct.blueMultiplier + ct.blueOffset));
+}
+
+void premultiplyToRgba(const uint32_t* argb, size_t count, uint8_t* rgba) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = argb[i];
+        const uint32_t a = p >> 24;
+        auto scale = [a](uint32_t c) { return uint8_t((c * a + 127) / 255); };
+        // Read whole before written: the two may be the same memory.
+        const uint8_t bytes[4] = {scale(red(p)), scale(green(p)), scale(blue(p)), uint8_t(a)};
+        std::copy(bytes, bytes + 4, rgba + i * 4);
+    }
 }
 
 uint32_t unpremultiply(uint32_t p) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/geom/BlendMode.h"
@@ -18,6 +19,10 @@ int toPixel(double v);
 
 // Each channel becomes clamp(c * multiplier + offset), truncated.
 uint32_t transformColor(uint32_t argb, const ColorTransform& ct);
+
+// Overwrites each straight ARGB pixel with its premultiplied R, G, B, A bytes in memory order
+// (what a GL_RGBA, GL_UNSIGNED_BYTE texture takes), each channel rounded to nearest.
+void premultiplyToRgba(const uint32_t* argb, size_t count, uint8_t* rgba);
 
 // Straight ARGB of a premultiplied ARGB pixel, each channel rounded to nearest.
 uint32_t unpremultiply(uint32_t premultiplied);

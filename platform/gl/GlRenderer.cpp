@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/bitmap/EarlyUploads.h"
 #include "platform/bitmap/Png.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/BlendState.h"
@@ -96,8 +97,22 @@ void GlRenderer::letGoOfDeletedTextures() {
     glFinish();
 }
 
+void GlRenderer::uploadAhead() {
+    // Images decoded ahead reach the driver a band of rows at a time, before anything draws them.
+    int64_t budget = kEarlyUploadPixels;
+    while (budget > 0) {
+        auto bitmap = uploadingAhead_.lock();
+        if (!bitmap) bitmap = EarlyUploads::next();
+        if (!bitmap) return;
+        uploadingAhead_ = bitmap;
+        if (!textures_->uploadAhead(bitmap, budget)) return;
+        uploadingAhead_.reset();
+    }
+}
+
 void GlRenderer::render(Stage& stage) {
     if (destroyed_) return;
+    uploadAhead();
     drawn_ = pixelsNeeded_;
     if (!pixelsNeeded_) {
         drawCalls_ = 0;
@@ -253,8 +268,7 @@ void GlRenderer::setOwnUniforms(GlProgram& program, const Matrix& matrix, const 
     glUniform1i(program.uniform("openfl_HasColorTransform"), changesColour(ct) ? 1 : 0);
 }
 
-void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat,
-                              const RenderState& state) {
+void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state) {
     if (!textured_->valid() || mesh.indices.empty()) return;
     glUseProgram(textured_->id());
     setOwnUniforms(*textured_, state.matrix, state.colorTransform);

@@ -30,6 +30,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    // Each render first uploads images decoded ahead (EarlyUploads), about this many pixels.
+    static constexpr int64_t kEarlyUploadPixels = 1 << 20;
+
     void render(Stage& stage) override;
     void releaseUnused() override;
     // Writes the last rendered frame as a PNG, read from the framebuffer, so call it
@@ -39,8 +42,8 @@ public:
     // The last rendered frame read back from the framebuffer (opaque); null before the
     // first and after a frame only walked.
     std::shared_ptr<BitmapData> capture() const;
-    // While not needed, render() walks the display list without a GL call: textures of
-    // bitmaps changed meanwhile are uploaded by the next frame drawn.
+    // While not needed, render() walks the display list without a GL call but the early
+    // uploads: textures of bitmaps changed meanwhile are uploaded by the next frame drawn.
     void setPixelsNeeded(bool needed) override { pixelsNeeded_ = needed; }
 
     // Clear colour of every frame, 0xRRGGBB.
@@ -65,6 +68,7 @@ public:
                        const RenderState& state) override;
 
 private:
+    void uploadAhead();
     // A filtered subtree being drawn into its own target.
     struct FilterScope {
         FilterList filters;
@@ -96,6 +100,7 @@ private:
     std::shared_ptr<GlProgram> solid_;
     GLuint scratchTexture_ = 0;
     bool destroyed_ = false;
+    std::weak_ptr<BitmapData> uploadingAhead_;  // an image decoded ahead, its texture made in part
     bool pixelsNeeded_ = true;
     bool drawn_ = false;  // the last render went through GL
     DroppingSink walkOnly_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/bitmap/PixelMath.h"
+
 namespace platform {
 
 TextureCache::TextureCache() {
@@ -21,22 +23,17 @@ TextureCache::~TextureCache() {
 void TextureCache::premultiplyRows(const BitmapData& bitmap, int firstRow, int rows, std::vector<uint8_t>& bytes) {
     const size_t count = size_t(bitmap.width()) * size_t(rows);
     bytes.resize(count * 4);
-    const uint32_t* pixels = bitmap.data() + size_t(firstRow) * size_t(bitmap.width());
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t p = pixels[i];
-        uint32_t a = p >> 24;
-        auto scale = [a](uint32_t c) { return uint8_t((c * a + 127) / 255); };
-        bytes[i * 4 + 0] = scale((p >> 16) & 0xFF);
-        bytes[i * 4 + 1] = scale((p >> 8) & 0xFF);
-        bytes[i * 4 + 2] = scale(p & 0xFF);
-        bytes[i * 4 + 3] = uint8_t(a);
-    }
+    pixel::premultiplyToRgba(bitmap.data() + size_t(firstRow) * size_t(bitmap.width()), count, bytes.data());
 }
 
 void TextureCache::upload(GLuint texture, const BitmapData& bitmap) {
     const int width = bitmap.width(), height = bitmap.height();
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (const uint32_t* rgba = bitmap.textureImage()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     if (!bitmap.data()) return;
     // Band by band, so a large bitmap is not copied whole on its way to the texture.
@@ -64,12 +61,52 @@ GLuint TextureCache::texture(const std::shared_ptr<BitmapData>& bitmap) {
     }
     if (entry.version != bitmap->version()) {
         upload(entry.texture, *bitmap);
-        entry.version = bitmap->version();
-        ++uploadCount_;
-        // An image read from a file lives on in the texture alone.
-        bitmap->releasePixels();
+        uploaded(entry, *bitmap);
     }
     return entry.texture;
+}
+
+void TextureCache::uploaded(Entry& entry, BitmapData& bitmap) {
+    entry.version = bitmap.version();
+    entry.rowsAhead = 0;
+    ++uploadCount_;
+    // An image read from a file lives on in the texture alone.
+    bitmap.releasePixels();
+    bitmap.dropTextureImage();
+}
+
+bool TextureCache::uploadAhead(const std::shared_ptr<BitmapData>& bitmap, int64_t& budget) {
+    const uint32_t* rgba = bitmap ? bitmap->textureImage() : nullptr;
+    const int width = bitmap ? bitmap->width() : 0, height = bitmap ? bitmap->height() : 0;
+    if (!rgba || width > maxSize_ || height > maxSize_) {
+        if (bitmap) texture(bitmap);
+        budget -= int64_t(width) * height;
+        return true;
+    }
+    Entry& entry = entries_[bitmap->id()];
+    if (entry.version == bitmap->version()) return true;
+    if (!entry.texture) {
+        glGenTextures(1, &entry.texture);
+        entry.bitmap = bitmap;
+    }
+    if (entry.rowsAhead == 0 && int64_t(width) * height <= budget) {
+        upload(entry.texture, *bitmap);
+        budget -= int64_t(width) * height;
+        uploaded(entry, *bitmap);
+        return true;
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (entry.rowsAhead == 0)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int rows = int(std::clamp<int64_t>(budget / width, 1, height - entry.rowsAhead));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, entry.rowsAhead, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rgba + size_t(entry.rowsAhead) * size_t(width));
+    entry.rowsAhead += rows;
+    budget -= int64_t(rows) * width;
+    if (entry.rowsAhead < height) return false;
+    uploaded(entry, *bitmap);
+    return true;
 }
 
 size_t TextureCache::sweep() {

@@ -24,6 +24,11 @@ public:
     // or oversized bitmap.
     GLuint texture(const std::shared_ptr<BitmapData>& bitmap);
     GLuint transparent() const { return transparent_; }
+    // Uploads rows of a bitmap's texture image (BitmapData::textureImage) before anything draws
+    // it, about `budget` pixels of them, taken off the budget; true once the texture is whole.
+    // A bitmap without one is uploaded as texture() does. A draw before the last rows uploads
+    // the whole image again.
+    bool uploadAhead(const std::shared_ptr<BitmapData>& bitmap, int64_t& budget);
     // Deletes the textures of bitmaps that no longer exist; how many went.
     size_t sweep();
     size_t size() const { return entries_.size(); }
@@ -31,7 +36,8 @@ public:
 
     // Premultiplied RGBA bytes of `rows` rows of the bitmap's straight ARGB pixels from `firstRow`.
     static void premultiplyRows(const BitmapData& bitmap, int firstRow, int rows, std::vector<uint8_t>& bytes);
-    // Replaces the whole image of `texture` with the bitmap's pixels, premultiplied.
+    // Replaces the whole image of `texture` with the bitmap's pixels, premultiplied (its texture
+    // image when it has one).
     static void upload(GLuint texture, const BitmapData& bitmap);
     // The premultiplied copy made on the way to a texture is at most about this large.
     static constexpr int kUploadBandBytes = 1 << 20;
@@ -41,7 +47,10 @@ private:
         std::weak_ptr<BitmapData> bitmap;
         GLuint texture = 0;
         uint64_t version = 0;
+        int rowsAhead = 0;  // rows of the texture image uploaded so far by uploadAhead
     };
+    // The bitmap's texture was made whole: what every upload ends with.
+    void uploaded(Entry& entry, BitmapData& bitmap);
     std::unordered_map<uint64_t, Entry> entries_;
     std::unordered_set<uint64_t> refused_;  // oversized bitmaps already reported
     GLuint transparent_ = 0;

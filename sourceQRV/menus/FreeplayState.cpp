@@ -107,6 +107,7 @@ void FreeplayState::create() {
 
 void FreeplayState::update(double elapsed) {
     MusicBeatState::update(elapsed);
+    preview_.update();
     if (VxG::sound && VxG::sound->music && VxG::sound->music->get_volume() < 0.7)
         VxG::sound->music->set_volume(VxG::sound->music->get_volume() + 0.5 * elapsed);
     lerpScore = approachScore(lerpScore, intendedScore, 0.4);
@@ -152,7 +153,7 @@ void FreeplayState::changeSelection(int32_t change) {
     if (curSelected >= count) curSelected = 0;
     const auto& song = songs[std::size_t(curSelected)];
     intendedScore = Highscore::getScore(song.songName, curDifficulty);
-    if (VxG::sound) VxG::sound->playMusic(Paths::inst(vx::toLowerAscii(song.songName)), 0);
+    preview_.select(Paths::inst(vx::toLowerAscii(song.songName)));
     for (const auto& icon : iconArray) icon->set_alpha(0.6);
     iconArray[std::size_t(curSelected)]->set_alpha(1);
     int32_t i = 0;

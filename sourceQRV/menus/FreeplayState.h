@@ -8,6 +8,7 @@
 #include "sourceQRV/alphabet/Alphabet.h"
 #include "sourceQRV/beat/MusicBeatState.h"
 #include "sourceQRV/characters/HealthIcon.h"
+#include "sourceQRV/menus/MusicPreview.h"
 #include "sourceQRV/menus/SongMetadata.h"
 
 namespace game {
@@ -42,6 +43,8 @@ public:
 
 private:
     void accept();
+
+    MusicPreview preview_;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "sourceQRV/characters/TitleSprites.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/SongPrefetch.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ LoadingState::LoadingState(std::shared_ptr<vx::VxState> target, bool stopMusic)
 std::shared_ptr<vx::VxState> LoadingState::getNextState(std::shared_ptr<vx::VxState> target, bool stopMusic) {
     Paths::setCurrentLevel("week" + std::to_string(PlayState::storyWeek));
     if (stopMusic && VxG::sound && VxG::sound->music) VxG::sound->music->stop();
+    if (std::dynamic_pointer_cast<PlayState>(target)) prefetchSong();
     return target;
 }
 

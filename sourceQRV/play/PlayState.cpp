@@ -15,6 +15,7 @@
 #include "sourceQRV/chart/ChartLimits.h"
 #include "sourceQRV/data/GameSave.h"
 #include "sourceQRV/play/PlayStateFields.h"
+#include "sourceQRV/play/SongPrefetch.h"
 #include "sourceQRV/replay/Replay.h"
 
 namespace game {
@@ -106,6 +107,7 @@ void PlayState::destroy() {
         releaseStageObjects();
         if (luaModchart) luaModchart->die();
         luaModchart = nullptr;
+        releaseSongPrefetch();
     }
     MusicBeatState::destroy();
 }

@@ -27,6 +27,7 @@
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/dialogue/DialogueBox.h"
 #include "sourceQRV/play/PlayState.h"
+#include "sourceQRV/play/SongPrefetch.h"
 #include "sourceQRV/play/stages/Stages.h"
 #include "sourceQRV/presence/DiscordClient.h"
 #include "sourceQRV/replay/Replay.h"
@@ -102,6 +103,7 @@ double PlayState::followLerpFor(double measuredFps, double fpsCap) {
 void PlayState::create() {
     registerClass();
     instance = std::static_pointer_cast<PlayState>(shared_from_this());
+    songScreenCreated();
     if (VxG::sound && VxG::sound->music) VxG::sound->music->stop();
     sicks = bads = shits = goods = misses = repPresses = repReleases = 0;
 

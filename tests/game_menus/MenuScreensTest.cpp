@@ -4,9 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/sound/SoundFrontEnd.h"
+#include "engine/sound/VxSound.h"
 #include "engine/text/VxText.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/app/UrlOpener.h"
+#include "platform/assets/AssetPrefetch.h"
+#include "platform/assets/Assets.h"
+#include "sourceQRV/data/Paths.h"
 #include "sourceQRV/menus/FreeplayState.h"
 #include "sourceQRV/menus/LoadReplayState.h"
 #include "sourceQRV/options/OptionsMenu.h"
@@ -102,8 +107,8 @@ TEST_F(MenuTest, DonateOpensThePageAndTheMenuStays) {
     EXPECT_EQ(opener->opened[0], MainMenuState::defaultDonateUrl);
 
     // A configured address with a line break or a NUL never reaches the browser.
-    for (const std::string& crafted : {std::string("https://good.example/\n--evil"),
-                                       std::string("https://good.example/\0.evil.example", 35)}) {
+    for (const std::string& crafted :
+         {std::string("https://good.example/\n--evil"), std::string("https://good.example/\0.evil.example", 35)}) {
         GameSave::set("donateUrl", crafted);
         press(VxKey::ENTER);
         EXPECT_EQ(opener->opened.size(), 1u) << "opened: " << opener->opened.back();
@@ -158,11 +163,8 @@ TEST_F(MenuTest, FreePlayRowsComeFromTheSongList) {
         std::string line, name, character;
         int week;
     } cases[] = {
-        {"Tutorial:gf:0", "Tutorial", "gf", 0},
-        {"Bopeebo:dad:1", "Bopeebo", "dad", 1},
-        {"Lonely", "Lonely", "", 0},
-        {"Odd:pico:x3", "Odd", "pico", 0},
-        {"Hex:mom:0x4:extra", "Hex", "mom", 4},
+        {"Tutorial:gf:0", "Tutorial", "gf", 0}, {"Bopeebo:dad:1", "Bopeebo", "dad", 1}, {"Lonely", "Lonely", "", 0},
+        {"Odd:pico:x3", "Odd", "pico", 0},      {"Hex:mom:0x4:extra", "Hex", "mom", 4},
     };
     for (const auto& c : cases) {
         const auto row = FreeplayState::parseSongLine(c.line);
@@ -181,8 +183,8 @@ TEST_F(MenuTest, ReplayListFindsWeeksInItsOwnTable) {
     EXPECT_EQ(list->songs[14].songCharacter, "monster-christmas");
     EXPECT_EQ(list->songs[17].songCharacter, "spirit");
     const std::pair<std::string, int> cases[] = {
-        {"Bopeebo", 1},     {"dadbattle", 1},   {"Philly", 3}, {"SATIN-PANTIES", 4}, {"Winter-Horrorland", 5},
-        {"Thorns", 6},      {"Dad Battle", 0},  {"Philly Nice", 0}, {"Civil Diss", 0},   {"Tutorial", 0},
+        {"Bopeebo", 1}, {"dadbattle", 1},  {"Philly", 3},      {"SATIN-PANTIES", 4}, {"Winter-Horrorland", 5},
+        {"Thorns", 6},  {"Dad Battle", 0}, {"Philly Nice", 0}, {"Civil Diss", 0},    {"Tutorial", 0},
     };
     for (const auto& [song, week] : cases) EXPECT_EQ(list->getWeekNumbFromSong(song), week) << song;
 }
@@ -197,6 +199,24 @@ TEST_F(MenuTest, FreePlaySongOnHardStartsOutsideStoryMode) {
     EXPECT_EQ(PlayState::storyDifficulty, 2);
     EXPECT_EQ(PlayState::storyWeek, 1);
     EXPECT_TRUE(traced("bopeebo-hard"));
+}
+
+// Scrolling through free play waits for no preview: each is decoded on a thread and the one
+// selected last plays once ready; those passed by are let go.
+TEST_F(MenuTest, FreePlayPreviewsPlayOnceDecodedAndThosePassedByAreLetGo) {
+    start(std::make_shared<FreeplayState>());
+    ASSERT_TRUE(runUntil("FreeplayState"));
+    press(VxKey::DOWN);
+    press(VxKey::DOWN);
+    auto menu = std::dynamic_pointer_cast<FreeplayState>(vx::VxG::get_state());
+    ASSERT_TRUE(menu);
+    const std::string id = Paths::inst(vx::toLowerAscii(menu->songs[std::size_t(menu->curSelected)].songName));
+    while (platform::AssetPrefetch::decoding(id)) driver.frame();
+    driver.frame();
+    EXPECT_EQ(platform::AssetPrefetch::held(), 0u);
+    ASSERT_TRUE(vx::VxG::sound && vx::VxG::sound->music);
+    EXPECT_TRUE(vx::VxG::sound->music->get_playing());
+    EXPECT_TRUE(platform::Assets::hasCachedSound(id)) << "the music selected last is the one held";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets/AssetPrefetch.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/util/AsciiCase.h"
 #include "platform/runtime/PlayerNotice.h"
@@ -73,6 +74,10 @@ TEST_F(PackTourTest, EveryFreePlayRowPlaysItsPreviewAndLoadsItsCharts) {
         const SongMetadata& song = menu->songs[row];
         SCOPED_TRACE(song.songName);
         ASSERT_EQ(menu->curSelected, static_cast<int32_t>(row));
+        // The preview plays once decoded.
+        const std::string preview = Paths::inst(vx::toLowerAscii(song.songName));
+        while (platform::AssetPrefetch::decoding(preview)) driver.frame();
+        driver.frame();
         ASSERT_TRUE(vx::VxG::sound->music);
         EXPECT_TRUE(vx::VxG::sound->music->hasSound()) << "the preview plays";
         EXPECT_GT(vx::VxG::sound->music->get_length(), 0);

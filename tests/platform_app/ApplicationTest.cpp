@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/app/Application.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/HarnessHooks.h"
 #include "platform/app/HeadlessRun.h"
 #include "platform/app/MessageBox.h"
@@ -241,8 +242,8 @@ TEST_F(AppApplication, HeadlessRunStepsTheClockAndDeliversScriptedKeysBeforeThei
     plan.keys = parseKeyScript("2 down Left\n3 up Left\n3 down Left Shift\n3 down A\n4 up A\n9 down A\n");
     EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
     EXPECT_EQ(app_->loop().frameCount(), 4u);
-    EXPECT_EQ(events_, (std::vector<std::string>{"1 keyDown 37/0", "2 keyUp 37/0", "2 keyDown 16/0",
-                                                 "2 keyDown 65/65", "3 keyUp 65/65"}));
+    EXPECT_EQ(events_, (std::vector<std::string>{"1 keyDown 37/0", "2 keyUp 37/0", "2 keyDown 16/0", "2 keyDown 65/65",
+                                                 "3 keyUp 65/65"}));
     ASSERT_EQ(times.size(), 4u);
     EXPECT_DOUBLE_EQ(times[0], 0);
     EXPECT_DOUBLE_EQ(times[3], 3 * 1000.0 / 60);
@@ -362,6 +363,56 @@ TEST_F(AppApplication, TheTextLogHasTheGamesReportOfEveryTenthFrame) {
     plan.textLog = path;
     EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
     EXPECT_EQ(linesOf(path), (std::vector<std::string>{"10 a 10", "10 b 10", "20 a 20", "20 b 20"}));
+}
+
+// Spends `ms` of the calling thread's processor time.
+void spin(double ms) {
+    const double until = threadCpuMs() + ms;
+    while (threadCpuMs() < until) {
+    }
+}
+
+TEST_F(AppApplication, TheFrameLogTimesEachFrameWithoutTheScreenshots) {
+    open();
+    struct SlowShots : ShotRenderer {
+        bool screenshot(const std::string& path) override {
+            spin(60);
+            return ShotRenderer::screenshot(path);
+        }
+    };
+    app_->setRenderer(std::make_shared<SlowShots>());
+    harnessHooks().currentScreen = [this] { return app_->loop().frameCount() >= 2 ? "Menu" : ""; };
+    int frames = 0;
+    stage().addEventListener(Event::ENTER_FRAME, [&frames](Event&) {
+        if (++frames == 2) spin(30);
+    });
+    const auto path = vx::test::writeTempFile("frames.log", {});
+    HeadlessPlan plan;
+    plan.frames = 3;
+    plan.frameLog = path;
+    plan.screenshots = {{3, "a.png"}};
+    EXPECT_EQ(runHeadless(*app_, plan, log_), 0);
+    const auto lines = linesOf(path);
+    ASSERT_EQ(lines.size(), 3u);
+    struct Line {
+        int frame = 0;
+        std::string screen;
+        double wall = 0, cpu = 0;
+    };
+    std::vector<Line> parsed;
+    for (const std::string& text : lines) {
+        std::istringstream in(text);
+        Line line;
+        ASSERT_TRUE(in >> line.frame >> line.screen >> line.wall >> line.cpu) << text;
+        parsed.push_back(line);
+    }
+    EXPECT_EQ(parsed[0].frame, 1);
+    EXPECT_EQ(parsed[0].screen, "-");
+    EXPECT_EQ(parsed[1].screen, "Menu");
+    EXPECT_GE(parsed[1].cpu, 30.0) << "the frame's own work";
+    EXPECT_GE(parsed[1].wall, parsed[1].cpu * 0.9);
+    EXPECT_EQ(parsed[2].frame, 3);
+    EXPECT_LT(parsed[2].cpu, 60.0) << "the screenshot is left out";
 }
 
 TEST_F(AppApplication, TheGameMayEndAHeadlessRunWithItsOwnCode) {

@@ -9,8 +9,8 @@ using platform::parseLaunchOptions;
 TEST(AppLaunchOptions, AcceptsHarnessOptionsInBothSpellings) {
     auto p = parseLaunchOptions({"--headless", "--frames", "30", "--until-screen=TitleState", "--keys", "k.txt",
                                  "--screenshot", "3:a.png", "--screenshot=30:dir/b c.png", "--save-dir", "/tmp/s",
-                                 "--seed=-7", "--memory-log", "m.log", "--text-log=t.log", "--render-every-frame",
-                                 "--window-width=800"});
+                                 "--seed=-7", "--memory-log", "m.log", "--text-log=t.log", "--frame-log", "f.log",
+                                 "--render-every-frame", "--window-width=800"});
     ASSERT_TRUE(p.ok()) << p.error;
     const auto& o = p.options;
     EXPECT_TRUE(o.headless);
@@ -26,6 +26,7 @@ TEST(AppLaunchOptions, AcceptsHarnessOptionsInBothSpellings) {
     EXPECT_EQ(o.seed, -7);
     EXPECT_EQ(o.memoryLog, "m.log");
     EXPECT_EQ(o.textLog, "t.log");
+    EXPECT_EQ(o.frameLog, "f.log");
     EXPECT_TRUE(o.renderEveryFrame);
     EXPECT_EQ(o.windowArguments, std::vector<std::string>{"--window-width=800"});
 }
@@ -57,6 +58,7 @@ TEST(AppLaunchOptions, RefusesBadCommandLinesWithAReason) {
         {{"--frames", "10"}, "need --headless"},
         {{"--memory-log", "m.log"}, "need --headless"},
         {{"--text-log", "t.log"}, "need --headless"},
+        {{"--frame-log", "f.log"}, "need --headless"},
         {{"--render-every-frame"}, "need --headless"},
         {{"--headless", "--frames", "1", "--render-every-frame=1"}, "--render-every-frame takes no value"},
         {{"--headless", "--frames"}, "--frames needs a value"},

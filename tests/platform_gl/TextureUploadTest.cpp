@@ -1,9 +1,12 @@
 // A bitmap reaches its texture whole and premultiplied, whatever its size against the
 // bands the upload goes in.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "GlTestContext.h"
+#include "platform/bitmap/EarlyUploads.h"
+#include "platform/bitmap/PixelMath.h"
 #include "platform/display/Bitmap.h"
 #include "platform/gl/GlApi.h"
 #include "platform/gl/TextureCache.h"
@@ -81,6 +84,57 @@ TEST_F(GlTest, AnImageThatCanBeReadAgainKeepsOnlyItsTexture) {
         EXPECT_FALSE(made->pixelsReleased());
     }
     EXPECT_EQ(reads, 0) << "drawing never reads the pixels back";
+}
+
+// An image decoded ahead reaches its texture before anything draws it, a bounded number of
+// pixels a frame, from its premultiplied copy: its file is never read again for it, and it
+// draws as the same image loaded the usual way.
+TEST_F(GlTest, ImagesDecodedAheadAreUploadedBeforeTheirFirstDrawAndDrawTheSame) {
+    const int side = 16;
+    std::vector<uint32_t> straight(size_t(side) * side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) straight[size_t(y) * side + size_t(x)] = pixelAt(x * 9, y * 5);
+    int reads = 0;
+    auto source = [&reads, straight] {
+        ++reads;
+        return straight;
+    };
+    // Big enough that each goes in bands over two frames.
+    const int bigSide = 1100;
+    std::vector<std::shared_ptr<BitmapData>> ahead;
+    for (int i = 0; i < 3; ++i) {
+        const int n = i == 0 ? side : bigSide;
+        std::vector<uint32_t> pixels = i == 0 ? straight : std::vector<uint32_t>(size_t(n) * n, 0x80FF8040u);
+        pixel::premultiplyToRgba(pixels.data(), pixels.size(), reinterpret_cast<uint8_t*>(pixels.data()));
+        ahead.push_back(BitmapData::fromTextureImage(
+            n, n, std::move(pixels),
+            i == 0 ? BitmapData::PixelSource(source) : [] { return std::vector<uint32_t>(); }));
+        EarlyUploads::add(ahead.back());
+    }
+    ASSERT_GT(int64_t(bigSide) * bigSide * 2, GlRenderer::kEarlyUploadPixels);
+    const size_t before = renderer->textures()->uploadCount();
+    for (size_t i = 1; i <= 3; ++i) {
+        frame();
+        EXPECT_EQ(renderer->textures()->uploadCount(), before + i) << "one frame's share each";
+    }
+    EXPECT_FALSE(ahead[0]->textureImage()) << "let go once uploaded";
+
+    auto plain = BitmapData::fromPixels(side, side, straight);
+    auto left = std::make_shared<Bitmap>(ahead[0]);
+    auto right = std::make_shared<Bitmap>(plain);
+    right->setX(side);
+    stage->addChild(left);
+    stage->addChild(right);
+    const auto picture = frame();
+    EXPECT_EQ(renderer->textures()->uploadCount(), before + 4) << "only the plain one is uploaded now";
+    int wrong = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) wrong += picture->getPixel32(x, y) != picture->getPixel32(x + side, y);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(reads, 0);
+    ahead[1].reset();
+    EarlyUploads::add(ahead[1]);  // gone: passed over
+    EXPECT_FALSE(EarlyUploads::next());
 }
 
 }  // namespace
