@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/assets/AssetPrefetch.h"
 #include "engine/sound/SoundFrontEnd.h"
 #include "engine/util/AsciiCase.h"
+#include "platform/assets/AssetPrefetch.h"
 #include "platform/runtime/PlayerNotice.h"
 #include "sourceQRV/characters/Character.h"
 #include "sourceQRV/characters/HealthIcon.h"
