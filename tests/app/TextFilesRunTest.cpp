@@ -9,20 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "PlayerFileBounds.h"
 #include "VexoRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kCpuSeconds = 300;
-constexpr long kPeakKB = 0;  // the sanitizer's own memory hides the game's
-#else
-constexpr double kCpuSeconds = 12;
-// No menu or song passes 640 MB whatever the player's files hold.
-constexpr long kPeakKB = 640 * 1024;
-#endif
+constexpr double kCpuSeconds = kSanitizedRun ? 300 : 12;
+constexpr long kPeakKB = kPlayerFilesPeakKB;
 
 constexpr std::size_t kListBytes = 1u << 20;    // a text list or dialogue file
 constexpr std::size_t kReplayBytes = 8u << 20;  // a replay file

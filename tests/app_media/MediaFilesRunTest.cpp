@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "PlayerFileBounds.h"
 #include "VexoRun.h"
 #include "platform/bitmap/BitmapData.h"
 #include "platform/bitmap/Png.h"
@@ -25,14 +26,9 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using Pages = std::vector<Bytes>;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kCpuSeconds = 300;
-constexpr long kPeakKB = 0;  // the sanitizer's own memory hides the game's
-#else
 // A song of the game's own takes about 1.5 s and 210 MB here.
-constexpr double kCpuSeconds = 20;
-constexpr long kPeakKB = 640 * 1024;
-#endif
+constexpr double kCpuSeconds = kSanitizedRun ? 300 : 20;
+constexpr long kPeakKB = kPlayerFilesPeakKB;
 
 constexpr std::uint64_t kMiB = 1u << 20;
 
