@@ -28,6 +28,7 @@
 #include "platform/display/Stage.h"
 #include "platform/files/WorkingFolder.h"
 #include "platform/gl/GlRenderer.h"
+#include "platform/runtime/FreedMemory.h"
 #include "platform/store/StorageRoot.h"
 #include "sourceQRV/data/Paths.h"
 #include "sourceQRV/data/PlayerData.h"
@@ -147,6 +148,7 @@ int run(platform::LaunchOptions options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::keepFreedMemoryReachable();
     const platform::LaunchParse parsed = platform::parseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.ok()) {
         std::cerr << "vexo: " << parsed.error << "\n" << platform::launchUsage();

@@ -30,6 +30,12 @@ void returnFreedMemory() {
 #endif
 }
 
+void keepFreedMemoryReachable() {
+#if defined(__GLIBC__)
+    ::mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void returnFreedMemoryAfterFrame() { requested() = true; }
 
 bool takeFreedMemoryRequest() {
