@@ -253,8 +253,7 @@ void GlRenderer::setOwnUniforms(GlProgram& program, const Matrix& matrix, const 
     glUniform1i(program.uniform("openfl_HasColorTransform"), changesColour(ct) ? 1 : 0);
 }
 
-void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat,
-                              const RenderState& state) {
+void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state) {
     if (!textured_->valid() || mesh.indices.empty()) return;
     glUseProgram(textured_->id());
     setOwnUniforms(*textured_, state.matrix, state.colorTransform);
@@ -301,8 +300,8 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     if (!main && !shader.inputs.empty()) main = &shader.inputs.front();
     int textureWidth = main && main->input ? main->input->width() : 1;
     int textureHeight = main && main->input ? main->input->height() : 1;
-    // One instance per quad where the shader allows it and no value differs between a
-    // quad's corners; otherwise every corner as a vertex of its own.
+    // One record per quad (written for each corner) where the shader allows it and no
+    // value differs between a quad's corners; otherwise every corner as a vertex of its own.
     bool instanced = planQuadInstances(quads, shader, quadLayout_);
     std::shared_ptr<GlProgram> program = instanced ? quadInstances_->program(programs_, *shader.program) : nullptr;
     if (!program) {

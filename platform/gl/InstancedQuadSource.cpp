@@ -66,10 +66,15 @@ std::optional<std::string> instancedQuadSource(std::string_view vertexSource) {
               ";\nuniform vec2 " + kQuadTextureSizeUniform +
               ";\n"
               "void main(void) {\n"
-              "    vec3 vexo_corner = vec3(gl_VertexID == 1 || gl_VertexID == 2 ? " + rect + ".z : 0.0,\n"
-              "                            gl_VertexID >= 2 ? " + rect + ".w : 0.0, 1.0);\n"
-              "    openfl_Position = " + *positionType + "(vec4(dot(" + rowX + ", vexo_corner), dot(" + rowY +
-              ", vexo_corner), 0.0, 1.0));\n";
+              "    int vexo_c = gl_VertexID & 3;\n"
+              "    vec3 vexo_corner = vec3(vexo_c == 1 || vexo_c == 2 ? " +
+              rect +
+              ".z : 0.0,\n"
+              "                            vexo_c >= 2 ? " +
+              rect +
+              ".w : 0.0, 1.0);\n"
+              "    openfl_Position = " +
+              *positionType + "(vec4(dot(" + rowX + ", vexo_corner), dot(" + rowY + ", vexo_corner), 0.0, 1.0));\n";
     if (coordType)
         source += "    openfl_TextureCoord = " + *coordType + "(vec4((" + rect + ".xy + vexo_corner.xy) / " +
                   kQuadTextureSizeUniform + ", 0.0, 1.0));\n";

@@ -8,29 +8,26 @@
 namespace platform {
 namespace {
 
+// Records per quad: one for each corner.
+constexpr size_t kCorners = 4;
+
 // The attribute that reads one per-quad field, at `offset` in each record.
 void instanceArray(GLuint location, GLint components, GLenum type, bool normalized, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(stride),
                           reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(location, 1);
 }
 
 }  // namespace
 
 QuadInstanceBuffer::QuadInstanceBuffer() {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &corners_);
-    glBindVertexArray(vao_);
-    const uint32_t corners[6] = {0, 1, 2, 2, 3, 0};
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    glGenBuffers(1, &quadIndices_);
 }
 
 QuadInstanceBuffer::~QuadInstanceBuffer() {
     glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &corners_);
+    glDeleteBuffers(1, &quadIndices_);
 }
 
 std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, const ShaderProgramSource& source) {
@@ -47,16 +44,17 @@ std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, c
 }
 
 bool QuadInstanceBuffer::draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
-                              const std::array<ConstantAttribute, 3>& constants, int textureWidth,
-                              int textureHeight) {
+                              const std::array<ConstantAttribute, 3>& constants, int textureWidth, int textureHeight) {
     glBindVertexArray(vao_);
-    size_t written = writeQuadInstances(quads, layout, stream_.stage(quads.count() * layout.stride));
+    size_t written =
+        writeQuadInstances(quads, layout, stream_.stage(quads.count() * kCorners * layout.stride), kCorners);
     if (written == 0) return false;
-    stream_.send(written * layout.stride);
+    stream_.send(written * kCorners * layout.stride);
     bindAttributes(program, layout, constants);
     glUniform2f(program.uniform(kQuadTextureSizeUniform), float(std::max(textureWidth, 1)),
                 float(std::max(textureHeight, 1)));
-    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, GLsizei(written));
+    bindQuadIndices(quadIndices_, quadCapacity_, written);
+    glDrawElements(GL_TRIANGLES, GLsizei(written * 6), GL_UNSIGNED_INT, nullptr);
     return true;
 }
 

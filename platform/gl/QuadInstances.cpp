@@ -78,13 +78,13 @@ bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, Q
     return true;
 }
 
-size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out) {
+size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out, size_t copies) {
     size_t written = 0;
     for (size_t q = 0, count = quads.count(); q < count; ++q) {
         const double* r = quads.rect(q);
         if (!r) continue;
         const double* m = quads.transform(q);
-        uint8_t* record = out + written * layout.stride;
+        uint8_t* record = out + written * copies * layout.stride;
         const float rows[6] = {float(m[0]), float(m[2]), float(m[4]), float(m[1]), float(m[3]), float(m[5])};
         std::memcpy(record, rows, kMatrixBytes);
         if (layout.texelRects) {
@@ -107,6 +107,7 @@ size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout&
                 }
             }
         }
+        for (size_t c = 1; c < copies; ++c) std::memcpy(record + c * layout.stride, record, layout.stride);
         ++written;
     }
     return written;

@@ -36,8 +36,9 @@ struct QuadInstanceLayout {
 // 0, as per vertex.
 bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout);
 
-// Writes one record per quad that has a rect into `out` (room for quads.count()
-// records); gives the number written.
-size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out);
+// Writes the record of each quad that has a rect `copies` times in a row into `out`
+// (room for quads.count() * copies records); gives the number of quads written.
+size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out,
+                          size_t copies = 1);
 
 }  // namespace platform

@@ -86,11 +86,14 @@ TEST_F(GlQuadsTest, ColourTransformOfEachQuadMatchesTheReference) {
     auto picture = frame();
     EXPECT_EQ(renderer->drawCalls(), 1u);
     for (int x = 0; x < 4; ++x)
-        EXPECT_TRUE(rgbNear(picture->getPixel32(5 + x, 5), expectedOverBlack(texture->getPixel32(x, 0), kTinted, true, true)))
+        EXPECT_TRUE(
+            rgbNear(picture->getPixel32(5 + x, 5), expectedOverBlack(texture->getPixel32(x, 0), kTinted, true, true)))
             << "texel " << x;
     // The turned quad: texel 1 then texel 2 going down, alpha offset 255 making them opaque.
-    EXPECT_TRUE(rgbNear(picture->getPixel32(19, 10), expectedOverBlack(texture->getPixel32(1, 0), kOpaqueOffset, true, true)));
-    EXPECT_TRUE(rgbNear(picture->getPixel32(19, 11), expectedOverBlack(texture->getPixel32(2, 0), kOpaqueOffset, true, true)));
+    EXPECT_TRUE(
+        rgbNear(picture->getPixel32(19, 10), expectedOverBlack(texture->getPixel32(1, 0), kOpaqueOffset, true, true)));
+    EXPECT_TRUE(
+        rgbNear(picture->getPixel32(19, 11), expectedOverBlack(texture->getPixel32(2, 0), kOpaqueOffset, true, true)));
     EXPECT_TRUE(rgbNear(picture->getPixel32(19, 12), 0));
     EXPECT_TRUE(rgbNear(picture->getPixel32(20, 10), 0));
     EXPECT_TRUE(rgbNear(picture->getPixel32(9, 5), 0));
@@ -104,8 +107,8 @@ TEST_F(GlQuadsTest, FlagsOfTheBatchShader) {
         drawQuads(kTinted, kTinted, c.hasTransform, c.hasColorTransform);
         auto picture = frame();
         for (int x = 0; x < 4; ++x)
-            EXPECT_TRUE(rgbNear(picture->getPixel32(5 + x, 5),
-                                expectedOverBlack(texture->getPixel32(x, 0), kTinted, c.hasTransform, c.hasColorTransform)))
+            EXPECT_TRUE(rgbNear(picture->getPixel32(5 + x, 5), expectedOverBlack(texture->getPixel32(x, 0), kTinted,
+                                                                                 c.hasTransform, c.hasColorTransform)))
                 << "texel " << x << " hasTransform " << c.hasTransform;
     }
 }
@@ -193,9 +196,9 @@ TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5), 0));
 }
 
-// A quad sends its matrix and texture region (32 bytes); values of the shader's own
-// attributes go with it only when they differ between quads, as bytes when they are
-// whole 255ths, else as floats. The picture is the same either way.
+// A quad's record holds its matrix and texture region (32 bytes), sent once per corner;
+// values of the shader's own attributes join it only when they differ between quads, as
+// bytes when they are whole 255ths, else as floats. The picture is the same either way.
 TEST_F(GlQuadsTest, QuadsSendPerQuadValuesOnlyWhenTheyDiffer) {
     struct Case {
         QuadColour first, second;
@@ -211,7 +214,7 @@ TEST_F(GlQuadsTest, QuadsSendPerQuadValuesOnlyWhenTheyDiffer) {
         drawQuads(c.first, c.second, true, c.hasColorTransform);
         uint64_t before = renderer->vertexBytes();
         auto picture = frame();
-        EXPECT_EQ((renderer->vertexBytes() - before) / 2, c.bytesPerQuad);
+        EXPECT_EQ((renderer->vertexBytes() - before) / 2, 4 * c.bytesPerQuad);
         EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5),
                             expectedOverBlack(texture->getPixel32(0, 0), c.first, true, c.hasColorTransform)));
     }
