@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "bench/engine_sprite/BenchEngine.h"
 #include "engine/camera/CameraFrontEnd.h"
@@ -68,11 +69,14 @@ int main(int argc, char** argv) {
         auto stage = std::make_shared<platform::Stage>(kWidth, kHeight);
         stage->addChild(VxG::camera->flashSprite);
         auto bunnies = std::make_shared<vx::VxTypedGroup<VxSprite>>();
+        std::vector<VxSprite*> bouncing;  // as the peers' bunnies sit in arrays
+        bouncing.reserve(size_t(n));
         for (int i = 0; i < n; ++i) {
             auto s = VxSprite::create(i * 37 % kWidth, i * 53 % kHeight);
             s->loadGraphic(image);
             s->velocity->set((i % 7 - 3) * 20, (i % 5 - 2) * 20);
             bunnies->add(s);
+            bouncing.push_back(s.get());
         }
         platform::GlRenderer renderer;
         long long cpu0 = 0, gl = 0;
@@ -87,13 +91,13 @@ int main(int argc, char** argv) {
             while (SDL_PollEvent(&event)) {
             }
             bunnies->update(kStep);
-            bunnies->forEach([&](const std::shared_ptr<VxSprite>& s) {
+            for (VxSprite* s : bouncing) {
                 vx::VxPoint& v = *s->velocity;
                 if (s->x < 0) v.set_x(std::abs(v.x()));
                 if (s->x > kWidth - w) v.set_x(-std::abs(v.x()));
                 if (s->y < 0) v.set_y(std::abs(v.y()));
                 if (s->y > kHeight - h) v.set_y(-std::abs(v.y()));
-            });
+            }
             VxG::cameras->update(kStep);
             VxG::cameras->lock();
             bunnies->draw();
