@@ -1,6 +1,7 @@
 #!/bin/sh
-# The bunnymark beside LÖVE's and SFML's, under one Xvfb: N moving bunnies of one image,
-# 1280 x 720, vsync off, the same frames. Prints, per program and N, the main thread's
+# The bunnymark beside LÖVE's (one SpriteBatch, and plain draws) and SFML's (one vertex
+# array of quads), under one Xvfb: N moving bunnies of one image, 1280 x 720, vsync off,
+# the same frames. Prints, per program and N, the main thread's
 # processor time and the wall time per frame, and the part of the processor time spent
 # drawing (submitting to GL and swapping). Each program runs REPEAT times, interleaved.
 #   bench/peers/run.sh [build folder (build/test)]
@@ -57,6 +58,7 @@ export DISPLAY="$display" SDL_VIDEODRIVER=x11 vblank_mode=0 ALSOFT_DRIVERS=null
 run() {
     case "$1" in
     love) love "$here/love" "$work/bunny.png" "$2" "$warm" "$frames" ;;
+    love-draws) love "$here/love" "$work/bunny.png" "$2" "$warm" "$frames" draws ;;
     sfml) "$work/sfml-bunnymark" "$work/bunny.png" "$2" "$warm" "$frames" ;;
     vexo) "$build/bench/vexo-bunnymark" "$work/bunny.png" "$2" "$warm" "$frames" ;;
     esac 2>/dev/null | grep cpu_ms
@@ -64,7 +66,7 @@ run() {
 
 for n in $sizes; do
     for r in $(seq "$repeat"); do
-        for p in love sfml vexo; do run "$p" "$n"; done
+        for p in love love-draws sfml vexo; do run "$p" "$n"; done
     done
 done | tee "$work/all.txt"
 echo "median per frame (ms):"
