@@ -8,10 +8,7 @@
 namespace platform {
 namespace {
 
-// Records per quad: one for each corner.
-constexpr size_t kCorners = 4;
-
-// The attribute that reads one per-quad field, at `offset` in each record.
+// The attribute that reads one field, at `offset` in each corner's record.
 void instanceArray(GLuint location, GLint components, GLenum type, bool normalized, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(stride),
@@ -46,10 +43,9 @@ std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, c
 bool QuadInstanceBuffer::draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
                               const std::array<ConstantAttribute, 3>& constants, int textureWidth, int textureHeight) {
     glBindVertexArray(vao_);
-    size_t written =
-        writeQuadInstances(quads, layout, stream_.stage(quads.count() * kCorners * layout.stride), kCorners);
+    size_t written = writeQuadInstances(quads, layout, stream_.stage(quads.count() * kQuadCorners * layout.stride));
     if (written == 0) return false;
-    stream_.send(written * kCorners * layout.stride);
+    stream_.send(written * kQuadCorners * layout.stride);
     bindAttributes(program, layout, constants);
     glUniform2f(program.uniform(kQuadTextureSizeUniform), float(std::max(textureWidth, 1)),
                 float(std::max(textureHeight, 1)));
@@ -71,13 +67,11 @@ void QuadInstanceBuffer::bindAttributes(GlProgram& program, const QuadInstanceLa
     for (const auto& attribute : program.activeAttributes()) {
         const auto& name = attribute.first;
         GLuint location = GLuint(attribute.second);
-        if (name == kQuadRowXAttribute) {
-            instanceArray(location, 3, GL_FLOAT, false, stride, 0);
-        } else if (name == kQuadRowYAttribute) {
-            instanceArray(location, 3, GL_FLOAT, false, stride, 3 * sizeof(float));
-        } else if (name == kQuadRectAttribute) {
-            instanceArray(location, 4, layout.texelRects ? GL_UNSIGNED_SHORT : GL_FLOAT, false, stride,
-                          6 * sizeof(float));
+        if (name == kQuadPositionAttribute) {
+            instanceArray(location, 2, GL_FLOAT, false, stride, 0);
+        } else if (name == kQuadTexelAttribute) {
+            instanceArray(location, 2, layout.texelRects ? GL_UNSIGNED_SHORT : GL_FLOAT, false, stride,
+                          2 * sizeof(float));
         } else {
             auto field = std::find_if(layout.perQuad.begin(), layout.perQuad.end(),
                                       [&](const InstanceField& f) { return f.parameter->name == name; });

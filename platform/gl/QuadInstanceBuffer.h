@@ -13,11 +13,10 @@
 
 namespace platform {
 
-// Draws quad batches from one record per quad: a vertex array of its own over the
-// records streamed once per batch, each written for the quad's four corners (which the
-// shader tells apart by gl_VertexID), and a quad index buffer grown when too short. One
-// draw of plain vertices, not instances: the software rasteriser runs its vertex
-// pipeline once per instance. Needs a current GL context.
+// Draws quad batches from compact corner records (QuadInstances.h): a vertex array of
+// its own over the records streamed once per batch, and a quad index buffer grown when
+// too short. One draw of plain vertices, not an instance per quad: the software
+// rasteriser runs its vertex pipeline once per instance. Needs a current GL context.
 class QuadInstanceBuffer {
 public:
     QuadInstanceBuffer();

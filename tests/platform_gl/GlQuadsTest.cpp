@@ -196,19 +196,19 @@ TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5), 0));
 }
 
-// A quad's record holds its matrix and texture region (32 bytes), sent once per corner;
-// values of the shader's own attributes join it only when they differ between quads, as
-// bytes when they are whole 255ths, else as floats. The picture is the same either way.
+// Each corner of a quad sends its place and texel (12 bytes); values of the shader's own
+// attributes join it only when they differ between quads, as bytes when they are whole
+// 255ths, else as floats. The picture is the same either way.
 TEST_F(GlQuadsTest, QuadsSendPerQuadValuesOnlyWhenTheyDiffer) {
     struct Case {
         QuadColour first, second;
         bool hasColorTransform;
         uint64_t bytesPerQuad;
     } cases[] = {
-        {kOpaqueOffset, kOpaqueOffset, false, 32},
-        {kTinted, kOpaqueOffset, false, 32 + 4 + 16 + 16},  // alpha and both colour vectors differ
-        {kTinted, kTinted, true, 32},
-        {kOpaqueOffset, {1, {1, 0.2, 0, 1}, {0, 0, 0, 255}}, true, 32 + 4},  // multipliers as bytes
+        {kOpaqueOffset, kOpaqueOffset, false, 12},
+        {kTinted, kOpaqueOffset, false, 12 + 4 + 16 + 16},  // alpha and both colour vectors differ
+        {kTinted, kTinted, true, 12},
+        {kOpaqueOffset, {1, {1, 0.2, 0, 1}, {0, 0, 0, 255}}, true, 12 + 4},  // multipliers as bytes
     };
     for (const Case& c : cases) {
         drawQuads(c.first, c.second, true, c.hasColorTransform);
