@@ -13,12 +13,15 @@ bool isOwnAttribute(const std::string& name) { return name.rfind("openfl_", 0) =
 
 bool wholeTexel(double v) { return v >= 0 && v <= 65535 && v == std::floor(v); }
 
-// Whether every corner's texel is a whole one within 0..65535.
+// Whether every corner's texel is a whole one within 0..65535 (one pass over the regions).
 bool texelCorners(const SharedArray<double>& rects) {
-    if (!std::all_of(rects.begin(), rects.end(), wholeTexel)) return false;
-    for (size_t i = 0; i + 3 < rects.size(); i += 4)
-        if (rects[i] + rects[i + 2] > 65535 || rects[i + 1] + rects[i + 3] > 65535) return false;
-    return true;
+    const double* r = rects.data();
+    size_t n = rects.size(), whole = n - n % 4;
+    for (size_t i = 0; i < whole; i += 4)
+        if (!wholeTexel(r[i]) || !wholeTexel(r[i + 1]) || !wholeTexel(r[i + 2]) || !wholeTexel(r[i + 3]) ||
+            r[i] + r[i + 2] > 65535 || r[i + 1] + r[i + 3] > 65535)
+            return false;
+    return std::all_of(r + whole, r + n, wholeTexel);
 }
 
 // Whether the shader sees the same value through an unsigned byte standing for 0..1.
