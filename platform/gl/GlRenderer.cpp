@@ -315,8 +315,8 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     if (!main && !shader.inputs.empty()) main = &shader.inputs.front();
     int textureWidth = main && main->input ? main->input->width() : 1;
     int textureHeight = main && main->input ? main->input->height() : 1;
-    // One instance per quad where the shader allows it and no value differs between a
-    // quad's corners; otherwise every corner as a vertex of its own.
+    // One record per quad (written for each corner) where the shader allows it and no
+    // value differs between a quad's corners; otherwise every corner as a vertex of its own.
     bool instanced = planQuadInstances(quads, shader, quadLayout_);
     std::shared_ptr<GlProgram> program = instanced ? quadInstances_->program(programs_, *shader.program) : nullptr;
     if (!program) {

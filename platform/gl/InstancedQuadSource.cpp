@@ -61,18 +61,13 @@ std::optional<std::string> instancedQuadSource(std::string_view vertexSource) {
     }
     source = std::regex_replace(source, std::regex("\\bmain\\b"), "vexo_main");
 
-    const std::string rowX = kQuadRowXAttribute, rowY = kQuadRowYAttribute, rect = kQuadRectAttribute;
-    source += "\nattribute vec3 " + rowX + ";\nattribute vec3 " + rowY + ";\nattribute vec4 " + rect +
-              ";\nuniform vec2 " + kQuadTextureSizeUniform +
-              ";\n"
-              "void main(void) {\n"
-              "    vec3 vexo_corner = vec3(gl_VertexID == 1 || gl_VertexID == 2 ? " + rect + ".z : 0.0,\n"
-              "                            gl_VertexID >= 2 ? " + rect + ".w : 0.0, 1.0);\n"
-              "    openfl_Position = " + *positionType + "(vec4(dot(" + rowX + ", vexo_corner), dot(" + rowY +
-              ", vexo_corner), 0.0, 1.0));\n";
+    const std::string position = kQuadPositionAttribute, texel = kQuadTexelAttribute;
+    source += "\nattribute vec2 " + position + ";\nattribute vec2 " + texel + ";\nuniform vec2 " +
+              kQuadTextureSizeUniform + ";\nvoid main(void) {\n    openfl_Position = " + *positionType + "(vec4(" +
+              position + ", 0.0, 1.0));\n";
     if (coordType)
-        source += "    openfl_TextureCoord = " + *coordType + "(vec4((" + rect + ".xy + vexo_corner.xy) / " +
-                  kQuadTextureSizeUniform + ", 0.0, 1.0));\n";
+        source += "    openfl_TextureCoord = " + *coordType + "(vec4(" + texel + " / " + kQuadTextureSizeUniform +
+                  ", 0.0, 1.0));\n";
     source += "    vexo_main();\n}\n";
     return source;
 }

@@ -21,13 +21,13 @@ MeshBuffer::~MeshBuffer() {
     glDeleteBuffers(1, &quadEbo_);
 }
 
-void MeshBuffer::bindQuadIndices(size_t quads) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadEbo_);
-    if (quads <= quadCapacity_) return;
-    quadCapacity_ = std::max(quads, quadCapacity_ * 2);
+void bindQuadIndices(GLuint buffer, size_t& capacity, size_t quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    if (quads <= capacity) return;
+    capacity = std::max(quads, capacity * 2);
     std::vector<uint32_t> indices;
-    indices.reserve(quadCapacity_ * 6);
-    for (uint32_t first = 0; first < quadCapacity_ * 4; first += 4)
+    indices.reserve(capacity * 6);
+    for (uint32_t first = 0; first < capacity * 4; first += 4)
         indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
@@ -60,7 +60,8 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
     stream_.send(bytes);
     for (const auto& [name, location] : program.activeAttributes()) {
         const MeshAttribute* attribute = mesh.attribute(name);
-        auto placed = std::find_if(offsets_.begin(), offsets_.end(), [&](const auto& o) { return o.first == attribute; });
+        auto placed =
+            std::find_if(offsets_.begin(), offsets_.end(), [&](const auto& o) { return o.first == attribute; });
         if (attribute && placed != offsets_.end()) {
             glEnableVertexAttribArray(GLuint(location));
             glVertexAttribPointer(GLuint(location), attribute->components, GL_FLOAT, GL_FALSE, 0,
@@ -73,11 +74,11 @@ void MeshBuffer::draw(GlProgram& program, const Mesh& mesh) {
         setConstantAttribute(GLuint(location), value);
     }
     if (mesh.quadIndices) {
-        bindQuadIndices(mesh.indices.size() / 6);
+        bindQuadIndices(quadEbo_, quadCapacity_, mesh.indices.size() / 6);
     } else {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
-                     mesh.indices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)), mesh.indices.data(),
+                     GL_STREAM_DRAW);
     }
     glDrawElements(GL_TRIANGLES, GLsizei(mesh.indices.size()), GL_UNSIGNED_INT, nullptr);
 }

@@ -13,6 +13,11 @@ namespace platform {
 // Sets the attribute at `location` to one value for every vertex.
 void setConstantAttribute(GLuint location, const std::array<float, 4>& value);
 
+// Binds `buffer` to GL_ELEMENT_ARRAY_BUFFER holding two triangles per four vertices
+// (0 1 2, 2 3 0) for at least `quads` quads; `capacity` is the quads it holds, and the
+// buffer is refilled only when it is too short.
+void bindQuadIndices(GLuint buffer, size_t& capacity, size_t quads);
+
 // Streams meshes to GL and draws them: one vertex array over a stream buffer and
 // an index buffer refilled for every draw. Needs a current GL context.
 class MeshBuffer {
@@ -31,9 +36,6 @@ public:
     uint64_t vertexBytes() const { return stream_.bytesSent(); }
 
 private:
-    // Binds an index buffer of at least `quads` quads' corners, grown only when too short.
-    void bindQuadIndices(size_t quads);
-
     GLuint vao_ = 0, ebo_ = 0, quadEbo_ = 0;
     StreamBuffer stream_;
     size_t quadCapacity_ = 0;

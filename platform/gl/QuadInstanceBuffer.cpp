@@ -8,29 +8,23 @@
 namespace platform {
 namespace {
 
-// The attribute that reads one per-quad field, at `offset` in each record.
+// The attribute that reads one field, at `offset` in each corner's record.
 void instanceArray(GLuint location, GLint components, GLenum type, bool normalized, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, normalized ? GL_TRUE : GL_FALSE, GLsizei(stride),
                           reinterpret_cast<const void*>(offset));
-    glVertexAttribDivisor(location, 1);
 }
 
 }  // namespace
 
 QuadInstanceBuffer::QuadInstanceBuffer() {
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &corners_);
-    glBindVertexArray(vao_);
-    const uint32_t corners[6] = {0, 1, 2, 2, 3, 0};
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glBindVertexArray(0);
+    glGenBuffers(1, &quadIndices_);
 }
 
 QuadInstanceBuffer::~QuadInstanceBuffer() {
     glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &corners_);
+    glDeleteBuffers(1, &quadIndices_);
 }
 
 std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, const ShaderProgramSource& source) {
@@ -47,16 +41,16 @@ std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, c
 }
 
 bool QuadInstanceBuffer::draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
-                              const std::array<ConstantAttribute, 3>& constants, int textureWidth,
-                              int textureHeight) {
+                              const std::array<ConstantAttribute, 3>& constants, int textureWidth, int textureHeight) {
     glBindVertexArray(vao_);
-    size_t written = writeQuadInstances(quads, layout, stream_.stage(quads.count() * layout.stride));
+    size_t written = writeQuadInstances(quads, layout, stream_.stage(quads.count() * kQuadCorners * layout.stride));
     if (written == 0) return false;
-    stream_.send(written * layout.stride);
+    stream_.send(written * kQuadCorners * layout.stride);
     bindAttributes(program, layout, constants);
     glUniform2f(program.uniform(kQuadTextureSizeUniform), float(std::max(textureWidth, 1)),
                 float(std::max(textureHeight, 1)));
-    glDrawElementsInstanced(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr, GLsizei(written));
+    bindQuadIndices(quadIndices_, quadCapacity_, written);
+    glDrawElements(GL_TRIANGLES, GLsizei(written * 6), GL_UNSIGNED_INT, nullptr);
     return true;
 }
 
@@ -73,13 +67,11 @@ void QuadInstanceBuffer::bindAttributes(GlProgram& program, const QuadInstanceLa
     for (const auto& attribute : program.activeAttributes()) {
         const auto& name = attribute.first;
         GLuint location = GLuint(attribute.second);
-        if (name == kQuadRowXAttribute) {
-            instanceArray(location, 3, GL_FLOAT, false, stride, 0);
-        } else if (name == kQuadRowYAttribute) {
-            instanceArray(location, 3, GL_FLOAT, false, stride, 3 * sizeof(float));
-        } else if (name == kQuadRectAttribute) {
-            instanceArray(location, 4, layout.texelRects ? GL_UNSIGNED_SHORT : GL_FLOAT, false, stride,
-                          6 * sizeof(float));
+        if (name == kQuadPositionAttribute) {
+            instanceArray(location, 2, GL_FLOAT, false, stride, 0);
+        } else if (name == kQuadTexelAttribute) {
+            instanceArray(location, 2, layout.texelRects ? GL_UNSIGNED_SHORT : GL_FLOAT, false, stride,
+                          2 * sizeof(float));
         } else {
             auto field = std::find_if(layout.perQuad.begin(), layout.perQuad.end(),
                                       [&](const InstanceField& f) { return f.parameter->name == name; });

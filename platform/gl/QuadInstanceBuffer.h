@@ -13,9 +13,10 @@
 
 namespace platform {
 
-// Draws quad batches one instance per quad: a vertex array of its own whose four
-// corners come from a shared six-index buffer and gl_VertexID, and the quads' records
-// streamed once per batch. Needs a current GL context.
+// Draws quad batches from compact corner records (QuadInstances.h): a vertex array of
+// its own over the records streamed once per batch, and a quad index buffer grown when
+// too short. One draw of plain vertices, not an instance per quad: the software
+// rasteriser runs its vertex pipeline once per instance. Needs a current GL context.
 class QuadInstanceBuffer {
 public:
     QuadInstanceBuffer();
@@ -30,14 +31,15 @@ public:
     // values every vertex shares, besides the layout's. False when no quad had a rect.
     bool draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
               const std::array<ConstantAttribute, 3>& constants, int textureWidth, int textureHeight);
-    // Bytes of instance data sent since the buffer was made.
+    // Bytes of vertex data sent since the buffer was made.
     uint64_t vertexBytes() const { return stream_.bytesSent(); }
 
 private:
     void bindAttributes(GlProgram& program, const QuadInstanceLayout& layout,
                         const std::array<ConstantAttribute, 3>& constants);
 
-    GLuint vao_ = 0, corners_ = 0;
+    GLuint vao_ = 0, quadIndices_ = 0;
+    size_t quadCapacity_ = 0;
     StreamBuffer stream_;
     // Rewritten vertex source per original one; empty when it cannot be rewritten.
     std::unordered_map<std::string, std::optional<std::string>> sources_;

@@ -7,11 +7,22 @@
 namespace platform {
 namespace {
 
-constexpr size_t kMatrixBytes = 6 * sizeof(float);
+constexpr size_t kPositionBytes = 2 * sizeof(float);
 
 bool isOwnAttribute(const std::string& name) { return name.rfind("openfl_", 0) == 0; }
 
 bool wholeTexel(double v) { return v >= 0 && v <= 65535 && v == std::floor(v); }
+
+// Whether every corner's texel is a whole one within 0..65535 (one pass over the regions).
+bool texelCorners(const SharedArray<double>& rects) {
+    const double* r = rects.data();
+    size_t n = rects.size(), whole = n - n % 4;
+    for (size_t i = 0; i < whole; i += 4)
+        if (!wholeTexel(r[i]) || !wholeTexel(r[i + 1]) || !wholeTexel(r[i + 2]) || !wholeTexel(r[i + 3]) ||
+            r[i] + r[i + 2] > 65535 || r[i + 1] + r[i + 3] > 65535)
+            return false;
+    return std::all_of(r + whole, r + n, wholeTexel);
+}
 
 // Whether the shader sees the same value through an unsigned byte standing for 0..1.
 bool fitsByte(double v) {
@@ -54,8 +65,8 @@ ConstantAttribute constantOf(const ShaderParameter& parameter, const double* val
 bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout) {
     layout.perQuad.clear();
     layout.constants.clear();
-    layout.texelRects = std::all_of(quads.rects.begin(), quads.rects.end(), wholeTexel);
-    layout.stride = kMatrixBytes + (layout.texelRects ? 4 * sizeof(uint16_t) : 4 * sizeof(float));
+    layout.texelRects = texelCorners(quads.rects);
+    layout.stride = kPositionBytes + (layout.texelRects ? 2 * sizeof(uint16_t) : 2 * sizeof(float));
     for (const ShaderParameter& parameter : shader.parameters) {
         if (!parameter.isAttribute || isOwnAttribute(parameter.name)) continue;
         size_t width = size_t(std::max(parameter.components, 1));
@@ -84,15 +95,20 @@ size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout&
         const double* r = quads.rect(q);
         if (!r) continue;
         const double* m = quads.transform(q);
-        uint8_t* record = out + written * layout.stride;
-        const float rows[6] = {float(m[0]), float(m[2]), float(m[4]), float(m[1]), float(m[3]), float(m[5])};
-        std::memcpy(record, rows, kMatrixBytes);
-        if (layout.texelRects) {
-            const uint16_t rect[4] = {uint16_t(r[0]), uint16_t(r[1]), uint16_t(r[2]), uint16_t(r[3])};
-            std::memcpy(record + kMatrixBytes, rect, sizeof rect);
-        } else {
-            const float rect[4] = {float(r[0]), float(r[1]), float(r[2]), float(r[3])};
-            std::memcpy(record + kMatrixBytes, rect, sizeof rect);
+        uint8_t* record = out + written * kQuadCorners * layout.stride;
+        const double corners[kQuadCorners][2] = {{0, 0}, {r[2], 0}, {r[2], r[3]}, {0, r[3]}};
+        for (size_t corner = 0; corner < kQuadCorners; ++corner) {
+            const double x = corners[corner][0], y = corners[corner][1];
+            uint8_t* at = record + corner * layout.stride;
+            const float position[2] = {float(m[0] * x + m[2] * y + m[4]), float(m[1] * x + m[3] * y + m[5])};
+            std::memcpy(at, position, kPositionBytes);
+            if (layout.texelRects) {
+                const uint16_t texel[2] = {uint16_t(r[0] + x), uint16_t(r[1] + y)};
+                std::memcpy(at + kPositionBytes, texel, sizeof texel);
+            } else {
+                const float texel[2] = {float(r[0] + x), float(r[1] + y)};
+                std::memcpy(at + kPositionBytes, texel, sizeof texel);
+            }
         }
         for (const InstanceField& field : layout.perQuad) {
             size_t first = q * field.quadStride;
@@ -106,6 +122,9 @@ size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout&
                     std::memcpy(at + c * sizeof(float), &f, sizeof f);
                 }
             }
+            size_t bytes = field.bytes ? 4 : size_t(field.components) * sizeof(float);
+            for (size_t corner = 1; corner < kQuadCorners; ++corner)
+                std::memcpy(record + corner * layout.stride + field.offset, at, bytes);
         }
         ++written;
     }

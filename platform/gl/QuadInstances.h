@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Where a shader attribute with a value per quad sits in each quad's instance record.
+// Where a shader attribute with a value per quad sits in each corner's record.
 struct InstanceField {
     const ShaderParameter* parameter = nullptr;
     int components = 0;
@@ -20,10 +20,10 @@ struct InstanceField {
     size_t quadStride = 0;
 };
 
-// The instance record of every quad of a batch: rows (a, c, tx) and (b, d, ty) of its
-// matrix as floats, its texture region as texel uint16 (floats when a region is not
-// whole texels within 0..65535), then each shader attribute whose value differs between
-// quads but not between a quad's corners. Attributes that every quad shares are constants.
+// The record of each corner of every quad of a batch: its place on the stage (the quad's
+// matrix applied) as floats, its texel as uint16 (floats when a region is not whole
+// texels within 0..65535), then each shader attribute whose value differs between quads
+// but not between a quad's corners. Attributes that every quad shares are constants.
 struct QuadInstanceLayout {
     bool texelRects = true;
     size_t stride = 0;
@@ -36,8 +36,11 @@ struct QuadInstanceLayout {
 // 0, as per vertex.
 bool planQuadInstances(const gfx::DrawQuads& quads, const ShaderState& shader, QuadInstanceLayout& layout);
 
-// Writes one record per quad that has a rect into `out` (room for quads.count()
-// records); gives the number written.
+// Corners per quad, top left, top right, bottom right, bottom left: records of a quad.
+inline constexpr size_t kQuadCorners = 4;
+
+// Writes the corner records of each quad that has a rect into `out` (room for
+// quads.count() * kQuadCorners records); gives the number of quads written.
 size_t writeQuadInstances(const gfx::DrawQuads& quads, const QuadInstanceLayout& layout, uint8_t* out);
 
 }  // namespace platform

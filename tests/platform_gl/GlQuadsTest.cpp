@@ -86,11 +86,14 @@ TEST_F(GlQuadsTest, ColourTransformOfEachQuadMatchesTheReference) {
     auto picture = frame();
     EXPECT_EQ(renderer->drawCalls(), 1u);
     for (int x = 0; x < 4; ++x)
-        EXPECT_TRUE(rgbNear(picture->getPixel32(5 + x, 5), expectedOverBlack(texture->getPixel32(x, 0), kTinted, true, true)))
+        EXPECT_TRUE(
+            rgbNear(picture->getPixel32(5 + x, 5), expectedOverBlack(texture->getPixel32(x, 0), kTinted, true, true)))
             << "texel " << x;
     // The turned quad: texel 1 then texel 2 going down, alpha offset 255 making them opaque.
-    EXPECT_TRUE(rgbNear(picture->getPixel32(19, 10), expectedOverBlack(texture->getPixel32(1, 0), kOpaqueOffset, true, true)));
-    EXPECT_TRUE(rgbNear(picture->getPixel32(19, 11), expectedOverBlack(texture->getPixel32(2, 0), kOpaqueOffset, true, true)));
+    EXPECT_TRUE(
+        rgbNear(picture->getPixel32(19, 10), expectedOverBlack(texture->getPixel32(1, 0), kOpaqueOffset, true, true)));
+    EXPECT_TRUE(
+        rgbNear(picture->getPixel32(19, 11), expectedOverBlack(texture->getPixel32(2, 0), kOpaqueOffset, true, true)));
     EXPECT_TRUE(rgbNear(picture->getPixel32(19, 12), 0));
     EXPECT_TRUE(rgbNear(picture->getPixel32(20, 10), 0));
     EXPECT_TRUE(rgbNear(picture->getPixel32(9, 5), 0));
@@ -104,8 +107,8 @@ TEST_F(GlQuadsTest, FlagsOfTheBatchShader) {
         drawQuads(kTinted, kTinted, c.hasTransform, c.hasColorTransform);
         auto picture = frame();
         for (int x = 0; x < 4; ++x)
-            EXPECT_TRUE(rgbNear(picture->getPixel32(5 + x, 5),
-                                expectedOverBlack(texture->getPixel32(x, 0), kTinted, c.hasTransform, c.hasColorTransform)))
+            EXPECT_TRUE(rgbNear(picture->getPixel32(5 + x, 5), expectedOverBlack(texture->getPixel32(x, 0), kTinted,
+                                                                                 c.hasTransform, c.hasColorTransform)))
                 << "texel " << x << " hasTransform " << c.hasTransform;
     }
 }
@@ -193,25 +196,25 @@ TEST_F(GlQuadsTest, BrokenShaderDrawsNothingAndIsNotRetried) {
     EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5), 0));
 }
 
-// A quad sends its matrix and texture region (32 bytes); values of the shader's own
-// attributes go with it only when they differ between quads, as bytes when they are
-// whole 255ths, else as floats. The picture is the same either way.
+// Each corner of a quad sends its place and texel (12 bytes); values of the shader's own
+// attributes join it only when they differ between quads, as bytes when they are whole
+// 255ths, else as floats. The picture is the same either way.
 TEST_F(GlQuadsTest, QuadsSendPerQuadValuesOnlyWhenTheyDiffer) {
     struct Case {
         QuadColour first, second;
         bool hasColorTransform;
         uint64_t bytesPerQuad;
     } cases[] = {
-        {kOpaqueOffset, kOpaqueOffset, false, 32},
-        {kTinted, kOpaqueOffset, false, 32 + 4 + 16 + 16},  // alpha and both colour vectors differ
-        {kTinted, kTinted, true, 32},
-        {kOpaqueOffset, {1, {1, 0.2, 0, 1}, {0, 0, 0, 255}}, true, 32 + 4},  // multipliers as bytes
+        {kOpaqueOffset, kOpaqueOffset, false, 12},
+        {kTinted, kOpaqueOffset, false, 12 + 4 + 16 + 16},  // alpha and both colour vectors differ
+        {kTinted, kTinted, true, 12},
+        {kOpaqueOffset, {1, {1, 0.2, 0, 1}, {0, 0, 0, 255}}, true, 12 + 4},  // multipliers as bytes
     };
     for (const Case& c : cases) {
         drawQuads(c.first, c.second, true, c.hasColorTransform);
         uint64_t before = renderer->vertexBytes();
         auto picture = frame();
-        EXPECT_EQ((renderer->vertexBytes() - before) / 2, c.bytesPerQuad);
+        EXPECT_EQ((renderer->vertexBytes() - before) / 2, 4 * c.bytesPerQuad);
         EXPECT_TRUE(rgbNear(picture->getPixel32(5, 5),
                             expectedOverBlack(texture->getPixel32(0, 0), c.first, true, c.hasColorTransform)));
     }
