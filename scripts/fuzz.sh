@@ -8,7 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
-build=build/fuzz
+# Absolute: a target may work in a folder of its own.
+build="$PWD/build/fuzz"
 pack=${VEXO_ASSETS:-build/test/bin/assets}
 fixtures=tests/fixtures/atlas
 launcher=()
@@ -36,7 +37,7 @@ pack_files() {
 rm -rf "$build/seeds" "$build/findings" "$build/tmp"
 mkdir -p "$build/findings" "$build/logs" "$build/tmp"
 # Forked workers and the replay target keep their files here, not in a /tmp shared with others.
-export TMPDIR="$PWD/$build/tmp"
+export TMPDIR="$build/tmp"
 [[ -d "$pack" ]] || echo "No asset pack at $pack (build the project first): seeding from the fixtures only."
 while IFS= read -r -d '' f; do seed fuzz_json "$f"; done < <(pack_files -name '*.json' -size -16k)
 while IFS= read -r -d '' f; do seed fuzz_chart "$f"; done < <(pack_files -path '*/data/*' -name '*.json' -size -64k)

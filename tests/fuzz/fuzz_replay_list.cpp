@@ -19,13 +19,18 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::size_t kMostFiles = 8;
 
-fs::path fileOf(std::size_t i) { return game::Replay::folder() / ("replay-fuzz" + std::to_string(i) + "-time1.vexoReplay"); }
+fs::path fileOf(std::size_t i) {
+    return game::Replay::folder() / ("replay-fuzz" + std::to_string(i) + "-time1.vexoReplay");
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietTraces();
     const auto root = fs::temp_directory_path() / ("vexo-fuzz-replay-list-" + std::to_string(::getpid()));
     platform::Assets::setBaseFolder(root);
+    // The replays folder is relative to the working folder: the fuzzer's own, not the checkout.
+    fs::create_directories(root);
+    fs::current_path(root);
     const auto folder = game::Replay::folder();
     fs::create_directories(folder / "subfolder.vexoReplay");
     std::ofstream(root / "outside.vexoReplay") << R"({"songName":"Bopeebo","songDiff":2})";
