@@ -4,23 +4,10 @@
 
 #include <memory>
 
-#include "engine/addons/VxTransitionableState.h"
-#include "engine/core/VxG.h"
-#include "engine/game/VxGame.h"
-#include "engine/graphics/BitmapCache.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/Stage.h"
-#include "platform/sound/SoundSystem.h"
-#include "platform/sound/VirtualSoundBackend.h"
-#include "platform/text/Font.h"
-#include "platform/time/Clock.h"
+#include "bench/game_play/SongBenchLoop.h"
 #include "sourceQRV/beat/Conductor.h"
-#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Section.h"
 #include "sourceQRV/chart/Song.h"
-#include "sourceQRV/controls/PlayerSettings.h"
-#include "sourceQRV/data/GameSave.h"
-#include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/PlayState.h"
 
 namespace {
@@ -51,47 +38,11 @@ game::ChartSong denseChart() {
     return chart;
 }
 
-// The game loop over the pack, headless: manual clock, virtual sound, recording backend.
-struct Loop {
-    Loop() {
-        vx::VxG::resetForTests();
-        vx::VxTransitionableState::resetStatics();
-        platform::setClock(clock);
-        platform::Assets::reset();
-        platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
-        platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-        game::Paths::reset();
-        PlayState::resetStatics();
-        platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        game::GameSave::bind(platform::Dynamic::record(), [] { return true; });
-        game::VexoEngineData::initSave();
-        game::GameSave::set("botplay", true);
-        PlayState::SONG = std::make_shared<game::ChartSong>(denseChart());
-    }
-    ~Loop() {
-        game::PlayerSettings::reset();
-        PlayState::resetStatics();
-        vx::VxG::resetForTests();
-        vx::BitmapCache::instance().reset();
-        platform::SoundSystem::instance().reset();
-        game::GameSave::reset();
-        platform::Assets::reset();
-        platform::setClock(std::make_shared<platform::SystemClock>());
-    }
-    void start(std::shared_ptr<PlayState> first) {
-        game = vx::VxGame::make(
-            stage, 0, 0, [first] { return first; }, 1, 60, 60, true);
-        stage.addChild(game);
-        game::PlayerSettings::init();
-    }
-    void frame(double ms = 1000.0 / 60) {
-        clock->advance(ms);
-        platform::SoundSystem::instance().update();
-        platform::Stage::broadcast(platform::Event::ENTER_FRAME);
-    }
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    platform::Stage stage{1280, 720};
-    std::shared_ptr<vx::VxGame> game;
+// The loop at 60 frames a second on the dense chart.
+struct Loop : bench::SongBenchLoop {
+    Loop() { PlayState::SONG = std::make_shared<game::ChartSong>(denseChart()); }
+    void start(std::shared_ptr<PlayState> first) { SongBenchLoop::start(std::move(first), 60); }
+    void frame() { SongBenchLoop::frame(1000.0 / 60); }
 };
 
 void BM_SongPlayFrame(benchmark::State& state) {

@@ -4,28 +4,15 @@
 // the frames before it (recording backend: no GL).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <memory>
 
-#include "engine/addons/VxTransitionableState.h"
+#include "bench/game_play/SongBenchLoop.h"
 #include "engine/core/VxG.h"
-#include "engine/game/VxGame.h"
 #include "engine/game/VxState.h"
-#include "engine/graphics/BitmapCache.h"
 #include "platform/assets/AssetPrefetch.h"
 #include "platform/assets/Assets.h"
-#include "platform/display/Stage.h"
-#include "platform/sound/SoundSystem.h"
-#include "platform/sound/VirtualSoundBackend.h"
-#include "platform/text/Font.h"
-#include "platform/time/Clock.h"
-#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Song.h"
-#include "sourceQRV/controls/PlayerSettings.h"
-#include "sourceQRV/data/GameSave.h"
-#include "sourceQRV/data/Paths.h"
 #include "sourceQRV/play/LoadingState.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -33,48 +20,11 @@ namespace {
 
 using game::PlayState;
 
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using bench::threadCpuMs;
 
-struct Loop {
-    Loop() {
-        vx::VxG::resetForTests();
-        vx::VxTransitionableState::resetStatics();
-        platform::setClock(clock);
-        platform::Assets::reset();
-        platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
-        platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-        game::Paths::reset();
-        PlayState::resetStatics();
-        platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-        game::GameSave::bind(platform::Dynamic::record(), [] { return true; });
-        game::VexoEngineData::initSave();
-        game::GameSave::set("botplay", true);
-    }
-    ~Loop() {
-        game::PlayerSettings::reset();
-        PlayState::resetStatics();
-        vx::VxG::resetForTests();
-        vx::BitmapCache::instance().reset();
-        platform::SoundSystem::instance().reset();
-        game::GameSave::reset();
-        platform::Assets::reset();
-        platform::setClock(std::make_shared<platform::SystemClock>());
-    }
-    // One frame at 120 fps; its main-thread processor milliseconds.
-    double frame() {
-        const double start = threadCpuMs();
-        clock->advance(1000.0 / 120);
-        platform::SoundSystem::instance().update();
-        platform::Stage::broadcast(platform::Event::ENTER_FRAME);
-        return threadCpuMs() - start;
-    }
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    platform::Stage stage{1280, 720};
-    std::shared_ptr<vx::VxGame> game;
+// The loop at 120 frames a second, as free play runs.
+struct Loop : bench::SongBenchLoop {
+    double frame() { return SongBenchLoop::frame(1000.0 / 120); }
 };
 
 // Frames of free play's fade before the switch.
@@ -82,10 +32,7 @@ constexpr int kFadeFrames = 84;
 
 void BM_AcceptToFirstSongFrame(benchmark::State& state) {
     Loop loop;
-    loop.game = vx::VxGame::make(
-        loop.stage, 0, 0, [] { return std::make_shared<vx::VxState>(); }, 1, 120, 120, true);
-    loop.stage.addChild(loop.game);
-    game::PlayerSettings::init();
+    loop.start(std::make_shared<vx::VxState>(), 120);
     loop.frame();
     double longest = 0, fadeLongest = 0, switchFrame = 0;
     for (auto _ : state) {
