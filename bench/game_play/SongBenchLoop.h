@@ -2,8 +2,12 @@
 // The game loop over the pack, headless, for the song-screen benchmarks: manual clock,
 // virtual sound, recording backend, botplay.
 #include <time.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/addons/VxTransitionableState.h"
 #include "engine/core/VxG.h"
@@ -32,6 +36,9 @@ inline double threadCpuMs() {
 
 struct SongBenchLoop {
     SongBenchLoop() {
+        // What the song screen writes (its offset marker) goes to a folder of the run's own.
+        std::filesystem::create_directories(saveDir);
+        setenv("VEXO_SAVE_DIR", saveDir.c_str(), 1);
         vx::VxG::resetForTests();
         vx::VxTransitionableState::resetStatics();
         platform::setClock(clock);
@@ -54,6 +61,9 @@ struct SongBenchLoop {
         game::GameSave::reset();
         platform::Assets::reset();
         platform::setClock(std::make_shared<platform::SystemClock>());
+        unsetenv("VEXO_SAVE_DIR");
+        std::error_code ignored;
+        std::filesystem::remove_all(saveDir, ignored);
     }
     SongBenchLoop(const SongBenchLoop&) = delete;
     SongBenchLoop& operator=(const SongBenchLoop&) = delete;
@@ -74,6 +84,8 @@ struct SongBenchLoop {
         return threadCpuMs() - start;
     }
 
+    const std::filesystem::path saveDir =
+        std::filesystem::temp_directory_path() / ("vexo-bench-save-" + std::to_string(::getpid()));
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     platform::Stage stage{1280, 720};
     std::shared_ptr<vx::VxGame> game;
