@@ -61,7 +61,10 @@ public:
             m->destroy();
         }
         if (static_cast<int32_t>(members->size()) > maxSize) {
-            for (auto it = members->begin() + maxSize; it != members->end(); ++it) _index.removed(it->get());
+            for (auto it = members->begin() + maxSize; it != members->end(); ++it) {
+                _index.removed(it->get());
+                park(*it);
+            }
             members->resize(maxSize);
         }
         length = static_cast<int32_t>(members->size());
@@ -133,6 +136,7 @@ public:
         if (!members || !object || !_index.contains(object.get())) return nullptr;
         int32_t index = indexOf(object);
         if (index < 0) return nullptr;
+        park((*members)[index]);
         if (splice) {
             members->erase(members->begin() + index);
             --length;
@@ -152,6 +156,7 @@ public:
     Member replace(const Member& oldObject, const Member& newObject) {
         int32_t index = members && oldObject && _index.contains(oldObject.get()) ? indexOf(oldObject) : -1;
         if (index < 0 || refusesItself(newObject)) return nullptr;
+        park((*members)[index]);
         (*members)[index] = newObject;
         _index.removed(oldObject.get());
         _index.added(newObject.get());
@@ -170,6 +175,7 @@ public:
             for (auto& m : snapshot)
                 if (m) _memberRemoved->dispatch(m);
         }
+        for (auto& m : *members) park(m);
         members->clear();
     }
 
@@ -239,8 +245,10 @@ public:
     }
 
     void update(double elapsed) override {
+        Walk walk(*this);
         for (int32_t i = 0; members && i < walkLength(); ++i) {
-            Member m = (*members)[i];
+            prefetchAhead(i);
+            T* m = (*members)[i].get();
             if (m && m->exists && m->active) m->update(elapsed);
         }
     }
@@ -252,8 +260,10 @@ public:
             VxCameraList saved;
             ~Restore() { _defaultCameras = std::move(saved); }
         } restore{oldDefaults};
+        Walk walk(*this);
         for (int32_t i = 0; members && i < walkLength(); ++i) {
-            Member m = (*members)[i];
+            prefetchAhead(i);
+            T* m = (*members)[i].get();
             if (m && m->exists && m->visible) m->draw();
         }
     }
@@ -284,6 +294,7 @@ public:
         _index.clear();
         for (auto& m : *list)
             if (m) m->destroy();
+        if (walks_ > 0) parked_.insert(parked_.end(), list->begin(), list->end());
     }
 
     // Stable sort of the slots by function(order, a, b); empty slots are compared too.
@@ -306,6 +317,29 @@ public:
     }
 
 private:
+    // Update and draw walk the members by plain pointer: a slot emptied during a walk (a
+    // member removing itself, say) keeps its member in parked_ until the walk ends.
+    struct Walk {
+        VxTypedGroup& group;
+        explicit Walk(VxTypedGroup& g) : group(g) { ++group.walks_; }
+        ~Walk() {
+            if (--group.walks_ == 0 && !group.parked_.empty()) List().swap(group.parked_);
+        }
+    };
+    // Asks the cache for the first kilobyte of the member a dozen slots on: a sprite's fields
+    // and the points the arena keeps right after them, ready when the walk gets there.
+    void prefetchAhead(int32_t i) const {
+        constexpr int32_t ahead = 12;
+        constexpr std::size_t bytes = 1024, line = 64;
+        if (i + ahead >= static_cast<int32_t>(members->size())) return;
+        const char* p = reinterpret_cast<const char*>((*members)[i + ahead].get());
+        if (!p) return;
+        for (std::size_t b = 0; b < bytes; b += line) __builtin_prefetch(p + b);
+    }
+    void park(const Member& member) {
+        if (walks_ > 0 && member) parked_.push_back(member);
+    }
+
     // A group that would hold itself is refused, with a trace line.
     bool refusesItself(const Member& object) const {
         if (!isOrIsHeldBy(object)) return false;
@@ -378,6 +412,8 @@ private:
     std::shared_ptr<Signal> _memberAdded;
     std::shared_ptr<Signal> _memberRemoved;
     int32_t _marker = 0;
+    int32_t walks_ = 0;
+    List parked_;
     mutable VxMemberIndex _index;
 };
 

@@ -34,11 +34,18 @@ void releasePoint(VxPoint::Ptr& p) {
 
 }  // namespace
 
-// The controller is the block itself, so making the block sets up its shared_from_this;
-// each point is held through the block's own count.
-struct VxSprite::Parts final : VxAnimationController {
-    std::array<VxPoint, SPRITE_POINTS> points;
+namespace {
+template <std::size_t N>
+struct PointBlock {
+    std::array<VxPoint, N> points;
+};
+}  // namespace
 
+// The controller is the block itself, so making the block sets up its shared_from_this;
+// each point is held through the block's own count. The points come first: made right
+// after the sprite in the arena, they follow the sprite's own fields in memory, and the
+// controller (mostly idle) after them.
+struct VxSprite::Parts final : PointBlock<SPRITE_POINTS>, VxAnimationController {
     static VxPoint::Ptr point(const std::shared_ptr<Parts>& parts, std::size_t i) { return {parts, &parts->points[i]}; }
     static std::array<VxPoint::Ptr, OWN_POINTS> objectPoints(const std::shared_ptr<Parts>& parts) {
         std::array<VxPoint::Ptr, OWN_POINTS> out;
@@ -48,10 +55,8 @@ struct VxSprite::Parts final : VxAnimationController {
     void bind(std::weak_ptr<IVxAnimatedSprite> sprite) { bindSprite(std::move(sprite)); }
 };
 
-// The parts stay out of the sprites' arena: a controller mostly sits idle, and update and
-// draw stream through the sprites faster without it in between.
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic)
-    : VxSprite(X, Y, std::move(simpleGraphic), std::make_shared<Parts>()) {}
+    : VxSprite(X, Y, std::move(simpleGraphic), std::allocate_shared<Parts>(VxArenaAllocator<Parts>())) {}
 
 VxSprite::VxSprite(double X, double Y, std::optional<VxGraphicAsset> simpleGraphic, std::shared_ptr<Parts> parts)
     : VxObject(X, Y, 0, 0, Parts::objectPoints(parts)),

@@ -90,23 +90,23 @@ public:
     VxPoint::Ptr offset;
     VxPoint::Ptr scale;
     std::shared_ptr<VxGraphicsShader> shader;
-    BitmapPtr framePixels;
     platform::ColorTransform colorTransform;
-
-protected:
-    // Drawing matrix, a scratch every sprite's draw reuses (drawing is on one thread).
-    static thread_local VxMatrix _matrix;
-
-public:
+    Blend blend;
+    // Fields update and draw do not read.
+    BitmapPtr framePixels;
     std::shared_ptr<VxFrame> frame;
     int numFrames = 0;
     int32_t facing = RIGHT;
     std::shared_ptr<VxFramesCollection> frames;
     std::shared_ptr<VxGraphic> graphic;
     uint32_t color = 0xFFFFFF;
-    Blend blend;
     VxRect::Ptr clipRect;
 
+protected:
+    // Drawing matrix, a scratch every sprite's draw reuses (drawing is on one thread).
+    static thread_local VxMatrix _matrix;
+
+public:
     // Loaders; each returns the sprite.
     virtual VxSprite& loadGraphic(const VxGraphicAsset& graphic, bool animated = false, int width = 0, int height = 0,
                                   bool unique = false, const std::optional<std::string>& key = std::nullopt);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/camera/VxCamera.h"
@@ -384,6 +386,52 @@ TEST_F(VxTypedGroupTest, UpdateSeesAppendedMembersAndPassesOverTheOneMovedBack) 
     log.clear();
     g.update(0.1);
     EXPECT_EQ(log, (std::vector<int>{0, 2, 3, 9}));
+}
+
+// A member only the group holds may take itself out in its own update or draw, however
+// it does it: it lives to the end of its call, and is let go once the pass is over.
+TEST_F(VxTypedGroupTest, AMemberThatTakesItselfOutLivesToTheEndOfThePass) {
+    struct Leaving : Item {
+        using Item::Item;
+        std::function<void(const std::shared_ptr<Item>&)> leave;
+        std::vector<std::string>* log = nullptr;
+        void update(double) override { run("update"); }
+        void draw() override { run("draw"); }
+        void run(const char* pass) {
+            if (auto f = std::exchange(leave, nullptr)) f(std::static_pointer_cast<Item>(shared_from_this()));
+            log->push_back(std::string(pass) + " " + std::to_string(tag) + (weak_from_this().expired() ? " gone" : ""));
+        }
+    };
+    using Leave = std::function<void(Group&, const std::shared_ptr<Item>&)>;
+    const std::pair<const char*, Leave> ways[] = {
+        {"remove", [](Group& g, const std::shared_ptr<Item>& self) { g.remove(self); }},
+        {"splice", [](Group& g, const std::shared_ptr<Item>& self) { g.remove(self, true); }},
+        {"replace", [](Group& g, const std::shared_ptr<Item>& self) { g.replace(self, std::make_shared<Item>(7)); }},
+        {"clear", [](Group& g, const std::shared_ptr<Item>&) { g.clear(); }},
+        {"cut", [](Group& g, const std::shared_ptr<Item>&) { g.set_maxSize(1); }},
+        {"destroy", [](Group& g, const std::shared_ptr<Item>&) { g.destroy(); }},
+    };
+    for (const auto& [way, leave] : ways)
+        for (bool drawing : {false, true}) {
+            SCOPED_TRACE(std::string(way) + (drawing ? " in draw" : " in update"));
+            std::vector<std::string> log;
+            Group g;
+            g.add(std::make_shared<Item>(0));
+            std::weak_ptr<Leaving> weak;
+            {
+                auto leaving = std::make_shared<Leaving>(1);
+                leaving->log = &log;
+                leaving->leave = [&g, &leave](const std::shared_ptr<Item>& self) { leave(g, self); };
+                weak = leaving;
+                g.add(leaving);
+            }
+            if (drawing)
+                g.draw();
+            else
+                g.update(0.1);
+            EXPECT_EQ(log, std::vector<std::string>{std::string(drawing ? "draw" : "update") + " 1"});
+            EXPECT_TRUE(weak.expired()) << "let go once the pass is over";
+        }
 }
 
 TEST_F(VxTypedGroupTest, ClearReportsWithZeroLengthAndDestroyIsFinal) {

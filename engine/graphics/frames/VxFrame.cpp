@@ -1,6 +1,7 @@
 #include "engine/graphics/frames/VxFrame.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/VxG.h"
 #include "engine/graphics/VxGraphic.h"
@@ -39,8 +40,10 @@ const VxRect::Ptr& VxFrame::set_frame(const VxRect::Ptr& value) {
 
 static void store(const VxMatrix& m, std::array<double, 6>& out) { out = {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
 
+// One block copy: its wide stores hand their values straight to the wide reads of the
+// matrix that drawing does next (six narrow stores would make those reads wait).
 static void load(VxMatrix& m, const std::array<double, 6>& in) {
-    m.a = in[0], m.b = in[1], m.c = in[2], m.d = in[3], m.tx = in[4], m.ty = in[5];
+    static_cast<platform::Matrix&>(m) = std::bit_cast<platform::Matrix>(in);
 }
 
 void VxFrame::cacheFrameMatrix() {
