@@ -25,9 +25,7 @@ bool receptorGrey(uint32_t rgb) {
 
 class MenuFlows : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = freshTestFolder("vexo-menu-flows");
-    }
+    void SetUp() override { dir_ = freshTestFolder("vexo-menu-flows"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path store() const { return dir_ / "save" / "bramblecat42" / "tamble.sol"; }
@@ -87,11 +85,11 @@ TEST_F(MenuFlows, EveryOptionChangedThroughTheKeysIsInForceAfterARestart) {
     ASSERT_EQ(song.status, 0) << song.output;
     const std::string data = stored();
     for (const char* value :
-         {"\"dfjk\":true", "\"downscroll\":true", "\"ghost\":false", "\"frames\":12", "\"fpsCap\":110",
-          "\"scrollSpeed\":1.3", "\"accuracyMod\":0", "\"resetButton\":true", "\"changedHit\":true",
-          "\"distractions\":false", "\"fpsRain\":true", "\"accuracyDisplay\":false", "\"npsDisplay\":true",
-          "\"songPosition\":true", "\"cpuStrums\":true", "\"fps\":true", "\"flashing\":false",
-          "\"watermark\":false", "\"botplay\":true", "\"offset\":0.4"})
+         {"\"dfjk\":true",       "\"downscroll\":true",    "\"ghost\":false",    "\"frames\":12",
+          "\"fpsCap\":110",      "\"scrollSpeed\":1.3",    "\"accuracyMod\":0",  "\"resetButton\":true",
+          "\"changedHit\":true", "\"distractions\":false", "\"fpsRain\":true",   "\"accuracyDisplay\":false",
+          "\"npsDisplay\":true", "\"songPosition\":true",  "\"cpuStrums\":true", "\"fps\":true",
+          "\"flashing\":false",  "\"watermark\":false",    "\"botplay\":true",   "\"offset\":0.4"})
         EXPECT_NE(data.find(value), std::string::npos) << value << " in " << data;
     // The rating sprite was dragged away from where the layout screen starts it.
     EXPECT_EQ(data.find("\"changedHitX\":-1"), std::string::npos) << data;
@@ -116,7 +114,13 @@ TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
             if (it->path().filename().string().rfind("replay-Blammed-", 0) == 0) found.push_back(it->path());
         return found;
     };
-    for (const auto& old : blammedReplays()) fs::remove(old);
+    // Replays the game folder already holds (the player's) would push the new one past the
+    // trace line's bound: the test's copy of the folder starts without them.
+    std::vector<fs::path> held;
+    std::error_code ignored;
+    for (fs::directory_iterator it(replays, ignored), end; !ignored && it != end; it.increment(ignored))
+        held.push_back(it->path());
+    for (const auto& old : held) fs::remove(old, ignored);
 
     seedStore(R"({"botplay":true})");
     const VexoRun run = play("replay_record_and_play.txt", 16600, {"9380:replay-list.png"});
@@ -141,9 +145,9 @@ TEST_F(MenuFlows, ARecordedReplayIsListedAndPlaysBackToItsEnd) {
 // The main menu and every options category with its longest label selected, through the
 // real loop: the selected row ends before the window's right edge (its letters are white).
 TEST_F(MenuFlows, MenusAndOptionsDrawWithinTheWindow) {
-    const VexoRun run = play("screens_tour.txt", 2220,
-                             {"790:main-menu.png", "1560:options-gameplay.png", "1900:options-appearance.png",
-                              "2200:options-misc.png"});
+    const VexoRun run = play(
+        "screens_tour.txt", 2220,
+        {"790:main-menu.png", "1560:options-gameplay.png", "1900:options-appearance.png", "2200:options-misc.png"});
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_GT(countPixels(shot("main-menu.png"), {5, 700, 300, 720}, white), 100) << "the version line";
     for (const char* name : {"options-gameplay.png", "options-appearance.png", "options-misc.png"}) {
@@ -158,8 +162,11 @@ TEST_F(MenuFlows, TheFadeIntoAFarOutStageCoversTheWindow) {
     const VexoRun run = play("freeplay_last_song_hard.txt", 1430, {"1420:fade-into-song.png"});
     ASSERT_EQ(run.status, 0) << run.output;
     ASSERT_NE(run.output.find("miranda wrongs-hard"), std::string::npos) << run.output;
-    const auto lit = [](uint32_t rgb) { return (rgb >> 16 & 0xFF) > 24 || (rgb >> 8 & 0xFF) > 24 || (rgb & 0xFF) > 24; };
-    EXPECT_EQ(countPixels(shot("fade-into-song.png"), {0, 200, 1280, 360}, lit), 0) << "the stage shows beside the fade";
+    const auto lit = [](uint32_t rgb) {
+        return (rgb >> 16 & 0xFF) > 24 || (rgb >> 8 & 0xFF) > 24 || (rgb & 0xFF) > 24;
+    };
+    EXPECT_EQ(countPixels(shot("fade-into-song.png"), {0, 200, 1280, 360}, lit), 0)
+        << "the stage shows beside the fade";
 }
 
 }  // namespace
