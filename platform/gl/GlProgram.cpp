@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/gl/FlagConstants.h"
 #include "platform/gl/GlslPrelude.h"
 
 namespace platform {
@@ -119,16 +120,42 @@ const std::vector<std::pair<std::string, GLint>>& GlProgram::activeAttributes() 
     return active_;
 }
 
-std::shared_ptr<GlProgram> ProgramCache::get(std::string_view vertexSource, std::string_view fragmentSource) {
+namespace {
+
+std::string pairKey(std::string_view vertexSource, std::string_view fragmentSource) {
     std::string key;
-    key.reserve(vertexSource.size() + fragmentSource.size() + 1);
+    key.reserve(vertexSource.size() + fragmentSource.size() + 2);
     key.append(vertexSource).push_back('\0');
     key.append(fragmentSource);
+    return key;
+}
+
+}  // namespace
+
+std::shared_ptr<GlProgram> ProgramCache::get(std::string_view vertexSource, std::string_view fragmentSource) {
+    std::string key = pairKey(vertexSource, fragmentSource);
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second;
     ++compileCount_;
     auto program = std::make_shared<GlProgram>(link(vertexSource, fragmentSource));
     programs_.emplace(std::move(key), program);
+    return program;
+}
+
+std::shared_ptr<GlProgram> ProgramCache::variant(std::string_view vertexSource, std::string_view fragmentSource,
+                                                 const std::vector<std::string>& flags, uint32_t values) {
+    std::shared_ptr<GlProgram> general = get(vertexSource, fragmentSource);
+    if (flags.empty() || !general->valid()) return general;
+    std::string key = pairKey(vertexSource, fragmentSource);
+    key.push_back('\0');
+    key.push_back(char('a' + (values & ((1u << flags.size()) - 1))));
+    auto it = variants_.find(key);
+    if (it != variants_.end()) return it->second;
+    ++variantCount_;
+    auto program = std::make_shared<GlProgram>(
+        link(withFlagConstants(vertexSource, flags, values), withFlagConstants(fragmentSource, flags, values)));
+    if (!program->valid()) program = general;
+    variants_.emplace(std::move(key), program);
     return program;
 }
 

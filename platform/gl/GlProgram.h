@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,13 +51,25 @@ private:
 class ProgramCache {
 public:
     std::shared_ptr<GlProgram> get(std::string_view vertexSource, std::string_view fragmentSource);
-    // Compilations done so far, failures included.
+    // The program of these sources with `flags` (their flagUniforms) compiled as the
+    // constants `values` gives them (FlagConstants.h), once per combination; the general
+    // program (got as by get()) when there are no flags or the variant does not build.
+    std::shared_ptr<GlProgram> variant(std::string_view vertexSource, std::string_view fragmentSource,
+                                       const std::vector<std::string>& flags, uint32_t values);
+    // Compilations of general programs done so far, failures included.
     size_t compileCount() const { return compileCount_; }
-    void clear() { programs_.clear(); }
+    // Compilations of flag variants done so far.
+    size_t variantCount() const { return variantCount_; }
+    void clear() {
+        programs_.clear();
+        variants_.clear();
+    }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<GlProgram>> programs_;
+    std::unordered_map<std::string, std::shared_ptr<GlProgram>> variants_;
     size_t compileCount_ = 0;
+    size_t variantCount_ = 0;
 };
 
 }  // namespace platform

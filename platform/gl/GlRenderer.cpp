@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/gl/BlendState.h"
 #include "platform/gl/BuiltinShaders.h"
+#include "platform/gl/FlagConstants.h"
 #include "platform/gl/ShaderUniforms.h"
 #include "platform/gl/SolidRects.h"
 #include "platform/graphics/VectorReplay.h"
@@ -32,7 +33,8 @@ void setSampling(GLuint texture, bool smoothing, bool repeat) {
 
 GlRenderer::GlRenderer() {
     textures_ = std::make_unique<TextureCache>();
-    textured_ = programs_.get(kTexturedVertexSource, kTexturedFragmentSource);
+    texturedFlags_ = flagUniforms(kTexturedVertexSource, kTexturedFragmentSource);
+    textured(false);
     solid_ = programs_.get(kSolidVertexSource, kSolidFragmentSource);
     meshes_ = std::make_unique<MeshBuffer>();
     quadInstances_ = std::make_unique<QuadInstanceBuffer>();
@@ -55,7 +57,7 @@ GlRenderer::~GlRenderer() { destroy(); }
 void GlRenderer::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    textured_.reset();
+    texturedVariants_ = {};
     solid_.reset();
     programs_.clear();
     textures_.reset();
@@ -187,7 +189,9 @@ void GlRenderer::endFilters() {
     for (const auto& filter : scope.filters) {
         if (!filter || !filter->shader()) continue;
         ShaderState state = filter->shader()->state();
-        std::shared_ptr<GlProgram> program = programs_.get(state.program->vertex, state.program->fragment);
+        std::shared_ptr<GlProgram> program =
+            programs_.variant(state.program->vertex, state.program->fragment, flagsOf(*state.program),
+                              flagValues(flagsOf(*state.program), state.parameters, false));
         if (program->valid()) passes.emplace_back(std::move(program), std::move(state));
     }
     // The pixels the image covers, within the frame.
@@ -208,7 +212,7 @@ void GlRenderer::endFilters() {
     glBindFramebuffer(GL_FRAMEBUFFER, scope.parentFramebuffer);
     currentFramebuffer_ = scope.parentFramebuffer;
     if (passes.empty())
-        drawFilterPass(*textured_, nullptr, source, area);
+        drawFilterPass(textured(false), nullptr, source, area);
     else
         drawFilterPass(*passes.back().first, &passes.back().second, source, area);
     targets_.release(taken);
@@ -268,15 +272,30 @@ void GlRenderer::setOwnUniforms(GlProgram& program, const Matrix& matrix, const 
     glUniform1i(program.uniform("openfl_HasColorTransform"), changesColour(ct) ? 1 : 0);
 }
 
+GlProgram& GlRenderer::textured(bool colourTransform) {
+    std::shared_ptr<GlProgram>& program = texturedVariants_[colourTransform ? 1 : 0];
+    if (!program)
+        program = programs_.variant(kTexturedVertexSource, kTexturedFragmentSource, texturedFlags_,
+                                    flagValues(texturedFlags_, {}, colourTransform));
+    return *program;
+}
+
+const std::vector<std::string>& GlRenderer::flagsOf(const ShaderProgramSource& source) {
+    auto it = fillFlags_.find(source.id);
+    if (it == fillFlags_.end()) it = fillFlags_.emplace(source.id, flagUniforms(source.vertex, source.fragment)).first;
+    return it->second;
+}
+
 void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, bool repeat, const RenderState& state) {
-    if (!textured_->valid() || mesh.indices.empty()) return;
-    glUseProgram(textured_->id());
-    setOwnUniforms(*textured_, state.matrix, state.colorTransform);
+    GlProgram& program = textured(changesColour(state.colorTransform));
+    if (!program.valid() || mesh.indices.empty()) return;
+    glUseProgram(program.id());
+    setOwnUniforms(program, state.matrix, state.colorTransform);
     glActiveTexture(GL_TEXTURE0);
     setSampling(texture, smoothing, repeat);
-    glUniform1i(textured_->uniform("bitmap"), 0);
+    glUniform1i(program.uniform("bitmap"), 0);
     applyBlend(state.blend);
-    meshes_->draw(*textured_, mesh);
+    meshes_->draw(program, mesh);
     ++drawCalls_;
 }
 
@@ -318,10 +337,13 @@ void GlRenderer::drawQuads(const gfx::DrawQuads& quads, const gfx::BeginShaderFi
     // One record per quad (written for each corner) where the shader allows it and no
     // value differs between a quad's corners; otherwise every corner as a vertex of its own.
     bool instanced = planQuadInstances(quads, shader, quadLayout_);
-    std::shared_ptr<GlProgram> program = instanced ? quadInstances_->program(programs_, *shader.program) : nullptr;
+    const std::vector<std::string>& flags = flagsOf(*shader.program);
+    const uint32_t values = flagValues(flags, shader.parameters, changesColour(state.colorTransform));
+    std::shared_ptr<GlProgram> program =
+        instanced ? quadInstances_->program(programs_, *shader.program, flags, values) : nullptr;
     if (!program) {
         instanced = false;
-        program = programs_.get(shader.program->vertex, shader.program->fragment);
+        program = programs_.variant(shader.program->vertex, shader.program->fragment, flags, values);
     }
     if (!program->valid()) return;
     Mesh mesh;

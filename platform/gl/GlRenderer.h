@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Renderer.h"
@@ -90,13 +91,19 @@ private:
     // Binds the shader's sampler inputs to texture units from `unit` on, all but `skip`.
     void bindInputs(GlProgram& program, const std::vector<ShaderInput>& inputs, int unit, std::string_view skip);
     void setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct);
+    // The textured program for a draw whose colour transform changes colours or not.
+    GlProgram& textured(bool colourTransform);
+    // The flags of a shader's sources (FlagConstants.h), found once per source pair.
+    const std::vector<std::string>& flagsOf(const ShaderProgramSource& source);
 
     ProgramCache programs_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<MeshBuffer> meshes_;
     std::unique_ptr<QuadInstanceBuffer> quadInstances_;
     QuadInstanceLayout quadLayout_;  // of the quads batch being drawn
-    std::shared_ptr<GlProgram> textured_;
+    std::vector<std::string> texturedFlags_;
+    std::array<std::shared_ptr<GlProgram>, 2> texturedVariants_;        // without, with a colour transform
+    std::unordered_map<uint64_t, std::vector<std::string>> fillFlags_;  // per ShaderProgramSource::id
     std::shared_ptr<GlProgram> solid_;
     GLuint scratchTexture_ = 0;
     bool destroyed_ = false;

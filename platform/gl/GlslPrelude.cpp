@@ -17,6 +17,27 @@ std::string_view replacementFor(std::string_view word, ShaderStage stage) {
 
 }  // namespace
 
+std::string withoutComments(std::string_view source) {
+    std::string out(source);
+    size_t i = 0;
+    while (i < out.size()) {
+        size_t end = i;
+        if (out.compare(i, 2, "//") == 0) {
+            end = out.find('\n', i);
+        } else if (out.compare(i, 2, "/*") == 0) {
+            end = out.find("*/", i + 2);
+            if (end != std::string::npos) end += 2;
+        } else {
+            ++i;
+            continue;
+        }
+        if (end == std::string::npos) end = out.size();
+        for (; i < end; ++i)
+            if (out[i] != '\n') out[i] = ' ';
+    }
+    return out;
+}
+
 std::string toGlsl330(std::string_view source, ShaderStage stage) {
     std::string out = "#version 330 core\n";
     if (stage == ShaderStage::FRAGMENT) out += std::string("out vec4 ") + kFragmentOutput + ";\n";

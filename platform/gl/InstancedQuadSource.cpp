@@ -2,30 +2,10 @@
 
 #include <regex>
 
+#include "platform/gl/GlslPrelude.h"
+
 namespace platform {
 namespace {
-
-// The source with its comments blanked out, line breaks kept.
-std::string withoutComments(std::string_view source) {
-    std::string out(source);
-    size_t i = 0;
-    while (i < out.size()) {
-        size_t end = i;
-        if (out.compare(i, 2, "//") == 0) {
-            end = out.find('\n', i);
-        } else if (out.compare(i, 2, "/*") == 0) {
-            end = out.find("*/", i + 2);
-            if (end != std::string::npos) end += 2;
-        } else {
-            ++i;
-            continue;
-        }
-        if (end == std::string::npos) end = out.size();
-        for (; i < end; ++i)
-            if (out[i] != '\n') out[i] = ' ';
-    }
-    return out;
-}
 
 constexpr const char* kPlainDeclaration = "\\s+(?:(?:lowp|mediump|highp)\\s+)?(float|vec2|vec3|vec4)\\s+";
 

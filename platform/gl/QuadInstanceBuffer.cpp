@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/gl/FlagConstants.h"
 #include "platform/gl/InstancedQuadSource.h"
 #include "platform/gl/MeshBuffer.h"
 
@@ -27,16 +28,19 @@ QuadInstanceBuffer::~QuadInstanceBuffer() {
     glDeleteBuffers(1, &quadIndices_);
 }
 
-std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, const ShaderProgramSource& source) {
+std::shared_ptr<GlProgram> QuadInstanceBuffer::program(ProgramCache& programs, const ShaderProgramSource& source,
+                                                       const std::vector<std::string>& flags, uint32_t flagValues) {
+    const uint64_t id = source.id << kMaxFlags | (flagValues & ((1u << kMaxFlags) - 1));
     if (source.id != 0) {
-        auto known = programsById_.find(source.id);
+        auto known = programsById_.find(id);
         if (known != programsById_.end()) return known->second;
     }
     auto it = sources_.find(source.vertex);
     if (it == sources_.end()) it = sources_.emplace(source.vertex, instancedQuadSource(source.vertex)).first;
-    std::shared_ptr<GlProgram> program = it->second ? programs.get(*it->second, source.fragment) : nullptr;
+    std::shared_ptr<GlProgram> program =
+        it->second ? programs.variant(*it->second, source.fragment, flags, flagValues) : nullptr;
     if (program && !program->valid()) program.reset();
-    if (source.id != 0) programsById_.emplace(source.id, program);
+    if (source.id != 0) programsById_.emplace(id, program);
     return program;
 }
 

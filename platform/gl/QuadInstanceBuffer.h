@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gl/GlApi.h"
 #include "platform/gl/GlProgram.h"
@@ -24,9 +25,11 @@ public:
     QuadInstanceBuffer(const QuadInstanceBuffer&) = delete;
     QuadInstanceBuffer& operator=(const QuadInstanceBuffer&) = delete;
 
-    // The program drawing quads of these sources instanced, compiled once per source
-    // text; null when the vertex source cannot be made so, or the result does not build.
-    std::shared_ptr<GlProgram> program(ProgramCache& programs, const ShaderProgramSource& source);
+    // The program drawing quads of these sources instanced, with the flags' values
+    // (ProgramCache::variant), compiled once per source text and values; null when the
+    // vertex source cannot be made so, or the result does not build.
+    std::shared_ptr<GlProgram> program(ProgramCache& programs, const ShaderProgramSource& source,
+                                       const std::vector<std::string>& flags, uint32_t flagValues);
     // Draws the batch with `program` in use, its other uniforms set. `constants` are
     // values every vertex shares, besides the layout's. False when no quad had a rect.
     bool draw(GlProgram& program, const gfx::DrawQuads& quads, const QuadInstanceLayout& layout,
@@ -43,7 +46,7 @@ private:
     StreamBuffer stream_;
     // Rewritten vertex source per original one; empty when it cannot be rewritten.
     std::unordered_map<std::string, std::optional<std::string>> sources_;
-    // The program per interned source pair (ShaderProgramSource::id); null when none.
+    // The program per interned source pair (ShaderProgramSource::id) and flag values; null when none.
     std::unordered_map<uint64_t, std::shared_ptr<GlProgram>> programsById_;
 };
 

@@ -50,6 +50,7 @@ struct Batch {
     bool smooth = false;
     std::string fragment = kBatchFragment;
     std::function<void(Shape&)> placeShape = [](Shape&) {};
+    bool hasTransform = true;
 };
 
 class GlInstancedQuadsTest : public GlTest {
@@ -92,7 +93,7 @@ protected:
             shader.parameter("alpha")->value = alpha;
         shader.parameter("colorMultiplier")->value = multipliers;
         shader.parameter("colorOffset")->value = offsets;
-        if (auto* p = shader.parameter("hasTransform")) p->setBool(true);
+        if (auto* p = shader.parameter("hasTransform")) p->setBool(batch.hasTransform);
         if (auto* p = shader.parameter("hasColorTransform")) p->setBool(batch.hasColorTransform);
         if (auto* p = shader.parameter("shift")) p->value = {1};
         shape->graphics().beginShaderFill(shader);
@@ -104,6 +105,16 @@ protected:
 
     std::shared_ptr<BitmapData> texture;
 };
+
+void expectSamePixels(const BitmapData& picture, const BitmapData& reference, const std::string& what) {
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (picture.getPixel32(x, y) != reference.getPixel32(x, y) && differing++ == 0)
+                ADD_FAILURE() << what << ": first difference at (" << x << ", " << y << "): " << std::hex
+                              << picture.getPixel32(x, y) << " instead of " << reference.getPixel32(x, y);
+    EXPECT_EQ(differing, 0) << what;
+}
 
 const double kWhole[4] = {0, 0, 8, 8};
 const double kCorner[4] = {4, 4, 4, 4};
@@ -153,31 +164,50 @@ TEST_F(GlInstancedQuadsTest, InstancesDrawTheSamePixelsAsPerVertexQuads) {
              s.setX(12);
          }},
     };
-    auto expectSame = [](const BitmapData& picture, const BitmapData& reference, const std::string& what) {
-        int differing = 0;
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                if (picture.getPixel32(x, y) != reference.getPixel32(x, y) && differing++ == 0)
-                    ADD_FAILURE() << what << ": first difference at (" << x << ", " << y << "): " << std::hex
-                                  << picture.getPixel32(x, y) << " instead of " << reference.getPixel32(x, y);
-        EXPECT_EQ(differing, 0) << what;
-    };
     for (const Batch& batch : batches) {
         auto [instanced, instancedBytes] = render(batch, kBatchVertex);
         auto [reference, referenceBytes] = render(batch, perVertex(kBatchVertex));
         ASSERT_TRUE(instanced && reference) << batch.name;
         EXPECT_LE(instancedBytes, referenceBytes) << batch.name;
-        expectSame(*instanced, *reference, batch.name);
+        expectSamePixels(*instanced, *reference, batch.name);
         EXPECT_EQ(instancedBytes, batch.bytesPerQuad) << batch.name;
         // Alphas given one per quad draw the same, both ways, and send no more.
         auto [byQuad, byQuadBytes] = render(batch, kBatchVertex, true);
         auto [byQuadPerVertex, byQuadPerVertexBytes] = render(batch, perVertex(kBatchVertex), true);
         ASSERT_TRUE(byQuad && byQuadPerVertex) << batch.name;
-        expectSame(*byQuad, *reference, std::string(batch.name) + ", alpha per quad");
-        expectSame(*byQuadPerVertex, *reference, std::string(batch.name) + ", alpha per quad, per vertex");
+        expectSamePixels(*byQuad, *reference, std::string(batch.name) + ", alpha per quad");
+        expectSamePixels(*byQuadPerVertex, *reference, std::string(batch.name) + ", alpha per quad, per vertex");
         EXPECT_EQ(byQuadBytes, instancedBytes) << batch.name;
         EXPECT_EQ(byQuadPerVertexBytes, referenceBytes) << batch.name;
     }
+}
+
+// The batch shader's flags (its bool uniforms) compiled as constants draw what the
+// general program draws with them as uniforms, for every combination; each variant is
+// compiled once.
+TEST_F(GlInstancedQuadsTest, FlagVariantsDrawTheSamePixelsAsTheGeneralProgram) {
+    const std::vector<Quad> quads = {
+        {{0, 0, 8, 8}, {1, 0, 0, 1, 4, 4}, 0.6, {0.5, 1, 0.25, 0.8}, {10, 0, -20, 30}},
+        {{4, 4, 4, 4}, {2, 0, 0, 2, 30, 6}, 1, {1, 0.2, 0, 1}, {0, 60, 0, 0}},
+        {{0, 0, 8, 8}, {1.5, 0.5, -0.5, 1.5, 20, 30}, 0.9},
+    };
+    ColorTransform tint;
+    tint.redMultiplier = 0.5;
+    tint.blueOffset = 40;
+    size_t before = renderer->programs().variantCount();
+    for (int round = 0; round < 2; ++round)
+        for (int flags = 0; flags < 8; ++flags) {
+            Batch batch{"flags", 0, quads, (flags & 2) != 0};
+            batch.hasTransform = (flags & 1) != 0;
+            if (flags & 4) batch.placeShape = [&](Shape& s) { s.setColorTransform(tint); };
+            std::string name = "hasTransform " + std::to_string(flags & 1) + ", hasColorTransform " +
+                               std::to_string(flags >> 1 & 1) + ", tinted " + std::to_string(flags >> 2 & 1);
+            auto variant = render(batch, kBatchVertex).first;
+            auto general = render(batch, perVertex(kBatchVertex)).first;
+            ASSERT_TRUE(variant && general) << name;
+            expectSamePixels(*variant, *general, name);
+        }
+    EXPECT_EQ(renderer->programs().variantCount(), before + 8);
 }
 
 }  // namespace
