@@ -47,7 +47,11 @@ Spread spreadOf(const gfx::DrawQuads& quads, const double* values, size_t count,
             double v = valueAt(values, count, first + c);
             for (size_t corner = 1; corner < corners; ++corner)
                 if (valueAt(values, count, first + corner * width + c) != v) return Spread::PER_CORNER;
-            shared = shared && v == valueAt(values, count, c);
+            if (shared && v == valueAt(values, count, c)) continue;
+            // Until now every value was the first quad's: whether those fit is asked once.
+            if (shared)
+                for (size_t k = 0; k < width; ++k) bytes = bytes && fitsByte(valueAt(values, count, k));
+            shared = false;
             bytes = bytes && fitsByte(v);
         }
     }
