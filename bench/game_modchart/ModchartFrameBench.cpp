@@ -7,22 +7,9 @@
 #include <memory>
 #include <random>
 
-#include "engine/addons/VxTransitionableState.h"
-#include "engine/core/VxG.h"
-#include "engine/game/VxGame.h"
-#include "engine/graphics/BitmapCache.h"
-#include "platform/assets/Assets.h"
-#include "platform/display/Stage.h"
-#include "platform/sound/SoundSystem.h"
-#include "platform/sound/VirtualSoundBackend.h"
-#include "platform/text/Font.h"
-#include "platform/time/Clock.h"
+#include "bench/game_play/SongBenchLoop.h"
 #include "sourceQRV/beat/Conductor.h"
-#include "sourceQRV/beat/VexoEngineData.h"
 #include "sourceQRV/chart/Song.h"
-#include "sourceQRV/controls/PlayerSettings.h"
-#include "sourceQRV/data/GameSave.h"
-#include "sourceQRV/data/Paths.h"
 #include "sourceQRV/modchart/ModchartState.h"
 #include "sourceQRV/play/PlayState.h"
 
@@ -60,55 +47,33 @@ struct ScriptedPack {
     fs::path root;
 };
 
+// The loop at 60 frames a second on the pack seen through `pack`, scripts on.
+struct Loop : bench::SongBenchLoop {
+    explicit Loop(const ScriptedPack& pack) : SongBenchLoop(pack.root) {
+        platform::Assets::setModOverlay("mods", {"script"});
+        game::ModchartState::install();
+        PlayState::SONG = std::make_shared<game::ChartSong>(game::Song::loadFromJson("bopeebo-hard", "Bopeebo"));
+    }
+    ~Loop() {
+        if (PlayState::luaModchart) PlayState::luaModchart->die();
+    }
+    void frame() { SongBenchLoop::frame(1000.0 / 60); }
+};
+
 void BM_SongPlayFrame(benchmark::State& state) {
     const bool withScript = state.range(0) != 0;
     ScriptedPack pack(withScript);
-    auto clock = std::make_shared<platform::ManualClock>();
-    vx::VxG::resetForTests();
-    vx::VxTransitionableState::resetStatics();
-    platform::setClock(clock);
-    platform::Assets::reset();
-    platform::Assets::setBaseFolder(pack.root);
-    platform::Assets::setModOverlay("mods", {"script"});
-    platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
-    game::Paths::reset();
-    PlayState::resetStatics();
-    platform::SoundSystem::instance().setBackend(std::make_shared<platform::VirtualSoundBackend>());
-    game::GameSave::bind(platform::Dynamic::record(), [] { return true; });
-    game::ModchartState::install();
-    game::VexoEngineData::initSave();
-    game::GameSave::set("botplay", true);
-    PlayState::SONG = std::make_shared<game::ChartSong>(game::Song::loadFromJson("bopeebo-hard", "Bopeebo"));
-
-    platform::Stage stage{1280, 720};
+    Loop loop(pack);
     auto screen = std::make_shared<PlayState>();
-    auto game = vx::VxGame::make(
-        stage, 0, 0, [screen] { return screen; }, 1, 60, 60, true);
-    stage.addChild(game);
-    game::PlayerSettings::init();
-    auto frame = [&] {
-        clock->advance(1000.0 / 60);
-        platform::SoundSystem::instance().update();
-        platform::Stage::broadcast(platform::Event::ENTER_FRAME);
-    };
-    while (game::Conductor::songPosition < 8000) frame();
+    loop.start(screen, 60);
+    while (game::Conductor::songPosition < 8000) loop.frame();
     if (withScript && !PlayState::luaModchart) state.SkipWithError("the script did not load");
-    for (auto _ : state) frame();
+    for (auto _ : state) loop.frame();
     state.counters["notes_on_screen"] = screen->notes ? screen->notes->countLiving() : 0;
     int moved = 0;
     if (screen->notes)
         for (const auto& note : *screen->notes->members) moved += note && note->modifiedByLua ? 1 : 0;
     state.counters["notes_moved_by_script"] = moved;
-
-    if (PlayState::luaModchart) PlayState::luaModchart->die();
-    game::PlayerSettings::reset();
-    PlayState::resetStatics();
-    vx::VxG::resetForTests();
-    vx::BitmapCache::instance().reset();
-    platform::SoundSystem::instance().reset();
-    game::GameSave::reset();
-    platform::Assets::reset();
-    platform::setClock(std::make_shared<platform::SystemClock>());
 }
 // 0: without a script, 1: with it. 600 frames: ten seconds of song per repetition.
 BENCHMARK(BM_SongPlayFrame)

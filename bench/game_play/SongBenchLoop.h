@@ -35,7 +35,8 @@ inline double threadCpuMs() {
 }
 
 struct SongBenchLoop {
-    SongBenchLoop() {
+    // `assetTree`: the folder the assets are read from (the pack's by default).
+    explicit SongBenchLoop(const std::filesystem::path& assetTree = VEXO_ASSET_TREE) {
         // What the song screen writes (its offset marker) goes to a folder of the run's own.
         std::filesystem::create_directories(saveDir);
         setenv("VEXO_SAVE_DIR", saveDir.c_str(), 1);
@@ -43,7 +44,7 @@ struct SongBenchLoop {
         vx::VxTransitionableState::resetStatics();
         platform::setClock(clock);
         platform::Assets::reset();
-        platform::Assets::setBaseFolder(VEXO_ASSET_TREE);
+        platform::Assets::setBaseFolder(assetTree);
         platform::FontLibrary::setAssetRoot(VEXO_ASSET_TREE);
         game::Paths::reset();
         game::PlayState::resetStatics();
