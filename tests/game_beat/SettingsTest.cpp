@@ -137,24 +137,24 @@ TEST_F(GameSettingsTest, EveryStoredSettingIsHeldToWhatItsKeyMayHold) {
                 if (key == c.key) return value;
             return Dynamic();
         }();
-        for (const Dynamic& value : c.refused) {
-            SCOPED_TRACE(std::string(c.key) + " = " + platform::writeJson(value));
+        // A store holding only this value (and a moved rating sprite), read at start-up.
+        const auto startWith = [&](const Dynamic& value) {
             bindEmpty();
             GameSave::set("changedHit", true);
             GameSave::set(c.key, value);
             told.clear();
             VexoEngineData::initSave();
+        };
+        for (const Dynamic& value : c.refused) {
+            SCOPED_TRACE(std::string(c.key) + " = " + platform::writeJson(value));
+            startWith(value);
             EXPECT_EQ(GameSave::get(c.key), fallback);
             ASSERT_EQ(told.size(), 1u);
             EXPECT_EQ(told[0].rfind("Setting \"" + std::string(c.key) + "\" in the save store is ", 0), 0u) << told[0];
         }
         for (const Dynamic& value : c.kept) {
             SCOPED_TRACE(std::string(c.key) + " = " + platform::writeJson(value));
-            bindEmpty();
-            GameSave::set("changedHit", true);
-            GameSave::set(c.key, value);
-            told.clear();
-            VexoEngineData::initSave();
+            startWith(value);
             EXPECT_EQ(GameSave::get(c.key), value);
             EXPECT_TRUE(told.empty()) << told.front();
         }

@@ -34,18 +34,36 @@ double shareNear(const platform::BitmapData& shot, int x0, int y0, int w, int h,
     return double(near) / (w * h);
 }
 
+// The box drawn through a camera over a blue-grey background into the GL window.
+struct Scene {
+    explicit Scene(platform::OffscreenContext& gl) {
+        SDL_GL_MakeCurrent(gl.window, gl.context);
+        auto camera = vx::VxCamera::create(0, 0, 1280, 720, 1);
+        camera->bgColor = 0xFF305070;
+        vx::VxG::cameras->reset(camera);
+        stage->addChild(camera->flashSprite);
+    }
+    ~Scene() { renderer->destroy(); }
+    // Draws the box, saves the frame as the test shot `name` and gives its pixels.
+    std::shared_ptr<platform::BitmapData> shoot(DialogueBox& box, const std::string& name) {
+        vx::VxG::cameras->lock();
+        box.draw();
+        vx::VxG::cameras->render();
+        vx::VxG::cameras->unlock();
+        renderer->render(*stage);
+        if (!renderer->screenshot(vx::test::shotPath(name))) return nullptr;
+        return renderer->capture();
+    }
+    std::unique_ptr<platform::GlRenderer> renderer = std::make_unique<platform::GlRenderer>();
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(1280, 720);
+};
+
 using DialogueScreenshotTest = test::DialogueTest;
 
 TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     auto& gl = screen();
     if (!gl.ok()) GTEST_SKIP() << "no GL 3.3 context: " << gl.error;
-    SDL_GL_MakeCurrent(gl.window, gl.context);
-    auto renderer = std::make_unique<platform::GlRenderer>();
-    auto stage = std::make_shared<platform::Stage>(1280, 720);
-    auto camera = vx::VxCamera::create(0, 0, 1280, 720, 1);
-    camera->bgColor = 0xFF305070;
-    vx::VxG::cameras->reset(camera);
-    stage->addChild(camera->flashSprite);
+    Scene scene(gl);
 
     auto box = boxFor("senpai");
     openBox(*box);
@@ -53,13 +71,7 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     ASSERT_GT(box->swagDialogue->text.size(), 5u);
     ASSERT_LT(box->swagDialogue->text.size(), box->dialogueList.front().size()) << "still typing";
 
-    vx::VxG::cameras->lock();
-    box->draw();
-    vx::VxG::cameras->render();
-    vx::VxG::cameras->unlock();
-    renderer->render(*stage);
-    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("dialogue-midline.png")));
-    auto shot = renderer->capture();
+    auto shot = scene.shoot(*box, "dialogue-midline.png");
     ASSERT_TRUE(shot);
 
     // The grey backdrop partly covers the background; the box's pale fill spans the
@@ -72,7 +84,6 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
     EXPECT_GT(shareNear(*shot, 500, 560, 280, 60, 0xF8F4E8, 8), 0.5);
     EXPECT_GT(shareNear(*shot, 240, 500, 200, 40, 0x3F2021, 24), 0.02);
     EXPECT_LT(shareNear(*shot, 900, 500, 100, 40, 0x3F2021, 24), 0.01) << "the rest of the line is not typed yet";
-    renderer->destroy();
 }
 
 // Thorns: the spirit's face over the backdrop, the speaker's black portrait beside it on a
@@ -80,13 +91,7 @@ TEST_F(DialogueScreenshotTest, ScreenshotOfABoxMidLine) {
 TEST_F(DialogueScreenshotTest, TheThornsPortraitLeavesTheSpiritsFaceInSight) {
     auto& gl = screen();
     if (!gl.ok()) GTEST_SKIP() << "no GL 3.3 context: " << gl.error;
-    SDL_GL_MakeCurrent(gl.window, gl.context);
-    auto renderer = std::make_unique<platform::GlRenderer>();
-    auto stage = std::make_shared<platform::Stage>(1280, 720);
-    auto camera = vx::VxCamera::create(0, 0, 1280, 720, 1);
-    camera->bgColor = 0xFF305070;
-    vx::VxG::cameras->reset(camera);
-    stage->addChild(camera->flashSprite);
+    Scene scene(gl);
 
     auto box = boxFor("thorns");
     openBox(*box);
@@ -100,13 +105,7 @@ TEST_F(DialogueScreenshotTest, TheThornsPortraitLeavesTheSpiritsFaceInSight) {
             face = member;
     ASSERT_TRUE(face);
 
-    vx::VxG::cameras->lock();
-    box->draw();
-    vx::VxG::cameras->render();
-    vx::VxG::cameras->unlock();
-    renderer->render(*stage);
-    ASSERT_TRUE(renderer->screenshot(vx::test::shotPath("dialogue-thorns.png")));
-    auto shot = renderer->capture();
+    auto shot = scene.shoot(*box, "dialogue-thorns.png");
     ASSERT_TRUE(shot);
 
     // The face's red skin shows in the upper and in the lower half of its enlarged image.
@@ -116,7 +115,6 @@ TEST_F(DialogueScreenshotTest, TheThornsPortraitLeavesTheSpiritsFaceInSight) {
     const double lower = shareNear(*shot, cx - half, cy, 2 * half, half / 2, 0xE83838, 40);
     EXPECT_GT(upper, 0.05);
     EXPECT_GT(lower, 0.5 * upper) << "the portrait covers the face's lower half";
-    renderer->destroy();
 }
 
 }  // namespace
