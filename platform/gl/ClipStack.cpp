@@ -20,8 +20,8 @@ void ClipStack::reset(int width, int height, bool hasStencil) {
 void ClipStack::push(const Rectangle& rect, const Matrix& matrix, const MaskDrawer& drawer) {
     Clip clip;
     clip.previousScissor = scissor_;
-    const Point local[4] = {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()},
-                            {rect.x, rect.bottom()}};
+    const Point local[4] = {
+        {rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}};
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (int i = 0; i < 4; ++i) {
         clip.corners[i] = matrix.transformPoint(local[i]);
@@ -68,12 +68,9 @@ void ClipStack::pop(const MaskDrawer& drawer) {
 }
 
 void ClipStack::apply() const {
-    if (scissor_ == PixelRect{0, 0, width_, height_}) {
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(scissor_.x, height_ - (scissor_.y + scissor_.height), scissor_.width, scissor_.height);
-    }
+    // Always on: the viewport may reach past the frame (GuardBand.h).
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor_.x, height_ - (scissor_.y + scissor_.height), scissor_.width, scissor_.height);
     if (stencilDepth_ > 0) {
         glEnable(GL_STENCIL_TEST);
         glStencilFunc(GL_EQUAL, stencilDepth_, 0xFF);

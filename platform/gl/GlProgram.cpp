@@ -6,6 +6,7 @@
 
 #include "platform/gl/FlagConstants.h"
 #include "platform/gl/GlslPrelude.h"
+#include "platform/gl/GuardBand.h"
 
 namespace platform {
 namespace {
@@ -137,7 +138,7 @@ std::shared_ptr<GlProgram> ProgramCache::get(std::string_view vertexSource, std:
     auto it = programs_.find(key);
     if (it != programs_.end()) return it->second;
     ++compileCount_;
-    auto program = std::make_shared<GlProgram>(link(vertexSource, fragmentSource));
+    auto program = std::make_shared<GlProgram>(link(vertexSource, fragmentSource), placesThroughMatrix(vertexSource));
     programs_.emplace(std::move(key), program);
     return program;
 }
@@ -153,7 +154,8 @@ std::shared_ptr<GlProgram> ProgramCache::variant(std::string_view vertexSource, 
     if (it != variants_.end()) return it->second;
     ++variantCount_;
     auto program = std::make_shared<GlProgram>(
-        link(withFlagConstants(vertexSource, flags, values), withFlagConstants(fragmentSource, flags, values)));
+        link(withFlagConstants(vertexSource, flags, values), withFlagConstants(fragmentSource, flags, values)),
+        general->placesThroughMatrix());
     if (!program->valid()) program = general;
     variants_.emplace(std::move(key), program);
     return program;

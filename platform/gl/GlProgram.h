@@ -17,13 +17,16 @@ namespace platform {
 // compile or link has id 0 and is skipped by the draws.
 class GlProgram {
 public:
-    explicit GlProgram(GLuint id) : id_(id) {}
+    explicit GlProgram(GLuint id, bool placesThroughMatrix = false)
+        : id_(id), placesThroughMatrix_(placesThroughMatrix) {}
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
     GLuint id() const { return id_; }
     bool valid() const { return id_ != 0; }
+    // Whether its vertex source places vertices through openfl_Matrix alone (GuardBand.h).
+    bool placesThroughMatrix() const { return placesThroughMatrix_; }
     // -1 when the linked program has no such active name.
     GLint attribute(const std::string& name);
     GLint uniform(std::string_view name);
@@ -34,6 +37,7 @@ public:
 
 private:
     GLuint id_;
+    bool placesThroughMatrix_;
     std::unordered_map<std::string, GLint> attributes_;
     // Looked up by any string type without making a std::string.
     struct NameHash {

@@ -10,6 +10,7 @@
 #include "platform/gl/BlendState.h"
 #include "platform/gl/BuiltinShaders.h"
 #include "platform/gl/FlagConstants.h"
+#include "platform/gl/GuardBand.h"
 #include "platform/gl/ShaderUniforms.h"
 #include "platform/gl/SolidRects.h"
 #include "platform/graphics/VectorReplay.h"
@@ -48,6 +49,9 @@ GlRenderer::GlRenderer() {
         glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
                                               &stencilBits);
     hasStencil_ = stencilBits > 0;
+    GLint dims[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    maxViewport_ = {int(dims[0]), int(dims[1])};
     while (glGetError() != GL_NO_ERROR) {
     }
 }
@@ -129,6 +133,8 @@ void GlRenderer::render(Stage& stage) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
     frameFramebuffer_ = currentFramebuffer_ = GLuint(framebuffer);
     targets_.resize(width_, height_);
+    guard_ = guardFactor(width_, height_, maxViewport_[0], maxViewport_[1]);
+    guarded_ = false;
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -159,9 +165,21 @@ void GlRenderer::render(Stage& stage) {
     glFlush();
 }
 
+void GlRenderer::placeFor(const GlProgram& program) {
+    const bool guarded = guard_ > 1 && program.placesThroughMatrix();
+    if (guarded == guarded_) return;
+    guarded_ = guarded;
+    if (guarded)  // centred on the frame: the frame's pixels stay where they were
+        glViewport(-width_ * (guard_ - 1) / 2, -height_ * (guard_ - 1) / 2, width_ * guard_, height_ * guard_);
+    else
+        glViewport(0, 0, width_, height_);
+}
+
 std::array<float, 16> GlRenderer::clipMatrix(const Matrix& matrix) const {
     Matrix m = matrix;
-    m.concat(Matrix{2.0 / std::max(width_, 1), 0, 0, -2.0 / std::max(height_, 1), -1, 1});
+    // Scaling by a power of two is exact, so the pixels a position lands on do not change.
+    const double k = guarded_ ? 1.0 / guard_ : 1.0;
+    m.concat(Matrix{2.0 / std::max(width_, 1) * k, 0, 0, -2.0 / std::max(height_, 1) * k, -k, k});
     return {float(m.a), float(m.b), 0, 0, float(m.c), float(m.d), 0, 0, 0, 0, 1, 0, float(m.tx), float(m.ty), 0, 1};
 }
 
@@ -263,11 +281,13 @@ void GlRenderer::drawMask(const std::array<Point, 4>& corners) {
         position[i * 2 + 1] = float(corners[i].y);
     }
     glUseProgram(solid_->id());
+    placeFor(*solid_);
     glUniformMatrix4fv(solid_->uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(Matrix{}).data());
     meshes_->draw(*solid_, mesh);
 }
 
 void GlRenderer::setOwnUniforms(GlProgram& program, const Matrix& matrix, const ColorTransform& ct) {
+    placeFor(program);
     glUniformMatrix4fv(program.uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(matrix).data());
     glUniform1i(program.uniform("openfl_HasColorTransform"), changesColour(ct) ? 1 : 0);
 }
@@ -302,6 +322,7 @@ void GlRenderer::drawTextured(const Mesh& mesh, GLuint texture, bool smoothing, 
 void GlRenderer::drawSolid(const Rectangle& rect, const Matrix& matrix, const std::array<float, 4>& premultiplied) {
     if (!solid_->valid()) return;
     glUseProgram(solid_->id());
+    placeFor(*solid_);
     glUniformMatrix4fv(solid_->uniform("openfl_Matrix"), 1, GL_FALSE, clipMatrix(matrix).data());
     glUniform4fv(solid_->uniform("color"), 1, premultiplied.data());
     meshes_->draw(*solid_, rectMesh(rect.x, rect.y, rect.width, rect.height));

@@ -78,7 +78,10 @@ private:
         GLuint parentFramebuffer = 0;  // where the filtered image goes
     };
 
-    // Content space to clip space through `matrix` (content to stage pixels), column-major.
+    // The frame's viewport for `program`, or the larger one when its vertices allow (GuardBand.h).
+    void placeFor(const GlProgram& program);
+    // Content space to clip space through `matrix` (content to stage pixels) in the
+    // viewport placeFor chose, column-major.
     std::array<float, 16> clipMatrix(const Matrix& matrix) const;
     void drawMask(const std::array<Point, 4>& corners);
     // Makes the driver free the storage of textures just deleted (see releaseUnused).
@@ -114,6 +117,9 @@ private:
     bool hasStencil_ = false;
     uint32_t background_ = 0;
     int width_ = 0, height_ = 0;
+    std::array<int, 2> maxViewport_{0, 0};
+    int guard_ = 1;         // the larger viewport's factor this frame
+    bool guarded_ = false;  // the viewport set is the larger one
     size_t drawCalls_ = 0;
     ClipStack clips_;
     RenderTargetPool targets_;

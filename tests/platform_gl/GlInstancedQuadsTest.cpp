@@ -58,11 +58,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (IsSkipped()) return;
-        std::vector<uint32_t> pixels;
-        for (uint32_t i = 0; i < 64; ++i)  // every texel different, some see-through
-            pixels.push_back((i % 5 == 0 ? 0x80000000u : 0xFF000000u) | (i * 37 % 256) << 16 | (i * 91 % 256) << 8 |
-                             (255 - i * 3));
-        texture = BitmapData::fromPixels(8, 8, std::move(pixels));
+        texture = distinctTexels();
     }
 
     // The batch drawn with `vertexSource`: the frame and the vertex bytes sent per quad.

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/bitmap/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/gl/OffscreenContext.h"
@@ -61,6 +63,15 @@ protected:
     std::unique_ptr<GlRenderer> renderer;
     std::shared_ptr<Stage> stage;
 };
+
+// An 8 x 8 image whose texels all differ, some see-through.
+inline std::shared_ptr<BitmapData> distinctTexels() {
+    std::vector<uint32_t> pixels;
+    for (uint32_t i = 0; i < 64; ++i)
+        pixels.push_back((i % 5 == 0 ? 0x80000000u : 0xFF000000u) | (i * 37 % 256) << 16 | (i * 91 % 256) << 8 |
+                         (255 - i * 3));
+    return BitmapData::fromPixels(8, 8, std::move(pixels));
+}
 
 // RGB channels within `tolerance` of each other.
 inline ::testing::AssertionResult rgbNear(uint32_t actual, uint32_t expected, int tolerance = 1) {
