@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <semaphore.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -30,9 +31,13 @@ void onQuitSignal(int signal) {
     sem_post(&signalled);
 }
 
-void endChildrenOf(pid_t thread) {
+// Ends the thread's child processes; `reap` also waits until each is gone.
+void endChildrenOf(pid_t thread, bool reap = false) {
     std::ifstream children("/proc/self/task/" + std::to_string(thread) + "/children");
-    for (pid_t child = 0; children >> child;) kill(child, SIGKILL);
+    for (pid_t child = 0; children >> child;) {
+        kill(child, SIGKILL);
+        if (reap) waitpid(child, nullptr, 0);
+    }
 }
 
 void watch() {
@@ -74,6 +79,11 @@ void exitReached() { exitWasReached = true; }
 
 QuitEndsChildren::QuitEndsChildren() : previous_(waitingThread.exchange(gettid())) {}
 
-QuitEndsChildren::~QuitEndsChildren() { waitingThread = previous_; }
+QuitEndsChildren::~QuitEndsChildren() {
+    waitingThread = previous_;
+    // A wait the signal interrupted returns with its process still open (the watchdog may
+    // not have come round to it): it goes here, so no box outlives the game.
+    if (quitRequested()) endChildrenOf(gettid(), true);
+}
 
 }  // namespace platform

@@ -21,7 +21,8 @@ bool quitRequested();
 void exitReached();
 
 // While one lives, a quit signal ends (SIGKILL) the child processes of the thread that made
-// it: a system alert box runs in one while the thread waits for it.
+// it: a system alert box runs in one while the thread waits for it. Gone after a quit, it
+// ends and reaps any still left (a wait the signal cut short leaves its box open).
 class QuitEndsChildren {
 public:
     QuitEndsChildren();
