@@ -13,7 +13,8 @@ namespace platform {
 // Whether a vertex source places its vertices through openfl_Matrix alone: its one
 // mention of gl_Position is "gl_Position = openfl_Matrix * openfl_Position;" and
 // openfl_Matrix appears only there and in its declaration. Only such programs are
-// drawn through the larger viewport; any other use of either would see the scaling.
+// drawn through the larger viewport; any other use of either would see the scaling. The
+// text is read as it stands, comments too, so a doubtful source keeps the frame's own.
 bool placesThroughMatrix(std::string_view vertexSource);
 
 // The largest of 4, 2 and 1 whose multiple of width x height fits a viewport of at
